@@ -1,0 +1,25 @@
+#pragma once
+// Per-process test set-up shared by every suite: a fresh data and cache folder, and hooks that test
+// support code registers to run before the first test (library hooks, pinned locale).
+
+#include <functional>
+#include <string>
+
+namespace vltest {
+
+// The fresh folder made for this test program; VELBRIN_HOME and XDG_CACHE_HOME point inside it.
+const std::string& temporaryRoot();
+
+// Source root of the repository (for fixtures).
+std::string sourceRoot();
+
+// Path of a fixture under Tests/Fixtures.
+std::string fixturePath(const std::string& relative);
+
+// Reads a whole fixture file; fails the running test when it is missing.
+std::string readFixture(const std::string& relative);
+
+// Registers a function run once before the tests; returns true so it can initialise a static.
+bool registerSetUp(std::function<void()> fn);
+
+} // namespace vltest
