@@ -15,19 +15,19 @@ namespace ns {
 
 } // namespace ns
 
-#define VL_ASSERT(cond, ...)                                                                                   \
-    do {                                                                                                       \
-        if (!(cond)) {                                                                                         \
-            ::ns::assertionFailed(::ns::format(__VA_ARGS__), __FILE__, __LINE__, __func__);                    \
-        }                                                                                                      \
+#define VL_ASSERT(cond, ...)                                                                                           \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            ::ns::assertionFailed(::ns::format(__VA_ARGS__), __FILE__, __LINE__, __func__);                            \
+        }                                                                                                              \
     } while (0)
 
-#define VL_PARAMETER_ASSERT(cond)                                                                              \
-    do {                                                                                                       \
-        if (!(cond)) {                                                                                         \
-            ::ns::assertionFailed(std::string("Invalid parameter not satisfying: ") + #cond, __FILE__, __LINE__, \
-                                  __func__);                                                                   \
-        }                                                                                                      \
+#define VL_PARAMETER_ASSERT(cond)                                                                                      \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            ::ns::assertionFailed(std::string("Invalid parameter not satisfying: ") + #cond, __FILE__, __LINE__,       \
+                                  __func__);                                                                           \
+        }                                                                                                              \
     } while (0)
 
 #define VL_ASSERTION_FAILURE(...) ::ns::assertionFailed(::ns::format(__VA_ARGS__), __FILE__, __LINE__, __func__)

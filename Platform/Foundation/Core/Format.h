@@ -30,18 +30,16 @@ public:
     FormatArg(char32_t v) : kind_(Kind::Unsigned), unsigned_(v) {}
     template <std::signed_integral T> FormatArg(T v) : kind_(Kind::Signed), signed_(v) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T v) : kind_(Kind::Unsigned), unsigned_(v) {}
+    requires(!std::same_as<T, bool>) FormatArg(T v) : kind_(Kind::Unsigned), unsigned_(v) {}
     template <std::floating_point T> FormatArg(T v) : kind_(Kind::Double), double_(static_cast<double>(v)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
+    requires std::is_enum_v<E> FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
     FormatArg(const char* v) : kind_(v ? Kind::Text : Kind::Nil), text_(v ? v : "") {}
     FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
     template <class T>
-        requires(!std::same_as<std::remove_cv_t<T>, char>)
-    FormatArg(T* p) : kind_(Kind::Pointer), pointer_(static_cast<const void*>(p)) {}
+    requires(!std::same_as<std::remove_cv_t<T>, char>) FormatArg(T* p)
+        : kind_(Kind::Pointer), pointer_(static_cast<const void*>(p)) {}
     template <HasDescription T> FormatArg(const T& v) : kind_(Kind::Text), text_(v.description()) {}
     template <class T> FormatArg(const std::shared_ptr<T>& p) : kind_(Kind::Nil) {
         if (p) {
@@ -69,6 +67,12 @@ private:
     std::string text_;
     const void* pointer_ = nullptr;
 };
+
+// The description of a number box: integers plain, doubles in their shortest round-trip digits ("0.1",
+// "1e+20", "nan", "inf").
+std::string numberDescription(double value);
+std::string numberDescription(long long value);
+std::string numberDescription(unsigned long long value);
 
 // Formats with the POSIX conventions (no grouping, "." decimal point).
 std::string formatArgs(std::string_view format, const FormatArg* args, std::size_t count);

@@ -7,7 +7,12 @@ namespace ns {
 std::string Object::description() const {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%p", static_cast<const void*>(this));
-    return "<" + className() + ": " + buffer + ">";
+    std::string out = "<";
+    out += className();
+    out += ": ";
+    out += buffer;
+    out += ">";
+    return out;
 }
 
 bool safeIsEqual(const Object* a, const Object* b) {

@@ -1,0 +1,24 @@
+#pragma once
+// The process-wide current locale identifier and time zone name. ns::Locale and ns::TimeZone build on
+// these; tests pin them with the setters.
+
+#include <optional>
+#include <string>
+
+namespace ns {
+
+// "en_US"-style identifier: the test override, else LC_ALL, LC_MESSAGES or LANG ("de_DE.UTF-8" gives
+// "de_DE"), else "en_US". "C" and "POSIX" count as unset.
+[[nodiscard]] std::string currentLocaleIdentifier();
+// nullopt restores the environment's locale.
+void setCurrentLocaleIdentifierForTesting(std::optional<std::string> identifier);
+
+// Olson name ("Europe/Berlin"): the test override, else TZ, else the target of /etc/localtime (or
+// /etc/timezone), else "GMT".
+[[nodiscard]] std::string currentTimeZoneName();
+void setCurrentTimeZoneNameForTesting(std::optional<std::string> name);
+
+// Bumped on every change of either override, so caches of formatters can notice.
+[[nodiscard]] unsigned long currentLocaleGeneration();
+
+} // namespace ns

@@ -1,0 +1,146 @@
+#pragma once
+// A JSON-shaped value (null, bool, signed and unsigned integers, double, string, array, object) over
+// nlohmann::json. Copies share the tree until one of them changes (copy on write); reading a member or
+// element hands out a view that shares the tree, so typed getters never copy subtrees.
+// Numbers keep their kind but compare by value as the platform's number boxes do (5 == 5.0, true == 1).
+
+#include "Foundation/Core/ComparisonResult.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <concepts>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ns {
+
+class Value {
+public:
+    enum class Type { Null, Bool, Integer, Unsigned, Double, String, Array, Object };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool v);
+    template <class T>
+    requires(std::is_integral_v<T>&& std::is_signed_v<T>) Value(T v) : Value(static_cast<long long>(v), 0) {}
+    template <class T>
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>) Value(T v)
+        : Value(static_cast<unsigned long long>(v), 0) {}
+    Value(double v);
+    Value(float v) : Value(static_cast<double>(v)) {}
+    Value(const char* v);
+    Value(std::string_view v);
+    Value(const std::string& v) : Value(std::string_view(v)) {}
+    Value(std::string&& v);
+    Value(std::vector<Value> elements);
+
+    [[nodiscard]] static Value array(std::initializer_list<Value> elements = {});
+    [[nodiscard]] static Value object();
+    [[nodiscard]] static Value object(std::initializer_list<std::pair<std::string, Value>> members);
+    // Wraps a json tree (the caller includes nlohmann/json.hpp).
+    [[nodiscard]] static Value fromJSON(const nlohmann::json& json);
+    [[nodiscard]] static Value fromJSON(nlohmann::json&& json);
+
+    // JSON text to a value. Unless allowFragments, the top level must be an object or an array. On
+    // failure returns nullopt and, when asked, the reason.
+    [[nodiscard]] static std::optional<Value> parseJSON(std::string_view text, bool allowFragments = false,
+                                                        std::string* failureReason = nullptr);
+    // Compact JSON (members in key order); invalid UTF-8 in strings becomes U+FFFD.
+    [[nodiscard]] std::string jsonString(bool prettyPrinted = false) const;
+
+    [[nodiscard]] Type type() const;
+    [[nodiscard]] bool isNull() const { return type() == Type::Null; }
+    [[nodiscard]] bool isBool() const { return type() == Type::Bool; }
+    // Bool counts as a number, as the platform boxes it.
+    [[nodiscard]] bool isNumber() const;
+    [[nodiscard]] bool isIntegral() const { return type() == Type::Integer || type() == Type::Unsigned; }
+    [[nodiscard]] bool isDouble() const { return type() == Type::Double; }
+    [[nodiscard]] bool isString() const { return type() == Type::String; }
+    [[nodiscard]] bool isArray() const { return type() == Type::Array; }
+    [[nodiscard]] bool isObject() const { return type() == Type::Object; }
+
+    // Typed reads: nullopt when the kind differs (numbers convert among themselves, bool reads as 0/1).
+    [[nodiscard]] std::optional<bool> asBool() const;
+    [[nodiscard]] std::optional<long long> asInteger() const;
+    [[nodiscard]] std::optional<unsigned long long> asUnsigned() const;
+    [[nodiscard]] std::optional<double> asDouble() const;
+    [[nodiscard]] std::optional<std::string> asString() const;
+
+    // Lenient reads as the platform's number and string boxes answer them; 0/false/"" for other kinds.
+    [[nodiscard]] bool boolValue() const;
+    [[nodiscard]] long long integerValue() const;
+    [[nodiscard]] unsigned long long unsignedValue() const;
+    [[nodiscard]] double doubleValue() const;
+    // The string itself; an empty string for other kinds.
+    [[nodiscard]] const std::string& stringValue() const;
+
+    // Number of elements or members; 0 for scalars.
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] bool empty() const { return size() == 0; }
+
+    // Member of an object (null when absent or not an object). contains() tells absent from null.
+    [[nodiscard]] Value operator[](std::string_view key) const;
+    [[nodiscard]] Value operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+    [[nodiscard]] Value operator[](const std::string& key) const { return (*this)[std::string_view(key)]; }
+    [[nodiscard]] bool contains(std::string_view key) const;
+    [[nodiscard]] std::optional<Value> find(std::string_view key) const;
+    [[nodiscard]] std::vector<std::string> keys() const;
+    [[nodiscard]] std::vector<std::pair<std::string, Value>> members() const;
+
+    // Element of an array (null when out of range, negative or not an array).
+    [[nodiscard]] Value at(std::size_t index) const;
+    template <std::integral I> [[nodiscard]] Value operator[](I index) const {
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) {
+                return Value();
+            }
+        }
+        return at(static_cast<std::size_t>(index));
+    }
+    [[nodiscard]] std::vector<Value> elements() const;
+
+    // Building. set() turns a null value into an object, append() a null value into an array.
+    void set(std::string_view key, Value value);
+    bool remove(std::string_view key);
+    void append(Value value);
+
+    // The tree underneath (read-only), and a copy of it; a null value gives a json null.
+    [[nodiscard]] const nlohmann::json& json() const;
+    [[nodiscard]] nlohmann::json toJSON() const;
+
+    // Deep equality; numbers by value across kinds. hash() agrees with it.
+    [[nodiscard]] bool isEqual(const Value& other) const;
+    [[nodiscard]] std::size_t hash() const;
+    // Numbers by value; strings by UTF-8 bytes; other pairs compare by kind.
+    [[nodiscard]] ComparisonResult compare(const Value& other) const;
+    friend bool operator==(const Value& a, const Value& b) { return a.isEqual(b); }
+
+    // The platform's debug form: numbers as their description, strings bare or quoted, arrays
+    // "(\n    1,\n    2\n)", objects "{\n    key = value;\n}", null as "<null>".
+    [[nodiscard]] std::string description() const;
+    // Number boxes' stringValue; the string itself for strings.
+    [[nodiscard]] std::string descriptionOfScalar() const;
+
+private:
+    Value(long long v, int);
+    Value(unsigned long long v, int);
+    explicit Value(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
+    nlohmann::json& mutableNode();
+
+    // Null pointer = null value. Members and elements alias the tree they came from.
+    std::shared_ptr<const nlohmann::json> node_;
+};
+
+} // namespace ns
+
+template <> struct std::hash<ns::Value> {
+    std::size_t operator()(const ns::Value& v) const noexcept { return v.hash(); }
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The settings of a URL session: time-outs, extra header fields, HTTP cache and its policy, connections per
+// host, a certificate authority to trust besides the system's, and where hosts really connect (so every
+// host the client builds can reach the local sandbox with TLS still verified).
+
+#include "Foundation/Net/HTTPHeaderFields.h"
+#include "Foundation/Net/URLRequest.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ns {
+
+class URLCache;
+
+// Connections to `host` (exact, or "*.suffix" for every name under suffix) on `port` (0: any port) go
+// to `targetHost`:`targetPort` instead (0: the URL's port). The URL, the Host field and the TLS name
+// check stay those of the URL.
+struct ConnectToRule {
+    std::string host;
+    int port = 0;
+    std::string targetHost;
+    int targetPort = 0;
+
+    [[nodiscard]] bool matches(std::string_view urlHost, int urlPort) const;
+    // "host:port:targetHost:targetPort" (empty port fields mean 0); nullopt when malformed.
+    [[nodiscard]] static std::optional<ConnectToRule> parse(std::string_view text);
+};
+
+class URLSessionConfiguration {
+public:
+    // The shared HTTP cache, and the process-wide connect-to rules and extra authority.
+    [[nodiscard]] static URLSessionConfiguration defaultSessionConfiguration();
+    // Like the default, with a private in-memory cache.
+    [[nodiscard]] static URLSessionConfiguration ephemeralSessionConfiguration();
+
+    // Rules and authority every new configuration starts with. Unless set here, they come from the
+    // environment: VELBRIN_CONNECT_TO (rules separated by ",") and VELBRIN_EXTRA_CA (a PEM file).
+    static void setProcessDefaultConnectTo(std::vector<ConnectToRule> rules);
+    static void setProcessDefaultExtraTrustedCAFile(std::optional<std::string> path);
+    [[nodiscard]] static std::vector<ConnectToRule> processDefaultConnectTo();
+    [[nodiscard]] static std::string processDefaultExtraTrustedCAFile();
+
+    double timeoutIntervalForRequest = 60.0;
+    double timeoutIntervalForResource = 7 * 24 * 3600.0;
+    HTTPHeaderFields HTTPAdditionalHeaders;
+    std::shared_ptr<URLCache> urlCache;
+    URLRequestCachePolicy requestCachePolicy = URLRequestUseProtocolCachePolicy;
+    int HTTPMaximumConnectionsPerHost = 6;
+    // PEM file of an authority trusted besides the system's; empty: the system's only.
+    std::string extraTrustedCAFile;
+    std::vector<ConnectToRule> connectTo;
+    // Answers longer than this fail with NSURLErrorDataLengthExceedsMaximum.
+    std::size_t maximumResponseSize = 512u * 1024 * 1024;
+
+    // The rule that applies to a host and port, if any.
+    [[nodiscard]] const ConnectToRule* ruleFor(std::string_view host, int port) const;
+};
+
+} // namespace ns

@@ -1,0 +1,658 @@
+#include "Foundation/Net/URLSessionEngine.h"
+
+#include "Foundation/Dispatch/Clock.h"
+#include "Foundation/Net/HTTPCacheRules.h"
+#include "Foundation/Net/URLCache.h"
+#include "Foundation/Net/URLError.h"
+#include "Foundation/Net/URLSessionCore.h"
+#include "Foundation/Net/URLSessionTask.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ns {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kMaximumRedirections = 16;
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isLoopbackHost(std::string_view host) {
+    const std::string h = lowered(host);
+    return h == "localhost" || (h.size() > 10 && h.compare(h.size() - 10, 10, ".localhost") == 0) ||
+           h.rfind("127.", 0) == 0 || h == "::1" || h == "[::1]";
+}
+
+int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
+
+ErrorPtr urlError(long code, const URLRequest& request) {
+    return Error::urlError(code, request.url().absoluteString());
+}
+
+long errorCodeFor(CURLcode code, long osErrno) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return NSURLErrorTimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return NSURLErrorCannotFindHost;
+    case CURLE_COULDNT_CONNECT:
+        return (osErrno == ENETUNREACH || osErrno == ENETDOWN) ? NSURLErrorNotConnectedToInternet
+                                                                : NSURLErrorCannotConnectToHost;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return NSURLErrorServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+        return NSURLErrorSecureConnectionFailed;
+    case CURLE_SSL_CACERT_BADFILE:
+        return NSURLErrorServerCertificateHasUnknownRoot;
+    case CURLE_URL_MALFORMAT:
+        return NSURLErrorBadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return NSURLErrorUnsupportedURL;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return NSURLErrorNetworkConnectionLost;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return NSURLErrorBadServerResponse;
+    case CURLE_BAD_CONTENT_ENCODING:
+        return NSURLErrorCannotDecodeRawData;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return NSURLErrorHTTPTooManyRedirects;
+    default:
+        return NSURLErrorUnknown;
+    }
+}
+
+// Folder of the system authorities, so an extra authority file can be trusted alongside them.
+std::string systemCAPath() {
+    static const std::string path = [] {
+        std::string result = "/etc/ssl/certs";
+        if (CURL* probe = curl_easy_init()) {
+            char* value = nullptr;
+            if (curl_easy_getinfo(probe, CURLINFO_CAPATH, &value) == CURLE_OK && value && *value) {
+                result = value;
+            }
+            curl_easy_cleanup(probe);
+        }
+        return result;
+    }();
+    return path;
+}
+
+struct Transfer {
+    std::shared_ptr<URLSessionTask> task;
+    std::shared_ptr<URLSessionCore> session;
+    URLRequest request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_slist* connectTo = nullptr;
+    std::string body;
+    std::string hostKey;
+    bool counted = false;
+    std::string statusLine;
+    long status = 0;
+    HTTPHeaderFields responseHeaders;
+    std::vector<std::uint8_t> received;
+    SteadyClock::time_point started;
+    SteadyClock::time_point lastActivity;
+    double idleTimeout = 60;
+    double resourceTimeout = 0;
+    curl_off_t lastDown = 0;
+    curl_off_t lastUp = 0;
+    curl_off_t expected = -1;
+    int redirections = 0;
+    CachedURLResponsePtr revalidating;
+    bool tooLarge = false;
+    std::size_t maximumSize = 0;
+    float priority = URLSessionTaskPriorityDefault;
+    std::uint64_t sequence = 0;
+
+    explicit Transfer(URLRequest r) : request(std::move(r)) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { releaseHandle(); }
+
+    void releaseHandle() {
+        if (easy) {
+            curl_easy_cleanup(easy);
+            easy = nullptr;
+        }
+        curl_slist_free_all(headers);
+        headers = nullptr;
+        curl_slist_free_all(connectTo);
+        connectTo = nullptr;
+    }
+
+    void resetAnswer() {
+        statusLine.clear();
+        status = 0;
+        responseHeaders.clear();
+        received.clear();
+        tooLarge = false;
+        lastDown = lastUp = 0;
+    }
+};
+
+size_t onHeader(char* buffer, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    std::string_view line(buffer, length);
+    t->lastActivity = SteadyClock::now();
+    line = trimmed(line);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line (after 100 Continue or a proxy's answer) starts the fields afresh.
+        t->responseHeaders.clear();
+        t->statusLine.assign(line);
+        return length;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos && colon > 0) {
+        http_headers::add(t->responseHeaders, trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+    return length;
+}
+
+size_t onBody(char* buffer, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    t->lastActivity = SteadyClock::now();
+    if (t->received.size() + length > t->maximumSize) {
+        t->tooLarge = true;
+        return 0; // aborts the transfer with a write error
+    }
+    t->received.insert(t->received.end(), buffer, buffer + length);
+    return length;
+}
+
+int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+    auto* t = static_cast<Transfer*>(user);
+    if (dlnow != t->lastDown || ulnow != t->lastUp) {
+        t->lastDown = dlnow;
+        t->lastUp = ulnow;
+        t->lastActivity = SteadyClock::now();
+    }
+    t->expected = dltotal > 0 ? dltotal : -1;
+    return 0;
+}
+
+} // namespace
+
+struct URLSessionEngine::Impl {
+    CURLM* multi = nullptr;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::function<void()>> commands;
+    bool stopping = false;
+
+    // Loading-thread state.
+    std::vector<std::unique_ptr<Transfer>> pending;
+    std::map<CURL*, std::unique_ptr<Transfer>> running;
+    std::map<std::string, int> perHost;
+    std::uint64_t sequence = 0;
+
+    void post(std::function<void()> command) {
+        {
+            std::lock_guard lock(mutex);
+            commands.push_back(std::move(command));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    void loop();
+    void prepare(const std::shared_ptr<URLSessionTask>& task);
+    void startPending();
+    bool begin(Transfer& t);
+    void complete(CURL* easy, CURLcode result);
+    void deliver(std::unique_ptr<Transfer> t);
+    void fail(Transfer& t, long code) { t.task->finish(std::nullopt, nullptr, urlError(code, t.request)); }
+    void checkTimeouts();
+    void cancel(const std::shared_ptr<URLSessionTask>& task);
+    std::unique_ptr<Transfer> detach(CURL* easy);
+};
+
+URLSessionEngine& URLSessionEngine::shared() {
+    static URLSessionEngine engine;
+    return engine;
+}
+
+URLSessionEngine::URLSessionEngine() : impl_(std::make_unique<Impl>()) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    impl_->multi = curl_multi_init();
+    impl_->thread = std::thread([impl = impl_.get()] { impl->loop(); });
+}
+
+URLSessionEngine::~URLSessionEngine() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    curl_multi_wakeup(impl_->multi);
+    impl_->thread.join();
+    for (auto& [easy, t] : impl_->running) {
+        curl_multi_remove_handle(impl_->multi, easy);
+    }
+    impl_->running.clear();
+    impl_->pending.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+void URLSessionEngine::start(const std::shared_ptr<URLSessionTask>& task) {
+    impl_->post([impl = impl_.get(), task] { impl->prepare(task); });
+}
+
+void URLSessionEngine::cancel(const std::shared_ptr<URLSessionTask>& task) {
+    impl_->post([impl = impl_.get(), task] { impl->cancel(task); });
+}
+
+void URLSessionEngine::Impl::loop() {
+    for (;;) {
+        std::vector<std::function<void()>> ready;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) {
+                return;
+            }
+            ready.swap(commands);
+        }
+        for (auto& command : ready) {
+            command();
+        }
+        startPending();
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                complete(message->easy_handle, message->data.result);
+            }
+        }
+        for (const auto& [easy, t] : running) {
+            t->task->bytesReceived_ = static_cast<long long>(t->received.size());
+            t->task->bytesExpected_ = static_cast<long long>(t->expected);
+            t->task->bytesSent_ = static_cast<long long>(t->lastUp);
+        }
+        checkTimeouts();
+        startPending();
+        curl_multi_poll(multi, nullptr, 0, running.empty() ? 1000 : 20, nullptr);
+    }
+}
+
+void URLSessionEngine::Impl::prepare(const std::shared_ptr<URLSessionTask>& task) {
+    if (task->state() != URLSessionTaskStateRunning) {
+        return; // cancelled before it reached the loading thread
+    }
+    auto t = std::make_unique<Transfer>(task->currentRequest());
+    t->task = task;
+    t->session = task->session_;
+    t->priority = task->priority();
+    t->sequence = ++sequence;
+    const URLSessionConfiguration& configuration = t->session->configuration();
+
+    URLRequestCachePolicy policy = t->request.cachePolicy();
+    if (policy == URLRequestUseProtocolCachePolicy) {
+        policy = configuration.requestCachePolicy;
+    }
+    const auto& cache = configuration.urlCache;
+    if (cache && t->request.isCacheable() && policy != URLRequestReloadIgnoringLocalCacheData) {
+        if (CachedURLResponsePtr cached = cache->cachedResponseForRequest(t->request)) {
+            const bool askServer =
+                http_cache::parseCacheControl(t->request.valueForHTTPHeaderField("Cache-Control").value_or("")).noCache;
+            if (policy == URLRequestReturnCacheDataElseLoad || policy == URLRequestReturnCacheDataDontLoad ||
+                (!askServer && http_cache::isFresh(*cached, Clock::current()->wallTime()))) {
+                task->finish(cached->data(), cached->response(), nullptr);
+                return;
+            }
+            URLRequest conditional = t->request;
+            if (http_cache::addValidators(conditional, *cached)) {
+                t->request = std::move(conditional);
+                t->revalidating = cached;
+            }
+        } else if (policy == URLRequestReturnCacheDataDontLoad) {
+            fail(*t, NSURLErrorResourceUnavailable);
+            return;
+        }
+    }
+    pending.push_back(std::move(t));
+}
+
+void URLSessionEngine::Impl::startPending() {
+    // Highest priority first, then in the order tasks were resumed.
+    std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) {
+        if (a->priority != b->priority) {
+            return a->priority > b->priority;
+        }
+        return a->sequence < b->sequence;
+    });
+    for (auto it = pending.begin(); it != pending.end();) {
+        Transfer& t = **it;
+        const auto& url = t.request.url();
+        const std::string scheme = lowered(url.scheme().value_or(""));
+        t.hostKey = std::to_string(reinterpret_cast<std::uintptr_t>(t.session.get())) + "|" + scheme + "://" +
+                    lowered(url.host().value_or("")) + ":" + std::to_string(url.port().value_or(defaultPort(scheme)));
+        const int limit = std::max(1, t.session->configuration().HTTPMaximumConnectionsPerHost);
+        if (perHost[t.hostKey] >= limit) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Transfer> owned = std::move(*it);
+        it = pending.erase(it);
+        if (begin(*owned)) {
+            ++perHost[owned->hostKey];
+            owned->counted = true;
+            CURL* easy = owned->easy;
+            running.emplace(easy, std::move(owned));
+        }
+    }
+}
+
+bool URLSessionEngine::Impl::begin(Transfer& t) {
+    const URLSessionConfiguration& configuration = t.session->configuration();
+    const URL& url = t.request.url();
+    const std::string scheme = lowered(url.scheme().value_or(""));
+    const auto host = url.host();
+    if (scheme != "http" && scheme != "https") {
+        fail(t, NSURLErrorUnsupportedURL);
+        return false;
+    }
+    if (!host || host->empty()) {
+        fail(t, NSURLErrorBadURL);
+        return false;
+    }
+    const int port = url.port().value_or(defaultPort(scheme));
+    const ConnectToRule* rule = configuration.ruleFor(*host, port);
+    // Plain http only ever leaves the machine's loopback.
+    if (scheme == "http" && !isLoopbackHost(rule ? rule->targetHost : *host)) {
+        fail(t, NSURLErrorAppTransportSecurityRequiresSecureConnection);
+        return false;
+    }
+
+    t.releaseHandle();
+    t.resetAnswer();
+    t.easy = curl_easy_init();
+    if (!t.easy) {
+        fail(t, NSURLErrorUnknown);
+        return false;
+    }
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.absoluteString().c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!configuration.extraTrustedCAFile.empty()) {
+        // The extra authority file plus the system folder: both are trusted, and connections made with
+        // the extra authority are never reused by sessions without it (curl matches on the CA file).
+        curl_easy_setopt(e, CURLOPT_CAINFO, configuration.extraTrustedCAFile.c_str());
+        curl_easy_setopt(e, CURLOPT_CAPATH, systemCAPath().c_str());
+        curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    }
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+
+    t.idleTimeout = t.request.timeoutInterval() != URLRequest::kDefaultTimeoutInterval
+                        ? t.request.timeoutInterval()
+                        : configuration.timeoutIntervalForRequest;
+    if (t.idleTimeout <= 0) {
+        t.idleTimeout = URLRequest::kDefaultTimeoutInterval;
+    }
+    t.resourceTimeout = configuration.timeoutIntervalForResource;
+    t.maximumSize = configuration.maximumResponseSize;
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.idleTimeout * 1000) + 1);
+
+    if (rule) {
+        const std::string entry = *host + ":" + std::to_string(port) + ":" + rule->targetHost + ":" +
+                                  std::to_string(rule->targetPort ? rule->targetPort : port);
+        t.connectTo = curl_slist_append(nullptr, entry.c_str());
+        curl_easy_setopt(e, CURLOPT_CONNECT_TO, t.connectTo);
+    }
+
+    const std::string& method = t.request.HTTPMethod();
+    const auto& body = t.request.HTTPBody();
+    if (method == "GET") {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else {
+        t.body = body ? body->toString() : std::string();
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.data());
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    HTTPHeaderFields fields = configuration.HTTPAdditionalHeaders;
+    for (const auto& [name, value] : t.request.allHTTPHeaderFields()) {
+        http_headers::set(fields, name, value);
+    }
+    if (!http_headers::value(fields, "Accept-Encoding")) {
+        fields["Accept-Encoding"] = "gzip, deflate";
+    }
+    if ((method == "GET" || method == "HEAD") || t.body.empty()) {
+        http_headers::set(fields, "Content-Type", http_headers::value(fields, "Content-Type"));
+    } else if (!http_headers::value(fields, "Content-Type")) {
+        // curl would otherwise announce a form body.
+        fields["Content-Type"] = "application/octet-stream";
+    }
+    for (const auto& [name, value] : fields) {
+        // "Name;" is curl's way of sending a field with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        t.headers = curl_slist_append(t.headers, line.c_str());
+    }
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+
+    t.started = t.lastActivity = SteadyClock::now();
+    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+        fail(t, NSURLErrorUnknown);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Transfer> URLSessionEngine::Impl::detach(CURL* easy) {
+    auto it = running.find(easy);
+    if (it == running.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    running.erase(it);
+    curl_multi_remove_handle(multi, easy);
+    if (t->counted && --perHost[t->hostKey] <= 0) {
+        perHost.erase(t->hostKey);
+    }
+    t->counted = false;
+    return t;
+}
+
+void URLSessionEngine::Impl::checkTimeouts() {
+    const auto now = SteadyClock::now();
+    std::vector<CURL*> expired;
+    for (const auto& [easy, t] : running) {
+        const double idle = std::chrono::duration<double>(now - t->lastActivity).count();
+        const double total = std::chrono::duration<double>(now - t->started).count();
+        if (idle > t->idleTimeout || (t->resourceTimeout > 0 && total > t->resourceTimeout)) {
+            expired.push_back(easy);
+        }
+    }
+    for (CURL* easy : expired) {
+        if (auto t = detach(easy)) {
+            fail(*t, NSURLErrorTimedOut);
+        }
+    }
+}
+
+void URLSessionEngine::Impl::cancel(const std::shared_ptr<URLSessionTask>& task) {
+    std::unique_ptr<Transfer> found;
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if ((*it)->task == task) {
+            found = std::move(*it);
+            pending.erase(it);
+            break;
+        }
+    }
+    if (!found) {
+        for (const auto& [easy, t] : running) {
+            if (t->task == task) {
+                found = detach(easy);
+                break;
+            }
+        }
+    }
+    // A task not found here completed already, or its start command has not run yet (prepare() then
+    // sees the cancelled state); finish() ignores a second outcome either way.
+    task->finish(std::nullopt, nullptr, urlError(NSURLErrorCancelled, task->currentRequest()));
+}
+
+void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
+    long osErrno = 0;
+    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osErrno);
+    std::unique_ptr<Transfer> t = detach(easy);
+    if (!t) {
+        return;
+    }
+    if (result != CURLE_OK) {
+        fail(*t, t->tooLarge ? NSURLErrorDataLengthExceedsMaximum : errorCodeFor(result, osErrno));
+        return;
+    }
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t->status);
+    const URLRequest& request = t->request;
+    const long status = t->status;
+    auto location = http_headers::value(t->responseHeaders, "Location");
+    if ((status == 301 || status == 302 || status == 303 || status == 307 || status == 308) && location) {
+        auto target = URL::URLWithString(*location, request.url());
+        if (target) {
+            if (++t->redirections > kMaximumRedirections) {
+                fail(*t, NSURLErrorHTTPTooManyRedirects);
+                return;
+            }
+            URLRequest proposed = t->task->currentRequest();
+            proposed.setURL(target->absoluteURL());
+            if (status == 303 || ((status == 301 || status == 302) && proposed.HTTPMethod() == "POST")) {
+                proposed.setHTTPMethod("GET");
+                proposed.setHTTPBody(std::nullopt);
+                proposed.setValue(std::nullopt, "Content-Type");
+            }
+            auto response = std::make_shared<HTTPURLResponse>(request.url(), status, "HTTP/1.1", t->responseHeaders);
+            std::optional<URLRequest> next = proposed;
+            if (auto hook = t->session->redirectionHandler()) {
+                next = hook(t->task, response, proposed);
+            }
+            if (next) {
+                if (t->task->state() == URLSessionTaskStateCanceling) {
+                    fail(*t, NSURLErrorCancelled);
+                    return;
+                }
+                t->task->setCurrentRequest(*next);
+                t->request = *next;
+                t->revalidating = nullptr;
+                pending.push_back(std::move(t));
+                return;
+            }
+        }
+    }
+    deliver(std::move(t));
+}
+
+void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
+    const URLSessionConfiguration& configuration = t->session->configuration();
+    std::string version = "HTTP/1.1";
+    if (t->statusLine.rfind("HTTP/", 0) == 0) {
+        version = t->statusLine.substr(0, t->statusLine.find(' '));
+    }
+    const URL& url = t->request.url();
+
+    if (t->status == 304 && t->revalidating) {
+        // Not modified: serve the stored body with the fields the server refreshed.
+        const auto& stored = *t->revalidating;
+        HTTPHeaderFields merged = stored.response()->allHeaderFields();
+        for (const auto& [name, value] : t->responseHeaders) {
+            const std::string lower = lowered(name);
+            if (lower != "content-length" && lower != "content-encoding" && lower != "transfer-encoding") {
+                http_headers::set(merged, name, value);
+            }
+        }
+        auto response = std::make_shared<HTTPURLResponse>(stored.response()->url(), stored.response()->statusCode(),
+                                                          stored.response()->HTTPVersion(), merged);
+        auto refreshed = std::make_shared<CachedURLResponse>(response, stored.data(), stored.userInfo(),
+                                                             stored.storagePolicy(), Clock::current()->wallTime());
+        if (configuration.urlCache) {
+            configuration.urlCache->storeCachedResponse(refreshed, t->request);
+        }
+        t->task->finish(stored.data(), response, nullptr);
+        return;
+    }
+
+    Data data(std::move(t->received));
+    const std::string encoding = lowered(trimmed(http_headers::value(t->responseHeaders, "Content-Encoding").value_or("")));
+    if (!data.isEmpty() && (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")) {
+        std::optional<Data> decoded;
+        if (encoding == "deflate") {
+            decoded = data.decompressed(Data::Compression::Zlib);
+            if (!decoded) {
+                decoded = data.decompressed(Data::Compression::RawDeflate);
+            }
+        } else {
+            decoded = data.decompressed(Data::Compression::Gzip);
+        }
+        if (!decoded) {
+            fail(*t, NSURLErrorCannotDecodeRawData);
+            return;
+        }
+        data = std::move(*decoded);
+    }
+    auto response = std::make_shared<HTTPURLResponse>(url, t->status, version, t->responseHeaders);
+    t->task->setResponse(response);
+
+    if (configuration.urlCache && http_cache::isStorable(t->request, *response)) {
+        CachedURLResponsePtr proposed = std::make_shared<CachedURLResponse>(
+            response, data, Value(), URLCacheStorageAllowed, Clock::current()->wallTime());
+        if (auto hook = t->session->willCacheResponseHandler()) {
+            proposed = hook(t->task, proposed);
+        }
+        if (proposed) {
+            configuration.urlCache->storeCachedResponse(proposed, t->task->originalRequest());
+        }
+    }
+    t->task->finish(std::move(data), response, nullptr);
+}
+
+} // namespace ns

@@ -1,0 +1,62 @@
+#pragma once
+// Writes one line when a task starts and one when it ends, from the task notifications of every URL
+// session: "%@ '%@'" (method, URL), "%ld '%@' [%.04f s]" (status, URL, seconds) and, for a failure,
+// "[Error] %@ '%@' (%ld) [%.04f s]: %@ \nResponse: %@" (method, URL, status, seconds, error, decoded
+// answer). Header values and bodies are never written.
+
+#include "Foundation/Core/Object.h"
+#include "Foundation/IO/ObserverToken.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace ns {
+class Notification;
+}
+
+namespace http {
+
+class ActivityLogger : public ns::Object {
+public:
+    // Off writes nothing; Error writes failures only; Info and Debug write every line.
+    enum class Level { Off, Debug, Info, Warn, Error, Fatal };
+    // The kind of a line: a task started, a task ended well, a task failed.
+    enum class LineKind { Request, Response, Failure };
+    using Sink = std::function<void(LineKind kind, const std::string& line)>;
+
+    [[nodiscard]] static std::shared_ptr<ActivityLogger> sharedLogger();
+
+    ActivityLogger();
+    ~ActivityLogger() override;
+
+    void startLogging();
+    void stopLogging();
+    [[nodiscard]] bool isLogging() const;
+
+    [[nodiscard]] Level level() const;
+    void setLevel(Level level);
+    // Where lines go; standard error unless set.
+    void setSink(Sink sink);
+
+    [[nodiscard]] std::string className() const override { return "HTTPActivityLogger"; }
+
+private:
+    void taskDidStart(const ns::Notification& notification);
+    void taskDidFinish(const ns::Notification& notification);
+    void write(LineKind kind, const std::string& line);
+
+    mutable std::mutex mutex_;
+    Level level_ = Level::Info;
+    Sink sink_;
+    std::optional<ns::ObserverToken> startToken_;
+    std::optional<ns::ObserverToken> finishToken_;
+    std::map<std::uint64_t, std::chrono::steady_clock::time_point> started_;
+};
+
+} // namespace http

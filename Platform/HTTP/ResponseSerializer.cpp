@@ -1,0 +1,171 @@
+#include "HTTP/ResponseSerializer.h"
+
+#include "HTTP/DecodedImage.h"
+
+#include <mutex>
+
+namespace http {
+
+std::optional<ns::Data> responseDataOfError(const ns::Error& error) {
+    if (auto data = std::dynamic_pointer_cast<const DataObject>(error.userObject(kResponseSerializationErrorDataKey))) {
+        return data->data();
+    }
+    return std::nullopt;
+}
+
+ns::HTTPURLResponsePtr responseOfError(const ns::Error& error) {
+    return std::dynamic_pointer_cast<const ns::HTTPURLResponse>(error.userObject(kResponseSerializationErrorResponseKey));
+}
+
+ResponseSerializer::ResponseSerializer() {
+    for (long code = 200; code < 300; ++code) {
+        statusCodes_.insert(code);
+    }
+}
+
+std::shared_ptr<ResponseSerializer> ResponseSerializer::serializer() { return std::make_shared<ResponseSerializer>(); }
+
+ns::ErrorPtr ResponseSerializer::makeError(const std::string& domain, long code, const std::string& description,
+                                           const ns::HTTPURLResponsePtr& response, const std::optional<ns::Data>& data,
+                                           ns::ErrorPtr underlying) {
+    ns::Value info = ns::Value::object();
+    info.set(ns::NSLocalizedDescriptionKey, description);
+    if (response) {
+        info.set(ns::NSURLErrorFailingURLStringErrorKey, response->url().absoluteString());
+    }
+    ns::Error::UserObjects objects;
+    if (response) {
+        objects[kResponseSerializationErrorResponseKey] = response;
+    }
+    if (data) {
+        objects[kResponseSerializationErrorDataKey] = std::make_shared<DataObject>(*data);
+    }
+    if (underlying) {
+        objects[ns::NSUnderlyingErrorKey] = underlying;
+    }
+    return ns::Error::make(domain, code, info, objects);
+}
+
+bool ResponseSerializer::validateResponse(const ns::HTTPURLResponsePtr& response, const std::optional<ns::Data>& data,
+                                          ns::ErrorPtr* error) const {
+    if (!response) {
+        return true;
+    }
+    ns::ErrorPtr failure;
+    if (contentTypes_ && data && !data->isEmpty()) {
+        const std::string type = response->MIMEType().value_or("");
+        if (!contentTypes_->count(type)) {
+            failure = makeError(kURLResponseSerializationErrorDomain, ns::NSURLErrorCannotDecodeContentData,
+                                "Request failed: unacceptable content-type: " + (type.empty() ? "(none)" : type),
+                                response, data);
+        }
+    }
+    if (!statusCodes_.count(response->statusCode())) {
+        failure = makeError(kURLResponseSerializationErrorDomain, ns::NSURLErrorBadServerResponse,
+                            "Request failed: " + ns::HTTPURLResponse::localizedStringForStatusCode(response->statusCode()) +
+                                " (" + std::to_string(response->statusCode()) + ")",
+                            response, data, failure);
+    }
+    if (failure && error) {
+        *error = failure;
+    }
+    return !failure;
+}
+
+ResponseObject ResponseSerializer::responseObjectForResponse(const ns::HTTPURLResponsePtr& response,
+                                                             const std::optional<ns::Data>& data,
+                                                             ns::ErrorPtr* error) const {
+    if (!validateResponse(response, data, error)) {
+        return {};
+    }
+    return data ? ResponseObject(*data) : ResponseObject();
+}
+
+JSONResponseSerializer::JSONResponseSerializer() {
+    setAcceptableContentTypes(std::set<std::string>{"application/json", "text/json", "text/javascript"});
+}
+
+std::shared_ptr<JSONResponseSerializer> JSONResponseSerializer::serializer() {
+    return std::make_shared<JSONResponseSerializer>();
+}
+
+ResponseObject JSONResponseSerializer::responseObjectForResponse(const ns::HTTPURLResponsePtr& response,
+                                                                 const std::optional<ns::Data>& data,
+                                                                 ns::ErrorPtr* error) const {
+    if (!validateResponse(response, data, error)) {
+        return {};
+    }
+    if (!data || data->isEmpty() || (data->length() == 1 && (*data)[0] == ' ')) {
+        return {};
+    }
+    std::string reason;
+    auto value = ns::Value::parseJSON(data->toString(), true, &reason);
+    if (!value) {
+        if (error) {
+            *error = makeError(ns::NSCocoaErrorDomain, ns::NSPropertyListReadCorruptError,
+                               "The data couldn’t be read because it isn’t in the correct format.", response, data);
+        }
+        return {};
+    }
+    return ResponseObject(std::move(*value));
+}
+
+namespace {
+
+std::mutex& decoderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+ImageResponseSerializer::Decoder& decoderStorage() {
+    static ImageResponseSerializer::Decoder decoder;
+    return decoder;
+}
+
+} // namespace
+
+ImageResponseSerializer::ImageResponseSerializer() {
+    setAcceptableContentTypes(std::set<std::string>{"image/tiff", "image/jpeg", "image/gif", "image/png", "image/ico",
+                                                    "image/x-icon", "image/bmp", "image/x-bmp", "image/x-xbitmap",
+                                                    "image/x-win-bitmap", "image/webp"});
+}
+
+std::shared_ptr<ImageResponseSerializer> ImageResponseSerializer::serializer() {
+    return std::make_shared<ImageResponseSerializer>();
+}
+
+void ImageResponseSerializer::setDecoder(Decoder decoder) {
+    std::lock_guard lock(decoderMutex());
+    decoderStorage() = std::move(decoder);
+}
+
+std::shared_ptr<ns::Object> ImageResponseSerializer::decode(const ns::Data& data) {
+    Decoder decoder;
+    {
+        std::lock_guard lock(decoderMutex());
+        decoder = decoderStorage();
+    }
+    return decoder ? decoder(data) : DecodedImage::imageWithData(data);
+}
+
+ResponseObject ImageResponseSerializer::responseObjectForResponse(const ns::HTTPURLResponsePtr& response,
+                                                                  const std::optional<ns::Data>& data,
+                                                                  ns::ErrorPtr* error) const {
+    if (!validateResponse(response, data, error)) {
+        return {};
+    }
+    if (!data || data->isEmpty()) {
+        return {};
+    }
+    auto image = decode(*data);
+    if (!image) {
+        if (error) {
+            *error = makeError(kURLResponseSerializationErrorDomain, ns::NSURLErrorCannotDecodeContentData,
+                               "Request failed: the image data could not be decoded", response, data);
+        }
+        return {};
+    }
+    return ResponseObject(std::move(image));
+}
+
+} // namespace http

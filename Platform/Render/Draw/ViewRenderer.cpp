@@ -1,0 +1,312 @@
+#include "Render/Draw/ViewRenderer.h"
+
+#include "Render/Draw/CairoGraphicsContext.h"
+#include "Render/Text/TextMeasure.h"
+#include "UIKit/Controls/ImageView.h"
+#include "UIKit/Controls/Label.h"
+#include "UIKit/Core/Layer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+void roundedRect(cairo_t* cr, const ui::Rect& r, double radius, unsigned long corners) {
+    radius = std::min({radius, r.size.width / 2, r.size.height / 2});
+    cairo_new_path(cr);
+    if (radius <= 0) {
+        cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+        return;
+    }
+    const double x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    auto rad = [&](unsigned long corner) { return (corners & corner) ? radius : 0.0; };
+    const double tl = rad(ui::LayerMinXMinYCorner), tr = rad(ui::LayerMaxXMinYCorner);
+    const double bl = rad(ui::LayerMinXMaxYCorner), br = rad(ui::LayerMaxXMaxYCorner);
+    cairo_move_to(cr, x0 + tl, y0);
+    cairo_line_to(cr, x1 - tr, y0);
+    if (tr > 0) {
+        cairo_arc(cr, x1 - tr, y0 + tr, tr, -M_PI / 2, 0);
+    }
+    cairo_line_to(cr, x1, y1 - br);
+    if (br > 0) {
+        cairo_arc(cr, x1 - br, y1 - br, br, 0, M_PI / 2);
+    }
+    cairo_line_to(cr, x0 + bl, y1);
+    if (bl > 0) {
+        cairo_arc(cr, x0 + bl, y1 - bl, bl, M_PI / 2, M_PI);
+    }
+    cairo_line_to(cr, x0, y0 + tl);
+    if (tl > 0) {
+        cairo_arc(cr, x0 + tl, y0 + tl, tl, M_PI, 3 * M_PI / 2);
+    }
+    cairo_close_path(cr);
+}
+
+ui::Rect contentRect(ui::ViewContentMode mode, const ui::Rect& bounds, ui::Size size) {
+    if (size.width <= 0 || size.height <= 0) {
+        return bounds;
+    }
+    const double sx = bounds.size.width / size.width, sy = bounds.size.height / size.height;
+    auto centred = [&](double w, double h) {
+        return ui::Rect{bounds.origin.x + (bounds.size.width - w) / 2, bounds.origin.y + (bounds.size.height - h) / 2,
+                        w, h};
+    };
+    switch (mode) {
+    case ui::ViewContentModeScaleToFill:
+    case ui::ViewContentModeRedraw:
+        return bounds;
+    case ui::ViewContentModeScaleAspectFit: {
+        const double s = std::min(sx, sy);
+        return centred(size.width * s, size.height * s);
+    }
+    case ui::ViewContentModeScaleAspectFill: {
+        const double s = std::max(sx, sy);
+        return centred(size.width * s, size.height * s);
+    }
+    case ui::ViewContentModeCenter:
+        return centred(size.width, size.height);
+    default: {
+        ui::Rect r = centred(size.width, size.height);
+        const double left = bounds.origin.x, right = bounds.origin.x + bounds.size.width - size.width;
+        const double top = bounds.origin.y, bottom = bounds.origin.y + bounds.size.height - size.height;
+        switch (mode) {
+        case ui::ViewContentModeTop: r.origin.y = top; break;
+        case ui::ViewContentModeBottom: r.origin.y = bottom; break;
+        case ui::ViewContentModeLeft: r.origin.x = left; break;
+        case ui::ViewContentModeRight: r.origin.x = right; break;
+        case ui::ViewContentModeTopLeft: r.origin = {left, top}; break;
+        case ui::ViewContentModeTopRight: r.origin = {right, top}; break;
+        case ui::ViewContentModeBottomLeft: r.origin = {left, bottom}; break;
+        case ui::ViewContentModeBottomRight: r.origin = {right, bottom}; break;
+        default: break;
+        }
+        return r;
+    }
+    }
+}
+
+ui::ViewContentMode gravityMode(const std::string& gravity) {
+    if (gravity == ui::kCAGravityResizeAspect) {
+        return ui::ViewContentModeScaleAspectFit;
+    }
+    if (gravity == ui::kCAGravityResizeAspectFill) {
+        return ui::ViewContentModeScaleAspectFill;
+    }
+    if (gravity == ui::kCAGravityCenter) {
+        return ui::ViewContentModeCenter;
+    }
+    return ui::ViewContentModeScaleToFill;
+}
+
+void drawImage(cairo_t* cr, const ui::Image& image, const ui::Rect& rect, const ui::View* view) {
+    const bool isTemplate = image.renderingMode() == ui::ImageRenderingModeAlwaysTemplate;
+    if (isTemplate) {
+        const ui::Color tint = image.tintColor().value_or(view ? view->tintColor() : ui::Color::systemBlueColor());
+        CairoGraphicsContext::paintImage(cr, image, rect, 1, &tint);
+    } else {
+        CairoGraphicsContext::paintImage(cr, image, rect);
+    }
+}
+
+void drawLabel(cairo_t* cr, const ui::Label& label) {
+    if (label.text().empty()) {
+        return;
+    }
+    const ui::Rect bounds = label.bounds();
+    const ui::Rect textRect = label.textRectForBounds(bounds, label.numberOfLines());
+    TextLayoutRequest request = label.textLayoutRequest(bounds.size.width);
+    const TextLayoutResult measured = TextMeasure::measure(request);
+    double x = bounds.origin.x;
+    const bool truncating = request.lineBreakMode == LineBreakMode::TruncateTail ||
+                            request.lineBreakMode == LineBreakMode::TruncateHead ||
+                            request.lineBreakMode == LineBreakMode::TruncateMiddle;
+    // One-line text is laid out without a width, so its alignment is applied here.
+    if (request.numberOfLines == 1 && !truncating) {
+        const double slack = std::max(0.0, bounds.size.width - measured.width);
+        if (request.alignment == TextAlignment::Center) {
+            x += slack / 2;
+        } else if (request.alignment == TextAlignment::Right) {
+            x += slack;
+        }
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height);
+    cairo_clip(cr);
+    TextMeasure::draw(cr, request, x, textRect.origin.y);
+    cairo_restore(cr);
+}
+
+void drawViewContent(cairo_t* cr, ui::View& view) {
+    if (auto* label = dynamic_cast<ui::Label*>(&view)) {
+        drawLabel(cr, *label);
+    } else if (auto* imageView = dynamic_cast<ui::ImageView*>(&view)) {
+        if (const auto& image = imageView->image()) {
+            const ui::Rect rect = contentRect(view.contentMode(), view.bounds(), image->size());
+            drawImage(cr, *image, rect, &view);
+        }
+    }
+    CairoGraphicsContext context(cr);
+    ui::GraphicsContext::pushCurrent(&context);
+    view.draw(context, view.bounds());
+    ui::GraphicsContext::popCurrent();
+}
+
+void drawLayer(cairo_t* cr, ui::Layer& layer);
+
+void drawShadow(cairo_t* cr, const ui::Layer& layer, const ui::Rect& bounds) {
+    if (layer.shadowOpacity() <= 0 || !layer.shadowColor()) {
+        return;
+    }
+    const bool hasShape = layer.backgroundColor() || layer.shadowPath() || layer.contents();
+    if (!hasShape) {
+        return;
+    }
+    const ui::Color color = *layer.shadowColor();
+    const ui::Size offset = layer.shadowOffset();
+    const double radius = std::max(0.0, layer.shadowRadius());
+    // A soft edge from a few widening, fading copies of the shape.
+    const int steps = radius > 0 ? 4 : 1;
+    cairo_save(cr);
+    cairo_translate(cr, offset.width, offset.height);
+    for (int i = steps; i >= 1; --i) {
+        const double spread = radius * i / steps;
+        if (layer.shadowPath()) {
+            CairoGraphicsContext::addPath(cr, *layer.shadowPath());
+        } else {
+            roundedRect(cr, bounds.insetBy(-spread / 2, -spread / 2), layer.cornerRadius() + spread / 2,
+                        layer.maskedCorners());
+        }
+        CairoGraphicsContext::setColor(cr, color, layer.shadowOpacity() / steps);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawLayer(cairo_t* cr, ui::Layer& layer) {
+    if (layer.isHidden() || layer.opacity() <= 0) {
+        return;
+    }
+    ui::View* view = layer.ownerView();
+    const ui::Rect bounds = layer.bounds();
+    cairo_save(cr);
+    const ui::Point position = layer.position();
+    const ui::Point anchor = layer.anchorPoint();
+    cairo_translate(cr, position.x, position.y);
+    const ui::AffineTransform t = layer.affineTransform();
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(cr, &m);
+    cairo_translate(cr, -anchor.x * bounds.size.width - bounds.origin.x,
+                    -anchor.y * bounds.size.height - bounds.origin.y);
+
+    const bool group = layer.opacity() < 1 || layer.mask();
+    drawShadow(cr, layer, bounds);
+    if (group) {
+        cairo_push_group(cr);
+    }
+    if (const auto& bg = layer.backgroundColor(); bg && bg->alpha() > 0) {
+        roundedRect(cr, bounds, layer.cornerRadius(), layer.maskedCorners());
+        CairoGraphicsContext::setColor(cr, *bg);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    if (layer.masksToBounds()) {
+        roundedRect(cr, bounds, layer.cornerRadius(), layer.maskedCorners());
+        cairo_clip(cr);
+    }
+    if (const auto& contents = layer.contents()) {
+        drawImage(cr, *contents, contentRect(gravityMode(layer.contentsGravity()), bounds, contents->size()), view);
+    }
+    {
+        CairoGraphicsContext context(cr);
+        layer.drawInContext(context);
+    }
+    if (view) {
+        drawViewContent(cr, *view);
+    }
+    auto sublayers = layer.sublayers();
+    std::stable_sort(sublayers.begin(), sublayers.end(),
+                     [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
+    for (const auto& sub : sublayers) {
+        drawLayer(cr, *sub);
+    }
+    cairo_restore(cr);
+    if (layer.borderWidth() > 0 && layer.borderColor().alpha() > 0) {
+        const double w = layer.borderWidth();
+        roundedRect(cr, bounds.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius() - w / 2),
+                    layer.maskedCorners());
+        cairo_set_line_width(cr, w);
+        CairoGraphicsContext::setColor(cr, layer.borderColor());
+        cairo_stroke(cr);
+    }
+    if (group) {
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        if (const auto& mask = layer.mask()) {
+            // The mask layer's alpha, drawn in this layer's coordinates, cuts the content.
+            cairo_push_group(cr);
+            drawLayer(cr, *mask);
+            cairo_pattern_t* alpha = cairo_pop_group(cr);
+            cairo_push_group(cr);
+            cairo_set_source(cr, content);
+            cairo_mask(cr, alpha);
+            cairo_pattern_destroy(alpha);
+            cairo_pattern_destroy(content);
+            content = cairo_pop_group(cr);
+        }
+        cairo_set_source(cr, content);
+        cairo_paint_with_alpha(cr, layer.opacity());
+        cairo_pattern_destroy(content);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void ViewRenderer::drawView(cairo_t* context, const ui::View& view) {
+    if (view.layer()) {
+        drawLayer(context, *view.layer());
+    }
+}
+
+std::shared_ptr<ui::Image::Bitmap> ViewRenderer::renderBitmap(const std::shared_ptr<ui::View>& root, double scale) {
+    auto bitmap = std::make_shared<ui::Image::Bitmap>();
+    if (!root) {
+        return bitmap;
+    }
+    root->layoutIfNeeded();
+    const ui::Rect frame = root->frame();
+    bitmap->width = std::max(1, static_cast<int>(std::lround(frame.size.width * scale)));
+    bitmap->height = std::max(1, static_cast<int>(std::lround(frame.size.height * scale)));
+    bitmap->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap->width);
+    bitmap->pixels.assign(static_cast<std::size_t>(bitmap->stride) * bitmap->height, 0);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap->pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                   bitmap->width, bitmap->height, bitmap->stride);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    // The root is drawn at its own origin.
+    cairo_translate(cr, -frame.origin.x, -frame.origin.y);
+    drawView(cr, *root);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return bitmap;
+}
+
+bool ViewRenderer::writePNG(const ui::Image::Bitmap& bitmap, const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+        bitmap.stride);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS;
+}
+
+bool ViewRenderer::writePNG(const std::shared_ptr<ui::View>& root, const std::string& path, double scale) {
+    auto bitmap = renderBitmap(root, scale);
+    return writePNG(*bitmap, path);
+}
+
+} // namespace render

@@ -1,0 +1,34 @@
+#include "UIKit/Controllers/Screen.h"
+
+#include "Foundation/IO/NotificationCenter.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+std::shared_ptr<Screen>& mainStorage() {
+    static std::shared_ptr<Screen> screen;
+    return screen;
+}
+} // namespace
+
+std::shared_ptr<Screen> Screen::mainScreen() {
+    auto& screen = mainStorage();
+    if (!screen) {
+        screen = std::make_shared<Screen>(Rect{0, 0, 390, 844}, 3.0);
+    }
+    return screen;
+}
+
+void Screen::resetSharedInstanceForTesting() { mainStorage().reset(); }
+
+void Screen::setBrightness(double brightness) {
+    brightness = std::clamp(brightness, 0.0, 1.0);
+    if (brightness == brightness_) {
+        return;
+    }
+    brightness_ = brightness;
+    ns::NotificationCenter::defaultCenter()->postNotificationName(UIScreenBrightnessDidChangeNotification);
+}
+
+} // namespace ui

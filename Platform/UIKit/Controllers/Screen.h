@@ -1,0 +1,40 @@
+#pragma once
+// The display the app draws on: bounds in points, scale (pixels per point) and brightness. The main screen
+// is a 390×844 point phone screen at scale 3 unless a test or the window host sets another size.
+
+#include "UIKit/Core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+
+inline const std::string UIScreenBrightnessDidChangeNotification = "UIScreenBrightnessDidChangeNotification";
+
+class Screen {
+public:
+    [[nodiscard]] static std::shared_ptr<Screen> mainScreen();
+    static void resetSharedInstanceForTesting();
+
+    Screen(Rect bounds, double scale) : bounds_(bounds), scale_(scale) {}
+
+    [[nodiscard]] Rect bounds() const { return bounds_; }
+    [[nodiscard]] Rect nativeBounds() const {
+        return {0, 0, bounds_.size.width * scale_, bounds_.size.height * scale_};
+    }
+    [[nodiscard]] double scale() const { return scale_; }
+    [[nodiscard]] double nativeScale() const { return scale_; }
+    void setBounds(Rect bounds) { bounds_ = bounds; }
+    void setScale(double scale) { scale_ = scale; }
+
+    // 0…1; setting posts UIScreenBrightnessDidChangeNotification when the value changes.
+    [[nodiscard]] double brightness() const { return brightness_; }
+    void setBrightness(double brightness);
+
+private:
+    Rect bounds_;
+    double scale_;
+    double brightness_ = 0.5;
+};
+
+} // namespace ui

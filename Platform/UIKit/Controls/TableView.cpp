@@ -1,0 +1,1076 @@
+#include "UIKit/Controls/TableView.h"
+
+#include "Foundation/Core/Assert.h"
+#include "UIKit/Controllers/Touch.h"
+#include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/RefreshControl.h"
+#include "UIKit/Controls/SwipeActionsConfiguration.h"
+#include "UIKit/Core/LayoutTypes.h"
+#include "UIKit/Core/Nib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+constexpr double kDefaultRowHeight = 44;
+constexpr double kBatchAnimationDuration = 0.3;
+// Pool of the header and footer views the table makes itself for section titles.
+const std::string kTitleHeaderIdentifier = "\x01title";
+
+double fittingHeight(View& view, double width) {
+    const Size fitted = view.systemLayoutSizeFittingSize({width, LayoutFittingCompressedSize.height},
+                                                         LayoutPriorityRequired, LayoutPriorityFittingSizeLevel);
+    if (fitted.height > 0) {
+        return std::ceil(fitted.height);
+    }
+    return std::ceil(view.sizeThatFits({width, 0}).height);
+}
+} // namespace
+
+TableView::TableView(const Rect& frame, TableViewStyle style)
+    : ScrollView(frame), style_(style), sectionHeaderHeight_(style == TableViewStylePlain ? 28 : 18),
+      sectionFooterHeight_(style == TableViewStylePlain ? 28 : 18) {
+    setBackgroundColor(style == TableViewStylePlain ? Color::systemBackgroundColor()
+                                                    : Color::systemGroupedBackgroundColor());
+    setAlwaysBounceVertical(true);
+}
+
+TableView::~TableView() = default;
+
+void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
+    dataSource_ = std::move(dataSource);
+    needsReload_ = true;
+    setNeedsLayout();
+}
+
+void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
+    delegate_ = std::move(delegate);
+    std::shared_ptr<ScrollViewDelegate> scroll = delegate_.lock();
+    ScrollView::setDelegate(scroll);
+    if (!needsReload_) {
+        rebuildGeometry();
+    }
+    setNeedsLayout();
+}
+
+// MARK: heights
+
+void TableView::setRowHeight(double height) {
+    rowHeight_ = height;
+    invalidateRowHeights();
+}
+
+void TableView::setEstimatedRowHeight(double height) {
+    estimatedRowHeight_ = height;
+    invalidateRowHeights();
+}
+
+void TableView::setSectionHeaderHeight(double height) {
+    sectionHeaderHeight_ = height;
+    invalidateRowHeights();
+}
+
+void TableView::setSectionFooterHeight(double height) {
+    sectionFooterHeight_ = height;
+    invalidateRowHeights();
+}
+
+void TableView::invalidateRowHeights() {
+    measuredHeights_.clear();
+    if (!needsReload_) {
+        rebuildGeometry();
+    }
+    setNeedsLayout();
+}
+
+double TableView::resolvedRowHeight(const IndexPath& p, bool& automatic) {
+    automatic = false;
+    auto d = delegate();
+    std::optional<double> asked = d ? d->heightForRowAtIndexPath(*this, p) : std::nullopt;
+    const double height = asked.value_or(rowHeight_);
+    if (height != TableViewAutomaticDimension) {
+        return std::max(0.0, height);
+    }
+    automatic = true;
+    if (auto it = measuredHeights_.find(p); it != measuredHeights_.end()) {
+        return it->second;
+    }
+    if (d) {
+        if (auto estimate = d->estimatedHeightForRowAtIndexPath(*this, p); estimate && *estimate > 0) {
+            return *estimate;
+        }
+    }
+    return estimatedRowHeight_ > 0 ? estimatedRowHeight_ : kDefaultRowHeight;
+}
+
+double TableView::headerHeight(long section) {
+    auto d = delegate();
+    auto ds = dataSource();
+    if (d) {
+        if (auto h = d->heightForHeaderInSection(*this, section); h && *h != TableViewAutomaticDimension) {
+            return std::max(0.0, *h);
+        }
+    }
+    std::shared_ptr<View> view = d ? d->viewForHeaderInSection(*this, section) : nullptr;
+    if (view) {
+        headerViewCache_[section] = view;
+    }
+    const bool titled = ds && ds->titleForHeaderInSection(*this, section).has_value();
+    if (sectionHeaderHeight_ == TableViewAutomaticDimension ||
+        (d && d->heightForHeaderInSection(*this, section) == TableViewAutomaticDimension)) {
+        if (view) {
+            return fittingHeight(*view, bounds().size.width);
+        }
+        return titled ? 28 : 0;
+    }
+    if (style_ == TableViewStylePlain && !view && !titled) {
+        return 0;
+    }
+    return sectionHeaderHeight_;
+}
+
+double TableView::footerHeight(long section) {
+    auto d = delegate();
+    auto ds = dataSource();
+    if (d) {
+        if (auto h = d->heightForFooterInSection(*this, section); h && *h != TableViewAutomaticDimension) {
+            return std::max(0.0, *h);
+        }
+    }
+    std::shared_ptr<View> view = d ? d->viewForFooterInSection(*this, section) : nullptr;
+    if (view) {
+        footerViewCache_[section] = view;
+    }
+    const bool titled = ds && ds->titleForFooterInSection(*this, section).has_value();
+    if (sectionFooterHeight_ == TableViewAutomaticDimension ||
+        (d && d->heightForFooterInSection(*this, section) == TableViewAutomaticDimension)) {
+        if (view) {
+            return fittingHeight(*view, bounds().size.width);
+        }
+        return titled ? 28 : 0;
+    }
+    if (style_ == TableViewStylePlain && !view && !titled) {
+        return 0;
+    }
+    return sectionFooterHeight_;
+}
+
+// MARK: data
+
+std::vector<long> TableView::queryCounts() {
+    std::vector<long> counts;
+    auto ds = dataSource();
+    if (!ds) {
+        return counts;
+    }
+    const long sections = std::max(0L, ds->numberOfSectionsInTableView(*this));
+    counts.reserve(static_cast<std::size_t>(sections));
+    for (long s = 0; s < sections; ++s) {
+        counts.push_back(std::max(0L, ds->numberOfRowsInSection(*this, s)));
+    }
+    return counts;
+}
+
+void TableView::ensureData() {
+    if (needsReload_ && !loading_) {
+        loadData();
+    }
+}
+
+void TableView::loadData() {
+    loading_ = true;
+    needsReload_ = false;
+    recycleAllCells();
+    recycleAllHeadersAndFooters();
+    counts_ = queryCounts();
+    measuredHeights_.clear();
+    rebuildGeometry();
+    loading_ = false;
+}
+
+void TableView::rebuildGeometry() {
+    headerViewCache_.clear();
+    footerViewCache_.clear();
+    automaticRows_.clear();
+    std::vector<TableViewGeometry::Section> sections;
+    sections.reserve(counts_.size());
+    for (long s = 0; s < static_cast<long>(counts_.size()); ++s) {
+        TableViewGeometry::Section section;
+        section.headerHeight = headerHeight(s);
+        section.footerHeight = footerHeight(s);
+        const long rows = counts_[static_cast<std::size_t>(s)];
+        section.rowHeights.reserve(static_cast<std::size_t>(rows));
+        for (long r = 0; r < rows; ++r) {
+            bool automatic = false;
+            section.rowHeights.push_back(resolvedRowHeight({s, r}, automatic));
+            if (automatic) {
+                automaticRows_.insert({s, r});
+            }
+        }
+        sections.push_back(std::move(section));
+    }
+    const double headerH = tableHeaderView_ ? tableHeaderView_->frame().size.height : 0;
+    const double footerH = tableFooterView_ ? tableFooterView_->frame().size.height : 0;
+    geometry_.reset(bounds().size.width, headerH, std::move(sections), footerH);
+    setContentSize({bounds().size.width, geometry_.contentHeight()});
+}
+
+long TableView::numberOfSections() {
+    ensureData();
+    return static_cast<long>(counts_.size());
+}
+
+long TableView::numberOfRowsInSection(long section) {
+    ensureData();
+    return section >= 0 && section < static_cast<long>(counts_.size()) ? counts_[static_cast<std::size_t>(section)] : 0;
+}
+
+Rect TableView::rectForSection(long section) {
+    ensureData();
+    return geometry_.rectForSection(section);
+}
+
+Rect TableView::rectForHeaderInSection(long section) {
+    ensureData();
+    return geometry_.rectForHeader(section);
+}
+
+Rect TableView::rectForFooterInSection(long section) {
+    ensureData();
+    return geometry_.rectForFooter(section);
+}
+
+Rect TableView::rectForRowAtIndexPath(const IndexPath& p) {
+    ensureData();
+    return geometry_.rectForRow(p);
+}
+
+std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
+    ensureData();
+    if (point.x < 0 || point.x >= bounds().size.width) {
+        return std::nullopt;
+    }
+    return geometry_.rowAt(point.y);
+}
+
+std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
+    ensureData();
+    return geometry_.rowsInSpan(rect.minY(), rect.maxY());
+}
+
+// MARK: registration and reuse
+
+void TableView::registerCellFactory(std::string_view identifier, CellFactory factory) {
+    VL_PARAMETER_ASSERT(!identifier.empty());
+    cellFactories_[std::string(identifier)] = std::move(factory);
+}
+
+void TableView::registerNib(const std::shared_ptr<Nib>& nib, std::string_view identifier) {
+    if (!nib) {
+        cellFactories_.erase(std::string(identifier));
+        return;
+    }
+    registerCellFactory(identifier, [nib](const std::string& id) -> std::shared_ptr<TableViewCell> {
+        for (const auto& object : nib->instantiateWithOwner(nullptr)) {
+            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) {
+                cell->setReuseIdentifier(id);
+                return cell;
+            }
+        }
+        VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
+                             "object which must be a UITableViewCell instance",
+                             id);
+    });
+}
+
+void TableView::registerHeaderFooterFactory(std::string_view identifier, HeaderFooterFactory factory) {
+    VL_PARAMETER_ASSERT(!identifier.empty());
+    headerFooterFactories_[std::string(identifier)] = std::move(factory);
+}
+
+void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, std::string_view identifier) {
+    if (!nib) {
+        headerFooterFactories_.erase(std::string(identifier));
+        return;
+    }
+    registerHeaderFooterFactory(identifier, [nib](const std::string& id) -> std::shared_ptr<TableViewHeaderFooterView> {
+        for (const auto& object : nib->instantiateWithOwner(nullptr)) {
+            if (auto view = std::dynamic_pointer_cast<TableViewHeaderFooterView>(object)) {
+                view->setReuseIdentifier(id);
+                return view;
+            }
+        }
+        VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
+                             "object which must be a UITableViewHeaderFooterView instance",
+                             id);
+    });
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string_view identifier) {
+    const std::string id(identifier);
+    if (auto it = cellPool_.find(id); it != cellPool_.end() && !it->second.empty()) {
+        auto cell = std::move(it->second.back());
+        it->second.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    if (auto it = cellFactories_.find(id); it != cellFactories_.end()) {
+        auto cell = it->second(id);
+        if (cell && cell->reuseIdentifier().empty()) {
+            cell->setReuseIdentifier(id);
+        }
+        return cell;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string_view identifier, const IndexPath&) {
+    auto cell = dequeueReusableCell(identifier);
+    VL_ASSERT(cell != nullptr,
+              "unable to dequeue a cell with identifier %s - must register a nib or a class for the identifier or "
+              "connect a prototype cell in a storyboard",
+              std::string(identifier));
+    return cell;
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(std::string_view identifier) {
+    const std::string id(identifier);
+    if (auto it = headerFooterPool_.find(id); it != headerFooterPool_.end() && !it->second.empty()) {
+        auto view = std::move(it->second.back());
+        it->second.pop_back();
+        view->prepareForReuse();
+        return view;
+    }
+    if (auto it = headerFooterFactories_.find(id); it != headerFooterFactories_.end()) {
+        return it->second(id);
+    }
+    if (id == kTitleHeaderIdentifier) {
+        return std::make_shared<TableViewHeaderFooterView>(id);
+    }
+    return nullptr;
+}
+
+std::size_t TableView::reusableCellCount(std::string_view identifier) const {
+    auto it = cellPool_.find(std::string(identifier));
+    return it == cellPool_.end() ? 0 : it->second.size();
+}
+
+void TableView::recycleCell(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell, bool tellDelegate) {
+    cell->removeFromSuperview();
+    if (tellDelegate) {
+        if (auto d = delegate()) {
+            d->didEndDisplayingCell(*this, *cell, p);
+        }
+    }
+    if (!cell->reuseIdentifier().empty()) {
+        cellPool_[cell->reuseIdentifier()].push_back(cell);
+    }
+}
+
+void TableView::recycleAllCells() {
+    auto cells = std::move(visibleCells_);
+    visibleCells_.clear();
+    for (const auto& [p, cell] : cells) {
+        recycleCell(p, cell, true);
+    }
+}
+
+void TableView::recycleHeaderFooter(long section, bool header, const std::shared_ptr<View>& view) {
+    view->removeFromSuperview();
+    if (auto d = delegate()) {
+        if (header) {
+            d->didEndDisplayingHeaderView(*this, *view, section);
+        } else {
+            d->didEndDisplayingFooterView(*this, *view, section);
+        }
+    }
+    if (auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view);
+        reusable && !reusable->reuseIdentifier().empty()) {
+        headerFooterPool_[reusable->reuseIdentifier()].push_back(reusable);
+    }
+}
+
+void TableView::recycleAllHeadersAndFooters() {
+    auto headers = std::move(visibleHeaders_);
+    auto footers = std::move(visibleFooters_);
+    visibleHeaders_.clear();
+    visibleFooters_.clear();
+    for (const auto& [s, view] : headers) {
+        recycleHeaderFooter(s, true, view);
+    }
+    for (const auto& [s, view] : footers) {
+        recycleHeaderFooter(s, false, view);
+    }
+}
+
+// MARK: visible cells
+
+std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath& p) const {
+    auto it = visibleCells_.find(p);
+    return it == visibleCells_.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
+    for (const auto& [p, c] : visibleCells_) {
+        if (c.get() == &cell) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+    std::vector<IndexPath> out;
+    out.reserve(visibleCells_.size());
+    for (const auto& entry : visibleCells_) {
+        out.push_back(entry.first);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
+    std::vector<std::shared_ptr<TableViewCell>> out;
+    out.reserve(visibleCells_.size());
+    for (const auto& entry : visibleCells_) {
+        out.push_back(entry.second);
+    }
+    return out;
+}
+
+std::shared_ptr<View> TableView::headerViewForSection(long section) const {
+    auto it = visibleHeaders_.find(section);
+    return it == visibleHeaders_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<View> TableView::footerViewForSection(long section) const {
+    auto it = visibleFooters_.find(section);
+    return it == visibleFooters_.end() ? nullptr : it->second;
+}
+
+// MARK: layout
+
+void TableView::setBackgroundView(std::shared_ptr<View> view) {
+    if (backgroundView_) {
+        backgroundView_->removeFromSuperview();
+    }
+    backgroundView_ = std::move(view);
+    if (backgroundView_) {
+        insertSubview(backgroundView_, 0);
+    }
+    setNeedsLayout();
+}
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+    if (tableHeaderView_) {
+        tableHeaderView_->removeFromSuperview();
+    }
+    tableHeaderView_ = std::move(view);
+    if (tableHeaderView_) {
+        addSubview(tableHeaderView_);
+    }
+    if (!needsReload_) {
+        geometry_.setTableHeaderHeight(tableHeaderView_ ? tableHeaderView_->frame().size.height : 0);
+        setContentSize({bounds().size.width, geometry_.contentHeight()});
+    }
+    setNeedsLayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view) {
+    if (tableFooterView_) {
+        tableFooterView_->removeFromSuperview();
+    }
+    tableFooterView_ = std::move(view);
+    if (tableFooterView_) {
+        addSubview(tableFooterView_);
+    }
+    if (!needsReload_) {
+        geometry_.setTableFooterHeight(tableFooterView_ ? tableFooterView_->frame().size.height : 0);
+        setContentSize({bounds().size.width, geometry_.contentHeight()});
+    }
+    setNeedsLayout();
+}
+
+std::size_t TableView::cellInsertionIndex() const {
+    // Cells go below headers, footers and the table's own header and footer views.
+    std::size_t index = 0;
+    const auto& subs = subviews();
+    while (index < subs.size() && (subs[index] == backgroundView_ || subs[index] == refreshControl())) {
+        ++index;
+    }
+    return index;
+}
+
+void TableView::contentOffsetDidChange() { setNeedsLayout(); }
+
+void TableView::layoutSubviews() {
+    ScrollView::layoutSubviews();
+    ensureData();
+    if (geometry_.width() != bounds().size.width) {
+        geometry_.setWidth(bounds().size.width);
+        setContentSize({bounds().size.width, geometry_.contentHeight()});
+    }
+    if (backgroundView_) {
+        backgroundView_->setFrame(bounds());
+    }
+    tile();
+}
+
+std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& p) {
+    auto ds = dataSource();
+    VL_ASSERT(ds != nullptr, "UITableView has no data source");
+    auto cell = ds->cellForRowAtIndexPath(*this, p);
+    VL_ASSERT(cell != nullptr, "UITableView dataSource returned a nil cell for row at index path: %s", p.description());
+    return cell;
+}
+
+void TableView::tile() {
+    if (tiling_) {
+        return;
+    }
+    tiling_ = true;
+    const Rect b = bounds();
+    const double minY = b.minY();
+    const double maxY = b.maxY();
+    const double width = b.size.width;
+
+    std::map<IndexPath, std::shared_ptr<TableViewCell>> next;
+    std::set<IndexPath> fresh;
+    // Measuring automatic rows moves the rows after them, so repeat until the visible set holds still.
+    for (int pass = 0; pass < 16; ++pass) {
+        bool moved = false;
+        for (const auto& p : geometry_.rowsInSpan(minY, maxY)) {
+            if (next.contains(p)) {
+                continue;
+            }
+            if (auto it = visibleCells_.find(p); it != visibleCells_.end()) {
+                next[p] = it->second;
+                continue;
+            }
+            auto cell = makeCell(p);
+            next[p] = cell;
+            fresh.insert(p);
+            if (automaticRows_.contains(p) && !measuredHeights_.contains(p)) {
+                cell->setFrame({0, 0, width, geometry_.rowHeight(p)});
+                const double h = std::max(0.0, cell->preferredHeightForWidth(width));
+                measuredHeights_[p] = h;
+                if (h != geometry_.rowHeight(p)) {
+                    geometry_.setRowHeight(p, h);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    setContentSize({width, geometry_.contentHeight()});
+
+    const auto finalRows = geometry_.rowsInSpan(minY, maxY);
+    const std::set<IndexPath> shown(finalRows.begin(), finalRows.end());
+    for (const auto& [p, cell] : visibleCells_) {
+        if (!shown.contains(p)) {
+            recycleCell(p, cell, true);
+        }
+    }
+    for (const auto& [p, cell] : next) {
+        if (!shown.contains(p) && fresh.contains(p)) {
+            recycleCell(p, cell, false); // made while measuring, never shown
+        }
+    }
+    visibleCells_.clear();
+    auto d = delegate();
+    for (const auto& p : finalRows) {
+        auto cell = next.at(p);
+        cell->setFrame(geometry_.rectForRow(p));
+        visibleCells_[p] = cell;
+        if (fresh.contains(p)) {
+            cell->setEditing(editing_, false);
+            cell->setHighlighted(false, false);
+            cell->setSelected(selected_.contains(p), false);
+            insertSubview(cell, cellInsertionIndex());
+            if (d) {
+                d->willDisplayCell(*this, *cell, p);
+            }
+        }
+        cell->layoutIfNeeded();
+    }
+    tileHeadersAndFooters(minY, maxY);
+    placeTableHeaderAndFooter();
+    tiling_ = false;
+}
+
+std::shared_ptr<View> TableView::makeHeaderFooter(long section, bool header) {
+    auto& cache = header ? headerViewCache_ : footerViewCache_;
+    if (auto it = cache.find(section); it != cache.end()) {
+        auto view = it->second;
+        cache.erase(it);
+        return view;
+    }
+    auto d = delegate();
+    if (d) {
+        if (auto view = header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section)) {
+            return view;
+        }
+    }
+    auto ds = dataSource();
+    if (!ds) {
+        return nullptr;
+    }
+    const auto title = header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section);
+    if (!title) {
+        return nullptr;
+    }
+    auto view = dequeueReusableHeaderFooterView(kTitleHeaderIdentifier);
+    view->textLabel()->setText(*title);
+    return view;
+}
+
+void TableView::tileHeadersAndFooters(double minY, double maxY) {
+    const double pinTop = minY + adjustedContentInset().top;
+    auto d = delegate();
+    for (const bool header : {true, false}) {
+        auto& visible = header ? visibleHeaders_ : visibleFooters_;
+        std::map<long, std::shared_ptr<View>> next;
+        for (long s : geometry_.sectionsInSpan(minY, maxY)) {
+            Rect r = header ? geometry_.rectForHeader(s) : geometry_.rectForFooter(s);
+            if (r.size.height <= 0) {
+                continue;
+            }
+            if (style_ == TableViewStylePlain) {
+                // Plain tables keep the current section's header at the top and its footer at the bottom.
+                const Rect section = geometry_.rectForSection(s);
+                if (header) {
+                    r.origin.y = std::max(r.origin.y, std::min(pinTop, section.maxY() - r.size.height));
+                } else {
+                    const double pinBottom = maxY - adjustedContentInset().bottom - r.size.height;
+                    r.origin.y = std::min(r.origin.y, std::max(pinBottom, section.minY()));
+                }
+            }
+            if (r.maxY() <= minY || r.minY() >= maxY) {
+                continue;
+            }
+            std::shared_ptr<View> view;
+            bool isNew = false;
+            if (auto it = visible.find(s); it != visible.end()) {
+                view = it->second;
+            } else {
+                view = makeHeaderFooter(s, header);
+                isNew = true;
+            }
+            if (!view) {
+                continue;
+            }
+            view->setFrame(r);
+            next[s] = view;
+            if (isNew) {
+                addSubview(view);
+                if (d) {
+                    if (header) {
+                        d->willDisplayHeaderView(*this, *view, s);
+                    } else {
+                        d->willDisplayFooterView(*this, *view, s);
+                    }
+                }
+            }
+            view->layoutIfNeeded();
+        }
+        for (const auto& [s, view] : visible) {
+            if (!next.contains(s) || next[s] != view) {
+                recycleHeaderFooter(s, header, view);
+            }
+        }
+        visible = std::move(next);
+    }
+}
+
+void TableView::placeTableHeaderAndFooter() {
+    const double width = bounds().size.width;
+    if (tableHeaderView_) {
+        const double h = tableHeaderView_->frame().size.height;
+        if (h != geometry_.tableHeaderHeight()) {
+            geometry_.setTableHeaderHeight(h);
+            setContentSize({width, geometry_.contentHeight()});
+        }
+        tableHeaderView_->setFrame({0, 0, width, h});
+    }
+    if (tableFooterView_) {
+        const double h = tableFooterView_->frame().size.height;
+        const Rect r = geometry_.rectForTableFooter();
+        if (h != r.size.height) {
+            geometry_.setTableFooterHeight(h);
+            setContentSize({width, geometry_.contentHeight()});
+        }
+        tableFooterView_->setFrame(geometry_.rectForTableFooter());
+    }
+}
+
+// MARK: updates
+
+void TableView::reloadData() {
+    needsReload_ = true;
+    selected_.clear();
+    pending_.reset();
+    setNeedsLayout();
+}
+
+void TableView::recordUpdate(const std::function<void(BatchUpdate&)>& change) {
+    if (pending_) {
+        change(pending_->batch);
+        return;
+    }
+    BatchUpdate batch;
+    change(batch);
+    applyUpdate(batch);
+}
+
+void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (const auto& p : paths) {
+            b.reloadRow(p);
+        }
+    });
+}
+
+void TableView::reloadSections(const std::set<long>& sections, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (long s : sections) {
+            b.reloadSection(s);
+        }
+    });
+}
+
+void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (const auto& p : paths) {
+            b.insertRow(p);
+        }
+    });
+}
+
+void TableView::deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (const auto& p : paths) {
+            b.deleteRow(p);
+        }
+    });
+}
+
+void TableView::moveRowAtIndexPath(const IndexPath& from, const IndexPath& to) {
+    recordUpdate([&](BatchUpdate& b) { b.moveRow(from, to); });
+}
+
+void TableView::insertSections(const std::set<long>& sections, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (long s : sections) {
+            b.insertSection(s);
+        }
+    });
+}
+
+void TableView::deleteSections(const std::set<long>& sections, TableViewRowAnimation) {
+    recordUpdate([&](BatchUpdate& b) {
+        for (long s : sections) {
+            b.deleteSection(s);
+        }
+    });
+}
+
+void TableView::moveSection(long from, long to) {
+    recordUpdate([&](BatchUpdate& b) { b.moveSection(from, to); });
+}
+
+void TableView::beginUpdates() {
+    if (!pending_) {
+        pending_ = PendingUpdate{};
+    }
+    ++pending_->depth;
+}
+
+void TableView::endUpdates() {
+    VL_ASSERT(pending_.has_value(), "endUpdates called without a matching beginUpdates");
+    if (--pending_->depth > 0) {
+        return;
+    }
+    BatchUpdate batch = std::move(pending_->batch);
+    pending_.reset();
+    applyUpdate(batch);
+}
+
+void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+    beginUpdates();
+    if (updates) {
+        updates();
+    }
+    endUpdates();
+    if (completion) {
+        View::animateWithDuration(kBatchAnimationDuration, [] {}, std::move(completion));
+    }
+}
+
+void TableView::applyUpdate(const BatchUpdate& batch) {
+    if (needsReload_) {
+        // Nothing was shown from the old counts: take the new ones as they are.
+        ensureData();
+        return;
+    }
+    auto keepAlive = weak_from_this().lock();
+    const std::vector<long> newCounts = queryCounts();
+    batch.validate(counts_, newCounts, "row");
+
+    std::map<IndexPath, std::shared_ptr<TableViewCell>> cells;
+    for (const auto& [p, cell] : visibleCells_) {
+        const auto moved = batch.mapRow(p);
+        if (!moved || batch.isReloaded(p)) {
+            recycleCell(p, cell, true);
+        } else {
+            cells[*moved] = cell;
+        }
+    }
+    visibleCells_ = std::move(cells);
+    std::set<IndexPath> selection;
+    for (const auto& p : selected_) {
+        if (auto moved = batch.mapRow(p)) {
+            selection.insert(*moved);
+        }
+    }
+    selected_ = std::move(selection);
+    // Measured heights follow their rows; reloaded rows and an empty batch measure again.
+    std::unordered_map<IndexPath, double> heights;
+    if (!batch.empty()) {
+        for (const auto& [p, h] : measuredHeights_) {
+            if (auto moved = batch.mapRow(p); moved && !batch.isReloaded(p)) {
+                heights[*moved] = h;
+            }
+        }
+    }
+    measuredHeights_ = std::move(heights);
+    recycleAllHeadersAndFooters();
+    counts_ = newCounts;
+    rebuildGeometry();
+    if (batch.empty()) {
+        // An empty batch re-measures the rows on screen that size themselves.
+        const double width = bounds().size.width;
+        for (const auto& [p, cell] : visibleCells_) {
+            if (automaticRows_.contains(p)) {
+                const double h = std::max(0.0, cell->preferredHeightForWidth(width));
+                measuredHeights_[p] = h;
+                geometry_.setRowHeight(p, h);
+            }
+        }
+        setContentSize({width, geometry_.contentHeight()});
+    }
+    setContentOffset(clampedContentOffset(contentOffset()));
+    setNeedsLayout();
+    if (bounds().size.width > 0 && bounds().size.height > 0) {
+        layoutIfNeeded();
+    }
+}
+
+// MARK: selection
+
+bool TableView::isSelectionAllowed() const {
+    if (editing_) {
+        return allowsSelectionDuringEditing_ || allowsMultipleSelectionDuringEditing_;
+    }
+    return allowsSelection_ || allowsMultipleSelection_;
+}
+
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
+    if (selected_.empty()) {
+        return std::nullopt;
+    }
+    return *selected_.begin();
+}
+
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+
+void TableView::setCellSelected(const IndexPath& p, bool selected, bool animated) {
+    if (selected) {
+        selected_.insert(p);
+    } else {
+        selected_.erase(p);
+    }
+    if (auto cell = cellForRowAtIndexPath(p)) {
+        cell->setSelected(selected, animated);
+    }
+}
+
+void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& p, bool animated,
+                                     TableViewScrollPosition scrollPosition) {
+    ensureData();
+    const bool multiple = editing_ ? allowsMultipleSelectionDuringEditing_ : allowsMultipleSelection_;
+    if (!multiple || !p) {
+        for (const auto& q : std::set<IndexPath>(selected_)) {
+            if (!p || q != *p) {
+                setCellSelected(q, false, animated);
+            }
+        }
+    }
+    if (!p || !geometry_.contains(*p)) {
+        return;
+    }
+    setCellSelected(*p, true, animated);
+    if (scrollPosition != TableViewScrollPositionNone) {
+        scrollToRowAtIndexPath(*p, scrollPosition, animated);
+    }
+}
+
+void TableView::deselectRowAtIndexPath(const IndexPath& p, bool animated) { setCellSelected(p, false, animated); }
+
+void TableView::tapRowAtIndexPath(const IndexPath& p) {
+    ensureData();
+    if (!geometry_.contains(p) || !isSelectionAllowed()) {
+        return;
+    }
+    auto keepAlive = weak_from_this().lock();
+    auto d = delegate();
+    if (d && d->shouldHighlightRowAtIndexPath(*this, p) == false) {
+        return;
+    }
+    if (auto cell = cellForRowAtIndexPath(p)) {
+        cell->setHighlighted(true, false);
+    }
+    if (d) {
+        d->didHighlightRowAtIndexPath(*this, p);
+    }
+    if (auto cell = cellForRowAtIndexPath(p)) {
+        cell->setHighlighted(false, false);
+    }
+    if (d) {
+        d->didUnhighlightRowAtIndexPath(*this, p);
+    }
+
+    const bool multiple = editing_ ? allowsMultipleSelectionDuringEditing_ : allowsMultipleSelection_;
+    if (multiple && selected_.contains(p)) {
+        const auto target = d ? d->willDeselectRowAtIndexPath(*this, p) : std::optional<IndexPath>(p);
+        if (!target) {
+            return;
+        }
+        setCellSelected(*target, false, false);
+        if (d) {
+            d->didDeselectRowAtIndexPath(*this, *target);
+        }
+        return;
+    }
+    const auto target = d ? d->willSelectRowAtIndexPath(*this, p) : std::optional<IndexPath>(p);
+    if (!target) {
+        return;
+    }
+    if (!multiple) {
+        for (const auto& q : std::set<IndexPath>(selected_)) {
+            if (q == *target) {
+                continue;
+            }
+            const auto leaving = d ? d->willDeselectRowAtIndexPath(*this, q) : std::optional<IndexPath>(q);
+            if (!leaving) {
+                continue;
+            }
+            setCellSelected(*leaving, false, false);
+            if (d) {
+                d->didDeselectRowAtIndexPath(*this, *leaving);
+            }
+        }
+    }
+    setCellSelected(*target, true, false);
+    if (d) {
+        d->didSelectRowAtIndexPath(*this, *target);
+    }
+}
+
+std::optional<IndexPath> TableView::rowAtTouch(const TouchSet& touches) const {
+    if (touches.empty()) {
+        return std::nullopt;
+    }
+    const Point p = convertPointFromView((*touches.begin())->windowLocation(), static_cast<const View*>(nullptr));
+    for (const auto& [path, cell] : visibleCells_) {
+        const Rect f = cell->frame();
+        if (p.x >= f.minX() && p.x < f.maxX() && p.y >= f.minY() && p.y < f.maxY()) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+void TableView::touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>&) {
+    touchedRow_ = rowAtTouch(touches);
+}
+
+void TableView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>&) {
+    const auto row = rowAtTouch(touches);
+    const auto began = touchedRow_;
+    touchedRow_.reset();
+    if (row && row == began && !isDragging()) {
+        tapRowAtIndexPath(*row);
+    }
+}
+
+void TableView::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) { touchedRow_.reset(); }
+
+// MARK: scrolling and editing
+
+void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
+    ensureData();
+    VL_ASSERT(geometry_.contains(p),
+              "Attempted to scroll the table view to an out-of-bounds row (%ld) when there are only %ld rows in "
+              "section %ld.",
+              p.row, numberOfRowsInSection(p.section), p.section);
+    const Rect row = geometry_.rectForRow(p);
+    const Rect b = bounds();
+    const EdgeInsets in = adjustedContentInset();
+    double y = b.origin.y;
+    switch (position) {
+    case TableViewScrollPositionTop:
+        y = row.minY() - in.top;
+        break;
+    case TableViewScrollPositionMiddle:
+        y = row.midY() - (b.size.height + in.top - in.bottom) / 2;
+        break;
+    case TableViewScrollPositionBottom:
+        y = row.maxY() - b.size.height + in.bottom;
+        break;
+    case TableViewScrollPositionNone:
+        if (row.minY() < b.minY() + in.top) {
+            y = row.minY() - in.top;
+        } else if (row.maxY() > b.maxY() - in.bottom) {
+            y = row.maxY() - b.size.height + in.bottom;
+        }
+        break;
+    }
+    setContentOffset(clampedContentOffset({b.origin.x, y}), animated);
+}
+
+void TableView::scrollToNearestSelectedRow(TableViewScrollPosition position, bool animated) {
+    if (auto p = indexPathForSelectedRow()) {
+        scrollToRowAtIndexPath(*p, position, animated);
+    }
+}
+
+void TableView::setEditing(bool editing, bool animated) {
+    editing_ = editing;
+    for (const auto& [p, cell] : visibleCells_) {
+        cell->setEditing(editing, animated);
+    }
+}
+
+std::optional<bool> TableView::performTrailingSwipeAction(const IndexPath& p, std::size_t actionIndex) {
+    auto d = delegate();
+    auto configuration = d ? d->trailingSwipeActionsConfigurationForRowAtIndexPath(*this, p) : nullptr;
+    if (!configuration || actionIndex >= configuration->actions().size()) {
+        return std::nullopt;
+    }
+    auto action = configuration->actions()[actionIndex];
+    if (!action->handler()) {
+        return std::nullopt;
+    }
+    auto result = std::make_shared<std::optional<bool>>();
+    std::shared_ptr<View> source = cellForRowAtIndexPath(p);
+    if (!source) {
+        source = std::dynamic_pointer_cast<View>(weak_from_this().lock());
+    }
+    action->handler()(*action, *source, [result](bool performed) { *result = performed; });
+    return *result;
+}
+
+} // namespace ui

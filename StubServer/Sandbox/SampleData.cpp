@@ -1,0 +1,416 @@
+#include "Sandbox/SampleData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace sandbox {
+
+using nlohmann::json;
+
+struct SampleData::Store {
+    std::string dir;
+    json catalog = json::object();
+    json listings = json::object();
+    json configurations = json::object();
+    std::map<std::string, json> routes;
+};
+
+namespace {
+
+bool readJSON(const std::filesystem::path& path, json& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    try {
+        out = json::parse(in);
+    } catch (const json::exception& e) {
+        error = path.string() + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string trim(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '"' || c == '\t' || c == '+' || c == '\''; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+// The client's or-lists look like "a |b"; plain comma lists are accepted too.
+std::set<std::string> splitList(const std::string& text) {
+    std::set<std::string> out;
+    std::string current;
+    for (char c : text) {
+        if (c == '|' || c == ',') {
+            if (auto item = trim(current); !item.empty()) {
+                out.insert(item);
+            }
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (auto item = trim(current); !item.empty()) {
+        out.insert(item);
+    }
+    return out;
+}
+
+std::optional<std::string> first(const Query& query, const std::string& name) {
+    auto it = query.find(name);
+    if (it == query.end() || it->second.empty()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+long number(const Query& query, const std::string& name, long fallback) {
+    if (auto value = first(query, name)) {
+        try {
+            return std::stol(*value);
+        } catch (...) {
+        }
+    }
+    return fallback;
+}
+
+bool contains(const json& list, const std::set<std::string>& wanted) {
+    if (!list.is_array()) {
+        return false;
+    }
+    return std::any_of(list.begin(), list.end(),
+                       [&](const json& v) { return v.is_string() && wanted.count(v.get<std::string>()) > 0; });
+}
+
+json page(const json& items, const Query& query, long maxRows) {
+    const long start = std::max(0L, number(query, "start", 0));
+    const long rows = std::clamp(number(query, "rows", maxRows), 0L, maxRows);
+    json out = json::array();
+    for (long i = start; i < static_cast<long>(items.size()) && i < start + rows; ++i) {
+        out.push_back(items[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+} // namespace
+
+SampleData::SampleData() : store_(std::make_unique<Store>()) {}
+SampleData::~SampleData() = default;
+
+bool SampleData::load(const std::string& dir, std::string& error) {
+    namespace fs = std::filesystem;
+    store_->dir = dir;
+    if (!readJSON(fs::path(dir) / "catalog.json", store_->catalog, error) ||
+        !readJSON(fs::path(dir) / "listings.json", store_->listings, error) ||
+        !readJSON(fs::path(dir) / "venueconfigurations.json", store_->configurations, error)) {
+        return false;
+    }
+    json routes;
+    if (fs::exists(fs::path(dir) / "routes.json")) {
+        if (!readJSON(fs::path(dir) / "routes.json", routes, error)) {
+            return false;
+        }
+        for (const auto& route : routes.value("routes", json::array())) {
+            const std::string key = route.value("method", "GET") + " " + route.value("path", "");
+            if (route.contains("file")) {
+                json body;
+                if (!readJSON(fs::path(dir) / route["file"].get<std::string>(), body, error)) {
+                    return false;
+                }
+                store_->routes[key] = std::move(body);
+            } else {
+                store_->routes[key] = route.value("body", json::object());
+            }
+        }
+    }
+    return true;
+}
+
+json SampleData::publicEvent(const json& event) const {
+    json out = event;
+    out.erase("_index");
+    return out;
+}
+
+json SampleData::searchEvents(const Query& query) const {
+    const auto ids = splitList(first(query, "id").value_or(""));
+    const auto categories = splitList(first(query, "categoryId").value_or(""));
+    const auto groupings = splitList(first(query, "groupingId").value_or(""));
+    const auto venues = splitList(first(query, "venueId").value_or(""));
+    const auto performers = splitList(first(query, "performerId").value_or(""));
+    const auto statuses = splitList(lower(first(query, "status").value_or("")));
+    const std::string q = lower(trim(first(query, "q").value_or("")));
+
+    json matches = json::array();
+    for (const auto& event : store_->catalog["events"]) {
+        const json& index = event["_index"];
+        if (!ids.empty() && !ids.count(event["id"].get<std::string>())) {
+            continue;
+        }
+        if (!categories.empty() && !contains(index["categoryIds"], categories)) {
+            continue;
+        }
+        if (!groupings.empty() && !contains(index["groupingIds"], groupings)) {
+            continue;
+        }
+        if (!performers.empty() && !contains(index["performerIds"], performers)) {
+            continue;
+        }
+        if (!venues.empty() && !venues.count(event["venue"]["id"].get<std::string>())) {
+            continue;
+        }
+        if (!statuses.empty() && !statuses.count(lower(event.value("status", "Active")))) {
+            continue;
+        }
+        if (!q.empty()) {
+            std::string haystack = lower(event["name"].get<std::string>() + " " +
+                                         event["venue"]["name"].get<std::string>() + " " +
+                                         event["venue"]["city"].get<std::string>());
+            for (const auto& p : event["performersCollection"]) {
+                haystack += " " + lower(p["name"].get<std::string>());
+            }
+            if (haystack.find(q) == std::string::npos) {
+                continue;
+            }
+        }
+        matches.push_back(publicEvent(event));
+    }
+    const std::string sort = lower(first(query, "sort").value_or("eventDateLocal asc"));
+    if (sort.rfind("popularity desc", 0) == 0) {
+        std::stable_sort(matches.begin(), matches.end(), [](const json& a, const json& b) {
+            return a.value("popularity", 0) > b.value("popularity", 0);
+        });
+    } else {
+        std::stable_sort(matches.begin(), matches.end(), [](const json& a, const json& b) {
+            return a["eventDateUTC"].get<std::string>() < b["eventDateUTC"].get<std::string>();
+        });
+    }
+    return json{{"numFound", matches.size()}, {"events", page(matches, query, 35)}};
+}
+
+std::optional<json> SampleData::catalogEvent(const std::string& id) const {
+    for (const auto& event : store_->catalog["events"]) {
+        if (event["id"] == id) {
+            json out = publicEvent(event);
+            for (const char* key : {"minPrice", "maxPrice", "minListPrice", "maxListPrice", "totalTickets",
+                                    "currencyCode"}) {
+                out[key] = event["ticketInfo"][key];
+            }
+            out["buyerMessages"] = json::array(
+                {{{"header", "Entry"}, {"message", "Doors open one hour before the start."}}});
+            out["sellerMessages"] = json::array();
+            out["seatTraits"] = store_->catalog["seatTraits"];
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+json SampleData::catalogEvents(const std::string& commaSeparatedIds) const {
+    json events = json::array();
+    for (const auto& id : splitList(commaSeparatedIds)) {
+        if (auto event = catalogEvent(id)) {
+            events.push_back(std::move(*event));
+        }
+    }
+    return json{{"events", events}};
+}
+
+std::optional<json> SampleData::blendedEvent(const std::string& id) const {
+    auto event = catalogEvent(id);
+    if (!event) {
+        return std::nullopt;
+    }
+    (*event)["totalTicketCount"] = (*event)["totalTickets"];
+    const std::string configId = (*event)["venue"].value("venueConfigId", "");
+    json configuration = store_->configurations["venueConfigurations"].value(configId, json::object());
+    json metas = configuration.value("sectionZoneMetas", json::object());
+    json deliveries = json::array();
+    for (const auto& type : store_->catalog["deliveryTypes"]) {
+        deliveries.push_back(type);
+    }
+    json quantities = json::array();
+    if (store_->listings["events"].contains(id)) {
+        for (const auto& q : store_->listings["events"][id]["search"]["eventLevelStats"]["quantitySummary"]) {
+            quantities.push_back(q["quantity"]);
+        }
+    }
+    return json{{"event", *event},
+                {"venueConfiguration", configuration},
+                {"sectionZoneMetas", metas},
+                {"filterAttributes",
+                 {{"quantityFilter", {{"availableQuantities", quantities}}},
+                  {"deliveryFilter", {{"availableDeliveryMethods", deliveries}}},
+                  {"seatFeatureFilter", {{"availableTicketTraitCategories", {1, 2, 4, 6}}}}}}};
+}
+
+std::optional<json> SampleData::venue(const std::string& id) const {
+    for (const auto& venue : store_->catalog["venues"]) {
+        if (venue["id"] == id) {
+            return venue;
+        }
+    }
+    return std::nullopt;
+}
+
+json SampleData::searchVenues(const Query& query) const {
+    const auto ids = splitList(first(query, "id").value_or(""));
+    const std::string q = lower(trim(first(query, "q").value_or("")));
+    json matches = json::array();
+    for (const auto& venue : store_->catalog["venues"]) {
+        if (!ids.empty() && !ids.count(venue["id"].get<std::string>())) {
+            continue;
+        }
+        if (!q.empty() && lower(venue["name"].get<std::string>()).find(q) == std::string::npos) {
+            continue;
+        }
+        matches.push_back(venue);
+    }
+    return json{{"numFound", matches.size()}, {"venues", page(matches, query, 100)}};
+}
+
+std::optional<json> SampleData::performer(const std::string& id) const {
+    for (const auto& performer : store_->catalog["performers"]) {
+        if (performer["id"] == id) {
+            return performer;
+        }
+    }
+    return std::nullopt;
+}
+
+json SampleData::searchPerformers(const Query& query) const {
+    const auto ids = splitList(first(query, "id").value_or(""));
+    const auto categories = splitList(first(query, "categoryId").value_or(""));
+    const std::string q = lower(trim(first(query, "q").value_or("")));
+    json matches = json::array();
+    for (const auto& performer : store_->catalog["performers"]) {
+        if (!ids.empty() && !ids.count(performer["id"].get<std::string>())) {
+            continue;
+        }
+        if (!q.empty() && lower(performer["name"].get<std::string>()).find(q) == std::string::npos) {
+            continue;
+        }
+        if (!categories.empty()) {
+            bool found = false;
+            for (const auto& c : performer["ancestors"]["categories"]) {
+                found = found || categories.count(c["id"].get<std::string>()) > 0;
+            }
+            if (!found) {
+                continue;
+            }
+        }
+        matches.push_back(performer);
+    }
+    return json{{"results", {{"numFound", matches.size()}, {"performers", page(matches, query, 100)}}}};
+}
+
+json SampleData::venueConfigurations(const Query& query) const {
+    std::string configId = first(query, "venueConfigId").value_or("");
+    if (auto eventId = first(query, "eventId")) {
+        if (auto event = catalogEvent(*eventId)) {
+            configId = (*event)["venue"].value("venueConfigId", "");
+        }
+    }
+    json list = json::array();
+    const json& all = store_->configurations["venueConfigurations"];
+    if (all.contains(configId)) {
+        list.push_back(all[configId]);
+    }
+    return json{{"venueConfiguration", list}};
+}
+
+json SampleData::searchLocations(const Query& query) const {
+    const std::string q = lower(trim(first(query, "q").value_or("")));
+    json matches = json::array();
+    for (const auto& location : store_->catalog["locations"]) {
+        if (!q.empty() && lower(location["city"].get<std::string>()).find(q) == std::string::npos) {
+            continue;
+        }
+        matches.push_back(location);
+    }
+    return json{{"locations", page(matches, query, 50)}};
+}
+
+json SampleData::suggest(const Query& query) const {
+    Query search;
+    search.emplace("q", first(query, "term").value_or(first(query, "q").value_or("")));
+    search.emplace("rows", std::to_string(number(query, "eventRows", 10)));
+    json events = searchEvents(search);
+    for (auto& event : events["events"]) {
+        event["url"] = event["eventUrl"];
+        event["performers"] = event["performersCollection"];
+    }
+    Query byName;
+    byName.emplace("q", search.find("q")->second);
+    byName.emplace("rows", std::to_string(number(query, "perfRows", 3)));
+    json performers = searchPerformers(byName)["results"];
+    byName.find("rows")->second = std::to_string(number(query, "venueRows", 3));
+    json venues = searchVenues(byName);
+    return json{{"totalPerformersFound", performers["numFound"]}, {"totalVenuesFound", venues["numFound"]},
+                {"totalEventsFound", events["numFound"]},  {"performers", performers["performers"]},
+                {"venues", venues["venues"]},               {"events", events["events"]}};
+}
+
+std::optional<json> SampleData::listings(const Query& query) const {
+    const std::string eventId = first(query, "eventId").value_or("");
+    const json& all = store_->listings["events"];
+    if (!all.contains(eventId)) {
+        if (catalogEvent(eventId)) {
+            return json{{"eventId", eventId}, {"totalTickets", 0}, {"totalListings", 0}, {"listing", json::array()}};
+        }
+        return std::nullopt;
+    }
+    json doc = all[eventId]["search"];
+    json rows = json::array();
+    const long quantity = number(query, "quantity", 0);
+    for (const auto& row : doc["listing"]) {
+        if (quantity > 0 && row.value("quantity", 0) < quantity) {
+            continue;
+        }
+        rows.push_back(row);
+    }
+    doc["listing"] = page(rows, query, 1000);
+    return doc;
+}
+
+std::optional<json> SampleData::inventoryListing(const std::string& id) const {
+    for (const auto& [eventId, doc] : store_->listings["events"].items()) {
+        if (doc["inventory"].contains(id)) {
+            json listing = doc["inventory"][id];
+            // The same path is read as the buyer's listing, the seller's {"listing":...} and the
+            // {"products":...} of the messaging extension: one answer carries all three.
+            listing["listing"] = doc["inventory"][id];
+            return listing;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<json> SampleData::staticAnswer(const std::string& method, const std::string& path) const {
+    auto it = store_->routes.find(method + " " + path);
+    if (it == store_->routes.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+} // namespace sandbox

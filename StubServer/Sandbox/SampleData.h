@@ -1,0 +1,54 @@
+#pragma once
+// The sandbox's sample catalogue, listings and static answers, read once from the data folder, with the
+// searches the marketplace's catalogue services answer.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sandbox {
+
+// Query parameters of a request, first value of each name.
+using Query = std::multimap<std::string, std::string>;
+
+class SampleData {
+public:
+    SampleData();
+    ~SampleData();
+
+    // Reads catalog.json, listings.json, venueconfigurations.json and routes.json from dir.
+    [[nodiscard]] bool load(const std::string& dir, std::string& error);
+
+    // {"numFound","events"} for the event search rules (id, q, categoryId, groupingId, venueId,
+    // performerId, status, start, rows).
+    [[nodiscard]] nlohmann::json searchEvents(const Query& query) const;
+    // One event in the catalogue shape (price summary at top level, messages, seat traits); nullopt
+    // when unknown.
+    [[nodiscard]] std::optional<nlohmann::json> catalogEvent(const std::string& id) const;
+    [[nodiscard]] nlohmann::json catalogEvents(const std::string& commaSeparatedIds) const;
+    [[nodiscard]] std::optional<nlohmann::json> blendedEvent(const std::string& id) const;
+    [[nodiscard]] std::optional<nlohmann::json> venue(const std::string& id) const;
+    [[nodiscard]] nlohmann::json searchVenues(const Query& query) const;
+    [[nodiscard]] std::optional<nlohmann::json> performer(const std::string& id) const;
+    [[nodiscard]] nlohmann::json searchPerformers(const Query& query) const;
+    [[nodiscard]] nlohmann::json venueConfigurations(const Query& query) const;
+    [[nodiscard]] nlohmann::json searchLocations(const Query& query) const;
+    [[nodiscard]] nlohmann::json suggest(const Query& query) const;
+    [[nodiscard]] std::optional<nlohmann::json> listings(const Query& query) const;
+    [[nodiscard]] std::optional<nlohmann::json> inventoryListing(const std::string& id) const;
+
+    // Static answers of routes.json: "METHOD /path" to the JSON file (relative to the data folder) or an
+    // inline body.
+    [[nodiscard]] std::optional<nlohmann::json> staticAnswer(const std::string& method, const std::string& path) const;
+
+private:
+    [[nodiscard]] nlohmann::json publicEvent(const nlohmann::json& event) const;
+
+    struct Store;
+    std::unique_ptr<Store> store_;
+};
+
+} // namespace sandbox

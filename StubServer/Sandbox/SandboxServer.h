@@ -1,0 +1,59 @@
+#pragma once
+// The sandbox marketplace server: answers the client's REST calls from sample data over https (test
+// authority certificate) and plain http on loopback, keeps per-run state in memory, and offers fault and
+// cache routes under /sandbox/ for the network tests.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace sandbox {
+
+struct SandboxOptions {
+    std::string host = "127.0.0.1";
+    int httpsPort = 8443; // 0: pick a free port
+    int httpPort = 8080;  // the gateway port of the client's local stub switch; 0: pick a free port
+    std::string dataDir;  // empty: the sample data of the source tree
+    std::string caDir;    // holds server.pem and server.key; empty: the build's test authority
+    bool logRequests = true;
+    bool https = true;
+};
+
+class SandboxServer {
+public:
+    explicit SandboxServer(SandboxOptions options = {});
+    ~SandboxServer();
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    // Binds both ports and starts serving on background threads. Returns false (with lastError()) when the
+    // data cannot be read or a port cannot be bound.
+    [[nodiscard]] bool start();
+    // Stops serving and wakes every delayed answer; safe to call twice.
+    void stop();
+
+    [[nodiscard]] int httpsPort() const;
+    [[nodiscard]] int httpPort() const;
+    [[nodiscard]] const std::string& host() const;
+    // "https://localhost:<port>" and "http://127.0.0.1:<port>".
+    [[nodiscard]] std::string httpsBaseURL() const;
+    [[nodiscard]] std::string httpBaseURL() const;
+    [[nodiscard]] const std::string& lastError() const;
+
+    // Number of requests answered since start (all routes), for tests that check a cache hit.
+    [[nodiscard]] std::uint64_t requestCount() const;
+
+    // One server per process on free loopback ports, quiet, started on first use and stopped at exit; for
+    // test programs. Aborts the test program when it cannot start (a test could not mean anything then).
+    static SandboxServer& sharedForTesting();
+
+    // Where the source tree keeps the sample data and the build keeps the test authority.
+    static std::string defaultDataDir();
+    static std::string defaultCADir();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace sandbox

@@ -1,0 +1,53 @@
+#pragma once
+// Shared set-up of the locale suites: every test runs with a pinned locale, device zone and clock, and
+// builds instants from UTC fields without going through the code under test.
+
+#include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace ns {
+// Readable failures: dates print as their UTC description.
+inline void PrintTo(const Date& date, std::ostream* out) {
+    *out << date.description();
+}
+} // namespace ns
+
+namespace nslocaletest {
+
+// Seconds since 1970 of a UTC date and time (proleptic Gregorian, days-from-civil).
+inline ns::Date utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = static_cast<long long>(era) * 146097 + doe - 719468;
+    return ns::Date(static_cast<double>(days * 86400 + hour * 3600 + minute * 60 + second));
+}
+
+class PinnedLocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ns::setCurrentLocaleIdentifierForTesting("en_US");
+        ns::setCurrentTimeZoneNameForTesting("America/New_York");
+    }
+    void TearDown() override {
+        ns::setNowProviderForTesting(nullptr);
+        ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
+        ns::setCurrentTimeZoneNameForTesting(std::nullopt);
+    }
+    static void pin(const std::string& locale, const std::string& zone) {
+        ns::setCurrentLocaleIdentifierForTesting(locale);
+        ns::setCurrentTimeZoneNameForTesting(zone);
+    }
+    static void freezeNow(const ns::Date& now) {
+        ns::setNowProviderForTesting([now] { return now.timeIntervalSince1970(); });
+    }
+};
+
+} // namespace nslocaletest

@@ -1,0 +1,175 @@
+#include "Foundation/Dispatch/Clock.h"
+#include "Foundation/Dispatch/RunLoop.h"
+#include "UIKit/Controllers/Event.h"
+#include "UIKit/Controllers/LongPressGestureRecognizer.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/PanGestureRecognizer.h"
+#include "UIKit/Controllers/PinchGestureRecognizer.h"
+#include "UIKit/Controllers/SwipeGestureRecognizer.h"
+#include "UIKit/Controllers/TapGestureRecognizer.h"
+#include "UIKit/Controllers/Touch.h"
+#include "UIKit/Controllers/Window.h"
+#include "UIKit/Testing/UITesting.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// A view that records the touch phases it is sent.
+class TouchLog : public View {
+public:
+    using View::View;
+    std::vector<std::string> phases;
+    void touchesBegan(const TouchSet&, const std::shared_ptr<Event>&) override { phases.push_back("began"); }
+    void touchesMoved(const TouchSet&, const std::shared_ptr<Event>&) override { phases.push_back("moved"); }
+    void touchesEnded(const TouchSet&, const std::shared_ptr<Event>&) override { phases.push_back("ended"); }
+    void touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) override { phases.push_back("cancelled"); }
+};
+
+class GestureTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = std::make_shared<ns::ManualClock>();
+        ns::Clock::setCurrentForTesting(clock);
+        window = std::make_shared<Window>();
+        window->makeKeyAndVisible();
+        target = std::make_shared<TouchLog>(Rect{50, 100, 200, 200});
+        window->addSubview(target);
+    }
+    void TearDown() override {
+        ns::RunLoop::main().removeAllForTesting();
+        ns::Clock::setCurrentForTesting(nullptr);
+        Window::resetWindowsForTesting();
+    }
+    template <class R> std::shared_ptr<R> attach(std::vector<GestureRecognizerState>& states) {
+        auto r = std::make_shared<R>([&states](GestureRecognizer& g) { states.push_back(g.state()); });
+        target->addGestureRecognizer(r);
+        return r;
+    }
+    std::shared_ptr<ns::ManualClock> clock;
+    std::shared_ptr<Window> window;
+    std::shared_ptr<TouchLog> target;
+};
+
+struct Delegate : GestureRecognizerDelegate {
+    std::optional<bool> begin, simultaneous, receive;
+    std::optional<bool> gestureRecognizerShouldBegin(GestureRecognizer&) override { return begin; }
+    std::optional<bool> gestureRecognizerShouldRecognizeSimultaneously(GestureRecognizer&, GestureRecognizer&) override {
+        return simultaneous;
+    }
+    std::optional<bool> gestureRecognizerShouldReceiveTouch(GestureRecognizer&, const Touch&) override { return receive; }
+};
+
+} // namespace
+
+TEST_F(GestureTests, TapRecognizesAndCancelsTheTouchInTheView) {
+    std::vector<GestureRecognizerState> states;
+    auto tap = attach<TapGestureRecognizer>(states);
+    ASSERT_EQ(tap->view(), target);
+    ASSERT_TRUE(testing::tap(target));
+    EXPECT_EQ(states, std::vector<GestureRecognizerState>{GestureRecognizerStateEnded});
+    EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "cancelled"}));
+    EXPECT_EQ(tap->state(), GestureRecognizerStatePossible) << "reset after the sequence";
+
+    target->phases.clear();
+    tap->setCancelsTouchesInView(false);
+    ASSERT_TRUE(testing::tap(target));
+    EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "ended"}));
+    target->removeGestureRecognizer(tap);
+    EXPECT_EQ(tap->view(), nullptr);
+}
+
+TEST_F(GestureTests, DelegateVetoesAndHidesTouches) {
+    std::vector<GestureRecognizerState> states;
+    auto tap = attach<TapGestureRecognizer>(states);
+    auto delegate = std::make_shared<Delegate>();
+    tap->setDelegate(delegate);
+    delegate->begin = false;
+    testing::tap(target);
+    delegate->begin.reset();
+    delegate->receive = false;
+    testing::tap(target);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "ended", "began", "ended"}));
+}
+
+TEST_F(GestureTests, SingleTapWaitsForTheDoubleTapToFail) {
+    std::vector<GestureRecognizerState> singles, doubles;
+    auto single = attach<TapGestureRecognizer>(singles);
+    auto twice = attach<TapGestureRecognizer>(doubles);
+    twice->setNumberOfTapsRequired(2);
+    single->requireGestureRecognizerToFail(twice);
+
+    testing::tap(target);
+    EXPECT_TRUE(singles.empty()) << "the double tap may still come";
+    clock->advance(TapGestureRecognizer::kMaximumTapInterval + 0.01);
+    EXPECT_EQ(singles.size(), 1u);
+
+    testing::tap(target);
+    testing::tap(target);
+    EXPECT_EQ(doubles.size(), 1u);
+    clock->advance(1);
+    EXPECT_EQ(singles.size(), 1u) << "the single tap failed with the double tap recognised";
+}
+
+TEST_F(GestureTests, LongPressBeginsAfterTheMinimumDuration) {
+    std::vector<GestureRecognizerState> states;
+    auto press = attach<LongPressGestureRecognizer>(states);
+    press->setMinimumPressDuration(0.5);
+    auto touch = std::make_shared<Touch>();
+    touch->setWindowLocation({150, 200});
+    window->sendEvent(std::make_shared<Event>(TouchSet{touch}, 0));
+    clock->advance(0.4);
+    EXPECT_TRUE(states.empty());
+    clock->advance(0.2);
+    EXPECT_EQ(states, std::vector<GestureRecognizerState>{GestureRecognizerStateBegan});
+    touch->setPhase(TouchPhaseEnded);
+    window->sendEvent(std::make_shared<Event>(TouchSet{touch}, 1));
+    EXPECT_EQ(states.back(), GestureRecognizerStateEnded);
+    EXPECT_TRUE(testing::longPress(target, 0.2) && states.size() == 2) << "too short: fails";
+}
+
+TEST_F(GestureTests, PanReportsTranslationAndVelocity) {
+    std::vector<GestureRecognizerState> states;
+    auto pan = attach<PanGestureRecognizer>(states);
+    Point translation;
+    pan->addTarget([&](GestureRecognizer& g) {
+        if (g.state() == GestureRecognizerStateChanged) {
+            translation = static_cast<PanGestureRecognizer&>(g).translationInView(nullptr);
+        }
+    });
+    testing::drag(window, {100, 150}, {180, 150}, 8, 0.4);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), GestureRecognizerStateBegan);
+    EXPECT_EQ(states.back(), GestureRecognizerStateEnded);
+    EXPECT_NEAR(translation.x, 80, 0.001);
+    EXPECT_NEAR(translation.y, 0, 0.001);
+    EXPECT_EQ(target->phases.back(), "cancelled");
+
+    // A swipe needs a quick stroke; the pan takes the slow drag first unless both may recognise.
+    std::vector<GestureRecognizerState> swipes;
+    auto swipe = attach<SwipeGestureRecognizer>(swipes);
+    auto delegate = std::make_shared<Delegate>();
+    delegate->simultaneous = true;
+    swipe->setDelegate(delegate);
+    testing::swipe(target, 120, 0);
+    EXPECT_EQ(swipes, std::vector<GestureRecognizerState>{GestureRecognizerStateEnded});
+}
+
+TEST_F(GestureTests, InteractivePopSwipeHonoursItsDelegate) {
+    View::setAnimationsEnabled(false);
+    auto nav = std::make_shared<NavigationController>(std::make_shared<ViewController>());
+    window->setRootViewController(nav);
+    nav->pushViewController(std::make_shared<ViewController>(), false);
+    auto delegate = std::make_shared<Delegate>();
+    delegate->begin = false;
+    nav->interactivePopGestureRecognizer()->setDelegate(delegate);
+    testing::drag(window, {5, 400}, {300, 400}, 10, 0.3);
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    delegate->begin.reset();
+    testing::drag(window, {5, 400}, {300, 400}, 10, 0.3);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    View::setAnimationsEnabled(true);
+}

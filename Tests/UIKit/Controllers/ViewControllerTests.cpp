@@ -1,0 +1,323 @@
+#include "UIKit/Controllers/AlertController.h"
+#include "UIKit/Controllers/Application.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/PresentationController.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Controllers/TabBarItem.h"
+#include "UIKit/Controllers/Window.h"
+#include "UIKit/Testing/UITesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Records its life cycle into the shared journal as "<name>.<event>".
+class RecordingController : public ViewController {
+public:
+    explicit RecordingController(std::string name) : name_(std::move(name)) {}
+    void loadView() override {
+        note("loadView");
+        ViewController::loadView();
+    }
+    void viewDidLoad() override { note("viewDidLoad"); }
+    void viewWillAppear(bool) override { note("viewWillAppear"); }
+    void viewDidAppear(bool) override { note("viewDidAppear"); }
+    void viewWillDisappear(bool) override { note("viewWillDisappear"); }
+    void viewDidDisappear(bool) override { note("viewDidDisappear"); }
+    void viewWillLayoutSubviews() override { note("viewWillLayoutSubviews"); }
+    void viewDidLayoutSubviews() override { note("viewDidLayoutSubviews"); }
+    void willMoveToParentViewController(const std::shared_ptr<ViewController>& p) override {
+        note(p ? "willMoveToParent" : "willMoveToNil");
+    }
+    void didMoveToParentViewController(const std::shared_ptr<ViewController>& p) override {
+        note(p ? "didMoveToParent" : "didMoveToNil");
+    }
+
+private:
+    void note(const std::string& what) { journal().push_back(name_ + "." + what); }
+    std::string name_;
+};
+
+std::shared_ptr<RecordingController> make(const std::string& name) { return std::make_shared<RecordingController>(name); }
+
+// Journal entries other than layout passes (their count depends on how often layout runs).
+std::vector<std::string> appearanceEvents() {
+    std::vector<std::string> out;
+    for (const auto& e : journal()) {
+        if (e.find("Layout") == std::string::npos) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+class ViewControllerTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        View::setAnimationsEnabled(false);
+        window = std::make_shared<Window>();
+    }
+    void TearDown() override {
+        window.reset();
+        Window::resetWindowsForTesting();
+        View::setAnimationsEnabled(true);
+    }
+    std::shared_ptr<Window> window;
+};
+
+} // namespace
+
+TEST_F(ViewControllerTests, RootControllerLoadsLazilyAndAppearsInOrder) {
+    auto root = make("A");
+    window->setRootViewController(root);
+    EXPECT_FALSE(root->isViewLoaded());
+    window->makeKeyAndVisible();
+    const std::vector<std::string> expected{"A.loadView", "A.viewDidLoad", "A.viewWillAppear",
+                                            "A.viewWillLayoutSubviews", "A.viewDidLayoutSubviews", "A.viewDidAppear"};
+    EXPECT_EQ(journal(), expected);
+    EXPECT_EQ(root->view()->frame(), window->bounds());
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_EQ(Application::sharedApplication()->keyWindow(), window);
+}
+
+TEST_F(ViewControllerTests, PushAndPopFollowThePlatformOrder) {
+    auto a = make("A");
+    auto nav = std::make_shared<NavigationController>(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    ASSERT_EQ(a->navigationController(), nav);
+    journal().clear();
+
+    auto b = make("B");
+    b->setTitle("Detail");
+    nav->pushViewController(b, false);
+    EXPECT_EQ(appearanceEvents(),
+              (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad", "A.viewWillDisappear",
+                                        "B.viewWillAppear", "A.viewDidDisappear", "B.viewDidAppear",
+                                        "B.didMoveToParent"}));
+    EXPECT_EQ(nav->topViewController(), b);
+    EXPECT_FALSE(a->view()->window());
+    // The content sits under the bar, inside the safe area below it.
+    EXPECT_EQ(b->view()->safeAreaInsets().top, 47 + NavigationBar::kHeight);
+    EXPECT_EQ(nav->navigationBar()->titleLabel()->text(), "Detail");
+    EXPECT_FALSE(nav->navigationBar()->backButton()->isHidden());
+
+    journal().clear();
+    ASSERT_TRUE(testing::tap(nav->navigationBar()->backButton()));
+    EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"B.willMoveToNil", "B.viewWillDisappear",
+                                                            "A.viewWillAppear", "B.viewDidDisappear",
+                                                            "A.viewDidAppear", "B.didMoveToNil"}));
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(b->parentViewController(), nullptr);
+}
+
+TEST_F(ViewControllerTests, StackOperationsReturnWhatTheyPop) {
+    auto a = make("A"), b = make("B"), c = make("C");
+    auto nav = std::make_shared<NavigationController>(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->setViewControllers({a, b, c}, false);
+    EXPECT_EQ(nav->topViewController(), c);
+    EXPECT_TRUE(nav->popToViewController(c, false).empty());
+    EXPECT_EQ(nav->popToRootViewControllerAnimated(false), (std::vector<std::shared_ptr<ViewController>>{b, c}));
+    EXPECT_EQ(nav->popViewControllerAnimated(false), nullptr);
+    EXPECT_TRUE(a->isAppeared());
+    EXPECT_FALSE(c->isAppeared());
+}
+
+TEST_F(ViewControllerTests, AnimatedPushCompletesOnALaterTurn) {
+    View::setAnimationsEnabled(true);
+    auto a = make("A"), b = make("B");
+    auto nav = std::make_shared<NavigationController>(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->pushViewController(b, true);
+    EXPECT_FALSE(b->isAppeared());
+    ASSERT_TRUE(testing::waitForAnimations());
+    EXPECT_TRUE(b->isAppeared());
+    EXPECT_FALSE(a->isAppeared());
+}
+
+TEST_F(ViewControllerTests, PresentationStylesDecideWhetherThePresenterDisappears) {
+    struct Case {
+        ModalPresentationStyle style;
+        bool presenterDisappears;
+        Rect frame;
+    };
+    for (const Case& c : {Case{ModalPresentationFullScreen, true, {0, 0, 390, 844}},
+                          Case{ModalPresentationFormSheet, false, {0, 57, 390, 787}},
+                          Case{ModalPresentationAutomatic, false, {0, 57, 390, 787}},
+                          Case{ModalPresentationOverFullScreen, false, {0, 0, 390, 844}}}) {
+        journal().clear();
+        auto root = make("A");
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        auto sheet = make("S");
+        sheet->setModalPresentationStyle(c.style);
+        bool completed = false;
+        journal().clear();
+        root->present(sheet, false, [&] { completed = true; });
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(root->presentedViewController(), sheet);
+        EXPECT_EQ(sheet->presentingViewController(), root);
+        EXPECT_EQ(sheet->view()->frame(), c.frame) << c.style;
+        const auto events = appearanceEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "A.viewDidDisappear"), c.presenterDisappears ? 1 : 0);
+
+        journal().clear();
+        root->dismiss(false);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_FALSE(sheet->view()->window());
+        const auto back = appearanceEvents();
+        EXPECT_EQ(std::count(back.begin(), back.end(), "A.viewDidAppear"), c.presenterDisappears ? 1 : 0);
+        EXPECT_EQ(std::count(back.begin(), back.end(), "S.viewDidDisappear"), 1);
+        window->setRootViewController(nullptr);
+    }
+}
+
+TEST_F(ViewControllerTests, ModalSheetRefusesInteractiveDismissal) {
+    struct Delegate : AdaptivePresentationControllerDelegate {
+        int attempts = 0, dismissed = 0;
+        void presentationControllerDidAttemptToDismiss(PresentationController&) override { ++attempts; }
+        void presentationControllerDidDismiss(PresentationController&) override { ++dismissed; }
+    };
+    auto delegate = std::make_shared<Delegate>();
+    auto root = make("A");
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto sheet = make("S");
+    root->present(sheet, false);
+    sheet->presentationController()->setDelegate(delegate);
+    sheet->setModalInPresentation(true);
+    EXPECT_FALSE(sheet->dismissInteractively());
+    EXPECT_EQ(delegate->attempts, 1);
+    sheet->setModalInPresentation(false);
+    EXPECT_TRUE(sheet->dismissInteractively());
+    EXPECT_EQ(delegate->dismissed, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ViewControllerTests, TabBarSelectsThroughItsDelegate) {
+    struct Delegate : TabBarControllerDelegate {
+        bool allow = true;
+        std::vector<std::shared_ptr<ViewController>> selected;
+        std::optional<bool> tabBarControllerShouldSelectViewController(TabBarController&,
+                                                                       const std::shared_ptr<ViewController>&) override {
+            return allow;
+        }
+        void tabBarControllerDidSelectViewController(TabBarController&,
+                                                     const std::shared_ptr<ViewController>& vc) override {
+            selected.push_back(vc);
+        }
+    };
+    auto delegate = std::make_shared<Delegate>();
+    auto first = make("A"), second = make("B");
+    first->tabBarItem()->setTitle("Home");
+    second->tabBarItem()->setTitle("Tickets");
+    second->tabBarItem()->setAccessibilityIdentifier("TicketsTab");
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({first, second});
+    tabs->setDelegate(delegate);
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(first->isAppeared());
+    EXPECT_FALSE(second->isViewLoaded());
+
+    delegate->allow = false;
+    ASSERT_TRUE(testing::tap("TicketsTab"));
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+    delegate->allow = true;
+    ASSERT_TRUE(testing::tap("TicketsTab"));
+    EXPECT_EQ(tabs->selectedViewController(), second);
+    EXPECT_TRUE(second->isAppeared());
+    EXPECT_FALSE(first->isAppeared());
+    EXPECT_EQ(delegate->selected, (std::vector<std::shared_ptr<ViewController>>{second}));
+    second->tabBarItem()->setBadgeValue("3");
+    EXPECT_FALSE(tabs->tabBar()->badgeLabels()[1]->isHidden());
+    EXPECT_EQ(tabs->tabBar()->badgeLabels()[1]->text(), "3");
+}
+
+TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
+    auto root = make("A");
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto alert = AlertController::alertControllerWithTitle("Remove listing?", "It cannot be undone.",
+                                                           AlertControllerStyleAlert);
+    std::vector<std::string> order;
+    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyleCancel));
+    alert->addAction(AlertAction::actionWithTitle("Remove", AlertActionStyleDestructive, [&](AlertAction& a) {
+        order.push_back(a.title());
+        order.push_back(root->presentedViewController() ? "still presented" : "dismissed");
+    }));
+    EXPECT_THROW(alert->addAction(AlertAction::actionWithTitle("Close", AlertActionStyleCancel)),
+                 ns::AssertionFailure);
+    root->present(alert, true);
+    ASSERT_TRUE(testing::waitForAnimations());
+    EXPECT_EQ(testing::presentedAlert(), alert);
+    EXPECT_TRUE(testing::isTextVisible(window, "Remove listing?"));
+    ASSERT_TRUE(testing::tapAlertAction("Remove"));
+    EXPECT_EQ(order, (std::vector<std::string>{"Remove", "dismissed"}));
+    EXPECT_EQ(testing::presentedAlert(), nullptr);
+}
+
+TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {
+    struct Delegate : ApplicationDelegate {
+        std::vector<std::string> calls;
+        bool applicationWillFinishLaunchingWithOptions(Application&, const LaunchOptions&) override {
+            calls.push_back("willFinish");
+            return true;
+        }
+        bool applicationDidFinishLaunchingWithOptions(Application&, const LaunchOptions& options) override {
+            calls.push_back(options.url ? "didFinish:" + options.url->absoluteString() : "didFinish");
+            return true;
+        }
+        void applicationDidBecomeActive(Application&) override { calls.push_back("active"); }
+        void applicationWillResignActive(Application&) override { calls.push_back("resign"); }
+        void applicationDidEnterBackground(Application&) override { calls.push_back("background"); }
+        void applicationWillEnterForeground(Application&) override { calls.push_back("foreground"); }
+        void applicationWillTerminate(Application&) override { calls.push_back("terminate"); }
+    };
+    Application::resetSharedInstanceForTesting();
+    auto app = Application::sharedApplication();
+    auto delegate = std::make_shared<Delegate>();
+    app->setDelegate(delegate);
+    LaunchOptions options;
+    options.url = ns::URL::URLWithString("velbrin://event/42");
+    EXPECT_TRUE(app->launch(options));
+    EXPECT_EQ(app->applicationState(), ApplicationStateActive);
+    app->enterBackground();
+    EXPECT_EQ(app->applicationState(), ApplicationStateBackground);
+    app->becomeActive();
+    app->terminate();
+    EXPECT_EQ(delegate->calls,
+              (std::vector<std::string>{"willFinish", "didFinish:velbrin://event/42", "active", "resign", "background",
+                                        "foreground", "active", "resign", "background", "terminate"}));
+
+    std::vector<std::string> opened;
+    app->setOpenURLHandler([&](const ns::URL& url) {
+        opened.push_back(url.absoluteString());
+        return true;
+    });
+    bool result = false;
+    app->openURL(*ns::URL::URLWithString("https://example.com/help"), {}, [&](bool ok) { result = ok; });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/help"});
+    const auto task = app->beginBackgroundTask("upload");
+    EXPECT_NE(task, BackgroundTaskInvalid);
+    app->endBackgroundTask(task);
+    EXPECT_EQ(app->activeBackgroundTaskCount(), 0u);
+    app->registerForRemoteNotifications();
+    EXPECT_TRUE(app->isRegisteredForRemoteNotifications());
+    Application::resetSharedInstanceForTesting();
+}

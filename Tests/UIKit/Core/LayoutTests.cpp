@@ -1,0 +1,253 @@
+#include "UIKit/Core/LayoutConstraint.h"
+#include "UIKit/Core/LayoutEngine.h"
+#include "UIKit/Core/LayoutGuide.h"
+#include "UIKit/Core/View.h"
+
+#include "Foundation/Core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+// A view with a settable intrinsic size, like a label.
+class SizedView : public View {
+public:
+    explicit SizedView(Size size) : size_(size) { setTranslatesAutoresizingMaskIntoConstraints(false); }
+    Size intrinsicContentSize() const override { return size_; }
+    void setSize(Size size) {
+        size_ = size;
+        invalidateIntrinsicContentSize();
+    }
+
+private:
+    Size size_;
+};
+
+std::shared_ptr<View> constrained() {
+    auto v = std::make_shared<View>();
+    v->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return v;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LayoutEngine::setLogHandler([this](const std::string& m) { log.push_back(m); });
+        root = std::make_shared<View>(Rect(0, 0, 320, 480));
+    }
+    void TearDown() override { LayoutEngine::setLogHandler(nullptr); }
+
+    std::vector<std::string> log;
+    std::shared_ptr<View> root;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, PinsEdgesCentresAndSizes) {
+    auto card = constrained();
+    auto badge = constrained();
+    root->addSubview(card);
+    card->addSubview(badge);
+    LayoutConstraint::activateConstraints({
+        card->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 20),
+        card->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor(), -20),
+        card->topAnchor().constraintEqualToAnchor(root->topAnchor(), 8),
+        card->heightAnchor().constraintEqualToAnchor(card->widthAnchor(), 0.5, 0),
+        badge->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()), // across two levels
+        badge->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        badge->widthAnchor().constraintEqualToConstant(40),
+        badge->heightAnchor().constraintEqualToAnchor(badge->widthAnchor()),
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), Rect(20, 8, 280, 140));
+    EXPECT_EQ(badge->frame(), Rect(120, 50, 40, 40));
+    EXPECT_EQ(root->constraints().size(), 5u); // installed on the nearest common ancestor
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LayoutTest, ConstantAndPriorityChangesRelayout) {
+    auto panel = constrained();
+    root->addSubview(panel);
+    auto height = panel->heightAnchor().constraintEqualToConstant(100);
+    auto low = panel->heightAnchor().constraintEqualToConstant(300);
+    low->setPriority(LayoutPriorityDefaultLow);
+    height->setPriority(LayoutPriorityDefaultHigh);
+    LayoutConstraint::activateConstraints({panel->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                           panel->widthAnchor().constraintEqualToConstant(50),
+                                           panel->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor()), height,
+                                           low});
+    root->layoutIfNeeded();
+    EXPECT_EQ(panel->frame(), Rect(0, 380, 50, 100));
+    height->setConstant(157);
+    root->layoutIfNeeded();
+    EXPECT_EQ(panel->frame(), Rect(0, 323, 50, 157));
+    height->setPriority(200); // now the 250 wish wins
+    root->layoutIfNeeded();
+    EXPECT_EQ(panel->frame().size.height, 300);
+    height->setActive(false);
+    low->setConstant(10);
+    root->layoutIfNeeded();
+    EXPECT_EQ(panel->frame(), Rect(0, 470, 50, 10));
+    EXPECT_THROW(low->setPriority(LayoutPriorityRequired), ns::AssertionFailure);
+}
+
+TEST_F(LayoutTest, HuggingAndCompressionResistanceShareARow) {
+    // | a | b | in 200 points; a wants 60, b wants 80.
+    auto a = std::make_shared<SizedView>(Size{60, 20});
+    auto b = std::make_shared<SizedView>(Size{80, 20});
+    root->addSubview(a);
+    root->addSubview(b);
+    auto rowWidth = root->widthAnchor().constraintEqualToConstant(0); // unused, shows a width anchor on a frame view
+    LayoutConstraint::activateConstraints({
+        a->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+        b->leadingAnchor().constraintEqualToAnchor(a->trailingAnchor()),
+        b->trailingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 200),
+        a->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        b->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+    });
+    a->setContentHuggingPriority(251, LayoutConstraintAxisHorizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), Rect(0, 0, 60, 20)); // the tighter hugger keeps its size
+    EXPECT_EQ(b->frame(), Rect(60, 0, 140, 20));
+
+    // Too little room: the lower compression resistance gives way.
+    b->setSize({180, 20});
+    b->setContentCompressionResistancePriority(740, LayoutConstraintAxisHorizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame().size.width, 60);
+    EXPECT_EQ(b->frame().size.width, 140);
+    a->setContentCompressionResistancePriority(700, LayoutConstraintAxisHorizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame().size.width, 20);
+    EXPECT_EQ(b->frame().size.width, 180);
+    (void)rowWidth;
+}
+
+TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
+    auto v = constrained();
+    root->addSubview(v);
+    LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                           v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+                                           v->heightAnchor().constraintEqualToConstant(10),
+                                           v->widthAnchor().constraintEqualToConstant(100)});
+    auto conflict = v->widthAnchor().constraintEqualToConstant(150);
+    conflict->setIdentifier("conflict");
+    conflict->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame(), Rect(0, 0, 100, 10));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Unable to simultaneously satisfy constraints"), std::string::npos);
+    EXPECT_NE(log[0].find("'conflict'"), std::string::npos);
+    EXPECT_TRUE(conflict->isActive());
+    // A constant that agrees makes the broken constraint hold again.
+    conflict->setConstant(100);
+    EXPECT_EQ(log.size(), 1u);
+    // The autoresizing frame of the container conflicts with a required width: logged, not fatal.
+    root->widthAnchor().constraintEqualToConstant(10)->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(root->frame().size.width, 320);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(LayoutTest, RemovingAViewDropsConstraintsThatReachIntoIt) {
+    auto container = constrained();
+    auto child = constrained();
+    root->addSubview(container);
+    container->addSubview(child);
+    auto outer = child->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 5);
+    auto inner = child->widthAnchor().constraintEqualToAnchor(container->widthAnchor());
+    LayoutConstraint::activateConstraints({outer, inner});
+    container->removeFromSuperview();
+    EXPECT_FALSE(outer->isActive());
+    EXPECT_TRUE(inner->isActive());
+    EXPECT_TRUE(root->constraints().empty());
+    // Views from separate trees cannot be related.
+    auto stranger = constrained();
+    EXPECT_THROW(stranger->topAnchor().constraintEqualToAnchor(root->topAnchor())->setActive(true), ns::Exception);
+}
+
+TEST_F(LayoutTest, ConstraintsDieWithTheirViews) {
+    auto v = constrained();
+    root->addSubview(v);
+    auto c = v->widthAnchor().constraintEqualToAnchor(root->widthAnchor());
+    c->setActive(true);
+    const auto before = LayoutEngine::shared().solver().constraintCount();
+    v->removeFromSuperview();
+    v.reset();
+    EXPECT_FALSE(c->isActive());
+    EXPECT_EQ(c->firstItem(), nullptr);
+    EXPECT_LT(LayoutEngine::shared().solver().constraintCount(), before);
+}
+
+TEST_F(LayoutTest, MarginsAndSafeAreaGuides) {
+    root->setSafeAreaInsets(EdgeInsets{44, 0, 34, 0});
+    root->setLayoutMargins(EdgeInsets{0, 16, 0, 16});
+    root->setInsetsLayoutMarginsFromSafeArea(false);
+    auto content = constrained();
+    root->addSubview(content);
+    auto safe = root->safeAreaLayoutGuide();
+    auto margins = root->layoutMarginsGuide();
+    LayoutConstraint::activateConstraints({content->topAnchor().constraintEqualToAnchor(safe->topAnchor()),
+                                           content->bottomAnchor().constraintEqualToAnchor(safe->bottomAnchor()),
+                                           content->leadingAnchor().constraintEqualToAnchor(margins->leadingAnchor()),
+                                           content->trailingAnchor().constraintEqualToAnchor(margins->trailingAnchor())});
+    root->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), Rect(16, 44, 288, 402));
+    EXPECT_EQ(safe->layoutFrame(), Rect(0, 44, 320, 402));
+    root->setLayoutMargins(EdgeInsets{0, 20, 0, 20});
+    root->setFrame(Rect(0, 0, 400, 500));
+    root->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), Rect(20, 44, 360, 422));
+    // A subview inherits the part of the safe area that covers it.
+    EXPECT_EQ(content->safeAreaInsets(), (EdgeInsets{0, 0, 0, 0}));
+    auto top = std::make_shared<View>(Rect(0, 0, 400, 100));
+    root->addSubview(top);
+    EXPECT_EQ(top->safeAreaInsets(), (EdgeInsets{44, 0, 0, 0}));
+}
+
+TEST_F(LayoutTest, FittingSizeOfSelfSizingContent) {
+    auto cell = std::make_shared<View>(Rect(0, 0, 320, 44));
+    auto title = std::make_shared<SizedView>(Size{120, 21});
+    auto subtitle = std::make_shared<SizedView>(Size{200, 17});
+    cell->addSubview(title);
+    cell->addSubview(subtitle);
+    LayoutConstraint::activateConstraints({
+        title->topAnchor().constraintEqualToAnchor(cell->topAnchor(), 12),
+        title->leadingAnchor().constraintEqualToAnchor(cell->leadingAnchor(), 16),
+        subtitle->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 4),
+        subtitle->leadingAnchor().constraintEqualToAnchor(title->leadingAnchor()),
+        subtitle->trailingAnchor().constraintLessThanOrEqualToAnchor(cell->trailingAnchor(), -16),
+        cell->bottomAnchor().constraintEqualToAnchor(subtitle->bottomAnchor(), 12),
+    });
+    const Size fitted = cell->systemLayoutSizeFittingSize(Size{320, 0}, LayoutPriorityRequired,
+                                                          LayoutPriorityFittingSizeLevel);
+    EXPECT_EQ(fitted, (Size{320, 66}));
+    subtitle->setSize({200, 40});
+    EXPECT_EQ(cell->systemLayoutSizeFittingSize(LayoutFittingCompressedSize).height, 89);
+    // The cell's own frame is untouched by measuring.
+    EXPECT_EQ(cell->frame(), Rect(0, 0, 320, 44));
+}
+
+TEST_F(LayoutTest, ExplicitItemFormWithMultiplierAndMargins) {
+    auto v = constrained();
+    root->addSubview(v);
+    root->setLayoutMargins(EdgeInsets{10, 10, 10, 10});
+    root->setInsetsLayoutMarginsFromSafeArea(false);
+    LayoutConstraint::activateConstraints({
+        LayoutConstraint::constraintWithItem(v.get(), LayoutAttributeWidth, LayoutRelationEqual, root.get(),
+                                             LayoutAttributeWidth, 0.25, 0),
+        LayoutConstraint::constraintWithItem(v.get(), LayoutAttributeHeight, LayoutRelationEqual, nullptr,
+                                             LayoutAttributeNotAnAttribute, 1, 30),
+        LayoutConstraint::constraintWithItem(v.get(), LayoutAttributeTrailing, LayoutRelationEqual, root.get(),
+                                             LayoutAttributeTrailingMargin, 1, 0),
+        LayoutConstraint::constraintWithItem(v.get(), LayoutAttributeBottom, LayoutRelationEqual, root.get(),
+                                             LayoutAttributeBottomMargin, 1, 0),
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame(), Rect(230, 440, 80, 30));
+}

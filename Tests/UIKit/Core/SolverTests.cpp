@@ -1,0 +1,115 @@
+#include "UIKit/Core/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ui;
+using R = Solver::Relation;
+
+namespace {
+constexpr double kRequired = Solver::kRequired;
+double strength(double priority) { return Solver::strengthForPriority(priority); }
+} // namespace
+
+// A table of small systems over x and y: each row adds constraints (a·x + b·y + c  rel  0) and checks the values.
+TEST(SolverTest, SolvesATableOfSystems) {
+    struct C {
+        double a, b, c;
+        R rel;
+        double priority;
+    };
+    struct Case {
+        const char* name;
+        std::vector<C> constraints;
+        double x, y;
+    };
+    const std::vector<Case> cases = {
+        {"equalities", {{1, 0, -10, R::Equal, 1000}, {-1, 1, -5, R::Equal, 1000}}, 10, 15},
+        {"inequality keeps the weak wish", {{1, 0, -100, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}}, 50, 0},
+        {"inequality bounds the weak wish", {{1, 0, -40, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}}, 40, 0},
+        {"higher priority wins", {{1, 0, -10, R::Equal, 750}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}}, 10, 1},
+        {"one step of priority wins", {{1, 0, -10, R::Equal, 251}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}}, 10, 1},
+        {"greater or equal", {{1, -1, 0, R::GreaterOrEqual, 1000}, {0, 1, -30, R::Equal, 1000}, {1, 0, 0, R::Equal, 1}}, 30, 30},
+        {"multiplier", {{1, -0.5, 0, R::Equal, 1000}, {0, 1, -300, R::Equal, 1000}}, 150, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Solver solver;
+        const auto x = solver.newVariable();
+        const auto y = solver.newVariable();
+        for (const auto& k : c.constraints) {
+            const std::vector<Solver::Term> terms{{x, k.a}, {y, k.b}};
+            ASSERT_TRUE(solver.addConstraint(terms, k.c, k.rel, strength(k.priority)).has_value());
+        }
+        EXPECT_NEAR(solver.value(x), c.x, 1e-9);
+        EXPECT_NEAR(solver.value(y), c.y, 1e-9);
+    }
+}
+
+TEST(SolverTest, UnsatisfiableRequiredConstraintIsRejectedAndTheRestHolds) {
+    Solver solver;
+    const auto x = solver.newVariable();
+    const auto y = solver.newVariable();
+    const std::vector<Solver::Term> tx{{x, 1}}, txy{{x, 1}, {y, -1}}, ty{{y, 1}};
+    ASSERT_TRUE(solver.addConstraint(tx, -10, R::Equal, kRequired));
+    ASSERT_TRUE(solver.addConstraint(txy, 0, R::Equal, kRequired));
+    // x == 10 and y == x already: y == 20 cannot hold (it is found through the artificial-variable path).
+    EXPECT_FALSE(solver.addConstraint(ty, -20, R::Equal, kRequired).has_value());
+    EXPECT_FALSE(solver.addConstraint(tx, -5, R::LessOrEqual, kRequired).has_value());
+    EXPECT_NEAR(solver.value(x), 10, 1e-9);
+    EXPECT_NEAR(solver.value(y), 10, 1e-9);
+    // The solver still works after the rejections.
+    const auto z = solver.newVariable();
+    const std::vector<Solver::Term> tz{{z, 1}, {y, -2}};
+    ASSERT_TRUE(solver.addConstraint(tz, 0, R::Equal, kRequired));
+    EXPECT_NEAR(solver.value(z), 20, 1e-9);
+    EXPECT_EQ(solver.constraintCount(), 3u);
+}
+
+TEST(SolverTest, ConstantChangesAndRemovalReSolveIncrementally) {
+    Solver solver;
+    const auto left = solver.newVariable();
+    const auto width = solver.newVariable();
+    const auto right = solver.newVariable();
+    const std::vector<Solver::Term> tl{{left, 1}}, tw{{width, 1}}, tr{{right, 1}, {left, -1}, {width, -1}};
+    const auto l = solver.addConstraint(tl, -20, R::Equal, kRequired);
+    const auto w = solver.addConstraint(tw, -100, R::Equal, kRequired);
+    const auto cap = solver.addConstraint(tr, 0, R::Equal, kRequired);
+    const std::vector<Solver::Term> maxRight{{right, 1}};
+    const auto bound = solver.addConstraint(maxRight, -200, R::LessOrEqual, kRequired);
+    ASSERT_TRUE(l && w && cap && bound);
+    EXPECT_NEAR(solver.value(right), 120, 1e-9);
+
+    EXPECT_TRUE(solver.setConstant(*l, -50));
+    EXPECT_NEAR(solver.value(right), 150, 1e-9);
+    // Width 170 would push right past 200: the change conflicts and the width constraint goes.
+    EXPECT_FALSE(solver.setConstant(*w, -170));
+    EXPECT_FALSE(solver.hasConstraint(*w));
+    EXPECT_LE(solver.value(right), 200 + 1e-9);
+    EXPECT_NEAR(solver.value(left), 50, 1e-9);
+
+    solver.removeConstraint(*bound);
+    const auto w2 = solver.addConstraint(tw, -300, R::Equal, kRequired);
+    ASSERT_TRUE(w2);
+    EXPECT_NEAR(solver.value(right), 350, 1e-9);
+}
+
+TEST(SolverTest, EditVariablesFollowSuggestions) {
+    Solver solver;
+    const auto x = solver.newVariable();
+    const auto y = solver.newVariable();
+    const std::vector<Solver::Term> t{{y, 1}, {x, -2}};
+    ASSERT_TRUE(solver.addConstraint(t, 0, R::Equal, kRequired));
+    const std::vector<Solver::Term> cap{{y, 1}};
+    ASSERT_TRUE(solver.addConstraint(cap, -100, R::LessOrEqual, kRequired));
+    solver.addEditVariable(x, strength(999));
+    for (double v : {10.0, 30.0, 80.0, 5.0}) {
+        solver.suggestValue(x, v);
+        const double expected = std::min(v, 50.0);
+        EXPECT_NEAR(solver.value(x), expected, 1e-9) << v;
+        EXPECT_NEAR(solver.value(y), 2 * expected, 1e-9) << v;
+    }
+    solver.removeEditVariable(x);
+    EXPECT_FALSE(solver.hasEditVariable(x));
+}

@@ -1,0 +1,239 @@
+#include "VLUtilities/Core/VLDictionary.h"
+
+#include "Foundation/Core/Format.h"
+#include "Foundation/Core/Text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace VLDictionary {
+
+namespace {
+
+std::optional<ns::Value> member(const ns::Value& dictionary, std::string_view key) {
+    if (!dictionary.isObject()) {
+        return std::nullopt;
+    }
+    return dictionary.find(key);
+}
+
+// The text as one decimal number, exactly; nullopt unless the whole trimmed text is one.
+std::optional<ns::Decimal> decimalFromText(std::string_view text) {
+    const std::string trimmed = ns::text::trimmingWhitespaceAndNewlines(text);
+    if (!ns::text::parseDouble(trimmed)) {
+        return std::nullopt;
+    }
+    const auto decimal = ns::Decimal::fromString(trimmed);
+    if (decimal.isNaN()) {
+        return std::nullopt;
+    }
+    return decimal;
+}
+
+long long truncated(const ns::Value& number) {
+    if (number.isDouble()) {
+        const double d = number.doubleValue();
+        if (std::isnan(d)) {
+            return 0;
+        }
+        if (d >= 9223372036854775807.0) {
+            return std::numeric_limits<long long>::max();
+        }
+        if (d <= -9223372036854775808.0) {
+            return std::numeric_limits<long long>::min();
+        }
+        return static_cast<long long>(d);
+    }
+    return number.integerValue();
+}
+
+} // namespace
+
+std::optional<ns::Value> valueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    ns::Value current = dictionary;
+    std::size_t start = 0;
+    while (true) {
+        const auto dot = keyPath.find('.', start);
+        const auto key = keyPath.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        auto next = member(current, key);
+        if (!next) {
+            return std::nullopt;
+        }
+        if (dot == std::string_view::npos) {
+            return next;
+        }
+        current = *next;
+        start = dot + 1;
+    }
+}
+
+std::optional<std::string> stringFromValue(const ns::Value& value) {
+    if (value.isString()) {
+        return value.stringValue();
+    }
+    if (value.isNumber() && !value.isBool()) {
+        return value.descriptionOfScalar();
+    }
+    return std::nullopt;
+}
+
+std::optional<ns::Value> numberFromValue(const ns::Value& value) {
+    if (value.isNumber()) {
+        return value;
+    }
+    if (value.isString()) {
+        const std::string trimmed = ns::text::trimmingWhitespaceAndNewlines(value.stringValue());
+        if (auto integer = ns::text::parseInteger(trimmed)) {
+            return ns::Value(*integer);
+        }
+        if (auto number = ns::text::parseDouble(trimmed)) {
+            return ns::Value(*number);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ns::Decimal> decimalFromValue(const ns::Value& value) {
+    if (value.isString()) {
+        return decimalFromText(value.stringValue());
+    }
+    if (value.isBool()) {
+        return ns::Decimal(value.boolValue() ? 1 : 0);
+    }
+    if (value.isIntegral()) {
+        if (value.type() == ns::Value::Type::Unsigned) {
+            return ns::Decimal(value.unsignedValue());
+        }
+        return ns::Decimal(value.integerValue());
+    }
+    if (value.isDouble()) {
+        const auto decimal = ns::Decimal::fromDouble(value.doubleValue());
+        return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
+    }
+    return std::nullopt;
+}
+
+bool boolFromValue(const ns::Value& value) {
+    if (value.isString()) {
+        return ns::text::boolValue(value.stringValue());
+    }
+    if (value.isNumber()) {
+        return value.doubleValue() != 0;
+    }
+    return false;
+}
+
+std::optional<std::string> stringValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto value = member(dictionary, key);
+    return value ? stringFromValue(*value) : std::nullopt;
+}
+
+std::optional<std::string> stringValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value ? stringFromValue(*value) : std::nullopt;
+}
+
+std::string stringValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath,
+                                  std::string_view defaultValue) {
+    auto value = stringValueForKeyPath(dictionary, keyPath);
+    return value ? *value : std::string(defaultValue);
+}
+
+std::optional<ns::Value> numberValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto value = member(dictionary, key);
+    return value ? numberFromValue(*value) : std::nullopt;
+}
+
+std::optional<ns::Value> numberValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value ? numberFromValue(*value) : std::nullopt;
+}
+
+std::optional<ns::Decimal> decimalValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value ? decimalFromValue(*value) : std::nullopt;
+}
+
+long long integerValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto number = numberValueForKey(dictionary, key);
+    return number ? truncated(*number) : 0;
+}
+
+long long integerValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto number = numberValueForKeyPath(dictionary, keyPath);
+    return number ? truncated(*number) : 0;
+}
+
+double doubleValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto number = numberValueForKeyPath(dictionary, keyPath);
+    return number ? number->doubleValue() : 0.0;
+}
+
+float floatValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    return static_cast<float>(doubleValueForKeyPath(dictionary, keyPath));
+}
+
+bool boolValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto value = member(dictionary, key);
+    return value && boolFromValue(*value);
+}
+
+bool boolValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value && boolFromValue(*value);
+}
+
+std::optional<ns::Value> arrayValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto value = member(dictionary, key);
+    return value && value->isArray() ? value : std::nullopt;
+}
+
+std::optional<ns::Value> arrayValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value && value->isArray() ? value : std::nullopt;
+}
+
+ns::Value arrayValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath, const ns::Value& defaultValue) {
+    auto value = arrayValueForKeyPath(dictionary, keyPath);
+    return value ? *value : defaultValue;
+}
+
+std::optional<ns::Value> dictionaryValueForKey(const ns::Value& dictionary, std::string_view key) {
+    auto value = member(dictionary, key);
+    return value && value->isObject() ? value : std::nullopt;
+}
+
+std::optional<ns::Value> dictionaryValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    auto value = valueForKeyPath(dictionary, keyPath);
+    return value && value->isObject() ? value : std::nullopt;
+}
+
+ns::Value dictionaryValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath,
+                                   const ns::Value& defaultValue) {
+    auto value = dictionaryValueForKeyPath(dictionary, keyPath);
+    return value ? *value : defaultValue;
+}
+
+ns::Value dictionaryCombinedWithDictionary(const ns::Value& dictionary, const ns::Value& other) {
+    ns::Value combined = dictionary.isObject() ? dictionary : ns::Value::object();
+    if (other.isObject()) {
+        for (auto& [key, value] : other.members()) {
+            combined.set(key, value);
+        }
+    }
+    return combined;
+}
+
+std::optional<std::string> firstKeyForObject(const ns::Value& dictionary, const ns::Value& object) {
+    if (!dictionary.isObject()) {
+        return std::nullopt;
+    }
+    for (auto& [key, value] : dictionary.members()) {
+        if (value.isEqual(object)) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace VLDictionary
