@@ -2,8 +2,8 @@
 #include "Sandbox/SandboxServer.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,8 +12,9 @@
 namespace {
 
 void usage() {
-    std::puts("usage: velbrin-sandbox [--https-port N] [--http-port N] [--data DIR] [--ca-dir DIR] [--host ADDR] [--quiet]\n"
-              "  ports default to 8443 (https) and 8080 (http gateway); 0 picks free ports.");
+    std::puts(
+        "usage: velbrin-sandbox [--https-port N] [--http-port N] [--data DIR] [--ca-dir DIR] [--host ADDR] [--quiet]\n"
+        "  ports default to 8443 (https) and 8080 (http gateway); 0 picks free ports.");
 }
 
 } // namespace
@@ -63,8 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velbrin-sandbox: %s\n", server.lastError().c_str());
         return 1;
     }
-    std::printf("sandbox: https listening on %s (also any *.velbrin.localhost name)\n",
-                server.httpsBaseURL().c_str());
+    std::printf("sandbox: https listening on %s (also any *.velbrin.localhost name)\n", server.httpsBaseURL().c_str());
     std::printf("sandbox: http gateway listening on %s\n", server.httpBaseURL().c_str());
     std::printf("sandbox: try  curl --cacert %s/ca.pem '%s/search/catalog/events/v3/?rows=2'\n",
                 options.caDir.empty() ? sandbox::SandboxServer::defaultCADir().c_str() : options.caDir.c_str(),

@@ -127,7 +127,8 @@ void ActivityLogger::taskDidFinish(const ns::Notification& notification) {
     }
     if (error) {
         std::string decoded = "(null)";
-        if (auto object = std::dynamic_pointer_cast<TaskResponseObject>(task->associatedObject(kTaskResponseObjectKey))) {
+        if (auto object =
+                std::dynamic_pointer_cast<TaskResponseObject>(task->associatedObject(kTaskResponseObjectKey))) {
             decoded = object->responseObject().description();
         }
         write(LineKind::Failure, ns::format("[Error] %@ '%@' (%ld) [%.04f s]: %@ \nResponse: %@", request.HTTPMethod(),

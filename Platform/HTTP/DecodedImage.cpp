@@ -4,10 +4,18 @@ namespace http {
 
 namespace {
 
-unsigned be16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
-unsigned be32(const std::uint8_t* p) { return (unsigned(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-unsigned le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-unsigned le32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (unsigned(p[3]) << 24); }
+unsigned be16(const std::uint8_t* p) {
+    return (p[0] << 8) | p[1];
+}
+unsigned be32(const std::uint8_t* p) {
+    return (unsigned(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+unsigned le16(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
+unsigned le32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (unsigned(p[3]) << 24);
+}
 
 } // namespace
 
@@ -17,7 +25,8 @@ DecodedImage::DecodedImage(ns::Data data, std::string format, int width, int hei
 std::shared_ptr<DecodedImage> DecodedImage::imageWithData(const ns::Data& data) {
     const std::uint8_t* p = data.bytes();
     const std::size_t n = data.length();
-    if (n >= 24 && be32(p) == 0x89504E47 && be32(p + 4) == 0x0D0A1A0A && std::string(p + 12, p + 16) == std::string("IHDR")) {
+    if (n >= 24 && be32(p) == 0x89504E47 && be32(p + 4) == 0x0D0A1A0A &&
+        std::string(p + 12, p + 16) == std::string("IHDR")) {
         return std::make_shared<DecodedImage>(data, "png", int(be32(p + 16)), int(be32(p + 20)));
     }
     if (n >= 10 && (std::string(p, p + 6) == "GIF87a" || std::string(p, p + 6) == "GIF89a")) {
@@ -38,7 +47,8 @@ std::shared_ptr<DecodedImage> DecodedImage::imageWithData(const ns::Data& data) 
         }
         if (chunk == "VP8L" && n >= 25) {
             const unsigned bits = le32(p + 21);
-            return std::make_shared<DecodedImage>(data, "webp", int((bits & 0x3fff) + 1), int(((bits >> 14) & 0x3fff) + 1));
+            return std::make_shared<DecodedImage>(data, "webp", int((bits & 0x3fff) + 1),
+                                                  int(((bits >> 14) & 0x3fff) + 1));
         }
         return nullptr;
     }

@@ -52,7 +52,9 @@ Authenticator::Authenticator(ns::URL url, std::string_view method, std::string i
     std::transform(method_.begin(), method_.end(), method_.begin(), [](unsigned char c) { return std::toupper(c); });
 }
 
-std::string Authenticator::host() const { return lowered(url_.host().value_or("")); }
+std::string Authenticator::host() const {
+    return lowered(url_.host().value_or(""));
+}
 
 int Authenticator::port() const {
     if (auto port = url_.port()) {
@@ -114,6 +116,11 @@ std::string Authenticator::payloadHash(const ns::Data& payload, std::string_view
 
 std::string Authenticator::mac(std::string_view key, std::string_view normalized) {
     return ns::Data::fromString(normalized).hmacSHA256(ns::Data::fromString(key)).base64EncodedString();
+}
+
+void Authenticator::setTimestampAndNonceForTesting(long long timestamp, std::string nonce) {
+    timestamp_ = timestamp;
+    nonce_ = std::move(nonce);
 }
 
 std::string Authenticator::requestHeader() {
@@ -201,7 +208,8 @@ bool Authenticator::readTimeSkew(std::string_view wwwAuthenticate) const {
         return false;
     }
     const std::string& ts = attributes->at("ts");
-    if (ts.empty() || ts.size() > 15 || !std::all_of(ts.begin(), ts.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    if (ts.empty() || ts.size() > 15 ||
+        !std::all_of(ts.begin(), ts.end(), [](unsigned char c) { return std::isdigit(c); })) {
         return false;
     }
     if (!equalInConstantTime(mac(key_, "hawk.1.ts\n" + ts + "\n"), attributes->at("tsm"))) {

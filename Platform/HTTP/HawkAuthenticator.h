@@ -56,6 +56,8 @@ public:
     [[nodiscard]] int port() const;
     [[nodiscard]] long long timestamp() const { return timestamp_.value_or(0); }
     [[nodiscard]] const std::string& nonce() const { return nonce_; }
+    // Fixes the timestamp and nonce the header will use (tests with known values).
+    void setTimestampAndNonceForTesting(long long timestamp, std::string nonce);
 
     // Per-host clock offsets in seconds (0 until a skew answer is read), shared by the process.
     [[nodiscard]] static long long clockOffset(std::string_view host);

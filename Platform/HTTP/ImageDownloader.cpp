@@ -89,7 +89,8 @@ void ImageDownloader::finish(const std::string& key, const ns::URLRequest& reque
     if (!error && image) {
         // Decoded pixels when the image says its size, else a typical thumbnail's.
         auto decoded = std::dynamic_pointer_cast<DecodedImage>(image);
-        const std::size_t cost = decoded ? std::size_t(decoded->width()) * std::size_t(decoded->height()) * 4 : 64 * 1024;
+        const std::size_t cost =
+            decoded ? std::size_t(decoded->width()) * std::size_t(decoded->height()) * 4 : 64 * 1024;
         cache_->addImage(image, key, cost);
     }
     ns::DispatchQueue::main()->async([handlers = std::move(handlers), request, response, image, error] {
@@ -99,9 +100,10 @@ void ImageDownloader::finish(const std::string& key, const ns::URLRequest& reque
                     handler.success(request, response, image);
                 }
             } else if (handler.failure) {
-                handler.failure(request, response,
-                                error ? error : ns::Error::urlError(ns::NSURLErrorCannotDecodeContentData,
-                                                                    request.url().absoluteString()));
+                handler.failure(
+                    request, response,
+                    error ? error
+                          : ns::Error::urlError(ns::NSURLErrorCannotDecodeContentData, request.url().absoluteString()));
             }
         }
     });

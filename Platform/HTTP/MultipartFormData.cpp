@@ -38,8 +38,7 @@ void MultipartFormData::appendPartWithFormData(const ns::Data& data, std::string
 void MultipartFormData::appendPartWithFileData(const ns::Data& data, std::string_view name, std::string_view fileName,
                                                std::string_view mimeType) {
     ns::HTTPHeaderFields headers;
-    headers["Content-Disposition"] =
-        "form-data; name=\"" + quoted(name) + "\"; filename=\"" + quoted(fileName) + "\"";
+    headers["Content-Disposition"] = "form-data; name=\"" + quoted(name) + "\"; filename=\"" + quoted(fileName) + "\"";
     headers["Content-Type"] = std::string(mimeType);
     appendPartWithHeaders(headers, data);
 }
@@ -48,7 +47,9 @@ void MultipartFormData::appendPartWithHeaders(const ns::HTTPHeaderFields& header
     parts_.push_back({headers, body});
 }
 
-std::string MultipartFormData::contentType() const { return "multipart/form-data; boundary=" + boundary_; }
+std::string MultipartFormData::contentType() const {
+    return "multipart/form-data; boundary=" + boundary_;
+}
 
 ns::Data MultipartFormData::body() const {
     ns::Data out;

@@ -137,7 +137,9 @@ ReachabilityStatus ReachabilityManager::networkReachabilityStatus() const {
     return status_;
 }
 
-bool ReachabilityManager::isReachable() const { return isReachableViaWWAN() || isReachableViaWiFi(); }
+bool ReachabilityManager::isReachable() const {
+    return isReachableViaWWAN() || isReachableViaWiFi();
+}
 
 bool ReachabilityManager::isReachableViaWWAN() const {
     return networkReachabilityStatus() == ReachabilityStatusReachableViaWWAN;
@@ -154,10 +156,14 @@ void ReachabilityManager::setReachabilityStatusChangeBlock(StatusBlock block) {
 
 std::string ReachabilityManager::localizedStringForStatus(ReachabilityStatus status) {
     switch (status) {
-    case ReachabilityStatusNotReachable: return "Not Reachable";
-    case ReachabilityStatusReachableViaWWAN: return "Reachable via WWAN";
-    case ReachabilityStatusReachableViaWiFi: return "Reachable via WiFi";
-    case ReachabilityStatusUnknown: break;
+    case ReachabilityStatusNotReachable:
+        return "Not Reachable";
+    case ReachabilityStatusReachableViaWWAN:
+        return "Reachable via WWAN";
+    case ReachabilityStatusReachableViaWiFi:
+        return "Reachable via WiFi";
+    case ReachabilityStatusUnknown:
+        break;
     }
     return "Unknown";
 }

@@ -30,8 +30,8 @@ std::string KernelReachabilitySource::defaultRouteInterface() const {
     while (std::getline(routes6, line)) {
         std::istringstream fields(line);
         std::string destination, prefix, source, sourcePrefix, nextHop, metric, refcnt, use, flags, iface;
-        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refcnt >> use >> flags >>
-              iface)) {
+        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refcnt >> use >>
+              flags >> iface)) {
             continue;
         }
         const unsigned long flagBits = std::stoul(flags, nullptr, 16);

@@ -79,7 +79,9 @@ RequestSerializer::RequestSerializer() {
     }
 }
 
-std::shared_ptr<RequestSerializer> RequestSerializer::serializer() { return std::make_shared<RequestSerializer>(); }
+std::shared_ptr<RequestSerializer> RequestSerializer::serializer() {
+    return std::make_shared<RequestSerializer>();
+}
 
 void RequestSerializer::setValue(std::optional<std::string> value, std::string_view field) {
     ns::http_headers::set(headers_, field, std::move(value));
@@ -94,7 +96,9 @@ void RequestSerializer::setAuthorizationHeaderFieldWithUsername(std::string_view
     setValue("Basic " + ns::Data::fromString(credentials).base64EncodedString(), "Authorization");
 }
 
-std::string RequestSerializer::percentEscaped(std::string_view text) { return escape(text, true); }
+std::string RequestSerializer::percentEscaped(std::string_view text) {
+    return escape(text, true);
+}
 
 std::string RequestSerializer::queryString(const ns::Value& parameters) {
     std::string out;

@@ -15,6 +15,8 @@ std::string ResponseObject::description() const {
     return "(null)";
 }
 
-std::string DataObject::description() const { return "{length = " + std::to_string(data_.length()) + "}"; }
+std::string DataObject::description() const {
+    return "{length = " + std::to_string(data_.length()) + "}";
+}
 
 } // namespace http

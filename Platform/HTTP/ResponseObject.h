@@ -26,7 +26,9 @@ public:
         auto p = std::get_if<std::shared_ptr<ns::Object>>(&value_);
         return p ? *p : nullptr;
     }
-    template <class T> [[nodiscard]] std::shared_ptr<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
+    template <class T> [[nodiscard]] std::shared_ptr<T> objectAs() const {
+        return std::dynamic_pointer_cast<T>(object());
+    }
 
     // The platform's debug text: "(null)", the JSON's description, "<N bytes>", or the object's.
     [[nodiscard]] std::string description() const;

@@ -14,7 +14,8 @@ std::optional<ns::Data> responseDataOfError(const ns::Error& error) {
 }
 
 ns::HTTPURLResponsePtr responseOfError(const ns::Error& error) {
-    return std::dynamic_pointer_cast<const ns::HTTPURLResponse>(error.userObject(kResponseSerializationErrorResponseKey));
+    return std::dynamic_pointer_cast<const ns::HTTPURLResponse>(
+        error.userObject(kResponseSerializationErrorResponseKey));
 }
 
 ResponseSerializer::ResponseSerializer() {
@@ -23,7 +24,9 @@ ResponseSerializer::ResponseSerializer() {
     }
 }
 
-std::shared_ptr<ResponseSerializer> ResponseSerializer::serializer() { return std::make_shared<ResponseSerializer>(); }
+std::shared_ptr<ResponseSerializer> ResponseSerializer::serializer() {
+    return std::make_shared<ResponseSerializer>();
+}
 
 ns::ErrorPtr ResponseSerializer::makeError(const std::string& domain, long code, const std::string& description,
                                            const ns::HTTPURLResponsePtr& response, const std::optional<ns::Data>& data,
@@ -61,10 +64,11 @@ bool ResponseSerializer::validateResponse(const ns::HTTPURLResponsePtr& response
         }
     }
     if (!statusCodes_.count(response->statusCode())) {
-        failure = makeError(kURLResponseSerializationErrorDomain, ns::NSURLErrorBadServerResponse,
-                            "Request failed: " + ns::HTTPURLResponse::localizedStringForStatusCode(response->statusCode()) +
-                                " (" + std::to_string(response->statusCode()) + ")",
-                            response, data, failure);
+        failure =
+            makeError(kURLResponseSerializationErrorDomain, ns::NSURLErrorBadServerResponse,
+                      "Request failed: " + ns::HTTPURLResponse::localizedStringForStatusCode(response->statusCode()) +
+                          " (" + std::to_string(response->statusCode()) + ")",
+                      response, data, failure);
     }
     if (failure && error) {
         *error = failure;

@@ -62,9 +62,10 @@ std::shared_ptr<ns::URLSessionDataTask> SessionManager::dataTaskWithRequest(cons
     auto serializer = responseSerializer();
     auto shared = std::make_shared<Completion>(std::move(completion));
     auto holder = std::make_shared<std::weak_ptr<ns::URLSessionDataTask>>();
-    auto task = session_->dataTaskWithRequest(
-        request, [serializer, shared, holder](const std::optional<ns::Data>& data, const ns::HTTPURLResponsePtr& response,
-                                              const ns::ErrorPtr& transportError) {
+    auto task =
+        session_->dataTaskWithRequest(request, [serializer, shared, holder](const std::optional<ns::Data>& data,
+                                                                            const ns::HTTPURLResponsePtr& response,
+                                                                            const ns::ErrorPtr& transportError) {
             ns::ErrorPtr error = transportError;
             ResponseObject object;
             if (!error) {

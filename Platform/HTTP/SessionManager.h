@@ -39,11 +39,12 @@ private:
 
 class SessionManager : public ns::Object {
 public:
-    using Success = std::function<void(const std::shared_ptr<ns::URLSessionDataTask>& task, const ResponseObject& response)>;
+    using Success =
+        std::function<void(const std::shared_ptr<ns::URLSessionDataTask>& task, const ResponseObject& response)>;
     // The task is nullptr when no request could be made.
     using Failure = std::function<void(const std::shared_ptr<ns::URLSessionDataTask>& task, const ns::ErrorPtr& error)>;
-    using Completion =
-        std::function<void(const ns::HTTPURLResponsePtr& response, const ResponseObject& object, const ns::ErrorPtr& error)>;
+    using Completion = std::function<void(const ns::HTTPURLResponsePtr& response, const ResponseObject& object,
+                                          const ns::ErrorPtr& error)>;
     using BodyBlock = std::function<void(MultipartFormData&)>;
 
     explicit SessionManager(
@@ -63,8 +64,8 @@ public:
     [[nodiscard]] std::shared_ptr<ns::DispatchQueue> completionQueue() const;
     void setCompletionQueue(std::shared_ptr<ns::DispatchQueue> queue);
 
-    std::shared_ptr<ns::URLSessionDataTask> GET(std::string_view URLString, const ns::Value& parameters, Success success,
-                                                Failure failure);
+    std::shared_ptr<ns::URLSessionDataTask> GET(std::string_view URLString, const ns::Value& parameters,
+                                                Success success, Failure failure);
     std::shared_ptr<ns::URLSessionDataTask> HEAD(std::string_view URLString, const ns::Value& parameters,
                                                  Success success, Failure failure);
     std::shared_ptr<ns::URLSessionDataTask> POST(std::string_view URLString, const ns::Value& parameters,
@@ -72,8 +73,8 @@ public:
     // A multipart/form-data POST whose parts `body` adds after the parameters.
     std::shared_ptr<ns::URLSessionDataTask> POST(std::string_view URLString, const ns::Value& parameters,
                                                  BodyBlock body, Success success, Failure failure);
-    std::shared_ptr<ns::URLSessionDataTask> PUT(std::string_view URLString, const ns::Value& parameters, Success success,
-                                                Failure failure);
+    std::shared_ptr<ns::URLSessionDataTask> PUT(std::string_view URLString, const ns::Value& parameters,
+                                                Success success, Failure failure);
     std::shared_ptr<ns::URLSessionDataTask> PATCH(std::string_view URLString, const ns::Value& parameters,
                                                   Success success, Failure failure);
     std::shared_ptr<ns::URLSessionDataTask> DELETE(std::string_view URLString, const ns::Value& parameters,

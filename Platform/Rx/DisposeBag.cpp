@@ -1,6 +1,7 @@
 #include "Rx/DisposeBag.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rx {
 

@@ -36,13 +36,13 @@ enum class SubjectLifetimeScope { whileConnected, forever };
 
 // Side effects of doOn(); every member is optional.
 template <class T> struct DoHandlers {
-    std::function<void(const T&)> onNext;
-    std::function<void(const T&)> afterNext;
-    std::function<void(const ns::ErrorPtr&)> onError;
-    std::function<void()> onCompleted;
-    std::function<void()> onSubscribe;
-    std::function<void()> onSubscribed;
-    std::function<void()> onDispose;
+    std::function<void(const T&)> onNext = nullptr;
+    std::function<void(const T&)> afterNext = nullptr;
+    std::function<void(const ns::ErrorPtr&)> onError = nullptr;
+    std::function<void()> onCompleted = nullptr;
+    std::function<void()> onSubscribe = nullptr;
+    std::function<void()> onSubscribed = nullptr;
+    std::function<void()> onDispose = nullptr;
 };
 
 namespace detail {
@@ -54,6 +54,10 @@ template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
 // The observable of anything stream-like (Observable, Single, Driver ...).
 template <class X> auto toObservable(const X& x) { return x.asObservable(); }
 template <class X> using ObservableElement = typename decltype(toObservable(std::declval<X>()))::Element;
+// Names a class through a template parameter so that its use waits for instantiation (kinds refer to each other).
+template <class C, class> struct DependentType {
+    using type = C;
+};
 } // namespace detail
 
 template <class T> class Observable {
@@ -92,7 +96,7 @@ public:
         requires std::is_integral_v<T>;
 
     // ---- Subscription ----
-    Disposable subscribe(const AnyObserver<T>& observer) const { return subscribe(observer, nullptr); }
+    Disposable subscribe(const AnyObserver<T>& observer) const { return subscribeWith(observer, nullptr); }
     // `onDisposed` runs once when the subscription ends, by disposal, error or completion.
     Disposable subscribe(std::function<void(const T&)> onNext,
                          std::function<void(const ns::ErrorPtr&)> onError = nullptr,
@@ -188,12 +192,15 @@ public:
     [[nodiscard]] Observable subscribeOn(SchedulerPtr scheduler) const;
 
 private:
-    Disposable subscribe(const AnyObserver<T>& observer, std::function<void()> onDisposed) const {
+    Disposable subscribeWith(const AnyObserver<T>& observer, std::function<void()> onDisposed) const {
         auto sink = std::make_shared<detail::SubscriptionSink<T>>(observer, std::move(onDisposed));
+        auto disposer = std::make_shared<detail::SinkDisposer>();
+        disposer->set(sink);
+        sink->setDisposer(disposer);
         if (source_) {
             sink->setUpstream((*source_)(AnyObserver<T>(sink)));
         }
-        return Disposable(sink);
+        return Disposable(disposer);
     }
 
     std::shared_ptr<const SubscribeFunction> source_;
@@ -210,7 +217,7 @@ template <class T, class... Rest> [[nodiscard]] Observable<T> concat(const Obser
 template <class T>
 Disposable Observable<T>::subscribe(std::function<void(const T&)> onNext, std::function<void(const ns::ErrorPtr&)> onError,
                                     std::function<void()> onCompleted, std::function<void()> onDisposed) const {
-    return subscribe(AnyObserver<T>::make(
+    return subscribeWith(AnyObserver<T>::make(
                          [onNext = std::move(onNext)](const T& value) {
                              if (onNext) {
                                  onNext(value);

@@ -1,5 +1,7 @@
 #include "Rx/SerialDisposable.h"
 
+#include <utility>
+
 namespace rx {
 
 SerialDisposable::SerialDisposable() : state_(std::make_shared<State>()) {}

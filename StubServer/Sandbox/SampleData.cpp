@@ -182,9 +182,9 @@ json SampleData::searchEvents(const Query& query) const {
             continue;
         }
         if (!q.empty()) {
-            std::string haystack = lower(event["name"].get<std::string>() + " " +
-                                         event["venue"]["name"].get<std::string>() + " " +
-                                         event["venue"]["city"].get<std::string>());
+            std::string haystack =
+                lower(event["name"].get<std::string>() + " " + event["venue"]["name"].get<std::string>() + " " +
+                      event["venue"]["city"].get<std::string>());
             for (const auto& p : event["performersCollection"]) {
                 haystack += " " + lower(p["name"].get<std::string>());
             }
@@ -211,12 +211,12 @@ std::optional<json> SampleData::catalogEvent(const std::string& id) const {
     for (const auto& event : store_->catalog["events"]) {
         if (event["id"] == id) {
             json out = publicEvent(event);
-            for (const char* key : {"minPrice", "maxPrice", "minListPrice", "maxListPrice", "totalTickets",
-                                    "currencyCode"}) {
+            for (const char* key :
+                 {"minPrice", "maxPrice", "minListPrice", "maxListPrice", "totalTickets", "currencyCode"}) {
                 out[key] = event["ticketInfo"][key];
             }
-            out["buyerMessages"] = json::array(
-                {{{"header", "Entry"}, {"message", "Doors open one hour before the start."}}});
+            out["buyerMessages"] =
+                json::array({{{"header", "Entry"}, {"message", "Doors open one hour before the start."}}});
             out["sellerMessages"] = json::array();
             out["seatTraits"] = store_->catalog["seatTraits"];
             return out;
@@ -365,9 +365,12 @@ json SampleData::suggest(const Query& query) const {
     json performers = searchPerformers(byName)["results"];
     byName.find("rows")->second = std::to_string(number(query, "venueRows", 3));
     json venues = searchVenues(byName);
-    return json{{"totalPerformersFound", performers["numFound"]}, {"totalVenuesFound", venues["numFound"]},
-                {"totalEventsFound", events["numFound"]},  {"performers", performers["performers"]},
-                {"venues", venues["venues"]},               {"events", events["events"]}};
+    return json{{"totalPerformersFound", performers["numFound"]},
+                {"totalVenuesFound", venues["numFound"]},
+                {"totalEventsFound", events["numFound"]},
+                {"performers", performers["performers"]},
+                {"venues", venues["venues"]},
+                {"events", events["events"]}};
 }
 
 std::optional<json> SampleData::listings(const Query& query) const {

@@ -13,7 +13,9 @@
 
 namespace sandbox {
 
-SandboxProcess::~SandboxProcess() { stop(); }
+SandboxProcess::~SandboxProcess() {
+    stop();
+}
 
 std::string SandboxProcess::defaultProgram() {
 #ifdef VL_SANDBOX_PROGRAM

@@ -31,7 +31,9 @@ Query queryOf(const httplib::Request& req) {
     return out;
 }
 
-std::string dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 void sendJSON(httplib::Response& res, const json& body, int status = 200) {
     res.status = status;
@@ -75,7 +77,8 @@ std::string httpDate(std::time_t when) {
 }
 
 // Error bodies in each shape the client's error object reads.
-json errorBody(const std::string& shape, const std::string& code, const std::string& message, bool withDetails = false) {
+json errorBody(const std::string& shape, const std::string& code, const std::string& message,
+               bool withDetails = false) {
     json entry = {{"code", code}, {"message", message}};
     if (withDetails) {
         entry["parameter"] = "quantity:3";
@@ -220,9 +223,8 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
           [this](const httplib::Request& req, httplib::Response& res) {
               sendJSON(res, data.searchPerformers(queryOf(req)));
           });
-    s.Get(R"(/search/suggest/v3/?)", [this](const httplib::Request& req, httplib::Response& res) {
-        sendJSON(res, data.suggest(queryOf(req)));
-    });
+    s.Get(R"(/search/suggest/v3/?)",
+          [this](const httplib::Request& req, httplib::Response& res) { sendJSON(res, data.suggest(queryOf(req))); });
     s.Get(R"(/search/locations/v3/?)", [this](const httplib::Request& req, httplib::Response& res) {
         sendJSON(res, data.searchLocations(queryOf(req)));
     });
@@ -251,6 +253,9 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         {
             std::lock_guard lock(mutex);
             json& tracking = state["tracking"];
+            if (!tracking.is_object()) {
+                tracking = json::object();
+            }
             tracking["batches"] = tracking.value("batches", 0) + 1;
             tracking["events"] = tracking.value("events", 0) + events;
         }
@@ -326,7 +331,16 @@ void SandboxServer::Impl::installFaults(httplib::Server& s) {
         for (const auto& [name, value] : req.params) {
             query[name] = value;
         }
+        // The server reads multipart bodies into parts; echo them in order of name.
+        json parts = json::array();
+        for (const auto& [name, file] : req.files) {
+            parts.push_back({{"name", file.name},
+                             {"filename", file.filename},
+                             {"contentType", file.content_type},
+                             {"content", file.content}});
+        }
         sendJSON(res, {{"method", req.method},
+                       {"parts", parts},
                        {"path", req.path},
                        {"target", req.target},
                        {"query", query},
@@ -345,17 +359,18 @@ void SandboxServer::Impl::installFaults(httplib::Server& s) {
         for (std::size_t i = 0; i < size; ++i) {
             bytes[i] = static_cast<char>(i & 0xff);
         }
-        sendRaw(res, std::move(bytes), req.has_param("type") ? req.get_param_value("type") : "application/octet-stream");
+        sendRaw(res, std::move(bytes),
+                req.has_param("type") ? req.get_param_value("type") : "application/octet-stream");
     });
     // A 2x3 red PNG, for image loading.
     s.Get(R"(/sandbox/image(\.png)?)", [this](const httplib::Request& req, httplib::Response& res) {
         static const std::string png = [] {
             static const unsigned char bytes[] = {
-                0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-                0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x36, 0x88, 0x49, 0xd6, 0x00,
-                0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x28,
-                0x14, 0x00, 0x44, 0xd0, 0x05, 0xfb, 0xa4, 0xcf, 0xde, 0x80, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e,
-                0x44, 0xae, 0x42, 0x60, 0x82};
+                0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x36,
+                0x88, 0x49, 0xd6, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+                0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x28, 0x14, 0x00, 0x44, 0xd0, 0x05, 0xfb, 0xa4, 0xcf, 0xde,
+                0x80, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
             return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
         }();
         if (req.has_param("delay")) {
@@ -417,6 +432,8 @@ void SandboxServer::Impl::installCache(httplib::Server& s) {
 void SandboxServer::Impl::install(httplib::Server& s) {
     s.new_task_queue = [] { return new httplib::ThreadPool(64); };
     s.set_keep_alive_timeout(2);
+    s.set_keep_alive_max_count(1000);
+    s.set_tcp_nodelay(true); // small answers would otherwise wait for delayed acknowledgements
     s.set_payload_max_length(64 * 1024 * 1024);
     // Every answer passes the client's Hawk check and stays out of its HTTP cache, except the cache routes
     // which set their own Cache-Control.
@@ -469,7 +486,9 @@ SandboxServer::SandboxServer(SandboxOptions options) : impl_(std::make_unique<Im
     }
 }
 
-SandboxServer::~SandboxServer() { stop(); }
+SandboxServer::~SandboxServer() {
+    stop();
+}
 
 bool SandboxServer::start() {
     Impl& d = *impl_;
@@ -530,15 +549,27 @@ void SandboxServer::stop() {
     d.threads.clear();
 }
 
-int SandboxServer::httpsPort() const { return impl_->httpsPort; }
-int SandboxServer::httpPort() const { return impl_->httpPort; }
-const std::string& SandboxServer::host() const { return impl_->options.host; }
-std::string SandboxServer::httpsBaseURL() const { return "https://localhost:" + std::to_string(impl_->httpsPort); }
+int SandboxServer::httpsPort() const {
+    return impl_->httpsPort;
+}
+int SandboxServer::httpPort() const {
+    return impl_->httpPort;
+}
+const std::string& SandboxServer::host() const {
+    return impl_->options.host;
+}
+std::string SandboxServer::httpsBaseURL() const {
+    return "https://localhost:" + std::to_string(impl_->httpsPort);
+}
 std::string SandboxServer::httpBaseURL() const {
     return "http://" + impl_->options.host + ":" + std::to_string(impl_->httpPort);
 }
-const std::string& SandboxServer::lastError() const { return impl_->error; }
-std::uint64_t SandboxServer::requestCount() const { return impl_->requests.load(); }
+const std::string& SandboxServer::lastError() const {
+    return impl_->error;
+}
+std::uint64_t SandboxServer::requestCount() const {
+    return impl_->requests.load();
+}
 
 SandboxServer& SandboxServer::sharedForTesting() {
     static SandboxServer server([] {

@@ -46,8 +46,8 @@ protected:
                 }};
     }
 
-    Result call(http::SessionManager& m, const std::string& method, const std::string& path, const ns::Value& parameters,
-                http::SessionManager::BodyBlock body = nullptr) {
+    Result call(http::SessionManager& m, const std::string& method, const std::string& path,
+                const ns::Value& parameters, http::SessionManager::BodyBlock body = nullptr) {
         auto r = std::make_shared<Result>();
         auto [success, failure] = blocks(r);
         if (method == "GET") {
@@ -94,21 +94,30 @@ TEST_F(SessionManagerTest, RequestSerializersEncodeQueryFormAndJSON) {
 
 TEST_F(SessionManagerTest, MultipartBodyCarriesFieldsAndParts) {
     auto m = manager();
-    const ns::Value echo = *call(*m, "POST", "sandbox/echo", ns::Value::object({{"listingId", "700000001"}}),
-                                 [](http::MultipartFormData& form) {
-                                     form.appendPartWithFileData(ns::Data::fromString("PDF"), "proof", "proof.pdf",
-                                                                 "application/pdf");
-                                 })
-                               .object.json();
-    const std::string type = echo["headers"]["content-type"].stringValue();
-    ASSERT_EQ(type.rfind("multipart/form-data; boundary=", 0), 0u);
-    const std::string boundary = type.substr(type.find('=') + 1);
-    EXPECT_EQ(echo["body"].stringValue(),
-              "--" + boundary + "\r\nContent-Disposition: form-data; name=\"listingId\"\r\n\r\n700000001\r\n" + "--" +
-                  boundary +
-                  "\r\nContent-Disposition: form-data; name=\"proof\"; filename=\"proof.pdf\"\r\n"
-                  "Content-Type: application/pdf\r\n\r\nPDF\r\n--" +
-                  boundary + "--\r\n");
+    const ns::Value echo =
+        *call(*m, "POST", "sandbox/echo", ns::Value::object({{"listingId", "700000001"}}),
+              [](http::MultipartFormData& form) {
+                  form.appendPartWithFileData(ns::Data::fromString("PDF"), "proof", "proof.pdf", "application/pdf");
+              })
+             .object.json();
+    EXPECT_EQ(echo["headers"]["content-type"].stringValue().rfind("multipart/form-data; boundary=Boundary+", 0), 0u);
+    ASSERT_EQ(echo["parts"].size(), 2u);
+    EXPECT_EQ(echo["parts"][0]["name"].stringValue(), "listingId");
+    EXPECT_EQ(echo["parts"][0]["content"].stringValue(), "700000001");
+    EXPECT_EQ(echo["parts"][1]["name"].stringValue(), "proof");
+    EXPECT_EQ(echo["parts"][1]["filename"].stringValue(), "proof.pdf");
+    EXPECT_EQ(echo["parts"][1]["contentType"].stringValue(), "application/pdf");
+    EXPECT_EQ(echo["parts"][1]["content"].stringValue(), "PDF");
+}
+
+TEST(MultipartFormData, BodyLayout) {
+    http::MultipartFormData form("B");
+    form.appendPartWithFormData(ns::Data::fromString("1"), "a\"b");
+    form.appendPartWithFileData(ns::Data::fromString("x"), "f", "n.txt", "text/plain");
+    EXPECT_EQ(form.contentType(), "multipart/form-data; boundary=B");
+    EXPECT_EQ(form.body().toString(), "--B\r\nContent-Disposition: form-data; name=\"a%22b\"\r\n\r\n1\r\n"
+                                      "--B\r\nContent-Disposition: form-data; name=\"f\"; filename=\"n.txt\"\r\n"
+                                      "Content-Type: text/plain\r\n\r\nx\r\n--B--\r\n");
 }
 
 TEST_F(SessionManagerTest, RawAndImageSerializers) {
@@ -195,8 +204,8 @@ TEST(RequestSerializer, HeadersTimeoutAndExistingQuery) {
     serializer->setTimeoutInterval(12);
     serializer->setValue("application/json", "Accept");
     serializer->setAuthorizationHeaderFieldWithUsername("key", "secret");
-    auto request = serializer->requestWithMethod("GET", "https://app.velbrin.localhost/a?x=1#top",
-                                                 ns::Value::object({{"y", 2}}));
+    auto request =
+        serializer->requestWithMethod("GET", "https://app.velbrin.localhost/a?x=1#top", ns::Value::object({{"y", 2}}));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->url().absoluteString(), "https://app.velbrin.localhost/a?x=1&y=2#top");
     EXPECT_EQ(request->timeoutInterval(), 12);

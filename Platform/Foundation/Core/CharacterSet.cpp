@@ -84,26 +84,34 @@ bool CharacterSet::characterIsMember(char32_t c) const {
 }
 
 CharacterSet CharacterSet::invertedSet() const {
-    icu::UnicodeSet set(impl_->set);
+    // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
+    icu::UnicodeSet set;
+    set.addAll(impl_->set);
     set.complement();
     return CharacterSet(implOf(std::move(set)));
 }
 
 CharacterSet CharacterSet::unionWith(const CharacterSet& other) const {
-    icu::UnicodeSet set(impl_->set);
+    // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
+    icu::UnicodeSet set;
+    set.addAll(impl_->set);
     set.addAll(other.impl_->set);
     return CharacterSet(implOf(std::move(set)));
 }
 
 CharacterSet CharacterSet::removing(std::string_view characters) const {
-    icu::UnicodeSet set(impl_->set);
+    // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
+    icu::UnicodeSet set;
+    set.addAll(impl_->set);
     set.removeAll(
         icu::UnicodeString::fromUTF8(icu::StringPiece(characters.data(), static_cast<int32_t>(characters.size()))));
     return CharacterSet(implOf(std::move(set)));
 }
 
 CharacterSet CharacterSet::adding(std::string_view characters) const {
-    icu::UnicodeSet set(impl_->set);
+    // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
+    icu::UnicodeSet set;
+    set.addAll(impl_->set);
     set.addAll(
         icu::UnicodeString::fromUTF8(icu::StringPiece(characters.data(), static_cast<int32_t>(characters.size()))));
     return CharacterSet(implOf(std::move(set)));

@@ -84,7 +84,13 @@ bool isStorable(const URLRequest& request, const HTTPURLResponse& response) {
         return false;
     }
     switch (response.statusCode()) {
-    case 200: case 203: case 300: case 301: case 308: case 404: case 410:
+    case 200:
+    case 203:
+    case 300:
+    case 301:
+    case 308:
+    case 404:
+    case 410:
         break;
     default:
         return false;
@@ -109,8 +115,7 @@ double freshnessLifetime(const HTTPURLResponse& response, double receivedAt) {
     if (control.maxAge) {
         return *control.maxAge;
     }
-    const double date =
-        parseHTTPDate(response.valueForHTTPHeaderField("Date").value_or("")).value_or(receivedAt);
+    const double date = parseHTTPDate(response.valueForHTTPHeaderField("Date").value_or("")).value_or(receivedAt);
     if (auto expires = response.valueForHTTPHeaderField("Expires")) {
         // An Expires that does not parse ("0", "-1") means already expired.
         return std::max(0.0, parseHTTPDate(*expires).value_or(date) - date);

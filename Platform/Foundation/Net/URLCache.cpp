@@ -59,7 +59,9 @@ std::string URLCache::keyFor(const URLRequest& request) {
     return Data::fromString(request.url().absoluteString()).sha256().hexString();
 }
 
-std::string URLCache::pathFor(const std::string& key) const { return directory_ + "/" + key; }
+std::string URLCache::pathFor(const std::string& key) const {
+    return directory_ + "/" + key;
+}
 
 CachedURLResponsePtr URLCache::cachedResponseForRequest(const URLRequest& request) {
     const std::string key = keyFor(request);
@@ -164,7 +166,8 @@ CachedURLResponsePtr URLCache::readFromDisk(const std::string& key) const {
     }
     auto response = std::make_shared<HTTPURLResponse>(*url, meta.value("status", 200L),
                                                       meta.value("version", std::string("HTTP/1.1")), headers);
-    return std::make_shared<CachedURLResponse>(response, std::move(*body), Value::fromJSON(meta.value("userInfo", nlohmann::json())),
+    return std::make_shared<CachedURLResponse>(response, std::move(*body),
+                                               Value::fromJSON(meta.value("userInfo", nlohmann::json())),
                                                URLCacheStorageAllowed, meta.value("timestamp", 0.0));
 }
 

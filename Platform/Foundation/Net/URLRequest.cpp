@@ -24,11 +24,17 @@ void URLRequest::setValue(std::optional<std::string> value, std::string_view fie
     http_headers::set(headers_, field, std::move(value));
 }
 
-void URLRequest::addValue(std::string_view value, std::string_view field) { http_headers::add(headers_, field, value); }
+void URLRequest::addValue(std::string_view value, std::string_view field) {
+    http_headers::add(headers_, field, value);
+}
 
-void URLRequest::setPriority(float priority) { priority_ = std::clamp(priority, 0.0f, 1.0f); }
+void URLRequest::setPriority(float priority) {
+    priority_ = std::clamp(priority, 0.0f, 1.0f);
+}
 
-std::string URLRequest::description() const { return "<NSURLRequest: " + method_ + " " + url_.absoluteString() + ">"; }
+std::string URLRequest::description() const {
+    return "<NSURLRequest: " + method_ + " " + url_.absoluteString() + ">";
+}
 
 bool URLRequest::operator==(const URLRequest& other) const {
     return url_ == other.url_ && method_ == other.method_ && headers_ == other.headers_ && body_ == other.body_ &&

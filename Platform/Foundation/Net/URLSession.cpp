@@ -27,9 +27,13 @@ std::shared_ptr<URLSession> URLSession::sessionWithConfiguration(URLSessionConfi
     return std::shared_ptr<URLSession>(new URLSession(std::move(core)));
 }
 
-const URLSessionConfiguration& URLSession::configuration() const { return core_->configuration(); }
+const URLSessionConfiguration& URLSession::configuration() const {
+    return core_->configuration();
+}
 
-std::shared_ptr<DispatchQueue> URLSession::delegateQueue() const { return core_->delegateQueue(); }
+std::shared_ptr<DispatchQueue> URLSession::delegateQueue() const {
+    return core_->delegateQueue();
+}
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTaskWithRequest(const URLRequest& request,
                                                                     URLSessionTask::Completion completion) {
@@ -40,17 +44,25 @@ std::shared_ptr<URLSessionDataTask> URLSession::dataTaskWithURL(const URL& url, 
     return dataTaskWithRequest(URLRequest(url), std::move(completion));
 }
 
-void URLSession::setRedirectionHandler(RedirectionHandler handler) { core_->setRedirectionHandler(std::move(handler)); }
+void URLSession::setRedirectionHandler(RedirectionHandler handler) {
+    core_->setRedirectionHandler(std::move(handler));
+}
 
 void URLSession::setWillCacheResponseHandler(WillCacheResponseHandler handler) {
     core_->setWillCacheResponseHandler(std::move(handler));
 }
 
-std::vector<std::shared_ptr<URLSessionTask>> URLSession::allTasks() const { return core_->liveTasks(); }
+std::vector<std::shared_ptr<URLSessionTask>> URLSession::allTasks() const {
+    return core_->liveTasks();
+}
 
-void URLSession::invalidateAndCancel() { core_->invalidate(true); }
+void URLSession::invalidateAndCancel() {
+    core_->invalidate(true);
+}
 
-void URLSession::finishTasksAndInvalidate() { core_->invalidate(false); }
+void URLSession::finishTasksAndInvalidate() {
+    core_->invalidate(false);
+}
 
 URLSession::SynchronousResult URLSession::sendSynchronousRequest(const URLRequest& request) {
     // A private session whose completions run on a global queue, so the wait cannot block its own delivery.
@@ -64,13 +76,13 @@ URLSession::SynchronousResult URLSession::sendSynchronousRequest(const URLReques
         SynchronousResult result;
     };
     auto waiter = std::make_shared<Waiter>();
-    auto task = core->makeTask(request, [waiter](const std::optional<Data>& data, const HTTPURLResponsePtr& response,
-                                                 const ErrorPtr& error) {
-        std::lock_guard lock(waiter->mutex);
-        waiter->result = {data, response, error};
-        waiter->finished = true;
-        waiter->done.notify_all();
-    });
+    auto task = core->makeTask(
+        request, [waiter](const std::optional<Data>& data, const HTTPURLResponsePtr& response, const ErrorPtr& error) {
+            std::lock_guard lock(waiter->mutex);
+            waiter->result = {data, response, error};
+            waiter->finished = true;
+            waiter->done.notify_all();
+        });
     task->resume();
     std::unique_lock lock(waiter->mutex);
     waiter->done.wait(lock, [&] { return waiter->finished; });

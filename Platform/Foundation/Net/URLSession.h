@@ -32,7 +32,8 @@ public:
     [[nodiscard]] static std::shared_ptr<URLSession> sharedSession();
     // nullptr delegate queue: a new serial queue.
     [[nodiscard]] static std::shared_ptr<URLSession>
-    sessionWithConfiguration(URLSessionConfiguration configuration, std::shared_ptr<DispatchQueue> delegateQueue = nullptr);
+    sessionWithConfiguration(URLSessionConfiguration configuration,
+                             std::shared_ptr<DispatchQueue> delegateQueue = nullptr);
 
     ~URLSession() override;
 

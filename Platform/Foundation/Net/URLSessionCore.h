@@ -23,7 +23,8 @@ public:
     [[nodiscard]] URLSession::RedirectionHandler redirectionHandler() const;
     [[nodiscard]] URLSession::WillCacheResponseHandler willCacheResponseHandler() const;
 
-    [[nodiscard]] std::shared_ptr<URLSessionTask> makeTask(const URLRequest& request, URLSessionTask::Completion completion);
+    [[nodiscard]] std::shared_ptr<URLSessionTask> makeTask(const URLRequest& request,
+                                                           URLSessionTask::Completion completion);
     void taskDidFinish(std::uint64_t identifier);
     [[nodiscard]] std::vector<std::shared_ptr<URLSessionTask>> liveTasks() const;
 

@@ -51,7 +51,9 @@ bool isLoopbackHost(std::string_view host) {
            h.rfind("127.", 0) == 0 || h == "::1" || h == "[::1]";
 }
 
-int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
+int defaultPort(const std::string& scheme) {
+    return scheme == "https" ? 443 : 80;
+}
 
 ErrorPtr urlError(long code, const URLRequest& request) {
     return Error::urlError(code, request.url().absoluteString());
@@ -66,7 +68,7 @@ long errorCodeFor(CURLcode code, long osErrno) {
         return NSURLErrorCannotFindHost;
     case CURLE_COULDNT_CONNECT:
         return (osErrno == ENETUNREACH || osErrno == ENETDOWN) ? NSURLErrorNotConnectedToInternet
-                                                                : NSURLErrorCannotConnectToHost;
+                                                               : NSURLErrorCannotConnectToHost;
     case CURLE_PEER_FAILED_VERIFICATION:
         return NSURLErrorServerCertificateUntrusted;
     case CURLE_SSL_CONNECT_ERROR:
@@ -622,7 +624,8 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
     }
 
     Data data(std::move(t->received));
-    const std::string encoding = lowered(trimmed(http_headers::value(t->responseHeaders, "Content-Encoding").value_or("")));
+    const std::string encoding =
+        lowered(trimmed(http_headers::value(t->responseHeaders, "Content-Encoding").value_or("")));
     if (!data.isEmpty() && (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")) {
         std::optional<Data> decoded;
         if (encoding == "deflate") {

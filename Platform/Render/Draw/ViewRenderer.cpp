@@ -1,9 +1,9 @@
 #include "Render/Draw/ViewRenderer.h"
 
-#include "Render/Draw/CairoGraphicsContext.h"
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Core/BitmapContext.h"
 #include "UIKit/Core/Layer.h"
 
 #include <cairo.h>
@@ -13,6 +13,10 @@
 
 namespace render {
 namespace {
+
+void setColor(cairo_t* cr, const ui::Color& color, double alpha = 1) {
+    cairo_set_source_rgba(cr, color.red(), color.green(), color.blue(), color.alpha() * alpha);
+}
 
 void roundedRect(cairo_t* cr, const ui::Rect& r, double radius, unsigned long corners) {
     radius = std::min({radius, r.size.width / 2, r.size.height / 2});
@@ -102,12 +106,13 @@ ui::ViewContentMode gravityMode(const std::string& gravity) {
 }
 
 void drawImage(cairo_t* cr, const ui::Image& image, const ui::Rect& rect, const ui::View* view) {
-    const bool isTemplate = image.renderingMode() == ui::ImageRenderingModeAlwaysTemplate;
-    if (isTemplate) {
-        const ui::Color tint = image.tintColor().value_or(view ? view->tintColor() : ui::Color::systemBlueColor());
-        CairoGraphicsContext::paintImage(cr, image, rect, 1, &tint);
+    ui::BitmapContext context(cr);
+    if (image.renderingMode() == ui::ImageRenderingModeAlwaysTemplate && !image.tintColor()) {
+        // Template images take the view's tint.
+        const ui::Color tint = view ? view->tintColor() : ui::Color::systemBlueColor();
+        context.drawImage(*image.imageWithTintColor(tint), rect);
     } else {
-        CairoGraphicsContext::paintImage(cr, image, rect);
+        context.drawImage(image, rect);
     }
 }
 
@@ -148,7 +153,7 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
             drawImage(cr, *image, rect, &view);
         }
     }
-    CairoGraphicsContext context(cr);
+    ui::BitmapContext context(cr);
     ui::GraphicsContext::pushCurrent(&context);
     view.draw(context, view.bounds());
     ui::GraphicsContext::popCurrent();
@@ -174,12 +179,14 @@ void drawShadow(cairo_t* cr, const ui::Layer& layer, const ui::Rect& bounds) {
     for (int i = steps; i >= 1; --i) {
         const double spread = radius * i / steps;
         if (layer.shadowPath()) {
-            CairoGraphicsContext::addPath(cr, *layer.shadowPath());
-        } else {
-            roundedRect(cr, bounds.insetBy(-spread / 2, -spread / 2), layer.cornerRadius() + spread / 2,
-                        layer.maskedCorners());
+            ui::BitmapContext context(cr);
+            context.setFillColor(color.colorWithAlphaComponent(color.alpha() * layer.shadowOpacity() / steps));
+            context.fillPath(*layer.shadowPath());
+            continue;
         }
-        CairoGraphicsContext::setColor(cr, color, layer.shadowOpacity() / steps);
+        roundedRect(cr, bounds.insetBy(-spread / 2, -spread / 2), layer.cornerRadius() + spread / 2,
+                    layer.maskedCorners());
+        setColor(cr, color, layer.shadowOpacity() / steps);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -209,7 +216,7 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
     }
     if (const auto& bg = layer.backgroundColor(); bg && bg->alpha() > 0) {
         roundedRect(cr, bounds, layer.cornerRadius(), layer.maskedCorners());
-        CairoGraphicsContext::setColor(cr, *bg);
+        setColor(cr, *bg);
         cairo_fill(cr);
     }
     cairo_save(cr);
@@ -221,7 +228,7 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         drawImage(cr, *contents, contentRect(gravityMode(layer.contentsGravity()), bounds, contents->size()), view);
     }
     {
-        CairoGraphicsContext context(cr);
+        ui::BitmapContext context(cr);
         layer.drawInContext(context);
     }
     if (view) {
@@ -239,7 +246,7 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         roundedRect(cr, bounds.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius() - w / 2),
                     layer.maskedCorners());
         cairo_set_line_width(cr, w);
-        CairoGraphicsContext::setColor(cr, layer.borderColor());
+        setColor(cr, layer.borderColor());
         cairo_stroke(cr);
     }
     if (group) {

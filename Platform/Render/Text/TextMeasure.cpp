@@ -392,6 +392,9 @@ void TextMeasure::clearCaches() {
 
 } // namespace render
 
-// fontconfig keeps its configuration and font patterns for the life of the process; the sanitizer build
-// must not report them as leaks of every program that measures text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// fontconfig keeps its configuration and font patterns for the life of the process, as SDL's video and
+// D-Bus connections do for the window host; the sanitizer build must not report them as leaks of every
+// program that measures text or opens a window.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:SDL_\n";
+}

@@ -296,6 +296,9 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         return;
     }
     transitioning_ = true;
+    if (to) {
+        to->loadViewIfNeeded(); // the new screen loads before the old one hears it will disappear
+    }
     if (auto d = delegate(); d && to) {
         d->navigationControllerWillShowViewController(*this, to, animated);
     }

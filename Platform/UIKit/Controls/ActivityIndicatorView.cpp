@@ -9,7 +9,8 @@ ActivityIndicatorView::ActivityIndicatorView(ActivityIndicatorViewStyle style) :
     setHidden(true);
 }
 
-ActivityIndicatorView::ActivityIndicatorView(const Rect& frame) : View(frame), style_(ActivityIndicatorViewStyleMedium) {
+ActivityIndicatorView::ActivityIndicatorView(const Rect& frame)
+    : View(frame), style_(ActivityIndicatorViewStyleMedium) {
     setUserInteractionEnabled(false);
     setHidden(true);
 }

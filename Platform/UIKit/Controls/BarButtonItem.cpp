@@ -36,8 +36,8 @@ BarButtonItem::BarButtonItem(std::string title, BarButtonItemStyle style, std::w
     setTarget(std::move(target));
 }
 
-BarButtonItem::BarButtonItem(std::shared_ptr<Image> image, BarButtonItemStyle style,
-                             std::weak_ptr<ns::Object> target, Action action)
+BarButtonItem::BarButtonItem(std::shared_ptr<Image> image, BarButtonItemStyle style, std::weak_ptr<ns::Object> target,
+                             Action action)
     : image_(std::move(image)), style_(style), action_(std::move(action)) {
     setTarget(std::move(target));
 }

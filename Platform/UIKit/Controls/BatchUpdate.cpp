@@ -6,14 +6,17 @@
 
 namespace ui {
 
-void BatchUpdate::moveSection(long from, long to) { movedSections_.emplace_back(from, to); }
+void BatchUpdate::moveSection(long from, long to) {
+    movedSections_.emplace_back(from, to);
+}
 
-void BatchUpdate::moveRow(const IndexPath& from, const IndexPath& to) { movedRows_.emplace_back(from, to); }
+void BatchUpdate::moveRow(const IndexPath& from, const IndexPath& to) {
+    movedRows_.emplace_back(from, to);
+}
 
 bool BatchUpdate::empty() const {
-    return deletedSections_.empty() && insertedSections_.empty() && reloadedSections_.empty() &&
-           deletedRows_.empty() && insertedRows_.empty() && reloadedRows_.empty() && movedRows_.empty() &&
-           movedSections_.empty();
+    return deletedSections_.empty() && insertedSections_.empty() && reloadedSections_.empty() && deletedRows_.empty() &&
+           insertedRows_.empty() && reloadedRows_.empty() && movedRows_.empty() && movedSections_.empty();
 }
 
 std::optional<long> BatchUpdate::mapSection(long old) const {
@@ -102,28 +105,29 @@ void BatchUpdate::validate(const std::vector<long>& oldCounts, const std::vector
               row == "row" ? "table" : "collection", newSections, row == "row" ? "table" : "collection", oldSections,
               inserted, deleted);
     for (long s : deletedSections_) {
-        VL_ASSERT(s >= 0 && s < oldSections, "attempt to delete section %ld, but there are only %ld sections before the update",
-                  s, oldSections);
+        VL_ASSERT(s >= 0 && s < oldSections,
+                  "attempt to delete section %ld, but there are only %ld sections before the update", s, oldSections);
     }
     for (long s : insertedSections_) {
-        VL_ASSERT(s >= 0 && s < newSections, "attempt to insert section %ld but there are only %ld sections after the update",
-                  s, newSections);
+        VL_ASSERT(s >= 0 && s < newSections,
+                  "attempt to insert section %ld but there are only %ld sections after the update", s, newSections);
     }
     for (const auto& p : deletedRows_) {
         VL_ASSERT(p.section >= 0 && p.section < oldSections && p.row >= 0 &&
                       p.row < oldCounts[static_cast<std::size_t>(p.section)],
-                  "attempt to delete %s %ld from section %ld which only contains %ld %ss before the update", row.c_str(),
-                  p.row, p.section,
+                  "attempt to delete %s %ld from section %ld which only contains %ld %ss before the update",
+                  row.c_str(), p.row, p.section,
                   p.section >= 0 && p.section < oldSections ? oldCounts[static_cast<std::size_t>(p.section)] : 0L,
                   row.c_str());
     }
     for (const auto& p : insertedRows_) {
-        VL_ASSERT(p.section >= 0 && p.section < newSections && p.row >= 0 &&
-                      p.row < newCounts[static_cast<std::size_t>(p.section)],
-                  "attempt to insert %s %ld into section %ld, but there are only %ld %ss in section %ld after the update",
-                  row.c_str(), p.row, p.section,
-                  p.section >= 0 && p.section < newSections ? newCounts[static_cast<std::size_t>(p.section)] : 0L,
-                  row.c_str(), p.section);
+        VL_ASSERT(
+            p.section >= 0 && p.section < newSections && p.row >= 0 &&
+                p.row < newCounts[static_cast<std::size_t>(p.section)],
+            "attempt to insert %s %ld into section %ld, but there are only %ld %ss in section %ld after the update",
+            row.c_str(), p.row, p.section,
+            p.section >= 0 && p.section < newSections ? newCounts[static_cast<std::size_t>(p.section)] : 0L,
+            row.c_str(), p.section);
     }
     // Each section present before and after (not inserted, deleted or reloaded) must balance.
     for (long old = 0; old < oldSections; ++old) {
@@ -134,8 +138,8 @@ void BatchUpdate::validate(const std::vector<long>& oldCounts, const std::vector
         if (!now || insertedSections_.contains(*now) || *now >= newSections) {
             continue;
         }
-        const bool movedSection = std::any_of(movedSections_.begin(), movedSections_.end(),
-                                              [&](const auto& m) { return m.first == old; });
+        const bool movedSection =
+            std::any_of(movedSections_.begin(), movedSections_.end(), [&](const auto& m) { return m.first == old; });
         if (movedSection) {
             continue;
         }
@@ -158,7 +162,8 @@ void BatchUpdate::validate(const std::vector<long>& oldCounts, const std::vector
                   "the update (%ld), plus or minus the number of %ss inserted or deleted from that section (%ld "
                   "inserted, %ld deleted) and plus or minus the number of %ss moved into or out of that section (%ld "
                   "moved in, %ld moved out).",
-                  row.c_str(), *now, row.c_str(), after, row.c_str(), before, row.c_str(), ins, del, row.c_str(), in, out);
+                  row.c_str(), *now, row.c_str(), after, row.c_str(), before, row.c_str(), ins, del, row.c_str(), in,
+                  out);
     }
 }
 

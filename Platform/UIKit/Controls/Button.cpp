@@ -10,9 +10,13 @@ namespace ui {
 
 Button::Button(ButtonType type) : Button(Rect::zero(), type) {}
 
-Button::Button(const Rect& frame, ButtonType type) : Control(frame), type_(type) { setUp(); }
+Button::Button(const Rect& frame, ButtonType type) : Control(frame), type_(type) {
+    setUp();
+}
 
-std::shared_ptr<Button> Button::buttonWithType(ButtonType type) { return std::make_shared<Button>(type); }
+std::shared_ptr<Button> Button::buttonWithType(ButtonType type) {
+    return std::make_shared<Button>(type);
+}
 
 void Button::setUp() {
     backgroundView_ = std::make_shared<ImageView>();
@@ -52,7 +56,9 @@ void Button::setTitle(std::optional<std::string> title, ControlState state) {
     updateContent();
 }
 
-std::optional<std::string> Button::titleForState(ControlState state) const { return lookup(titles_, state); }
+std::optional<std::string> Button::titleForState(ControlState state) const {
+    return lookup(titles_, state);
+}
 
 void Button::setAttributedTitle(std::optional<AttributedString> title, ControlState state) {
     if (title) {
@@ -76,7 +82,9 @@ void Button::setTitleColor(std::optional<Color> color, ControlState state) {
     updateContent();
 }
 
-std::optional<Color> Button::titleColorForState(ControlState state) const { return lookup(titleColors_, state); }
+std::optional<Color> Button::titleColorForState(ControlState state) const {
+    return lookup(titleColors_, state);
+}
 
 void Button::setImage(std::shared_ptr<Image> image, ControlState state) {
     if (image) {
@@ -137,9 +145,13 @@ void Button::updateContent() {
     setNeedsLayout();
 }
 
-void Button::stateDidChange() { updateContent(); }
+void Button::stateDidChange() {
+    updateContent();
+}
 
-void Button::tintColorDidChange() { updateContent(); }
+void Button::tintColorDidChange() {
+    updateContent();
+}
 
 void Button::setContentEdgeInsets(const EdgeInsets& insets) {
     contentEdgeInsets_ = insets;
@@ -169,7 +181,9 @@ Size Button::imageSize() const {
     return image ? image->size() : Size::zero();
 }
 
-Rect Button::contentRectForBounds(const Rect& b) const { return b.inset(contentEdgeInsets_); }
+Rect Button::contentRectForBounds(const Rect& b) const {
+    return b.inset(contentEdgeInsets_);
+}
 
 namespace {
 
@@ -258,7 +272,8 @@ Rect Button::imageRectForContentRect(const Rect& content) const {
     Size title = titleSize();
     title.width = std::min(title.width, std::max(0.0, content.size.width - image.width));
     const Size block{image.width + title.width, std::max(image.height, title.height)};
-    const Rect blockRect = placeBlock(content, block, contentHorizontalAlignment(), ControlContentVerticalAlignmentTop, 0);
+    const Rect blockRect =
+        placeBlock(content, block, contentHorizontalAlignment(), ControlContentVerticalAlignmentTop, 0);
     Rect r = placeBlock({blockRect.origin.x, content.origin.y, image.width, content.size.height}, image,
                         ControlContentHorizontalAlignmentLeft, contentVerticalAlignment(), 0);
     return applyInsets(r, imageEdgeInsets_, contentHorizontalAlignment(), contentVerticalAlignment());
@@ -269,7 +284,8 @@ Rect Button::titleRectForContentRect(const Rect& content) const {
     Size title = titleSize();
     title.width = std::min(title.width, std::max(0.0, content.size.width - image.width));
     const Size block{image.width + title.width, std::max(image.height, title.height)};
-    const Rect blockRect = placeBlock(content, block, contentHorizontalAlignment(), ControlContentVerticalAlignmentTop, 0);
+    const Rect blockRect =
+        placeBlock(content, block, contentHorizontalAlignment(), ControlContentVerticalAlignmentTop, 0);
     double width = title.width;
     if (contentHorizontalAlignment() == ControlContentHorizontalAlignmentFill) {
         width = std::max(0.0, content.size.width - image.width);
@@ -301,7 +317,9 @@ Size Button::intrinsicContentSize() const {
             content.height + contentEdgeInsets_.top + contentEdgeInsets_.bottom};
 }
 
-Size Button::sizeThatFits(Size) const { return intrinsicContentSize(); }
+Size Button::sizeThatFits(Size) const {
+    return intrinsicContentSize();
+}
 
 std::string Button::accessibilityLabel() const {
     const std::string own = Control::accessibilityLabel();

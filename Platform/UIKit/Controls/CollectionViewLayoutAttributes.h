@@ -30,8 +30,8 @@ public:
     [[nodiscard]] static std::shared_ptr<CollectionViewLayoutAttributes> forCell(const IndexPath& indexPath);
     [[nodiscard]] static std::shared_ptr<CollectionViewLayoutAttributes>
     forSupplementaryView(const std::string& kind, const IndexPath& indexPath);
-    [[nodiscard]] static std::shared_ptr<CollectionViewLayoutAttributes>
-    forDecorationView(const std::string& kind, const IndexPath& indexPath);
+    [[nodiscard]] static std::shared_ptr<CollectionViewLayoutAttributes> forDecorationView(const std::string& kind,
+                                                                                           const IndexPath& indexPath);
 
     // A copy of the same dynamic type; subclasses with more state override it.
     [[nodiscard]] virtual std::shared_ptr<CollectionViewLayoutAttributes> copy() const;

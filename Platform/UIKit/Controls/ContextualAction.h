@@ -25,9 +25,8 @@ public:
     ContextualAction(ContextualActionStyle style, std::optional<std::string> title, Handler handler)
         : style_(style), title_(std::move(title)), handler_(std::move(handler)) {}
 
-    [[nodiscard]] static std::shared_ptr<ContextualAction> contextualActionWithStyle(ContextualActionStyle style,
-                                                                                      std::optional<std::string> title,
-                                                                                      Handler handler) {
+    [[nodiscard]] static std::shared_ptr<ContextualAction>
+    contextualActionWithStyle(ContextualActionStyle style, std::optional<std::string> title, Handler handler) {
         return std::make_shared<ContextualAction>(style, std::move(title), std::move(handler));
     }
 

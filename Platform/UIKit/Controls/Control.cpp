@@ -79,8 +79,7 @@ void Control::addTarget(const std::weak_ptr<ns::Object>& target, Action action, 
     registrations_.push_back({target, !isNullTarget(target), std::move(action), events});
 }
 
-void Control::addTarget(const std::weak_ptr<ns::Object>& target, std::function<void()> action,
-                        ControlEvents events) {
+void Control::addTarget(const std::weak_ptr<ns::Object>& target, std::function<void()> action, ControlEvents events) {
     if (!action) {
         return;
     }
@@ -165,10 +164,16 @@ void Control::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>
     trackTouchEnded(locationOf(touches));
 }
 
-void Control::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) { trackTouchCancelled(); }
+void Control::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) {
+    trackTouchCancelled();
+}
 
-bool Control::beginTracking(Point) { return true; }
-bool Control::continueTracking(Point) { return true; }
+bool Control::beginTracking(Point) {
+    return true;
+}
+bool Control::continueTracking(Point) {
+    return true;
+}
 void Control::endTracking(Point) {}
 void Control::cancelTracking() {}
 

@@ -10,13 +10,17 @@ namespace ui {
 
 namespace {
 
-double clockSeconds() { return ns::Clock::seconds(ns::Clock::current()->now().time_since_epoch()); }
+double clockSeconds() {
+    return ns::Clock::seconds(ns::Clock::current()->now().time_since_epoch());
+}
 
 } // namespace
 
 ImageView::ImageView() : ImageView(Rect::zero()) {}
 
-ImageView::ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+ImageView::ImageView(const Rect& frame) : View(frame) {
+    setUserInteractionEnabled(false);
+}
 
 ImageView::ImageView(std::shared_ptr<Image> image, std::shared_ptr<Image> highlightedImage) : ImageView() {
     setImage(std::move(image));

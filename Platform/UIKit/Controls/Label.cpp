@@ -43,7 +43,9 @@ void Label::setAttributedText(std::optional<AttributedString> text) {
     textChanged();
 }
 
-AttributedString Label::attributedText() const { return displayedText(font_); }
+AttributedString Label::attributedText() const {
+    return displayedText(font_);
+}
 
 AttributedString Label::displayedText(const Font& font) const {
     TextAttributes base;
@@ -58,18 +60,19 @@ AttributedString Label::displayedText(const Font& font) const {
     }
     // The label's settings fill what the runs leave unset.
     AttributedString shown = *attributed_;
-    shown.enumerateAttributes(ns::Range{0, shown.length()}, [&](const TextAttributes& attrs, ns::Range range, bool&) {
-        TextAttributes merged = base;
-        if (attrs.font && font == font_) {
-            merged.font = attrs.font;
-        } else if (attrs.font) {
-            merged.font = attrs.font->fontWithSize(attrs.font->pointSize() * font.pointSize() / font_.pointSize());
-        }
-        TextAttributes rest = attrs;
-        rest.font.reset();
-        merged.merge(rest);
-        shown.setAttributes(merged, range);
-    });
+    attributed_->enumerateAttributes(
+        ns::Range{0, attributed_->length()}, [&](const TextAttributes& attrs, ns::Range range, bool&) {
+            TextAttributes merged = base;
+            if (attrs.font && font == font_) {
+                merged.font = attrs.font;
+            } else if (attrs.font) {
+                merged.font = attrs.font->fontWithSize(attrs.font->pointSize() * font.pointSize() / font_.pointSize());
+            }
+            TextAttributes rest = attrs;
+            rest.font.reset();
+            merged.merge(rest);
+            shown.setAttributes(merged, range);
+        });
     return shown;
 }
 
@@ -210,6 +213,8 @@ std::string Label::accessibilityLabel() const {
     return own.empty() ? text_ : own;
 }
 
-std::string Label::description() const { return View::description() + " text=\"" + text_ + "\""; }
+std::string Label::description() const {
+    return View::description() + " text=\"" + text_ + "\"";
+}
 
 } // namespace ui

@@ -13,7 +13,9 @@ PageControl::PageControl(const Rect& frame) : Control(frame) {
     setAccessibilityTraits(AccessibilityTraitAdjustable);
 }
 
-Size PageControl::sizeForNumberOfPages(long pages) { return {static_cast<double>(std::max(0L, pages)) * kDotPitch, kHeight}; }
+Size PageControl::sizeForNumberOfPages(long pages) {
+    return {static_cast<double>(std::max(0L, pages)) * kDotPitch, kHeight};
+}
 
 void PageControl::setNumberOfPages(long pages) {
     numberOfPages_ = std::max(0L, pages);

@@ -8,7 +8,9 @@
 
 namespace ui {
 
-ProgressView::ProgressView(ProgressViewStyle style) : style_(style) { setUserInteractionEnabled(false); }
+ProgressView::ProgressView(ProgressViewStyle style) : style_(style) {
+    setUserInteractionEnabled(false);
+}
 
 ProgressView::ProgressView(const Rect& frame) : View(frame), style_(ProgressViewStyleDefault) {
     setUserInteractionEnabled(false);
@@ -34,7 +36,9 @@ Rect ProgressView::progressRect() const {
     return {b.origin.x, b.origin.y, b.size.width * progress_, b.size.height};
 }
 
-Size ProgressView::intrinsicContentSize() const { return {ViewNoIntrinsicMetric, kHeight}; }
+Size ProgressView::intrinsicContentSize() const {
+    return {ViewNoIntrinsicMetric, kHeight};
+}
 
 std::string ProgressView::accessibilityValue() const {
     return ns::format("%ld%%", static_cast<long>(std::lround(progress_ * 100)));

@@ -7,7 +7,9 @@ namespace ui {
 
 namespace {
 
-double restingDistance(double velocity, double rate) { return velocity * rate / (1.0 - rate); }
+double restingDistance(double velocity, double rate) {
+    return velocity * rate / (1.0 - rate);
+}
 
 double axisDurationMs(double velocity, double rate) {
     const double speed = std::fabs(velocity);

@@ -9,6 +9,10 @@
 namespace ui {
 
 namespace {
+ScrollView::PanGestureFactory& panFactorySlot() {
+    static ScrollView::PanGestureFactory factory;
+    return factory;
+}
 constexpr double kScrollAnimationDuration = 0.3;
 constexpr double kPagingSettleDuration = 0.3;
 } // namespace
@@ -26,7 +30,9 @@ ScrollView::~ScrollView() {
     }
 }
 
-void ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { delegate_ = std::move(delegate); }
+void ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) {
+    delegate_ = std::move(delegate);
+}
 
 void ScrollView::setContentSize(Size size) {
     if (contentSize_ == size) {
@@ -50,7 +56,9 @@ void ScrollView::applyOffset(Point offset) {
     }
 }
 
-void ScrollView::setContentOffset(Point offset) { applyOffset(offset); }
+void ScrollView::setContentOffset(Point offset) {
+    applyOffset(offset);
+}
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
     if (!animated) {
@@ -58,13 +66,15 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
         return;
     }
     std::weak_ptr<ScrollView> weak = std::dynamic_pointer_cast<ScrollView>(weak_from_this().lock());
-    View::animateWithDuration(kScrollAnimationDuration, [&] { applyOffset(offset); }, [weak](bool) {
-        if (auto self = weak.lock()) {
-            if (auto d = self->delegate()) {
-                d->scrollViewDidEndScrollingAnimation(*self);
+    View::animateWithDuration(
+        kScrollAnimationDuration, [&] { applyOffset(offset); },
+        [weak](bool) {
+            if (auto self = weak.lock()) {
+                if (auto d = self->delegate()) {
+                    d->scrollViewDidEndScrollingAnimation(*self);
+                }
             }
-        }
-    });
+        });
 }
 
 void ScrollView::setContentInset(const EdgeInsets& insets) {
@@ -108,7 +118,12 @@ void ScrollView::updateAdjustedInset() {
     if (now == lastAdjustedInset_) {
         return;
     }
+    const EdgeInsets before = lastAdjustedInset_;
     lastAdjustedInset_ = now;
+    // Content resting at the top stays at the top when bars above it change the inset.
+    if (contentOffset().y == -before.top) {
+        setContentOffset({contentOffset().x, -now.top});
+    }
     adjustedContentInsetDidChange();
 }
 
@@ -224,8 +239,7 @@ Point ScrollView::targetContentOffsetForVelocity(Point velocity) const {
             }
             const long count = std::max(1L, static_cast<long>(std::ceil(content / length - 1e-9)));
             const long startPage = std::lround((start - minOffset) / length);
-            const long target =
-                ScrollDeceleration::pagingTarget(value - minOffset, v, length, startPage, count);
+            const long target = ScrollDeceleration::pagingTarget(value - minOffset, v, length, startPage, count);
             return minOffset + static_cast<double>(target) * length;
         };
         Point target{axis(offset.x, velocity.x, page.width, dragStartOffset_.x, min.x, contentSize_.width),
@@ -262,7 +276,8 @@ void ScrollView::endDragging(Point velocity) {
     }
     // The motion's end value applies at once; it is reported as over once its duration has passed.
     applyOffset(landing);
-    double duration = pagingEnabled_ ? kPagingSettleDuration : ScrollDeceleration::duration(velocity, decelerationRate_);
+    double duration =
+        pagingEnabled_ ? kPagingSettleDuration : ScrollDeceleration::duration(velocity, decelerationRate_);
     if (!View::areAnimationsEnabled()) {
         duration = 0;
     }
@@ -350,6 +365,27 @@ void ScrollView::zoomToRect(const Rect& rect, bool animated) {
     setZoomScale(scale, animated);
     const Point centre{rect.midX() * zoomScale_, rect.midY() * zoomScale_};
     setContentOffset(clampedContentOffset({centre.x - b.width / 2, centre.y - b.height / 2}), animated);
+}
+
+void ScrollView::setPanGestureFactory(PanGestureFactory factory) {
+    panFactorySlot() = std::move(factory);
+}
+
+std::shared_ptr<GestureRecognizer> ScrollView::panGestureRecognizer() {
+    if (!panGestureRecognizer_ && panFactorySlot()) {
+        panGestureRecognizer_ = panFactorySlot()(*this);
+        if (panGestureRecognizer_) {
+            addGestureRecognizer(panGestureRecognizer_);
+        }
+    }
+    return panGestureRecognizer_;
+}
+
+void ScrollView::didMoveToWindow() {
+    View::didMoveToWindow();
+    if (window()) {
+        (void)panGestureRecognizer();
+    }
 }
 
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {

@@ -8,10 +8,12 @@
 #include "UIKit/Core/View.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ui {
 
+class GestureRecognizer;
 class RefreshControl;
 
 enum ScrollViewContentInsetAdjustmentBehavior : long {
@@ -107,7 +109,7 @@ public:
     void endDragging(Point velocity);
     // The offset a release at the current offset with `velocity` comes to rest at (paging and clamping
     // applied), before the delegate may change it.
-    [[nodiscard]] Point targetContentOffsetForVelocity(Point velocity) const;
+    [[nodiscard]] virtual Point targetContentOffsetForVelocity(Point velocity) const;
 
     // Scrolls the least needed to show `rect` (content coordinates).
     void scrollRectToVisible(const Rect& rect, bool animated);
@@ -127,6 +129,13 @@ public:
     [[nodiscard]] bool isZooming() const { return false; }
     [[nodiscard]] bool bouncesZoom() const { return bouncesZoom_; }
     void setBouncesZoom(bool value) { bouncesZoom_ = value; }
+
+    // The pan recogniser that drives dragging. Gestures live in the layer above, which installs the factory
+    // (registerLibraryHooks); it is made on first use or when the view enters a window.
+    using PanGestureFactory = std::function<std::shared_ptr<GestureRecognizer>(ScrollView& scrollView)>;
+    static void setPanGestureFactory(PanGestureFactory factory);
+    [[nodiscard]] std::shared_ptr<GestureRecognizer> panGestureRecognizer();
+    void didMoveToWindow() override;
 
     [[nodiscard]] const std::shared_ptr<RefreshControl>& refreshControl() const { return refreshControl_; }
     void setRefreshControl(std::shared_ptr<RefreshControl> control);
@@ -175,6 +184,7 @@ private:
     double zoomScale_ = 1;
     bool bouncesZoom_ = true;
     std::shared_ptr<RefreshControl> refreshControl_;
+    std::shared_ptr<GestureRecognizer> panGestureRecognizer_;
 };
 
 } // namespace ui

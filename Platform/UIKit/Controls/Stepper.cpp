@@ -50,8 +50,12 @@ void Stepper::step(double delta) {
     sendActionsForControlEvents(ControlEventValueChanged);
 }
 
-void Stepper::increment() { step(stepValue_); }
-void Stepper::decrement() { step(-stepValue_); }
+void Stepper::increment() {
+    step(stepValue_);
+}
+void Stepper::decrement() {
+    step(-stepValue_);
+}
 
 void Stepper::endTracking(Point location) {
     if (!bounds().contains(location)) {

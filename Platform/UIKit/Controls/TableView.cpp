@@ -502,7 +502,9 @@ std::size_t TableView::cellInsertionIndex() const {
     return index;
 }
 
-void TableView::contentOffsetDidChange() { setNeedsLayout(); }
+void TableView::contentOffsetDidChange() {
+    setNeedsLayout();
+}
 
 void TableView::layoutSubviews() {
     ScrollView::layoutSubviews();
@@ -535,6 +537,20 @@ void TableView::tile() {
     const double maxY = b.maxY();
     const double width = b.size.width;
 
+    // Cells that left the visible area go to the pool first, so that the rows coming in can reuse them.
+    {
+        const auto rows = geometry_.rowsInSpan(minY, maxY);
+        const std::set<IndexPath> wanted(rows.begin(), rows.end());
+        for (auto it = visibleCells_.begin(); it != visibleCells_.end();) {
+            if (!wanted.contains(it->first)) {
+                auto [p, cell] = *it;
+                it = visibleCells_.erase(it);
+                recycleCell(p, cell, true);
+            } else {
+                ++it;
+            }
+        }
+    }
     std::map<IndexPath, std::shared_ptr<TableViewCell>> next;
     std::set<IndexPath> fresh;
     // Measuring automatic rows moves the rows after them, so repeat until the visible set holds still.
@@ -610,7 +626,8 @@ std::shared_ptr<View> TableView::makeHeaderFooter(long section, bool header) {
     }
     auto d = delegate();
     if (d) {
-        if (auto view = header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section)) {
+        if (auto view =
+                header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section)) {
             return view;
         }
     }
@@ -618,7 +635,8 @@ std::shared_ptr<View> TableView::makeHeaderFooter(long section, bool header) {
     if (!ds) {
         return nullptr;
     }
-    const auto title = header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section);
+    const auto title =
+        header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section);
     if (!title) {
         return nullptr;
     }
@@ -805,7 +823,8 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
     }
     endUpdates();
     if (completion) {
-        View::animateWithDuration(kBatchAnimationDuration, [] {}, std::move(completion));
+        View::animateWithDuration(
+            kBatchAnimationDuration, [] {}, std::move(completion));
     }
 }
 
@@ -884,7 +903,9 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
     return *selected_.begin();
 }
 
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const {
+    return {selected_.begin(), selected_.end()};
+}
 
 void TableView::setCellSelected(const IndexPath& p, bool selected, bool animated) {
     if (selected) {
@@ -917,7 +938,9 @@ void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& p, bool ani
     }
 }
 
-void TableView::deselectRowAtIndexPath(const IndexPath& p, bool animated) { setCellSelected(p, false, animated); }
+void TableView::deselectRowAtIndexPath(const IndexPath& p, bool animated) {
+    setCellSelected(p, false, animated);
+}
 
 void TableView::tapRowAtIndexPath(const IndexPath& p) {
     ensureData();
@@ -1006,7 +1029,9 @@ void TableView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Even
     }
 }
 
-void TableView::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) { touchedRow_.reset(); }
+void TableView::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) {
+    touchedRow_.reset();
+}
 
 // MARK: scrolling and editing
 
@@ -1057,7 +1082,15 @@ void TableView::setEditing(bool editing, bool animated) {
 std::optional<bool> TableView::performTrailingSwipeAction(const IndexPath& p, std::size_t actionIndex) {
     auto d = delegate();
     auto configuration = d ? d->trailingSwipeActionsConfigurationForRowAtIndexPath(*this, p) : nullptr;
-    if (!configuration || actionIndex >= configuration->actions().size()) {
+    if (!configuration) {
+        // Without configured actions a row offers the data source's delete, where it edits rows at all.
+        auto ds = dataSource();
+        if (!ds || actionIndex != 0 || ds->canEditRowAtIndexPath(*this, p) == false) {
+            return std::nullopt;
+        }
+        return ds->commitEditingStyle(*this, TableViewCellEditingStyleDelete, p);
+    }
+    if (actionIndex >= configuration->actions().size()) {
         return std::nullopt;
     }
     auto action = configuration->actions()[actionIndex];

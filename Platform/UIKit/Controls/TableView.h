@@ -58,7 +58,8 @@ inline constexpr double TableViewAutomaticDimension = -1;
 class TableView : public ScrollView {
 public:
     using CellFactory = std::function<std::shared_ptr<TableViewCell>(const std::string& reuseIdentifier)>;
-    using HeaderFooterFactory = std::function<std::shared_ptr<TableViewHeaderFooterView>(const std::string& reuseIdentifier)>;
+    using HeaderFooterFactory =
+        std::function<std::shared_ptr<TableViewHeaderFooterView>(const std::string& reuseIdentifier)>;
 
     explicit TableView(const Rect& frame = Rect::zero(), TableViewStyle style = TableViewStylePlain);
     ~TableView() override;
@@ -112,11 +113,14 @@ public:
     // A cell from the pool (prepared for reuse), else a new one from the registration, else null.
     [[nodiscard]] std::shared_ptr<TableViewCell> dequeueReusableCell(std::string_view identifier);
     // As above, but asserts when nothing is registered under the identifier.
-    [[nodiscard]] std::shared_ptr<TableViewCell> dequeueReusableCell(std::string_view identifier, const IndexPath& indexPath);
-    template <class T> [[nodiscard]] std::shared_ptr<T> dequeueReusableCellAs(std::string_view identifier, const IndexPath& indexPath) {
+    [[nodiscard]] std::shared_ptr<TableViewCell> dequeueReusableCell(std::string_view identifier,
+                                                                     const IndexPath& indexPath);
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> dequeueReusableCellAs(std::string_view identifier, const IndexPath& indexPath) {
         return std::dynamic_pointer_cast<T>(dequeueReusableCell(identifier, indexPath));
     }
-    [[nodiscard]] std::shared_ptr<TableViewHeaderFooterView> dequeueReusableHeaderFooterView(std::string_view identifier);
+    [[nodiscard]] std::shared_ptr<TableViewHeaderFooterView>
+    dequeueReusableHeaderFooterView(std::string_view identifier);
     // Cells waiting in the pool of an identifier.
     [[nodiscard]] std::size_t reusableCellCount(std::string_view identifier) const;
 

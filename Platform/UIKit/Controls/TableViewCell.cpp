@@ -21,7 +21,9 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string_view reuseIde
     setUp();
 }
 
-TableViewCell::TableViewCell(const Rect& frame) : View(frame) { setUp(); }
+TableViewCell::TableViewCell(const Rect& frame) : View(frame) {
+    setUp();
+}
 
 void TableViewCell::setUp() {
     contentView_ = std::make_shared<View>(bounds());
@@ -272,7 +274,8 @@ void TableViewCell::layoutSubviews() {
             textLabel_->setFrame({x, 0, titleWidth, content.size.height});
         }
         if (detailTextLabel_) {
-            detailTextLabel_->setFrame({x + titleWidth + 6, 0, std::max(0.0, width - titleWidth - 6), content.size.height});
+            detailTextLabel_->setFrame(
+                {x + titleWidth + 6, 0, std::max(0.0, width - titleWidth - 6), content.size.height});
         }
         break;
     }

@@ -74,8 +74,12 @@ public:
     // Made on first use (a grey view) unless set; shown while selected or highlighted.
     [[nodiscard]] std::shared_ptr<View> selectedBackgroundView();
     void setSelectedBackgroundView(std::shared_ptr<View> view);
-    [[nodiscard]] const std::shared_ptr<View>& multipleSelectionBackgroundView() const { return multipleSelectionBackgroundView_; }
-    void setMultipleSelectionBackgroundView(std::shared_ptr<View> view) { multipleSelectionBackgroundView_ = std::move(view); }
+    [[nodiscard]] const std::shared_ptr<View>& multipleSelectionBackgroundView() const {
+        return multipleSelectionBackgroundView_;
+    }
+    void setMultipleSelectionBackgroundView(std::shared_ptr<View> view) {
+        multipleSelectionBackgroundView_ = std::move(view);
+    }
 
     [[nodiscard]] bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated);

@@ -11,9 +11,9 @@ void TableViewGeometry::reset(double width, double tableHeaderHeight, std::vecto
     tableFooterHeight_ = tableFooterHeight;
     sections_.clear();
     sections_.reserve(sections.size());
-    for (auto& spec : sections) {
+    for (auto& section : sections) {
         SectionState s;
-        s.spec = std::move(spec);
+        s.sizes = std::move(section);
         recomputeSection(s);
         sections_.push_back(std::move(s));
     }
@@ -21,11 +21,11 @@ void TableViewGeometry::reset(double width, double tableHeaderHeight, std::vecto
 }
 
 void TableViewGeometry::recomputeSection(SectionState& s) {
-    s.rowOffsets.resize(s.spec.rowHeights.size());
+    s.rowOffsets.resize(s.sizes.rowHeights.size());
     double y = 0;
-    for (std::size_t i = 0; i < s.spec.rowHeights.size(); ++i) {
+    for (std::size_t i = 0; i < s.sizes.rowHeights.size(); ++i) {
         s.rowOffsets[i] = y;
-        y += s.spec.rowHeights[i];
+        y += s.sizes.rowHeights[i];
     }
     s.rowsHeight = y;
 }
@@ -42,7 +42,7 @@ long TableViewGeometry::numberOfRows(long section) const {
     if (section < 0 || section >= numberOfSections()) {
         return 0;
     }
-    return static_cast<long>(sections_[static_cast<std::size_t>(section)].spec.rowHeights.size());
+    return static_cast<long>(sections_[static_cast<std::size_t>(section)].sizes.rowHeights.size());
 }
 
 bool TableViewGeometry::contains(const IndexPath& p) const {
@@ -50,8 +50,9 @@ bool TableViewGeometry::contains(const IndexPath& p) const {
 }
 
 double TableViewGeometry::rowHeight(const IndexPath& p) const {
-    return contains(p) ? sections_[static_cast<std::size_t>(p.section)].spec.rowHeights[static_cast<std::size_t>(p.row)]
-                       : 0;
+    return contains(p)
+               ? sections_[static_cast<std::size_t>(p.section)].sizes.rowHeights[static_cast<std::size_t>(p.row)]
+               : 0;
 }
 
 void TableViewGeometry::setRowHeight(const IndexPath& p, double height) {
@@ -60,11 +61,11 @@ void TableViewGeometry::setRowHeight(const IndexPath& p, double height) {
     }
     auto& s = sections_[static_cast<std::size_t>(p.section)];
     const auto row = static_cast<std::size_t>(p.row);
-    const double delta = height - s.spec.rowHeights[row];
+    const double delta = height - s.sizes.rowHeights[row];
     if (delta == 0) {
         return;
     }
-    s.spec.rowHeights[row] = height;
+    s.sizes.rowHeights[row] = height;
     for (std::size_t i = row + 1; i < s.rowOffsets.size(); ++i) {
         s.rowOffsets[i] += delta;
     }
@@ -79,10 +80,13 @@ void TableViewGeometry::setTableHeaderHeight(double height) {
     recomputeTops(0);
 }
 
-void TableViewGeometry::setTableFooterHeight(double height) { tableFooterHeight_ = height; }
+void TableViewGeometry::setTableFooterHeight(double height) {
+    tableFooterHeight_ = height;
+}
 
 double TableViewGeometry::contentHeight() const {
-    const double sectionsEnd = sections_.empty() ? tableHeaderHeight_ : sections_.back().top + sections_.back().height();
+    const double sectionsEnd =
+        sections_.empty() ? tableHeaderHeight_ : sections_.back().top + sections_.back().height();
     return sectionsEnd + tableFooterHeight_;
 }
 
@@ -103,7 +107,7 @@ Rect TableViewGeometry::rectForHeader(long section) const {
         return Rect::zero();
     }
     const auto& s = sections_[static_cast<std::size_t>(section)];
-    return {0, s.top, width_, s.spec.headerHeight};
+    return {0, s.top, width_, s.sizes.headerHeight};
 }
 
 Rect TableViewGeometry::rectForFooter(long section) const {
@@ -111,7 +115,7 @@ Rect TableViewGeometry::rectForFooter(long section) const {
         return Rect::zero();
     }
     const auto& s = sections_[static_cast<std::size_t>(section)];
-    return {0, s.top + s.spec.headerHeight + s.rowsHeight, width_, s.spec.footerHeight};
+    return {0, s.top + s.sizes.headerHeight + s.rowsHeight, width_, s.sizes.footerHeight};
 }
 
 Rect TableViewGeometry::rectForRow(const IndexPath& p) const {
@@ -120,7 +124,7 @@ Rect TableViewGeometry::rectForRow(const IndexPath& p) const {
     }
     const auto& s = sections_[static_cast<std::size_t>(p.section)];
     const auto row = static_cast<std::size_t>(p.row);
-    return {0, s.top + s.spec.headerHeight + s.rowOffsets[row], width_, s.spec.rowHeights[row]};
+    return {0, s.top + s.sizes.headerHeight + s.rowOffsets[row], width_, s.sizes.rowHeights[row]};
 }
 
 std::vector<long> TableViewGeometry::sectionsInSpan(double minY, double maxY) const {
@@ -138,21 +142,21 @@ std::vector<IndexPath> TableViewGeometry::rowsInSpan(double minY, double maxY) c
     std::vector<IndexPath> out;
     for (long section : sectionsInSpan(minY, maxY)) {
         const auto& s = sections_[static_cast<std::size_t>(section)];
-        const double rowsTop = s.top + s.spec.headerHeight;
+        const double rowsTop = s.top + s.sizes.headerHeight;
         const double localMin = minY - rowsTop;
         const double localMax = maxY - rowsTop;
         // First row whose bottom is past the span's top.
         std::size_t lo = 0, hi = s.rowOffsets.size();
         while (lo < hi) {
             const std::size_t mid = (lo + hi) / 2;
-            if (s.rowOffsets[mid] + s.spec.rowHeights[mid] <= localMin) {
+            if (s.rowOffsets[mid] + s.sizes.rowHeights[mid] <= localMin) {
                 lo = mid + 1;
             } else {
                 hi = mid;
             }
         }
         for (std::size_t r = lo; r < s.rowOffsets.size() && s.rowOffsets[r] < localMax; ++r) {
-            if (s.spec.rowHeights[r] > 0 || s.rowOffsets[r] >= localMin) {
+            if (s.sizes.rowHeights[r] > 0 || s.rowOffsets[r] >= localMin) {
                 out.push_back({section, static_cast<long>(r)});
             }
         }

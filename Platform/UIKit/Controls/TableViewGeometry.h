@@ -50,11 +50,11 @@ public:
 
 private:
     struct SectionState {
-        Section spec;
+        Section sizes;
         double top = 0;                 // y of the section header
         std::vector<double> rowOffsets; // y of each row relative to the first row's top
         double rowsHeight = 0;
-        [[nodiscard]] double height() const { return spec.headerHeight + rowsHeight + spec.footerHeight; }
+        [[nodiscard]] double height() const { return sizes.headerHeight + rowsHeight + sizes.footerHeight; }
     };
     void recomputeSection(SectionState& s);
     void recomputeTops(std::size_t from);

@@ -38,7 +38,9 @@ AnimationValue add(const AnimationValue& a, const AnimationValue& b) {
     }
     return b;
 }
-bool isSet(const AnimationValue& v) { return !std::holds_alternative<std::monostate>(v); }
+bool isSet(const AnimationValue& v) {
+    return !std::holds_alternative<std::monostate>(v);
+}
 } // namespace
 
 AnimationValue BasicAnimation::endValue(const AnimationValue& current) const {

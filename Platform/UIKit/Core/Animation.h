@@ -1,7 +1,9 @@
 #pragma once
-// A layer property animation and its delegate. The model applies the end value when the animation is added
-// and reports start at once and stop (finished = true) on a later run-loop turn after beginTime + duration ×
-// repeats; removing or replacing it first stops it with finished = false.
+// A layer property animation and its delegate. Nothing moves between values: an animation that stays on
+// screen after it ends (removedOnCompletion false with fill mode forwards/both) sets its end value when added;
+// others leave the model value, which is what shows once they end. The delegate hears start on the next
+// run-loop turn and stop (finished = true) after beginTime + active duration of the current clock (at once
+// when animations are off); removing or replacing it first reports finished = false.
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/AnimationValue.h"

@@ -10,12 +10,20 @@
 namespace ui {
 
 namespace {
-int byte(double component) { return static_cast<int>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0)); }
-Color rgb255(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
+int byte(double component) {
+    return static_cast<int>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
+}
+Color rgb255(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0, 1};
+}
 } // namespace
 
-Color Color::colorWithRed(double r, double g, double b, double a) { return {r, g, b, a}; }
-Color Color::colorWithWhite(double w, double a) { return {w, w, w, a}; }
+Color Color::colorWithRed(double r, double g, double b, double a) {
+    return {r, g, b, a};
+}
+Color Color::colorWithWhite(double w, double a) {
+    return {w, w, w, a};
+}
 
 Color Color::colorWithHue(double h, double s, double v, double a) {
     h = h - std::floor(h);
@@ -24,12 +32,24 @@ Color Color::colorWithHue(double h, double s, double v, double a) {
     const double x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hp) % 6) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const double m = v - c;
     return {r + m, g + m, b + m, a};
@@ -72,28 +92,70 @@ std::optional<Color> Color::colorWithHexString(std::string_view hex) {
     }
 }
 
-Color Color::systemBlueColor() { return rgb255(0, 122, 255); }
-Color Color::systemRedColor() { return rgb255(255, 59, 48); }
-Color Color::systemGreenColor() { return rgb255(52, 199, 89); }
-Color Color::systemOrangeColor() { return rgb255(255, 149, 0); }
-Color Color::systemYellowColor() { return rgb255(255, 204, 0); }
-Color Color::systemGrayColor() { return rgb255(142, 142, 147); }
-Color Color::systemGray2Color() { return rgb255(174, 174, 178); }
-Color Color::systemGray3Color() { return rgb255(199, 199, 204); }
-Color Color::systemGray4Color() { return rgb255(209, 209, 214); }
-Color Color::systemGray5Color() { return rgb255(229, 229, 234); }
-Color Color::systemGray6Color() { return rgb255(242, 242, 247); }
-Color Color::systemBackgroundColor() { return whiteColor(); }
-Color Color::secondarySystemBackgroundColor() { return rgb255(242, 242, 247); }
-Color Color::systemGroupedBackgroundColor() { return rgb255(242, 242, 247); }
-Color Color::labelColor() { return blackColor(); }
-Color Color::secondaryLabelColor() { return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.6); }
-Color Color::tertiaryLabelColor() { return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.3); }
-Color Color::placeholderTextColor() { return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.3); }
-Color Color::separatorColor() { return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.29); }
-Color Color::linkColor() { return systemBlueColor(); }
+Color Color::systemBlueColor() {
+    return rgb255(0, 122, 255);
+}
+Color Color::systemRedColor() {
+    return rgb255(255, 59, 48);
+}
+Color Color::systemGreenColor() {
+    return rgb255(52, 199, 89);
+}
+Color Color::systemOrangeColor() {
+    return rgb255(255, 149, 0);
+}
+Color Color::systemYellowColor() {
+    return rgb255(255, 204, 0);
+}
+Color Color::systemGrayColor() {
+    return rgb255(142, 142, 147);
+}
+Color Color::systemGray2Color() {
+    return rgb255(174, 174, 178);
+}
+Color Color::systemGray3Color() {
+    return rgb255(199, 199, 204);
+}
+Color Color::systemGray4Color() {
+    return rgb255(209, 209, 214);
+}
+Color Color::systemGray5Color() {
+    return rgb255(229, 229, 234);
+}
+Color Color::systemGray6Color() {
+    return rgb255(242, 242, 247);
+}
+Color Color::systemBackgroundColor() {
+    return whiteColor();
+}
+Color Color::secondarySystemBackgroundColor() {
+    return rgb255(242, 242, 247);
+}
+Color Color::systemGroupedBackgroundColor() {
+    return rgb255(242, 242, 247);
+}
+Color Color::labelColor() {
+    return blackColor();
+}
+Color Color::secondaryLabelColor() {
+    return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.6);
+}
+Color Color::tertiaryLabelColor() {
+    return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.3);
+}
+Color Color::placeholderTextColor() {
+    return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.3);
+}
+Color Color::separatorColor() {
+    return Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.29);
+}
+Color Color::linkColor() {
+    return systemBlueColor();
+}
 
-double Color::whiteComponent() const { return (red_ + green_ + blue_) / 3; }
+double Color::whiteComponent() const {
+    return (red_ + green_ + blue_) / 3;
+}
 
 void Color::getHue(double* hue, double* saturation, double* brightness, double* alpha) const {
     const double mx = std::max({red_, green_, blue_}), mn = std::min({red_, green_, blue_});
@@ -151,6 +213,8 @@ bool operator==(const Color& a, const Color& b) {
            byte(a.alpha_) == byte(b.alpha_);
 }
 
-std::size_t Color::hash() const { return std::hash<std::uint32_t>{}((rgbValue() << 8) | byte(alpha_)); }
+std::size_t Color::hash() const {
+    return std::hash<std::uint32_t>{}((rgbValue() << 8) | byte(alpha_));
+}
 
 } // namespace ui

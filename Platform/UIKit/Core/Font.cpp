@@ -43,9 +43,15 @@ Font::Font() = default;
 Font::Font(std::string family, double pointSize, FontWeight weight, bool italic)
     : family_(std::move(family)), pointSize_(pointSize), weight_(weight), italic_(italic) {}
 
-Font Font::systemFontOfSize(double size, FontWeight weight) { return Font("", size, weight); }
-Font Font::boldSystemFontOfSize(double size) { return Font("", size, FontWeightBold); }
-Font Font::italicSystemFontOfSize(double size) { return Font("", size, FontWeightRegular, true); }
+Font Font::systemFontOfSize(double size, FontWeight weight) {
+    return Font("", size, weight);
+}
+Font Font::boldSystemFontOfSize(double size) {
+    return Font("", size, FontWeightBold);
+}
+Font Font::italicSystemFontOfSize(double size) {
+    return Font("", size, FontWeightRegular, true);
+}
 
 std::optional<Font> Font::fontWithName(std::string_view name, double size) {
     std::string family(name);
@@ -81,8 +87,12 @@ std::optional<Font> Font::fontWithName(std::string_view name, double size) {
     return Font(family, size, weight, italic);
 }
 
-Font Font::fontWithSize(double size) const { return Font(family_, size, weight_, italic_); }
-Font Font::fontWithWeight(FontWeight weight) const { return Font(family_, pointSize_, weight, italic_); }
+Font Font::fontWithSize(double size) const {
+    return Font(family_, size, weight_, italic_);
+}
+Font Font::fontWithWeight(FontWeight weight) const {
+    return Font(family_, pointSize_, weight, italic_);
+}
 
 std::string Font::fontName() const {
     const std::string family = family_.empty() ? "System" : family_;
@@ -94,14 +104,22 @@ std::string Font::fontName() const {
 }
 
 int Font::cssWeight(FontWeight w) {
-    if (w <= -0.7) return 100;
-    if (w <= -0.5) return 200;
-    if (w <= -0.2) return 300;
-    if (w < 0.1) return 400;
-    if (w < 0.27) return 500;
-    if (w < 0.35) return 600;
-    if (w < 0.5) return 700;
-    if (w < 0.6) return 800;
+    if (w <= -0.7)
+        return 100;
+    if (w <= -0.5)
+        return 200;
+    if (w <= -0.2)
+        return 300;
+    if (w < 0.1)
+        return 400;
+    if (w < 0.27)
+        return 500;
+    if (w < 0.35)
+        return 600;
+    if (w < 0.5)
+        return 700;
+    if (w < 0.6)
+        return 800;
     return 900;
 }
 
@@ -114,14 +132,28 @@ render::FontDescription Font::renderDescription() const {
     return d;
 }
 
-render::FontMetrics Font::metrics() const { return render::TextMeasure::metrics(renderDescription()); }
+render::FontMetrics Font::metrics() const {
+    return render::TextMeasure::metrics(renderDescription());
+}
 
-double Font::ascender() const { return metrics().ascender; }
-double Font::descender() const { return metrics().descender; }
-double Font::leading() const { return metrics().leading; }
-double Font::lineHeight() const { return metrics().lineHeight; }
-double Font::capHeight() const { return metrics().capHeight; }
-double Font::xHeight() const { return metrics().xHeight; }
+double Font::ascender() const {
+    return metrics().ascender;
+}
+double Font::descender() const {
+    return metrics().descender;
+}
+double Font::leading() const {
+    return metrics().leading;
+}
+double Font::lineHeight() const {
+    return metrics().lineHeight;
+}
+double Font::capHeight() const {
+    return metrics().capHeight;
+}
+double Font::xHeight() const {
+    return metrics().xHeight;
+}
 
 std::string Font::description() const {
     return ns::format("<UICTFont> font-family: \"%s\"; font-weight: %s; font-style: %s; font-size: %gpt",

@@ -12,14 +12,22 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 }
 
-std::string Point::description() const { return ns::format("{%g, %g}", x, y); }
-std::string Size::description() const { return ns::format("{%g, %g}", width, height); }
+std::string Point::description() const {
+    return ns::format("{%g, %g}", x, y);
+}
+std::string Size::description() const {
+    return ns::format("{%g, %g}", width, height);
+}
 std::string Rect::description() const {
     return ns::format("{{%g, %g}, {%g, %g}}", origin.x, origin.y, size.width, size.height);
 }
-std::string EdgeInsets::description() const { return ns::format("{%g, %g, %g, %g}", top, left, bottom, right); }
+std::string EdgeInsets::description() const {
+    return ns::format("{%g, %g, %g, %g}", top, left, bottom, right);
+}
 
-Rect Rect::null() { return Rect(kInf, kInf, 0, 0); }
+Rect Rect::null() {
+    return Rect(kInf, kInf, 0, 0);
+}
 Rect Rect::infinite() {
     const double big = std::numeric_limits<double>::max() / 2;
     return Rect(-big / 2, -big / 2, big, big);
@@ -41,18 +49,40 @@ Rect Rect::standardized() const {
     return r;
 }
 
-double Rect::minX() const { return standardized().origin.x; }
-double Rect::minY() const { return standardized().origin.y; }
-double Rect::maxX() const { return standardized().origin.x + std::fabs(size.width); }
-double Rect::maxY() const { return standardized().origin.y + std::fabs(size.height); }
-double Rect::midX() const { return minX() + std::fabs(size.width) / 2; }
-double Rect::midY() const { return minY() + std::fabs(size.height) / 2; }
-double Rect::width() const { return std::fabs(size.width); }
-double Rect::height() const { return std::fabs(size.height); }
+double Rect::minX() const {
+    return standardized().origin.x;
+}
+double Rect::minY() const {
+    return standardized().origin.y;
+}
+double Rect::maxX() const {
+    return standardized().origin.x + std::fabs(size.width);
+}
+double Rect::maxY() const {
+    return standardized().origin.y + std::fabs(size.height);
+}
+double Rect::midX() const {
+    return minX() + std::fabs(size.width) / 2;
+}
+double Rect::midY() const {
+    return minY() + std::fabs(size.height) / 2;
+}
+double Rect::width() const {
+    return std::fabs(size.width);
+}
+double Rect::height() const {
+    return std::fabs(size.height);
+}
 
-bool Rect::isNull() const { return std::isinf(origin.x) || std::isinf(origin.y); }
-bool Rect::isEmpty() const { return isNull() || size.width == 0 || size.height == 0; }
-bool Rect::isInfinite() const { return *this == infinite(); }
+bool Rect::isNull() const {
+    return std::isinf(origin.x) || std::isinf(origin.y);
+}
+bool Rect::isEmpty() const {
+    return isNull() || size.width == 0 || size.height == 0;
+}
+bool Rect::isInfinite() const {
+    return *this == infinite();
+}
 
 Rect Rect::integral() const {
     if (isNull()) {
@@ -173,6 +203,8 @@ std::pair<Rect, Rect> Rect::divide(double amount, RectEdge edge) const {
     return {slice, rest};
 }
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 } // namespace ui

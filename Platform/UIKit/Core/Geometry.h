@@ -99,9 +99,15 @@ struct DirectionalEdgeInsets {
     friend bool operator==(const DirectionalEdgeInsets&, const DirectionalEdgeInsets&) = default;
 };
 
-[[nodiscard]] inline Point makePoint(double x, double y) { return {x, y}; }
-[[nodiscard]] inline Size makeSize(double w, double h) { return {w, h}; }
-[[nodiscard]] inline Rect makeRect(double x, double y, double w, double h) { return {x, y, w, h}; }
+[[nodiscard]] inline Point makePoint(double x, double y) {
+    return {x, y};
+}
+[[nodiscard]] inline Size makeSize(double w, double h) {
+    return {w, h};
+}
+[[nodiscard]] inline Rect makeRect(double x, double y, double w, double h) {
+    return {x, y, w, h};
+}
 [[nodiscard]] inline EdgeInsets makeEdgeInsets(double top, double left, double bottom, double right) {
     return {top, left, bottom, right};
 }

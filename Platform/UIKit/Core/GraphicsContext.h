@@ -70,8 +70,8 @@ public:
     // Text laid out in `rect` (wrapping at its width) with the string's attributes.
     virtual void drawAttributedString(const AttributedString& text, const Rect& rect) = 0;
     // Linear gradient between two points; locations 0…1 (empty: evenly spread).
-    virtual void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
-                                    Point start, Point end) = 0;
+    virtual void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations, Point start,
+                                    Point end) = 0;
     virtual void drawRadialGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
                                     Point startCenter, double startRadius, Point endCenter, double endRadius) = 0;
 

@@ -80,8 +80,8 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
 
     [[nodiscard]] std::shared_ptr<Image> imageWithRenderingMode(ImageRenderingMode mode) const;
-    [[nodiscard]] std::shared_ptr<Image> resizableImageWithCapInsets(const EdgeInsets& insets,
-                                                                     ImageResizingMode mode = ImageResizingModeTile) const;
+    [[nodiscard]] std::shared_ptr<Image>
+    resizableImageWithCapInsets(const EdgeInsets& insets, ImageResizingMode mode = ImageResizingModeTile) const;
     [[nodiscard]] std::shared_ptr<Image> stretchableImage(long leftCapWidth, long topCapHeight) const;
     // A template image drawn in `color`.
     [[nodiscard]] std::shared_ptr<Image> imageWithTintColor(const Color& color) const;

@@ -17,7 +17,9 @@ namespace ui {
 namespace {
 std::atomic<std::uint64_t> gChangeCount{0};
 
-template <class T> const T* get(const AnimationValue& v) { return std::get_if<T>(&v); }
+template <class T> const T* get(const AnimationValue& v) {
+    return std::get_if<T>(&v);
+}
 } // namespace
 
 Layer::Layer() = default;
@@ -33,8 +35,12 @@ Layer::~Layer() {
     }
 }
 
-std::uint64_t Layer::changeCount() { return gChangeCount.load(); }
-void Layer::noteChange() { gChangeCount.fetch_add(1); }
+std::uint64_t Layer::changeCount() {
+    return gChangeCount.load();
+}
+void Layer::noteChange() {
+    gChangeCount.fetch_add(1);
+}
 
 std::string Layer::description() const {
     return ns::format("<%s: %p; frame = %s>", className().c_str(), static_cast<const void*>(this),
@@ -115,7 +121,9 @@ void Layer::setTransform(const Transform3D& transform) {
     geometryDidChange(bounds_.size);
 }
 
-void Layer::setAffineTransform(const AffineTransform& transform) { setTransform(Transform3D::makeAffineTransform(transform)); }
+void Layer::setAffineTransform(const AffineTransform& transform) {
+    setTransform(Transform3D::makeAffineTransform(transform));
+}
 
 void Layer::setSublayerTransform(const Transform3D& t) {
     sublayerTransform_ = t;
@@ -190,9 +198,15 @@ void Layer::setContentsScale(double scale) {
     contentsScale_ = scale;
     noteChange();
 }
-void Layer::setShouldRasterize(bool value) { shouldRasterize_ = value; }
-void Layer::setRasterizationScale(double scale) { rasterizationScale_ = scale; }
-void Layer::setOpaque(bool opaque) { opaque_ = opaque; }
+void Layer::setShouldRasterize(bool value) {
+    shouldRasterize_ = value;
+}
+void Layer::setRasterizationScale(double scale) {
+    rasterizationScale_ = scale;
+}
+void Layer::setOpaque(bool opaque) {
+    opaque_ = opaque;
+}
 
 // ---- tree
 
@@ -226,7 +240,8 @@ void Layer::addSublayer(const std::shared_ptr<Layer>& layer) {
 
 void Layer::insertSublayerAbove(const std::shared_ptr<Layer>& layer, const std::shared_ptr<Layer>& sibling) {
     auto it = std::find(sublayers_.begin(), sublayers_.end(), sibling);
-    insertSublayer(layer, it == sublayers_.end() ? sublayers_.size() : static_cast<std::size_t>(it - sublayers_.begin()) + 1);
+    insertSublayer(layer,
+                   it == sublayers_.end() ? sublayers_.size() : static_cast<std::size_t>(it - sublayers_.begin()) + 1);
 }
 
 void Layer::insertSublayerBelow(const std::shared_ptr<Layer>& layer, const std::shared_ptr<Layer>& sibling) {
@@ -274,9 +289,7 @@ Point Layer::pointFromSuperlayer(Point p) const {
 }
 
 Point Layer::convertPointToLayer(Point p, const Layer* layer) const {
-    const Layer* root = this;
     for (const Layer* l = this; l; l = l->superlayer_) {
-        root = l;
         if (l == layer) {
             return p;
         }
@@ -305,8 +318,9 @@ Point Layer::convertPointFromLayer(Point p, const Layer* layer) const {
 }
 
 Rect Layer::convertRectToLayer(const Rect& r, const Layer* layer) const {
-    const Point pts[4] = {convertPointToLayer({r.minX(), r.minY()}, layer), convertPointToLayer({r.maxX(), r.minY()}, layer),
-                          convertPointToLayer({r.minX(), r.maxY()}, layer), convertPointToLayer({r.maxX(), r.maxY()}, layer)};
+    const Point pts[4] = {
+        convertPointToLayer({r.minX(), r.minY()}, layer), convertPointToLayer({r.maxX(), r.minY()}, layer),
+        convertPointToLayer({r.minX(), r.maxY()}, layer), convertPointToLayer({r.maxX(), r.maxY()}, layer)};
     double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
     for (const auto& q : pts) {
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
@@ -315,10 +329,9 @@ Rect Layer::convertRectToLayer(const Rect& r, const Layer* layer) const {
 }
 
 Rect Layer::convertRectFromLayer(const Rect& r, const Layer* layer) const {
-    const Point pts[4] = {convertPointFromLayer({r.minX(), r.minY()}, layer),
-                          convertPointFromLayer({r.maxX(), r.minY()}, layer),
-                          convertPointFromLayer({r.minX(), r.maxY()}, layer),
-                          convertPointFromLayer({r.maxX(), r.maxY()}, layer)};
+    const Point pts[4] = {
+        convertPointFromLayer({r.minX(), r.minY()}, layer), convertPointFromLayer({r.maxX(), r.minY()}, layer),
+        convertPointFromLayer({r.minX(), r.maxY()}, layer), convertPointFromLayer({r.maxX(), r.maxY()}, layer)};
     double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
     for (const auto& q : pts) {
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
@@ -326,7 +339,9 @@ Rect Layer::convertRectFromLayer(const Rect& r, const Layer* layer) const {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-bool Layer::containsPoint(Point p) const { return bounds_.contains(p); }
+bool Layer::containsPoint(Point p) const {
+    return bounds_.contains(p);
+}
 
 std::shared_ptr<Layer> Layer::hitTest(Point p) {
     if (hidden_ || opacity_ <= 0) {
@@ -346,7 +361,9 @@ std::shared_ptr<Layer> Layer::hitTest(Point p) {
 
 // ---- layout and display
 
-void Layer::setNeedsLayout() { needsLayout_ = true; }
+void Layer::setNeedsLayout() {
+    needsLayout_ = true;
+}
 
 void Layer::layoutIfNeeded() {
     if (ownerView_) {
@@ -373,16 +390,26 @@ void Layer::setNeedsDisplay() {
 
 bool Layer::setValueForKeyPath(std::string_view key, const AnimationValue& value) {
     if (const double* d = get<double>(value)) {
-        if (key == "opacity") return setOpacity(*d), true;
-        if (key == "cornerRadius") return setCornerRadius(*d), true;
-        if (key == "borderWidth") return setBorderWidth(*d), true;
-        if (key == "shadowOpacity") return setShadowOpacity(*d), true;
-        if (key == "shadowRadius") return setShadowRadius(*d), true;
-        if (key == "zPosition") return setZPosition(*d), true;
-        if (key == "position.x") return setPosition({*d, position_.y}), true;
-        if (key == "position.y") return setPosition({position_.x, *d}), true;
-        if (key == "bounds.size.width") return setBounds(Rect(bounds_.origin, {*d, bounds_.size.height})), true;
-        if (key == "bounds.size.height") return setBounds(Rect(bounds_.origin, {bounds_.size.width, *d})), true;
+        if (key == "opacity")
+            return setOpacity(*d), true;
+        if (key == "cornerRadius")
+            return setCornerRadius(*d), true;
+        if (key == "borderWidth")
+            return setBorderWidth(*d), true;
+        if (key == "shadowOpacity")
+            return setShadowOpacity(*d), true;
+        if (key == "shadowRadius")
+            return setShadowRadius(*d), true;
+        if (key == "zPosition")
+            return setZPosition(*d), true;
+        if (key == "position.x")
+            return setPosition({*d, position_.y}), true;
+        if (key == "position.y")
+            return setPosition({position_.x, *d}), true;
+        if (key == "bounds.size.width")
+            return setBounds(Rect(bounds_.origin, {*d, bounds_.size.height})), true;
+        if (key == "bounds.size.height")
+            return setBounds(Rect(bounds_.origin, {bounds_.size.width, *d})), true;
         if (key == "transform.scale")
             return setTransform(Transform3D::makeScale(*d, *d, 1)), true;
         if (key == "transform.scale.x")
@@ -402,67 +429,107 @@ bool Layer::setValueForKeyPath(std::string_view key, const AnimationValue& value
         return false;
     }
     if (const Point* p = get<Point>(value)) {
-        if (key == "position") return setPosition(*p), true;
-        if (key == "anchorPoint") return setAnchorPoint(*p), true;
+        if (key == "position")
+            return setPosition(*p), true;
+        if (key == "anchorPoint")
+            return setAnchorPoint(*p), true;
         return false;
     }
     if (const Size* s = get<Size>(value)) {
-        if (key == "bounds.size") return setBounds(Rect(bounds_.origin, *s)), true;
-        if (key == "shadowOffset") return setShadowOffset(*s), true;
-        if (key == "transform.scale") return setTransform(Transform3D::makeScale(s->width, s->height, 1)), true;
+        if (key == "bounds.size")
+            return setBounds(Rect(bounds_.origin, *s)), true;
+        if (key == "shadowOffset")
+            return setShadowOffset(*s), true;
+        if (key == "transform.scale")
+            return setTransform(Transform3D::makeScale(s->width, s->height, 1)), true;
         return false;
     }
     if (const Rect* r = get<Rect>(value)) {
-        if (key == "bounds") return setBounds(*r), true;
-        if (key == "frame") return setFrame(*r), true;
+        if (key == "bounds")
+            return setBounds(*r), true;
+        if (key == "frame")
+            return setFrame(*r), true;
         return false;
     }
     if (const Color* c = get<Color>(value)) {
-        if (key == "backgroundColor") return setBackgroundColor(*c), true;
-        if (key == "borderColor") return setBorderColor(*c), true;
-        if (key == "shadowColor") return setShadowColor(*c), true;
+        if (key == "backgroundColor")
+            return setBackgroundColor(*c), true;
+        if (key == "borderColor")
+            return setBorderColor(*c), true;
+        if (key == "shadowColor")
+            return setShadowColor(*c), true;
         return false;
     }
     if (const Transform3D* t = get<Transform3D>(value)) {
-        if (key == "transform") return setTransform(*t), true;
-        if (key == "sublayerTransform") return setSublayerTransform(*t), true;
+        if (key == "transform")
+            return setTransform(*t), true;
+        if (key == "sublayerTransform")
+            return setSublayerTransform(*t), true;
         return false;
     }
     if (const BezierPath* path = get<BezierPath>(value)) {
-        if (key == "shadowPath") return setShadowPath(*path), true;
+        if (key == "shadowPath")
+            return setShadowPath(*path), true;
         return false;
     }
     return false;
 }
 
 AnimationValue Layer::valueForKeyPath(std::string_view key) const {
-    if (key == "opacity") return opacity_;
-    if (key == "cornerRadius") return cornerRadius_;
-    if (key == "borderWidth") return borderWidth_;
-    if (key == "shadowOpacity") return shadowOpacity_;
-    if (key == "shadowRadius") return shadowRadius_;
-    if (key == "zPosition") return zPosition_;
-    if (key == "position") return position_;
-    if (key == "position.x") return position_.x;
-    if (key == "position.y") return position_.y;
-    if (key == "anchorPoint") return anchorPoint_;
-    if (key == "bounds") return bounds_;
-    if (key == "frame") return frame();
-    if (key == "bounds.size") return bounds_.size;
-    if (key == "bounds.size.width") return bounds_.size.width;
-    if (key == "bounds.size.height") return bounds_.size.height;
-    if (key == "shadowOffset") return shadowOffset_;
-    if (key == "transform") return transform_;
-    if (key == "sublayerTransform") return sublayerTransform_;
-    if (key == "transform.scale" || key == "transform.scale.x") return transform_.m11;
-    if (key == "transform.scale.y") return transform_.m22;
-    if (key == "transform.rotation" || key == "transform.rotation.z") return std::atan2(transform_.m12, transform_.m11);
-    if (key == "transform.translation.x") return transform_.m41;
-    if (key == "transform.translation.y") return transform_.m42;
-    if (key == "backgroundColor") return backgroundColor_ ? AnimationValue(*backgroundColor_) : AnimationValue{};
-    if (key == "borderColor") return borderColor_;
-    if (key == "shadowColor") return shadowColor_ ? AnimationValue(*shadowColor_) : AnimationValue{};
-    if (key == "shadowPath") return shadowPath_ ? AnimationValue(*shadowPath_) : AnimationValue{};
+    if (key == "opacity")
+        return opacity_;
+    if (key == "cornerRadius")
+        return cornerRadius_;
+    if (key == "borderWidth")
+        return borderWidth_;
+    if (key == "shadowOpacity")
+        return shadowOpacity_;
+    if (key == "shadowRadius")
+        return shadowRadius_;
+    if (key == "zPosition")
+        return zPosition_;
+    if (key == "position")
+        return position_;
+    if (key == "position.x")
+        return position_.x;
+    if (key == "position.y")
+        return position_.y;
+    if (key == "anchorPoint")
+        return anchorPoint_;
+    if (key == "bounds")
+        return bounds_;
+    if (key == "frame")
+        return frame();
+    if (key == "bounds.size")
+        return bounds_.size;
+    if (key == "bounds.size.width")
+        return bounds_.size.width;
+    if (key == "bounds.size.height")
+        return bounds_.size.height;
+    if (key == "shadowOffset")
+        return shadowOffset_;
+    if (key == "transform")
+        return transform_;
+    if (key == "sublayerTransform")
+        return sublayerTransform_;
+    if (key == "transform.scale" || key == "transform.scale.x")
+        return transform_.m11;
+    if (key == "transform.scale.y")
+        return transform_.m22;
+    if (key == "transform.rotation" || key == "transform.rotation.z")
+        return std::atan2(transform_.m12, transform_.m11);
+    if (key == "transform.translation.x")
+        return transform_.m41;
+    if (key == "transform.translation.y")
+        return transform_.m42;
+    if (key == "backgroundColor")
+        return backgroundColor_ ? AnimationValue(*backgroundColor_) : AnimationValue{};
+    if (key == "borderColor")
+        return borderColor_;
+    if (key == "shadowColor")
+        return shadowColor_ ? AnimationValue(*shadowColor_) : AnimationValue{};
+    if (key == "shadowPath")
+        return shadowPath_ ? AnimationValue(*shadowPath_) : AnimationValue{};
     return {};
 }
 

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-LayoutItem* LayoutAnchorBase::item() const { return LayoutItem::resolve(item_); }
+LayoutItem* LayoutAnchorBase::item() const {
+    return LayoutItem::resolve(item_);
+}
 
 std::string LayoutAnchorBase::description() const {
     LayoutItem* i = item();

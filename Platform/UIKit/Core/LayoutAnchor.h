@@ -44,8 +44,7 @@ public:
                                                                            double constant = 0) const {
         return make(LayoutRelationGreaterThanOrEqual, &anchor, 1, constant);
     }
-    [[nodiscard]] LayoutConstraintPtr constraintLessThanOrEqualToAnchor(const Kind& anchor,
-                                                                        double constant = 0) const {
+    [[nodiscard]] LayoutConstraintPtr constraintLessThanOrEqualToAnchor(const Kind& anchor, double constant = 0) const {
         return make(LayoutRelationLessThanOrEqual, &anchor, 1, constant);
     }
 };
@@ -71,10 +70,10 @@ public:
 
 class LayoutDimension : public LayoutAnchor<LayoutDimension> {
 public:
-    using LayoutAnchor::LayoutAnchor;
     using LayoutAnchor::constraintEqualToAnchor;
     using LayoutAnchor::constraintGreaterThanOrEqualToAnchor;
     using LayoutAnchor::constraintLessThanOrEqualToAnchor;
+    using LayoutAnchor::LayoutAnchor;
 
     [[nodiscard]] LayoutConstraintPtr constraintEqualToConstant(double constant) const {
         return make(LayoutRelationEqual, nullptr, 1, constant);

@@ -51,8 +51,12 @@ void LayoutConstraint::deactivateConstraints(const std::vector<std::shared_ptr<L
     }
 }
 
-LayoutItem* LayoutConstraint::firstItem() const { return LayoutItem::resolve(firstItem_); }
-LayoutItem* LayoutConstraint::secondItem() const { return LayoutItem::resolve(secondItem_); }
+LayoutItem* LayoutConstraint::firstItem() const {
+    return LayoutItem::resolve(firstItem_);
+}
+LayoutItem* LayoutConstraint::secondItem() const {
+    return LayoutItem::resolve(secondItem_);
+}
 
 namespace {
 std::shared_ptr<View> asView(LayoutItem* item) {
@@ -63,8 +67,12 @@ std::shared_ptr<View> asView(LayoutItem* item) {
 }
 } // namespace
 
-std::shared_ptr<View> LayoutConstraint::firstView() const { return asView(firstItem()); }
-std::shared_ptr<View> LayoutConstraint::secondView() const { return asView(secondItem()); }
+std::shared_ptr<View> LayoutConstraint::firstView() const {
+    return asView(firstItem());
+}
+std::shared_ptr<View> LayoutConstraint::secondView() const {
+    return asView(secondItem());
+}
 
 bool LayoutConstraint::refersTo(const LayoutItem* item) const {
     return item && (firstItem() == item || secondItem() == item);
@@ -108,7 +116,8 @@ std::string LayoutConstraint::description() const {
     auto side = [](LayoutItem* item, LayoutAttribute attribute) {
         return (item ? item->layoutItemDescription() : std::string("(null)")) + "." + layoutAttributeName(attribute);
     };
-    const char* rel = relation_ == LayoutRelationEqual ? "==" : (relation_ == LayoutRelationLessThanOrEqual ? "<=" : ">=");
+    const char* rel =
+        relation_ == LayoutRelationEqual ? "==" : (relation_ == LayoutRelationLessThanOrEqual ? "<=" : ">=");
     std::string text = ns::format("<NSLayoutConstraint:%p ", static_cast<const void*>(this));
     if (!identifier_.empty()) {
         text += "'" + identifier_ + "' ";

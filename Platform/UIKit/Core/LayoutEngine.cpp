@@ -98,10 +98,12 @@ void LayoutEngine::log(const std::string& message) {
 }
 
 void LayoutEngine::reportUnsatisfiable(const std::string& what) {
-    log("Unable to simultaneously satisfy constraints.\nWill attempt to recover by breaking constraint\n" + what);
+    log("Unable to simultaneously satisfy constraints. Will attempt to recover by breaking constraint " + what);
 }
 
-LayoutItemState* LayoutEngine::stateOf(const LayoutItem& item) { return item.layoutState_.get(); }
+LayoutItemState* LayoutEngine::stateOf(const LayoutItem& item) {
+    return item.layoutState_.get();
+}
 
 bool LayoutEngine::isConstrained(const View& view) const {
     return view.layoutState_ && !view.translatesAutoresizingMaskIntoConstraints();
@@ -232,6 +234,17 @@ void LayoutEngine::contentPrioritiesChanged(View& view) {
 
 void LayoutEngine::updateIntrinsic(View& view, LayoutItemState& state) {
     state.intrinsicDirty = false;
+    // Baseline offsets are folded into constraint constants: re-add the constraints that use this view's.
+    const auto uses = state.constraints;
+    for (LayoutConstraint* c : uses) {
+        const bool firstBaseline = c->firstItem() == &view && (c->firstAttribute() == LayoutAttributeFirstBaseline ||
+                                                               c->firstAttribute() == LayoutAttributeLastBaseline);
+        const bool secondBaseline = c->secondItem() == &view && (c->secondAttribute() == LayoutAttributeFirstBaseline ||
+                                                                 c->secondAttribute() == LayoutAttributeLastBaseline);
+        if (firstBaseline || secondBaseline) {
+            priorityChanged(*c);
+        }
+    }
     if (view.translatesAutoresizingMaskIntoConstraints()) {
         return;
     }
@@ -254,7 +267,8 @@ void LayoutEngine::updateIntrinsic(View& view, LayoutItemState& state) {
             remove(state.compress[axis]);
             state.compressPriority[axis] = compP;
         }
-        const std::string what = view.layoutItemDescription() + (axis == 0 ? " intrinsic width " : " intrinsic height ");
+        const std::string what =
+            view.layoutItemDescription() + (axis == 0 ? " intrinsic width " : " intrinsic height ");
         setOrAdd(state.hug[axis], {{vars[axis], 1.0}}, -values[axis], Solver::Relation::LessOrEqual,
                  Solver::strengthForPriority(hugP), what + "hugging");
         setOrAdd(state.compress[axis], {{vars[axis], 1.0}}, -values[axis], Solver::Relation::GreaterOrEqual,
@@ -285,7 +299,8 @@ void LayoutEngine::guideInsetsChanged(View& owner) {
         if (!state || !ownerState) {
             continue;
         }
-        EdgeInsets insets = guide->kind() == LayoutGuide::Kind::SafeArea ? owner.safeAreaInsets() : owner.layoutMargins();
+        EdgeInsets insets =
+            guide->kind() == LayoutGuide::Kind::SafeArea ? owner.safeAreaInsets() : owner.layoutMargins();
         if (guide->kind() == LayoutGuide::Kind::Margins && owner.insetsLayoutMarginsFromSafeArea()) {
             const EdgeInsets safe = owner.safeAreaInsets();
             insets = {insets.top + safe.top, insets.left + safe.left, insets.bottom + safe.bottom,
@@ -297,7 +312,8 @@ void LayoutEngine::guideInsetsChanged(View& owner) {
         }
         state->followInsets = insets;
         const std::string what = guide->layoutItemDescription() + " follows " + owner.layoutItemDescription();
-        setOrAdd(state->follow[0], {{state->minX, 1.0}}, -insets.left, Solver::Relation::Equal, Solver::kRequired, what);
+        setOrAdd(state->follow[0], {{state->minX, 1.0}}, -insets.left, Solver::Relation::Equal, Solver::kRequired,
+                 what);
         setOrAdd(state->follow[1], {{state->minY, 1.0}}, -insets.top, Solver::Relation::Equal, Solver::kRequired, what);
         setOrAdd(state->follow[2], {{state->width, 1.0}, {ownerState->width, -1.0}}, insets.left + insets.right,
                  Solver::Relation::Equal, Solver::kRequired, what);
@@ -405,8 +421,8 @@ bool LayoutEngine::buildTerms(LayoutConstraint& c, std::vector<Solver::Term>& te
         container = v2 ? commonAncestor(v1, v2) : nullptr;
         if (!container) {
             throw ns::Exception(ns::NSGenericException,
-                                "Unable to activate constraint with anchors " + first->layoutItemDescription() + " and " +
-                                    second->layoutItemDescription() +
+                                "Unable to activate constraint with anchors " + first->layoutItemDescription() +
+                                    " and " + second->layoutItemDescription() +
                                     " because they have no common ancestor.  Does the constraint or its anchors "
                                     "reference items in different view hierarchies?  That's illegal.");
         }
@@ -442,7 +458,8 @@ void LayoutEngine::activate(LayoutConstraint& c) {
     }
     flush();
     c.solverBias_ = constant + c.constant();
-    c.solverId_ = solver_.addConstraint(terms, constant, toSolver(c.relation()), Solver::strengthForPriority(c.priority()));
+    c.solverId_ =
+        solver_.addConstraint(terms, constant, toSolver(c.relation()), Solver::strengthForPriority(c.priority()));
     if (!c.solverId_) {
         reportUnsatisfiable(c.description());
     }
@@ -507,7 +524,8 @@ void LayoutEngine::priorityChanged(LayoutConstraint& c) {
     View* container = nullptr;
     buildTerms(c, terms, constant, container);
     c.solverBias_ = constant + c.constant();
-    c.solverId_ = solver_.addConstraint(terms, constant, toSolver(c.relation()), Solver::strengthForPriority(c.priority()));
+    c.solverId_ =
+        solver_.addConstraint(terms, constant, toSolver(c.relation()), Solver::strengthForPriority(c.priority()));
     if (!c.solverId_) {
         reportUnsatisfiable(c.description());
     }

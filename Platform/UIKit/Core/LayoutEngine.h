@@ -23,15 +23,15 @@ class View;
 
 struct LayoutItemState {
     Solver::Variable minX = 0, minY = 0, width = 0, height = 0;
-    std::optional<Solver::ConstraintId> frame[4];     // x, y, width, height (views translating their frame)
-    std::optional<Solver::ConstraintId> hug[2];       // size <= intrinsic, per axis
-    std::optional<Solver::ConstraintId> compress[2];  // size >= intrinsic, per axis
+    std::optional<Solver::ConstraintId> frame[4];    // x, y, width, height (views translating their frame)
+    std::optional<Solver::ConstraintId> hug[2];      // size <= intrinsic, per axis
+    std::optional<Solver::ConstraintId> compress[2]; // size >= intrinsic, per axis
     LayoutPriority hugPriority[2] = {0, 0};
     LayoutPriority compressPriority[2] = {0, 0};
-    std::optional<Solver::ConstraintId> follow[4];    // built-in guides: x, y, width, height from the owner
+    std::optional<Solver::ConstraintId> follow[4]; // built-in guides: x, y, width, height from the owner
     EdgeInsets followInsets;
     bool intrinsicDirty = false;
-    std::vector<LayoutConstraint*> constraints;       // active constraints naming the item
+    std::vector<LayoutConstraint*> constraints; // active constraints naming the item
 };
 
 class LayoutEngine {

@@ -21,12 +21,15 @@ Rect LayoutGuide::layoutFrame() const {
 }
 
 std::string LayoutGuide::layoutItemDescription() const {
-    const char* kind = kind_ == Kind::Margins ? "UIViewLayoutMarginsGuide"
-                                              : (kind_ == Kind::SafeArea ? "UIViewSafeAreaLayoutGuide" : "UILayoutGuide");
+    const char* kind = kind_ == Kind::Margins
+                           ? "UIViewLayoutMarginsGuide"
+                           : (kind_ == Kind::SafeArea ? "UIViewSafeAreaLayoutGuide" : "UILayoutGuide");
     return ns::format("%s:%p", kind, static_cast<const void*>(this)) +
            (identifier_.empty() ? std::string() : " '" + identifier_ + "'");
 }
 
-std::string LayoutGuide::description() const { return "<" + layoutItemDescription() + ">"; }
+std::string LayoutGuide::description() const {
+    return "<" + layoutItemDescription() + ">";
+}
 
 } // namespace ui

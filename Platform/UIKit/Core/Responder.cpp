@@ -9,9 +9,13 @@ std::weak_ptr<Responder>& firstResponderSlot() {
 }
 } // namespace
 
-std::shared_ptr<Responder> Responder::currentFirstResponder() { return firstResponderSlot().lock(); }
+std::shared_ptr<Responder> Responder::currentFirstResponder() {
+    return firstResponderSlot().lock();
+}
 
-bool Responder::isFirstResponder() const { return firstResponderSlot().lock().get() == this; }
+bool Responder::isFirstResponder() const {
+    return firstResponderSlot().lock().get() == this;
+}
 
 bool Responder::becomeFirstResponder() {
     if (isFirstResponder()) {

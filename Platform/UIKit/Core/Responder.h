@@ -39,7 +39,8 @@ public:
     virtual void reloadInputViews() {}
 
     // Edit-menu actions ("cut:", "copy:", "paste:", "select:", "selectAll:", "delete:").
-    [[nodiscard]] virtual bool canPerformAction(std::string_view action, const std::shared_ptr<ns::Object>& sender) const;
+    [[nodiscard]] virtual bool canPerformAction(std::string_view action,
+                                                const std::shared_ptr<ns::Object>& sender) const;
 
     // Default bodies pass the touches to the next responder.
     virtual void touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>& event);

@@ -10,7 +10,9 @@ namespace ui {
 namespace {
 constexpr double kEpsilon = 1.0e-8;
 constexpr int kMaxIterations = 100000;
-bool nearZero(double v) { return std::fabs(v) < kEpsilon; }
+bool nearZero(double v) {
+    return std::fabs(v) < kEpsilon;
+}
 } // namespace
 
 double Solver::strengthForPriority(double priority) {
@@ -110,7 +112,9 @@ bool Solver::Row::substitute(Symbol s, const Row& row) {
 
 // ---- solver
 
-Solver::Solver() { reset(); }
+Solver::Solver() {
+    reset();
+}
 
 void Solver::reset() {
     types_.assign(1, SymbolType::Invalid);
@@ -132,7 +136,9 @@ Solver::Symbol Solver::newSymbol(SymbolType type) {
     return static_cast<Symbol>(types_.size() - 1);
 }
 
-Solver::Variable Solver::newVariable() { return newSymbol(SymbolType::External); }
+Solver::Variable Solver::newVariable() {
+    return newSymbol(SymbolType::External);
+}
 
 double Solver::value(Variable variable) const {
     if (variable < rowOf_.size() && rowOf_[variable] >= 0) {
@@ -287,7 +293,8 @@ Solver::Symbol Solver::chooseSubject(const Row& row, const Tag& tag) const {
         }
     }
     for (Symbol s : {tag.marker, tag.other}) {
-        if (s != 0 && (typeOf(s) == SymbolType::Slack || typeOf(s) == SymbolType::Error) && row.coefficientFor(s) < 0.0) {
+        if (s != 0 && (typeOf(s) == SymbolType::Slack || typeOf(s) == SymbolType::Error) &&
+            row.coefficientFor(s) < 0.0) {
             return s;
         }
     }
@@ -499,9 +506,13 @@ void Solver::removeInternal(Info& info) {
     optimize(objective_);
 }
 
-bool Solver::hasConstraint(ConstraintId id) const { return id < infos_.size() && infos_[id].live; }
+bool Solver::hasConstraint(ConstraintId id) const {
+    return id < infos_.size() && infos_[id].live;
+}
 
-double Solver::constantOf(ConstraintId id) const { return hasConstraint(id) ? infos_[id].constant : 0.0; }
+double Solver::constantOf(ConstraintId id) const {
+    return hasConstraint(id) ? infos_[id].constant : 0.0;
+}
 
 void Solver::applyConstantDelta(const Info& info, double delta) {
     // The new constraint is the old one with its marker m replaced by m' + delta / k (k: the marker's
@@ -590,7 +601,9 @@ void Solver::removeEditVariable(Variable variable) {
     edits_.erase(it);
 }
 
-bool Solver::hasEditVariable(Variable variable) const { return edits_.count(variable) != 0; }
+bool Solver::hasEditVariable(Variable variable) const {
+    return edits_.count(variable) != 0;
+}
 
 void Solver::suggestValue(Variable variable, double value) {
     auto it = edits_.find(variable);

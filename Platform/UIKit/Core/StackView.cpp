@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
 struct Attributes {
-    LayoutAttribute leading, trailing, center, size;       // along the axis
+    LayoutAttribute leading, trailing, center, size; // along the axis
     LayoutAttribute crossLeading, crossTrailing, crossCenter, crossSize;
 };
 
@@ -59,7 +59,9 @@ StackView::StackView(const std::vector<std::shared_ptr<View>>& arrangedSubviews)
 
 StackView::~StackView() = default;
 
-void StackView::addArrangedSubview(const std::shared_ptr<View>& view) { insertArrangedSubview(view, arranged_.size()); }
+void StackView::addArrangedSubview(const std::shared_ptr<View>& view) {
+    insertArrangedSubview(view, arranged_.size());
+}
 
 void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index) {
     VL_PARAMETER_ASSERT(view != nullptr);
@@ -187,7 +189,8 @@ void StackView::rebuild() {
     }
     const Attributes a = attributesFor(axis_);
     auto add = [this](const LayoutItem* i1, LayoutAttribute a1, LayoutRelation rel, const LayoutItem* i2,
-                      LayoutAttribute a2, double multiplier, double constant, LayoutPriority priority = LayoutPriorityRequired) {
+                      LayoutAttribute a2, double multiplier, double constant,
+                      LayoutPriority priority = LayoutPriorityRequired) {
         auto c = LayoutConstraint::constraintWithItem(i1, a1, rel, i2, a2, multiplier, constant);
         c->setPriority(priority);
         c->setIdentifier("UISV-stack");
@@ -295,8 +298,8 @@ void StackView::rebuild() {
             break;
         case StackViewAlignmentFirstBaseline:
         case StackViewAlignmentLastBaseline: {
-            const auto baseline =
-                alignment_ == StackViewAlignmentFirstBaseline ? LayoutAttributeFirstBaseline : LayoutAttributeLastBaseline;
+            const auto baseline = alignment_ == StackViewAlignmentFirstBaseline ? LayoutAttributeFirstBaseline
+                                                                                : LayoutAttributeLastBaseline;
             if (axis_ == LayoutConstraintAxisHorizontal && v != visible.front()) {
                 add(v, baseline, eq, visible.front(), baseline, 1, 0);
             }

@@ -11,7 +11,9 @@ std::shared_ptr<const TraitCollection>& currentSlot() {
 }
 } // namespace
 
-std::shared_ptr<const TraitCollection> TraitCollection::current() { return currentSlot(); }
+std::shared_ptr<const TraitCollection> TraitCollection::current() {
+    return currentSlot();
+}
 
 void TraitCollection::setCurrent(std::shared_ptr<const TraitCollection> traits) {
     currentSlot() = traits ? std::move(traits) : std::make_shared<TraitCollection>();

@@ -43,7 +43,9 @@ void Transaction::commit() {
     }
 }
 
-bool Transaction::disableActions() { return !frames().empty() && frames().back().disableActions; }
+bool Transaction::disableActions() {
+    return !frames().empty() && frames().back().disableActions;
+}
 
 void Transaction::setDisableActions(bool disable) {
     if (!frames().empty()) {
@@ -51,7 +53,9 @@ void Transaction::setDisableActions(bool disable) {
     }
 }
 
-double Transaction::animationDuration() { return frames().empty() ? 0.25 : frames().back().duration; }
+double Transaction::animationDuration() {
+    return frames().empty() ? 0.25 : frames().back().duration;
+}
 
 void Transaction::setAnimationDuration(double duration) {
     if (!frames().empty()) {
@@ -67,7 +71,9 @@ void Transaction::setCompletionBlock(std::function<void()> block) {
     }
 }
 
-int Transaction::depth() { return static_cast<int>(frames().size()); }
+int Transaction::depth() {
+    return static_cast<int>(frames().size());
+}
 
 void Transaction::noteAnimation(double seconds) {
     if (!frames().empty()) {

@@ -76,11 +76,13 @@ Transform3D Transform3D::makeAffineTransform(const AffineTransform& a) {
 }
 
 bool Transform3D::isAffine() const {
-    return m13 == 0 && m14 == 0 && m23 == 0 && m24 == 0 && m31 == 0 && m32 == 0 && m33 == 1 && m34 == 0 &&
-           m43 == 0 && m44 == 1;
+    return m13 == 0 && m14 == 0 && m23 == 0 && m24 == 0 && m31 == 0 && m32 == 0 && m33 == 1 && m34 == 0 && m43 == 0 &&
+           m44 == 1;
 }
 
-AffineTransform Transform3D::affineTransform() const { return {m11, m12, m21, m22, m41, m42}; }
+AffineTransform Transform3D::affineTransform() const {
+    return {m11, m12, m21, m22, m41, m42};
+}
 
 Transform3D Transform3D::concatenating(const Transform3D& o) const {
     M a, b, r;

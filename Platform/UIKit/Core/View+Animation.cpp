@@ -100,9 +100,8 @@ void View::animateKeyframesWithDuration(double duration, double delay, unsigned 
     }
     s.keyframeCollectors.pop_back();
     // Later keyframes leave their values last, whatever order they were added in.
-    std::stable_sort(keyframes.begin(), keyframes.end(), [](const auto& a, const auto& b) {
-        return a.start + a.duration < b.start + b.duration;
-    });
+    std::stable_sort(keyframes.begin(), keyframes.end(),
+                     [](const auto& a, const auto& b) { return a.start + a.duration < b.start + b.duration; });
     for (const auto& k : keyframes) {
         runBlock(duration * k.duration, k.animations);
     }
@@ -161,15 +160,21 @@ void View::performWithoutAnimation(const Animations& actions) {
     s.enabled = was;
 }
 
-void View::setAnimationsEnabled(bool enabled) { state().enabled = enabled; }
+void View::setAnimationsEnabled(bool enabled) {
+    state().enabled = enabled;
+}
 
-bool View::areAnimationsEnabled() { return state().enabled; }
+bool View::areAnimationsEnabled() {
+    return state().enabled;
+}
 
 double View::inheritedAnimationDuration() {
     const auto& d = state().durations;
     return d.empty() ? 0.0 : d.back();
 }
 
-std::size_t View::pendingAnimationCount() { return state().pending; }
+std::size_t View::pendingAnimationCount() {
+    return state().pending;
+}
 
 } // namespace ui

@@ -36,9 +36,8 @@ void scheduleLayout(View& view) {
     }
     auto& pending = pendingRoots();
     auto weak = root->weak_from_this();
-    const bool known = std::any_of(pending.roots.begin(), pending.roots.end(), [&](const auto& w) {
-        return !w.owner_before(weak) && !weak.owner_before(w);
-    });
+    const bool known = std::any_of(pending.roots.begin(), pending.roots.end(),
+                                   [&](const auto& w) { return !w.owner_before(weak) && !weak.owner_before(w); });
     if (!known) {
         pending.roots.push_back(weak);
     }
@@ -59,7 +58,9 @@ void scheduleLayout(View& view) {
     });
 }
 
-bool differs(double a, double b) { return std::fabs(a - b) > 1e-6; }
+bool differs(double a, double b) {
+    return std::fabs(a - b) > 1e-6;
+}
 
 } // namespace
 
@@ -114,7 +115,9 @@ void View::applyEngineFrames() {
     }
 }
 
-void View::layoutSubviews() { applyEngineFrames(); }
+void View::layoutSubviews() {
+    applyEngineFrames();
+}
 
 void View::layoutIfNeeded() {
     VL_ASSERT(ns::RunLoop::isMainThread(), "Must call from main thread only");
@@ -166,7 +169,9 @@ void View::layoutSubtree(int depth) {
 
 // ---- sizes
 
-Size View::sizeThatFits(Size) const { return bounds().size; }
+Size View::sizeThatFits(Size) const {
+    return bounds().size;
+}
 
 void View::sizeToFit() {
     const Size size = sizeThatFits(bounds().size);
@@ -174,7 +179,9 @@ void View::sizeToFit() {
     setFrame(Rect(f.origin, size));
 }
 
-Size View::intrinsicContentSize() const { return {ViewNoIntrinsicMetric, ViewNoIntrinsicMetric}; }
+Size View::intrinsicContentSize() const {
+    return {ViewNoIntrinsicMetric, ViewNoIntrinsicMetric};
+}
 
 void View::invalidateIntrinsicContentSize() {
     LayoutEngine::shared().intrinsicInvalidated(*this);
@@ -201,7 +208,8 @@ Size View::systemLayoutSizeFittingSize(Size target, LayoutPriority horizontal, L
     if (!constrainedInside && (!LayoutEngine::stateOf(*this) || LayoutEngine::stateOf(*this)->constraints.empty())) {
         const Size intrinsic = intrinsicContentSize();
         const Size own = bounds().size;
-        return {intrinsic.width >= 0 ? intrinsic.width : (horizontal >= LayoutPriorityRequired ? target.width : own.width),
+        return {intrinsic.width >= 0 ? intrinsic.width
+                                     : (horizontal >= LayoutPriorityRequired ? target.width : own.width),
                 intrinsic.height >= 0 ? intrinsic.height
                                       : (vertical >= LayoutPriorityRequired ? target.height : own.height)};
     }
@@ -242,7 +250,9 @@ void View::removeConstraints(const std::vector<LayoutConstraintPtr>& constraints
     LayoutConstraint::deactivateConstraints(constraints);
 }
 
-LayoutPriority View::contentHuggingPriorityForAxis(LayoutConstraintAxis axis) const { return hugging_[axis ? 1 : 0]; }
+LayoutPriority View::contentHuggingPriorityForAxis(LayoutConstraintAxis axis) const {
+    return hugging_[axis ? 1 : 0];
+}
 
 void View::setContentHuggingPriority(LayoutPriority priority, LayoutConstraintAxis axis) {
     hugging_[axis ? 1 : 0] = priority;
@@ -263,7 +273,9 @@ void View::setNeedsUpdateConstraints() {
     setNeedsLayout();
 }
 
-void View::updateConstraintsIfNeeded() { updateConstraintsSubtree(); }
+void View::updateConstraintsIfNeeded() {
+    updateConstraintsSubtree();
+}
 
 void View::updateConstraints() {}
 

@@ -16,7 +16,9 @@ namespace ui {
 
 namespace {
 
-void assertMainThread() { VL_ASSERT(ns::RunLoop::isMainThread(), "Must call from main thread only"); }
+void assertMainThread() {
+    VL_ASSERT(ns::RunLoop::isMainThread(), "Must call from main thread only");
+}
 
 View::GestureAttachHook& gestureHook() {
     static View::GestureAttachHook hook;
@@ -72,8 +74,9 @@ View::~View() {
 }
 
 std::string View::description() const {
-    std::string text = ns::format("<%s: %p; frame = (%g %g; %g %g)", className().c_str(), static_cast<const void*>(this),
-                                  frame().origin.x, frame().origin.y, frame().size.width, frame().size.height);
+    std::string text =
+        ns::format("<%s: %p; frame = (%g %g; %g %g)", className().c_str(), static_cast<const void*>(this),
+                   frame().origin.x, frame().origin.y, frame().size.width, frame().size.height);
     if (isHidden()) {
         text += "; hidden = YES";
     }
@@ -93,21 +96,37 @@ std::string View::layoutItemDescription() const {
 
 // ---- geometry
 
-Rect View::frame() const { return layer_->frame(); }
+Rect View::frame() const {
+    return layer_->frame();
+}
 
-void View::setFrame(const Rect& frame) { layer_->setFrame(frame); }
+void View::setFrame(const Rect& frame) {
+    layer_->setFrame(frame);
+}
 
-Rect View::bounds() const { return layer_->bounds(); }
+Rect View::bounds() const {
+    return layer_->bounds();
+}
 
-void View::setBounds(const Rect& bounds) { layer_->setBounds(bounds); }
+void View::setBounds(const Rect& bounds) {
+    layer_->setBounds(bounds);
+}
 
-Point View::center() const { return layer_->position(); }
+Point View::center() const {
+    return layer_->position();
+}
 
-void View::setCenter(Point center) { layer_->setPosition(center); }
+void View::setCenter(Point center) {
+    layer_->setPosition(center);
+}
 
-AffineTransform View::transform() const { return layer_->affineTransform(); }
+AffineTransform View::transform() const {
+    return layer_->affineTransform();
+}
 
-void View::setTransform(const AffineTransform& transform) { layer_->setAffineTransform(transform); }
+void View::setTransform(const AffineTransform& transform) {
+    layer_->setAffineTransform(transform);
+}
 
 void View::geometryChanged(bool sizeChanged, Size oldSize) {
     if (sizeChanged) {
@@ -177,9 +196,15 @@ void View::resizeSubviews(Size oldSize) {
 
 // ---- look
 
-double View::alpha() const { return layer_->opacity(); }
-void View::setAlpha(double alpha) { layer_->setOpacity(alpha); }
-bool View::isHidden() const { return layer_->isHidden(); }
+double View::alpha() const {
+    return layer_->opacity();
+}
+void View::setAlpha(double alpha) {
+    layer_->setOpacity(alpha);
+}
+bool View::isHidden() const {
+    return layer_->isHidden();
+}
 
 void View::setHidden(bool hidden) {
     if (hidden == layer_->isHidden()) {
@@ -191,8 +216,12 @@ void View::setHidden(bool hidden) {
     }
 }
 
-std::optional<Color> View::backgroundColor() const { return layer_->backgroundColor(); }
-void View::setBackgroundColor(std::optional<Color> color) { layer_->setBackgroundColor(color); }
+std::optional<Color> View::backgroundColor() const {
+    return layer_->backgroundColor();
+}
+void View::setBackgroundColor(std::optional<Color> color) {
+    layer_->setBackgroundColor(color);
+}
 
 Color View::tintColor() const {
     for (const View* v = this; v; v = v->superview_) {
@@ -241,10 +270,18 @@ void View::setTintAdjustmentMode(ViewTintAdjustmentMode mode) {
     tintChangedRecursively();
 }
 
-bool View::clipsToBounds() const { return layer_->masksToBounds(); }
-void View::setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
-bool View::isOpaque() const { return layer_->isOpaque(); }
-void View::setOpaque(bool opaque) { layer_->setOpaque(opaque); }
+bool View::clipsToBounds() const {
+    return layer_->masksToBounds();
+}
+void View::setClipsToBounds(bool clips) {
+    layer_->setMasksToBounds(clips);
+}
+bool View::isOpaque() const {
+    return layer_->isOpaque();
+}
+void View::setOpaque(bool opaque) {
+    layer_->setOpaque(opaque);
+}
 
 void View::setContentMode(ViewContentMode mode) {
     contentMode_ = mode;
@@ -274,15 +311,22 @@ std::shared_ptr<View> View::superview() const {
     return superview_ ? std::static_pointer_cast<View>(superview_->weak_from_this().lock()) : nullptr;
 }
 
-std::shared_ptr<Window> View::window() const { return window_.lock(); }
+std::shared_ptr<Window> View::window() const {
+    return window_.lock();
+}
 
-void View::addSubview(const std::shared_ptr<View>& view) { insertSubviewAt(view, subviews_.size()); }
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubviewAt(view, subviews_.size());
+}
 
-void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) { insertSubviewAt(view, index); }
+void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    insertSubviewAt(view, index);
+}
 
 void View::insertSubviewAboveSubview(const std::shared_ptr<View>& view, const std::shared_ptr<View>& sibling) {
     auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
-    insertSubviewAt(view, it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
+    insertSubviewAt(view,
+                    it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
 }
 
 void View::insertSubviewBelowSubview(const std::shared_ptr<View>& view, const std::shared_ptr<View>& sibling) {
@@ -437,8 +481,12 @@ bool View::isDescendantOfView(const View* view) const {
 
 // ---- coordinates
 
-Point View::convertToSuperview(Point p) const { return layer_->pointToSuperlayer(p); }
-Point View::convertFromSuperview(Point p) const { return layer_->pointFromSuperlayer(p); }
+Point View::convertToSuperview(Point p) const {
+    return layer_->pointToSuperlayer(p);
+}
+Point View::convertFromSuperview(Point p) const {
+    return layer_->pointFromSuperlayer(p);
+}
 
 Point View::convertPointToView(Point point, const View* view) const {
     for (const View* v = this; v; v = v->superview_) {
@@ -501,7 +549,9 @@ Rect View::convertRectFromView(const Rect& rect, const View* view) const {
 
 // ---- hit testing
 
-bool View::pointInside(Point point, const std::shared_ptr<Event>&) { return bounds().contains(point); }
+bool View::pointInside(Point point, const std::shared_ptr<Event>&) {
+    return bounds().contains(point);
+}
 
 std::shared_ptr<View> View::hitTest(Point point, const std::shared_ptr<Event>& event) {
     if (isHidden() || !userInteractionEnabled_ || alpha() < 0.01) {
@@ -530,7 +580,9 @@ std::shared_ptr<Responder> View::nextResponder() const {
     return superview();
 }
 
-void View::setViewDelegate(std::weak_ptr<ViewDelegate> delegate) { viewDelegate_ = std::move(delegate); }
+void View::setViewDelegate(std::weak_ptr<ViewDelegate> delegate) {
+    viewDelegate_ = std::move(delegate);
+}
 
 bool View::endEditing(bool force) {
     auto first = currentFirstResponder();
@@ -538,19 +590,19 @@ bool View::endEditing(bool force) {
     if (!view || !view->isDescendantOfView(this)) {
         return true;
     }
-    if (force) {
-        return first->resignFirstResponder() || true;
-    }
-    return first->resignFirstResponder();
+    const bool resigned = first->resignFirstResponder();
+    return resigned || force;
 }
 
 // ---- gestures
 
-void View::setGestureAttachHook(GestureAttachHook hook) { gestureHook() = std::move(hook); }
+void View::setGestureAttachHook(GestureAttachHook hook) {
+    gestureHook() = std::move(hook);
+}
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
-    if (!recognizer || std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) !=
-                           gestureRecognizers_.end()) {
+    if (!recognizer ||
+        std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) != gestureRecognizers_.end()) {
         return;
     }
     gestureRecognizers_.push_back(recognizer);
@@ -604,8 +656,14 @@ void View::propagateTraitCollectionChange(const TraitCollectionPtr& previous) {
 
 // ---- display
 
-void View::setNeedsDisplay() { layer_->setNeedsDisplay(); }
-void View::setNeedsDisplayInRect(const Rect&) { layer_->setNeedsDisplay(); }
-bool View::needsDisplay() const { return layer_->needsDisplay(); }
+void View::setNeedsDisplay() {
+    layer_->setNeedsDisplay();
+}
+void View::setNeedsDisplayInRect(const Rect&) {
+    layer_->setNeedsDisplay();
+}
+bool View::needsDisplay() const {
+    return layer_->needsDisplay();
+}
 
 } // namespace ui

@@ -263,7 +263,9 @@ public:
     void setContentHuggingPriority(LayoutPriority priority, LayoutConstraintAxis axis);
     [[nodiscard]] LayoutPriority contentCompressionResistancePriorityForAxis(LayoutConstraintAxis axis) const;
     void setContentCompressionResistancePriority(LayoutPriority priority, LayoutConstraintAxis axis);
-    [[nodiscard]] LayoutYAxisAnchor firstBaselineAnchor() const { return {layoutToken(), LayoutAttributeFirstBaseline}; }
+    [[nodiscard]] LayoutYAxisAnchor firstBaselineAnchor() const {
+        return {layoutToken(), LayoutAttributeFirstBaseline};
+    }
     [[nodiscard]] LayoutYAxisAnchor lastBaselineAnchor() const { return {layoutToken(), LayoutAttributeLastBaseline}; }
     // Distance of the first baseline below the top, and of the last baseline above the bottom; nullopt for
     // views without text (their baselines are the bottom edge).
@@ -340,7 +342,8 @@ public:
     }
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-    using GestureAttachHook = std::function<void(const std::shared_ptr<GestureRecognizer>& recognizer, View* viewOrNull)>;
+    using GestureAttachHook =
+        std::function<void(const std::shared_ptr<GestureRecognizer>& recognizer, View* viewOrNull)>;
     static void setGestureAttachHook(GestureAttachHook hook);
 
     // Responder chain: the owning controller (see ViewDelegate), else the superview.
@@ -357,8 +360,8 @@ public:
                         const Completion& completion = nullptr);
     static void animateWithDuration(double duration, const Animations& animations,
                                     const Completion& completion = nullptr);
-    static void animateWithDuration(double duration, double delay, unsigned long options,
-                                    const Animations& animations, const Completion& completion = nullptr);
+    static void animateWithDuration(double duration, double delay, unsigned long options, const Animations& animations,
+                                    const Completion& completion = nullptr);
     // Spring variant (damping ratio 0…1, initial velocity).
     static void animateWithDuration(double duration, double delay, double dampingRatio, double velocity,
                                     unsigned long options, const Animations& animations,

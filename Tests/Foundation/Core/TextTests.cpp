@@ -123,6 +123,12 @@ TEST(Text, PercentEncodingAndEntities) {
     EXPECT_EQ(text::addingPercentEncodingForQuery("a b\"c|d+e-f,g"), "a%20b%22c%7Cd+e-f,g");
     EXPECT_EQ(text::addingPercentEncodingForQuery("caf\xC3\xA9&x=1?/"), "caf%C3%A9&x=1?/");
     EXPECT_EQ(text::addingPercentEncoding("a/b?c", ns::CharacterSet::URLPathAllowedCharacterSet()), "a/b%3Fc");
+    // Derived sets of the predefined (frozen) ones must really change.
+    const auto queryValue = ns::CharacterSet::URLQueryAllowedCharacterSet().removing("&=").adding(" ");
+    EXPECT_FALSE(queryValue.characterIsMember(U'&'));
+    EXPECT_FALSE(queryValue.characterIsMember(U'='));
+    EXPECT_TRUE(queryValue.characterIsMember(U' '));
+    EXPECT_FALSE(ns::CharacterSet::URLQueryAllowedCharacterSet().invertedSet().characterIsMember(U'a'));
     EXPECT_EQ(text::removingPercentEncoding("%C3%A9%20+"), "\xC3\xA9 +");
     EXPECT_EQ(text::removingPercentEncoding("%zz"), std::nullopt);
     EXPECT_EQ(text::removingPercentEncoding("%C3"), std::nullopt);

@@ -15,7 +15,9 @@
 
 namespace nettest {
 
-inline sandbox::SandboxServer& server() { return sandbox::SandboxServer::sharedForTesting(); }
+inline sandbox::SandboxServer& server() {
+    return sandbox::SandboxServer::sharedForTesting();
+}
 
 inline std::string caFile() {
     const char* dir = std::getenv("VELBRIN_CA_DIR");
@@ -37,7 +39,9 @@ inline ns::URL url(const std::string& text) {
 }
 
 // https://app.velbrin.localhost<path>
-inline ns::URL appURL(const std::string& path) { return url("https://app.velbrin.localhost" + path); }
+inline ns::URL appURL(const std::string& path) {
+    return url("https://app.velbrin.localhost" + path);
+}
 
 struct Outcome {
     bool done = false;
@@ -53,15 +57,15 @@ struct Outcome {
 // A task whose completion fills `outcome` on the main queue.
 inline std::shared_ptr<ns::URLSessionTask> makeTask(ns::URLSession& session, const ns::URLRequest& request,
                                                     std::shared_ptr<Outcome> outcome) {
-    return session.dataTaskWithRequest(request, [outcome](const std::optional<ns::Data>& data,
-                                                          const ns::HTTPURLResponsePtr& response,
-                                                          const ns::ErrorPtr& error) {
-        outcome->done = true;
-        ++outcome->calls;
-        outcome->data = data;
-        outcome->response = response;
-        outcome->error = error;
-    });
+    return session.dataTaskWithRequest(request,
+                                       [outcome](const std::optional<ns::Data>& data,
+                                                 const ns::HTTPURLResponsePtr& response, const ns::ErrorPtr& error) {
+                                           outcome->done = true;
+                                           ++outcome->calls;
+                                           outcome->data = data;
+                                           outcome->response = response;
+                                           outcome->error = error;
+                                       });
 }
 
 inline bool waitFor(const std::function<bool()>& predicate, double seconds = 20) {
@@ -75,7 +79,8 @@ inline Outcome load(ns::URLSession& session, const ns::URLRequest& request) {
     return *outcome;
 }
 
-inline std::shared_ptr<ns::URLSession> sandboxSession(ns::URLSessionConfiguration configuration = sandboxConfiguration()) {
+inline std::shared_ptr<ns::URLSession>
+sandboxSession(ns::URLSessionConfiguration configuration = sandboxConfiguration()) {
     return ns::URLSession::sessionWithConfiguration(std::move(configuration), ns::DispatchQueue::main());
 }
 

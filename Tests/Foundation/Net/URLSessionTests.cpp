@@ -14,7 +14,9 @@ using namespace nettest;
 
 namespace {
 
-ns::Value json(const Outcome& outcome) { return ns::Value::parseJSON(outcome.text()).value_or(ns::Value()); }
+ns::Value json(const Outcome& outcome) {
+    return ns::Value::parseJSON(outcome.text()).value_or(ns::Value());
+}
 
 // A loopback port with nothing listening: bound, read, then closed.
 int closedPort() {
@@ -165,7 +167,8 @@ TEST(URLSession, RedirectionHookChoosesWhatToFollow) {
     EXPECT_EQ(json(followed)["path"].stringValue(), "/sandbox/echo");
 
     std::string seenLocation;
-    session->setRedirectionHandler([&](const std::shared_ptr<ns::URLSessionTask>&, const ns::HTTPURLResponsePtr& response,
+    session->setRedirectionHandler([&](const std::shared_ptr<ns::URLSessionTask>&,
+                                       const ns::HTTPURLResponsePtr& response,
                                        const ns::URLRequest& proposed) -> std::optional<ns::URLRequest> {
         seenLocation = response->valueForHTTPHeaderField("Location").value_or("");
         ns::URLRequest next = proposed;
@@ -207,10 +210,12 @@ TEST(URLSession, PostsResumeAndCompleteNotificationsWithTheTask) {
     auto session = sandboxSession();
     std::vector<std::pair<std::string, std::shared_ptr<ns::Object>>> seen;
     auto center = ns::NotificationCenter::defaultCenter();
-    auto resumeToken = center->addObserverForName(ns::URLSessionTaskDidResumeNotification, nullptr, nullptr,
-                                                  [&](const ns::Notification& n) { seen.emplace_back(n.name(), n.object()); });
-    auto completeToken = center->addObserverForName(ns::URLSessionTaskDidCompleteNotification, nullptr, nullptr,
-                                                    [&](const ns::Notification& n) { seen.emplace_back(n.name(), n.object()); });
+    auto resumeToken =
+        center->addObserverForName(ns::URLSessionTaskDidResumeNotification, nullptr, nullptr,
+                                   [&](const ns::Notification& n) { seen.emplace_back(n.name(), n.object()); });
+    auto completeToken =
+        center->addObserverForName(ns::URLSessionTaskDidCompleteNotification, nullptr, nullptr,
+                                   [&](const ns::Notification& n) { seen.emplace_back(n.name(), n.object()); });
     auto outcome = std::make_shared<Outcome>();
     auto task = makeTask(*session, ns::URLRequest(appURL("/sandbox/ping")), outcome);
     task->resume();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace ui;
+namespace uit = ui::testing;
 
 namespace {
 
@@ -68,14 +69,14 @@ TEST_F(GestureTests, TapRecognizesAndCancelsTheTouchInTheView) {
     std::vector<GestureRecognizerState> states;
     auto tap = attach<TapGestureRecognizer>(states);
     ASSERT_EQ(tap->view(), target);
-    ASSERT_TRUE(testing::tap(target));
+    ASSERT_TRUE(uit::tap(target));
     EXPECT_EQ(states, std::vector<GestureRecognizerState>{GestureRecognizerStateEnded});
     EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "cancelled"}));
     EXPECT_EQ(tap->state(), GestureRecognizerStatePossible) << "reset after the sequence";
 
     target->phases.clear();
     tap->setCancelsTouchesInView(false);
-    ASSERT_TRUE(testing::tap(target));
+    ASSERT_TRUE(uit::tap(target));
     EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "ended"}));
     target->removeGestureRecognizer(tap);
     EXPECT_EQ(tap->view(), nullptr);
@@ -87,10 +88,10 @@ TEST_F(GestureTests, DelegateVetoesAndHidesTouches) {
     auto delegate = std::make_shared<Delegate>();
     tap->setDelegate(delegate);
     delegate->begin = false;
-    testing::tap(target);
+    uit::tap(target);
     delegate->begin.reset();
     delegate->receive = false;
-    testing::tap(target);
+    uit::tap(target);
     EXPECT_TRUE(states.empty());
     EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "ended", "began", "ended"}));
 }
@@ -102,13 +103,13 @@ TEST_F(GestureTests, SingleTapWaitsForTheDoubleTapToFail) {
     twice->setNumberOfTapsRequired(2);
     single->requireGestureRecognizerToFail(twice);
 
-    testing::tap(target);
+    uit::tap(target);
     EXPECT_TRUE(singles.empty()) << "the double tap may still come";
     clock->advance(TapGestureRecognizer::kMaximumTapInterval + 0.01);
     EXPECT_EQ(singles.size(), 1u);
 
-    testing::tap(target);
-    testing::tap(target);
+    uit::tap(target);
+    uit::tap(target);
     EXPECT_EQ(doubles.size(), 1u);
     clock->advance(1);
     EXPECT_EQ(singles.size(), 1u) << "the single tap failed with the double tap recognised";
@@ -128,7 +129,7 @@ TEST_F(GestureTests, LongPressBeginsAfterTheMinimumDuration) {
     touch->setPhase(TouchPhaseEnded);
     window->sendEvent(std::make_shared<Event>(TouchSet{touch}, 1));
     EXPECT_EQ(states.back(), GestureRecognizerStateEnded);
-    EXPECT_TRUE(testing::longPress(target, 0.2) && states.size() == 2) << "too short: fails";
+    EXPECT_TRUE(uit::longPress(target, 0.2) && states.size() == 2) << "too short: fails";
 }
 
 TEST_F(GestureTests, PanReportsTranslationAndVelocity) {
@@ -140,7 +141,7 @@ TEST_F(GestureTests, PanReportsTranslationAndVelocity) {
             translation = static_cast<PanGestureRecognizer&>(g).translationInView(nullptr);
         }
     });
-    testing::drag(window, {100, 150}, {180, 150}, 8, 0.4);
+    uit::drag(window, {100, 150}, {180, 150}, 8, 0.4);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), GestureRecognizerStateBegan);
     EXPECT_EQ(states.back(), GestureRecognizerStateEnded);
@@ -154,7 +155,7 @@ TEST_F(GestureTests, PanReportsTranslationAndVelocity) {
     auto delegate = std::make_shared<Delegate>();
     delegate->simultaneous = true;
     swipe->setDelegate(delegate);
-    testing::swipe(target, 120, 0);
+    uit::swipe(target, 120, 0);
     EXPECT_EQ(swipes, std::vector<GestureRecognizerState>{GestureRecognizerStateEnded});
 }
 
@@ -166,10 +167,10 @@ TEST_F(GestureTests, InteractivePopSwipeHonoursItsDelegate) {
     auto delegate = std::make_shared<Delegate>();
     delegate->begin = false;
     nav->interactivePopGestureRecognizer()->setDelegate(delegate);
-    testing::drag(window, {5, 400}, {300, 400}, 10, 0.3);
+    uit::drag(window, {5, 400}, {300, 400}, 10, 0.3);
     EXPECT_EQ(nav->viewControllers().size(), 2u);
     delegate->begin.reset();
-    testing::drag(window, {5, 400}, {300, 400}, 10, 0.3);
+    uit::drag(window, {5, 400}, {300, 400}, 10, 0.3);
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     View::setAnimationsEnabled(true);
 }

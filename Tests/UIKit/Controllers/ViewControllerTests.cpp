@@ -1,3 +1,4 @@
+#include "Foundation/Core/Exception.h"
 #include "UIKit/Controllers/AlertController.h"
 #include "UIKit/Controllers/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -5,6 +6,8 @@
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/TabBarItem.h"
 #include "UIKit/Controllers/Window.h"
+#include "UIKit/Controls/Button.h"
+#include "UIKit/Controls/Label.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <vector>
 
 using namespace ui;
+namespace uit = ui::testing;
 
 namespace {
 
@@ -114,7 +118,7 @@ TEST_F(ViewControllerTests, PushAndPopFollowThePlatformOrder) {
     EXPECT_FALSE(nav->navigationBar()->backButton()->isHidden());
 
     journal().clear();
-    ASSERT_TRUE(testing::tap(nav->navigationBar()->backButton()));
+    ASSERT_TRUE(uit::tap(nav->navigationBar()->backButton()));
     EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"B.willMoveToNil", "B.viewWillDisappear",
                                                             "A.viewWillAppear", "B.viewDidDisappear",
                                                             "A.viewDidAppear", "B.didMoveToNil"}));
@@ -144,7 +148,7 @@ TEST_F(ViewControllerTests, AnimatedPushCompletesOnALaterTurn) {
     window->makeKeyAndVisible();
     nav->pushViewController(b, true);
     EXPECT_FALSE(b->isAppeared());
-    ASSERT_TRUE(testing::waitForAnimations());
+    ASSERT_TRUE(uit::waitForAnimations());
     EXPECT_TRUE(b->isAppeared());
     EXPECT_FALSE(a->isAppeared());
 }
@@ -235,10 +239,10 @@ TEST_F(ViewControllerTests, TabBarSelectsThroughItsDelegate) {
     EXPECT_FALSE(second->isViewLoaded());
 
     delegate->allow = false;
-    ASSERT_TRUE(testing::tap("TicketsTab"));
+    ASSERT_TRUE(uit::tap("TicketsTab"));
     EXPECT_EQ(tabs->selectedIndex(), 0u);
     delegate->allow = true;
-    ASSERT_TRUE(testing::tap("TicketsTab"));
+    ASSERT_TRUE(uit::tap("TicketsTab"));
     EXPECT_EQ(tabs->selectedViewController(), second);
     EXPECT_TRUE(second->isAppeared());
     EXPECT_FALSE(first->isAppeared());
@@ -263,12 +267,12 @@ TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
     EXPECT_THROW(alert->addAction(AlertAction::actionWithTitle("Close", AlertActionStyleCancel)),
                  ns::AssertionFailure);
     root->present(alert, true);
-    ASSERT_TRUE(testing::waitForAnimations());
-    EXPECT_EQ(testing::presentedAlert(), alert);
-    EXPECT_TRUE(testing::isTextVisible(window, "Remove listing?"));
-    ASSERT_TRUE(testing::tapAlertAction("Remove"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    EXPECT_EQ(uit::presentedAlert(), alert);
+    EXPECT_TRUE(uit::isTextVisible(window, "Remove listing?"));
+    ASSERT_TRUE(uit::tapAlertAction("Remove"));
     EXPECT_EQ(order, (std::vector<std::string>{"Remove", "dismissed"}));
-    EXPECT_EQ(testing::presentedAlert(), nullptr);
+    EXPECT_EQ(uit::presentedAlert(), nullptr);
 }
 
 TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {

@@ -7,6 +7,8 @@
 #include "UIKit/Controls/Stepper.h"
 #include "UIKit/Controls/Switch.h"
 
+#include "Foundation/Core/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,19 +25,22 @@ struct Recorder : ns::Object {
 // Records every touch and value event of a control in order.
 void recordAll(Control& control, const std::shared_ptr<Recorder>& rec) {
     const std::pair<ControlEvents, const char*> names[] = {
-        {ControlEventTouchDown, "down"},         {ControlEventTouchDragInside, "dragIn"},
+        {ControlEventTouchDown, "down"},           {ControlEventTouchDragInside, "dragIn"},
         {ControlEventTouchDragOutside, "dragOut"}, {ControlEventTouchDragEnter, "enter"},
-        {ControlEventTouchDragExit, "exit"},     {ControlEventTouchUpInside, "upIn"},
-        {ControlEventTouchUpOutside, "upOut"},   {ControlEventTouchCancel, "cancel"},
-        {ControlEventValueChanged, "value"},     {ControlEventPrimaryActionTriggered, "primary"},
+        {ControlEventTouchDragExit, "exit"},       {ControlEventTouchUpInside, "upIn"},
+        {ControlEventTouchUpOutside, "upOut"},     {ControlEventTouchCancel, "cancel"},
+        {ControlEventValueChanged, "value"},       {ControlEventPrimaryActionTriggered, "primary"},
     };
     for (const auto& [event, name] : names) {
         std::weak_ptr<Recorder> weak = rec;
-        control.addTarget(rec, [weak, name = std::string(name)](Control&) {
-            if (auto r = weak.lock()) {
-                r->log.push_back(name);
-            }
-        }, event);
+        control.addTarget(
+            rec,
+            [weak, name = std::string(name)](Control&) {
+                if (auto r = weak.lock()) {
+                    r->log.push_back(name);
+                }
+            },
+            event);
     }
 }
 
@@ -82,10 +87,12 @@ TEST(ControlTest, TargetsAreRemovableAndHeldWeakly) {
     auto a = std::make_shared<Recorder>();
     auto b = std::make_shared<Recorder>();
     int untargeted = 0;
-    control->addTarget(a, [&a = *a](Control&) { a.log.push_back("a"); }, ControlEventValueChanged);
-    control->addTarget(b, [&b = *b](Control&) { b.log.push_back("b"); },
-                       ControlEventValueChanged | ControlEventEditingChanged);
-    control->addTarget({}, [&] { ++untargeted; }, ControlEventValueChanged);
+    control->addTarget(
+        a, [&a = *a](Control&) { a.log.push_back("a"); }, ControlEventValueChanged);
+    control->addTarget(
+        b, [&b = *b](Control&) { b.log.push_back("b"); }, ControlEventValueChanged | ControlEventEditingChanged);
+    control->addTarget(
+        {}, [&] { ++untargeted; }, ControlEventValueChanged);
 
     control->sendActionsForControlEvents(ControlEventValueChanged);
     EXPECT_EQ(a->log, Log{"a"});
@@ -109,7 +116,8 @@ TEST(ControlTest, TargetsAreRemovableAndHeldWeakly) {
     EXPECT_TRUE(control->allTargets().empty());
 
     // An action may remove registrations while actions are being sent.
-    control->addTarget(b, [&](Control& sender) { sender.removeTarget({}); }, ControlEventTouchDown);
+    control->addTarget(
+        b, [&](Control& sender) { sender.removeTarget({}); }, ControlEventTouchDown);
     control->sendActionsForControlEvents(ControlEventTouchDown);
     EXPECT_FALSE(control->hasActionsForControlEvents(ControlEventAllEvents));
 }
@@ -129,7 +137,8 @@ TEST(ControlTest, ValueControlsSendValueChangedOnlyForUserChanges) {
     auto slider = std::make_shared<Slider>(Rect{0, 0, 228, 31}); // 200 points of travel for a 28-point thumb
     slider->setMaximumValue(10);
     int changes = 0;
-    slider->addTarget({}, [&] { ++changes; }, ControlEventValueChanged);
+    slider->addTarget(
+        {}, [&] { ++changes; }, ControlEventValueChanged);
     slider->trackTouchBegan({14, 15});
     slider->trackTouchMoved({114, 15});
     EXPECT_DOUBLE_EQ(slider->value(), 5);
@@ -144,7 +153,8 @@ TEST(ControlTest, ValueControlsSendValueChangedOnlyForUserChanges) {
     auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"A", "B", "C"});
     segments->setFrame({0, 0, 300, 32});
     int segmentChanges = 0;
-    segments->addTarget({}, [&] { ++segmentChanges; }, ControlEventValueChanged);
+    segments->addTarget(
+        {}, [&] { ++segmentChanges; }, ControlEventValueChanged);
     segments->trackTouchBegan({250, 10});
     segments->trackTouchEnded({250, 10});
     EXPECT_EQ(segments->selectedSegmentIndex(), 2);
@@ -161,7 +171,8 @@ TEST(ControlTest, ValueControlsSendValueChangedOnlyForUserChanges) {
     EXPECT_DOUBLE_EQ(stepper->value(), 2);
     stepper->setWraps(true);
     int stepperChanges = 0;
-    stepper->addTarget({}, [&] { ++stepperChanges; }, ControlEventValueChanged);
+    stepper->addTarget(
+        {}, [&] { ++stepperChanges; }, ControlEventValueChanged);
     stepper->increment();
     EXPECT_DOUBLE_EQ(stepper->value(), 0);
     EXPECT_EQ(stepperChanges, 1);
@@ -212,8 +223,7 @@ TEST(ButtonTest, PerStateValuesFallBackToNormal) {
 TEST(BarButtonItemTest, SendsItsActionUnlessDisabledOrItsTargetIsGone) {
     auto target = std::make_shared<Recorder>();
     int taps = 0;
-    auto item = std::make_shared<BarButtonItem>(BarButtonSystemItemDone, target,
-                                                [&](BarButtonItem&) { ++taps; });
+    auto item = std::make_shared<BarButtonItem>(BarButtonSystemItemDone, target, [&](BarButtonItem&) { ++taps; });
     EXPECT_EQ(item->title(), "Done");
     EXPECT_EQ(item->style(), BarButtonItemStyleDone);
     EXPECT_TRUE(item->sendAction());

@@ -1,7 +1,9 @@
-#include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/Dispatch/Clock.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/TableView.h"
 #include "UIKit/Core/LayoutConstraint.h"
+
+#include "Foundation/Core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +59,11 @@ struct TableFixture : ::testing::Test {
     std::shared_ptr<Model> model = std::make_shared<Model>();
     std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect{0, 0, 390, 844});
     int cellsMade = 0;
+    std::shared_ptr<ns::ManualClock> clock = std::make_shared<ns::ManualClock>();
 
+    void TearDown() override { ns::Clock::setCurrentForTesting(nullptr); }
     void SetUp() override {
+        ns::Clock::setCurrentForTesting(clock);
         table->registerCellFactory("Cell", [this](const std::string& id) {
             ++cellsMade;
             return std::make_shared<TableViewCell>(TableViewCellStyleDefault, id);
@@ -150,7 +155,8 @@ TEST_F(TableFixture, UpdatesMustMatchTheDataSourceCounts) {
     EXPECT_EQ(cellsMade, madeBefore); // the deleted row's cell came back from the pool
     EXPECT_EQ(model->displayed, 5);
     EXPECT_FALSE(completed);
-    EXPECT_TRUE(ns::RunLoop::main().runUntil([&] { return completed; }));
+    clock->advance(0.3);
+    EXPECT_TRUE(completed);
 
     // Sections are checked too.
     model->sections.push_back({"A"});
@@ -256,4 +262,59 @@ TEST(TableViewAutomaticHeightTest, RowsTakeTheHeightOfTheirCellsOnceShown) {
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 2}).origin.y, shortHeight + longHeight);
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 150}).size.height, 77); // not shown yet: the estimate
     EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 1})->frame().size.height, longHeight);
+}
+
+namespace {
+
+class TitledSections : public Model {
+public:
+    std::optional<std::string> titleForHeaderInSection(TableView&, long section) override {
+        return "Section " + std::to_string(section);
+    }
+    std::shared_ptr<View> viewForFooterInSection(TableView& table, long section) override {
+        if (section != 1) {
+            return nullptr;
+        }
+        auto footer = table.dequeueReusableHeaderFooterView("Footer");
+        footer->textLabel()->setText("End of 1");
+        return footer;
+    }
+    std::optional<double> heightForFooterInSection(TableView&, long section) override {
+        return section == 1 ? 40.0 : 0.0;
+    }
+};
+
+} // namespace
+
+TEST(TableViewSectionsTest, HeadersComeFromTitlesOrViewsAndStickInPlainTables) {
+    auto model = std::make_shared<TitledSections>();
+    model->sections = {std::vector<std::string>(10, "a"), std::vector<std::string>(10, "b"),
+                       std::vector<std::string>(10, "c")};
+    auto table = std::make_shared<TableView>(Rect{0, 0, 320, 300});
+    table->registerClass<TableViewCell>("Cell");
+    table->registerHeaderFooterClass<TableViewHeaderFooterView>("Footer");
+    table->setDataSource(model);
+    table->setDelegate(model);
+    table->layoutIfNeeded();
+
+    // Section 0: header 28 + 10 rows of 44; section 1 adds a 40-point footer.
+    EXPECT_EQ(table->rectForHeaderInSection(1), (Rect{0, 468, 320, 28}));
+    EXPECT_EQ(table->rectForFooterInSection(1), (Rect{0, 936, 320, 40}));
+    EXPECT_DOUBLE_EQ(table->contentSize().height, 3 * 468 + 40);
+    auto header = std::dynamic_pointer_cast<TableViewHeaderFooterView>(table->headerViewForSection(0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->textLabel()->text(), "Section 0");
+
+    table->setContentOffset({0, 100});
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->headerViewForSection(0)->frame().origin.y, 100); // pinned to the top
+    table->setContentOffset({0, 460});
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->headerViewForSection(0)->frame().origin.y, 440); // pushed up by the next one
+    table->setContentOffset({0, 800});
+    table->layoutIfNeeded();
+    auto footer = std::dynamic_pointer_cast<TableViewHeaderFooterView>(table->footerViewForSection(1));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->textLabel()->text(), "End of 1");
+    EXPECT_EQ(table->headerViewForSection(0), nullptr);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,8 @@ TEST_F(LayoutTest, PinsEdgesCentresAndSizes) {
     root->layoutIfNeeded();
     EXPECT_EQ(card->frame(), Rect(20, 8, 280, 140));
     EXPECT_EQ(badge->frame(), Rect(120, 50, 40, 40));
-    EXPECT_EQ(root->constraints().size(), 5u); // installed on the nearest common ancestor
+    EXPECT_EQ(root->constraints().size(), 4u); // installed on the nearest common ancestor
+    EXPECT_EQ(badge->constraints().size(), 2u);
     EXPECT_TRUE(log.empty());
 }
 
@@ -192,10 +195,11 @@ TEST_F(LayoutTest, MarginsAndSafeAreaGuides) {
     root->addSubview(content);
     auto safe = root->safeAreaLayoutGuide();
     auto margins = root->layoutMarginsGuide();
-    LayoutConstraint::activateConstraints({content->topAnchor().constraintEqualToAnchor(safe->topAnchor()),
-                                           content->bottomAnchor().constraintEqualToAnchor(safe->bottomAnchor()),
-                                           content->leadingAnchor().constraintEqualToAnchor(margins->leadingAnchor()),
-                                           content->trailingAnchor().constraintEqualToAnchor(margins->trailingAnchor())});
+    LayoutConstraint::activateConstraints(
+        {content->topAnchor().constraintEqualToAnchor(safe->topAnchor()),
+         content->bottomAnchor().constraintEqualToAnchor(safe->bottomAnchor()),
+         content->leadingAnchor().constraintEqualToAnchor(margins->leadingAnchor()),
+         content->trailingAnchor().constraintEqualToAnchor(margins->trailingAnchor())});
     root->layoutIfNeeded();
     EXPECT_EQ(content->frame(), Rect(16, 44, 288, 402));
     EXPECT_EQ(safe->layoutFrame(), Rect(0, 44, 320, 402));
@@ -224,8 +228,8 @@ TEST_F(LayoutTest, FittingSizeOfSelfSizingContent) {
         subtitle->trailingAnchor().constraintLessThanOrEqualToAnchor(cell->trailingAnchor(), -16),
         cell->bottomAnchor().constraintEqualToAnchor(subtitle->bottomAnchor(), 12),
     });
-    const Size fitted = cell->systemLayoutSizeFittingSize(Size{320, 0}, LayoutPriorityRequired,
-                                                          LayoutPriorityFittingSizeLevel);
+    const Size fitted =
+        cell->systemLayoutSizeFittingSize(Size{320, 0}, LayoutPriorityRequired, LayoutPriorityFittingSizeLevel);
     EXPECT_EQ(fitted, (Size{320, 66}));
     subtitle->setSize({200, 40});
     EXPECT_EQ(cell->systemLayoutSizeFittingSize(LayoutFittingCompressedSize).height, 89);
@@ -250,4 +254,90 @@ TEST_F(LayoutTest, ExplicitItemFormWithMultiplierAndMargins) {
     });
     root->layoutIfNeeded();
     EXPECT_EQ(v->frame(), Rect(230, 440, 80, 30));
+}
+
+namespace {
+
+// Text-like views: a baseline below the top, and wrapping text whose height follows the width.
+class TextLikeView : public View {
+public:
+    TextLikeView(double ascender, double characters) : ascender_(ascender), characters_(characters) {
+        setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    Size intrinsicContentSize() const override {
+        const double width = bounds().size.width;
+        if (width <= 0) {
+            return {characters_ * 10, 20};
+        }
+        const double lines = std::ceil(characters_ * 10 / width);
+        return {std::min(characters_ * 10, width), lines * 20};
+    }
+    bool intrinsicContentSizeDependsOnWidth() const override { return true; }
+    std::optional<double> firstBaselineOffsetFromTop() const override { return ascender_; }
+    void setAscender(double ascender) {
+        ascender_ = ascender;
+        invalidateIntrinsicContentSize();
+    }
+
+private:
+    double ascender_;
+    double characters_;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, BaselinesAlignAndFollowFontChanges) {
+    auto big = std::make_shared<TextLikeView>(30, 3);
+    auto small = std::make_shared<TextLikeView>(12, 3);
+    root->addSubview(big);
+    root->addSubview(small);
+    LayoutConstraint::activateConstraints({big->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
+                                           big->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                           small->leadingAnchor().constraintEqualToAnchor(big->trailingAnchor(), 8),
+                                           small->firstBaselineAnchor().constraintEqualToAnchor(big->firstBaselineAnchor())});
+    root->layoutIfNeeded();
+    EXPECT_EQ(small->frame().origin.y, 28);
+    small->setAscender(20);
+    root->layoutIfNeeded();
+    EXPECT_EQ(small->frame().origin.y, 20);
+}
+
+TEST_F(LayoutTest, WrappingTextGetsItsHeightOnceItsWidthIsKnown) {
+    auto text = std::make_shared<TextLikeView>(12, 25); // 250 points of text on one line
+    auto below = constrained();
+    root->addSubview(text);
+    root->addSubview(below);
+    LayoutConstraint::activateConstraints({text->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+                                           text->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 10),
+                                           text->trailingAnchor().constraintLessThanOrEqualToAnchor(root->leadingAnchor(), 110),
+                                           below->topAnchor().constraintEqualToAnchor(text->bottomAnchor(), 4),
+                                           below->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                           below->widthAnchor().constraintEqualToConstant(10),
+                                           below->heightAnchor().constraintEqualToConstant(10)});
+    root->layoutIfNeeded();
+    EXPECT_EQ(text->frame(), Rect(10, 0, 100, 60)); // three lines at 100 points
+    EXPECT_EQ(below->frame().origin.y, 64);
+}
+
+namespace {
+// Builds its content and constraints in the constructor, before any shared pointer to it exists.
+class HeaderView : public View {
+public:
+    HeaderView() {
+        title = std::make_shared<TextLikeView>(12, 5);
+        addSubview(title);
+        LayoutConstraint::activateConstraints({title->centerXAnchor().constraintEqualToAnchor(centerXAnchor()),
+                                               title->centerYAnchor().constraintEqualToAnchor(centerYAnchor())});
+    }
+    std::shared_ptr<TextLikeView> title;
+};
+} // namespace
+
+TEST_F(LayoutTest, ViewsMayConstrainThemselvesWhileBeingConstructed) {
+    auto header = std::make_shared<HeaderView>();
+    header->setFrame(Rect(0, 0, 200, 60));
+    root->addSubview(header);
+    root->layoutIfNeeded();
+    EXPECT_EQ(header->title->frame(), Rect(75, 20, 50, 20));
+    EXPECT_EQ(header->title->superview(), header);
 }

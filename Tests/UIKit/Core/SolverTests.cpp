@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 using namespace ui;
@@ -9,7 +11,9 @@ using R = Solver::Relation;
 
 namespace {
 constexpr double kRequired = Solver::kRequired;
-double strength(double priority) { return Solver::strengthForPriority(priority); }
+double strength(double priority) {
+    return Solver::strengthForPriority(priority);
+}
 } // namespace
 
 // A table of small systems over x and y: each row adds constraints (a·x + b·y + c  rel  0) and checks the values.
@@ -26,11 +30,26 @@ TEST(SolverTest, SolvesATableOfSystems) {
     };
     const std::vector<Case> cases = {
         {"equalities", {{1, 0, -10, R::Equal, 1000}, {-1, 1, -5, R::Equal, 1000}}, 10, 15},
-        {"inequality keeps the weak wish", {{1, 0, -100, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}}, 50, 0},
-        {"inequality bounds the weak wish", {{1, 0, -40, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}}, 40, 0},
-        {"higher priority wins", {{1, 0, -10, R::Equal, 750}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}}, 10, 1},
-        {"one step of priority wins", {{1, 0, -10, R::Equal, 251}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}}, 10, 1},
-        {"greater or equal", {{1, -1, 0, R::GreaterOrEqual, 1000}, {0, 1, -30, R::Equal, 1000}, {1, 0, 0, R::Equal, 1}}, 30, 30},
+        {"inequality keeps the weak wish",
+         {{1, 0, -100, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}},
+         50,
+         0},
+        {"inequality bounds the weak wish",
+         {{1, 0, -40, R::LessOrEqual, 1000}, {1, 0, -50, R::Equal, 250}, {0, 1, 0, R::Equal, 1000}},
+         40,
+         0},
+        {"higher priority wins",
+         {{1, 0, -10, R::Equal, 750}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}},
+         10,
+         1},
+        {"one step of priority wins",
+         {{1, 0, -10, R::Equal, 251}, {1, 0, -20, R::Equal, 250}, {0, 1, -1, R::Equal, 1000}},
+         10,
+         1},
+        {"greater or equal",
+         {{1, -1, 0, R::GreaterOrEqual, 1000}, {0, 1, -30, R::Equal, 1000}, {1, 0, 0, R::Equal, 1}},
+         30,
+         30},
         {"multiplier", {{1, -0.5, 0, R::Equal, 1000}, {0, 1, -300, R::Equal, 1000}}, 150, 300},
     };
     for (const auto& c : cases) {
@@ -112,4 +131,97 @@ TEST(SolverTest, EditVariablesFollowSuggestions) {
     }
     solver.removeEditVariable(x);
     EXPECT_FALSE(solver.hasEditVariable(x));
+}
+
+// Many incremental edits on a system with one solution: each variable is pinned either to a value, to an
+// earlier variable plus an offset, or by an edit; loose inequalities come and go. After every step the
+// values must equal those found by following the pins.
+TEST(SolverTest, IncrementalEditsMatchTheDirectSolution) {
+    constexpr int kVariables = 40;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    struct Pin {
+        int parent = -1; // -1: absolute
+        double constant = 0;
+        std::optional<Solver::ConstraintId> id;
+        bool edited = false;
+    };
+    Solver solver;
+    std::vector<Solver::Variable> vars;
+    std::vector<Pin> pins(kVariables);
+    auto add = [&](int i) {
+        Pin& p = pins[i];
+        if (p.edited) {
+            solver.addEditVariable(vars[i], Solver::strengthForPriority(999));
+            solver.suggestValue(vars[i], p.constant);
+            return;
+        }
+        std::vector<Solver::Term> terms{{vars[i], 1}};
+        if (p.parent >= 0) {
+            terms.push_back({vars[p.parent], -1});
+        }
+        p.id = solver.addConstraint(terms, -p.constant, R::Equal, kRequired);
+        ASSERT_TRUE(p.id.has_value());
+    };
+    auto removePin = [&](int i) {
+        if (pins[i].edited) {
+            solver.removeEditVariable(vars[i]);
+        } else {
+            solver.removeConstraint(*pins[i].id);
+        }
+    };
+    for (int i = 0; i < kVariables; ++i) {
+        vars.push_back(solver.newVariable());
+        pins[i].parent = i > 0 && next(3) ? static_cast<int>(next(i)) : -1;
+        pins[i].constant = static_cast<double>(next(200)) - 100;
+        add(i);
+    }
+    std::vector<Solver::ConstraintId> loose;
+    auto expected = [&](int i) {
+        double v = 0;
+        for (int k = i; k >= 0; k = pins[k].parent) {
+            v += pins[k].constant;
+            if (pins[k].parent < 0) {
+                break;
+            }
+        }
+        return v;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int i = static_cast<int>(next(kVariables));
+        switch (next(4)) {
+        case 0: // new constant
+            pins[i].constant = static_cast<double>(next(200)) - 100;
+            if (pins[i].edited) {
+                solver.suggestValue(vars[i], pins[i].constant);
+            } else {
+                ASSERT_TRUE(solver.setConstant(*pins[i].id, -pins[i].constant));
+            }
+            break;
+        case 1: // a different kind of pin
+            removePin(i);
+            pins[i].edited = pins[i].parent < 0 && !pins[i].edited && next(2);
+            pins[i].parent = !pins[i].edited && i > 0 && next(2) ? static_cast<int>(next(i)) : -1;
+            add(i);
+            break;
+        case 2: { // a loose bound that never binds
+            const std::vector<Solver::Term> t{{vars[i], 1}};
+            if (auto id = solver.addConstraint(t, -100000, R::LessOrEqual, next(2) ? kRequired : strength(500))) {
+                loose.push_back(*id);
+            }
+            break;
+        }
+        default:
+            if (!loose.empty()) {
+                solver.removeConstraint(loose.back());
+                loose.pop_back();
+            }
+        }
+        for (int k = 0; k < kVariables; ++k) {
+            ASSERT_NEAR(solver.value(vars[k]), expected(k), 1e-6) << "step " << step << " variable " << k;
+        }
+    }
 }

@@ -16,7 +16,8 @@ namespace {
 // Records hooks and layout passes in one shared log.
 class LoggingView : public View {
 public:
-    LoggingView(std::string name, std::vector<std::string>* log, Rect frame = {}) : View(frame), name_(std::move(name)), log_(log) {}
+    LoggingView(std::string name, std::vector<std::string>* log, Rect frame = {})
+        : View(frame), name_(std::move(name)), log_(log) {}
     void layoutSubviews() override {
         View::layoutSubviews();
         log_->push_back(name_ + ".layout");
@@ -58,7 +59,8 @@ TEST(ViewTest, SubviewOrderingKeepsLayersInStep) {
     root->addSubview(b);
     root->insertSubview(c, 0);
     EXPECT_EQ(root->subviews(), (std::vector<std::shared_ptr<View>>{c, a, b}));
-    EXPECT_EQ(root->layer()->sublayers(), (std::vector<std::shared_ptr<Layer>>{c->layer(), a->layer(), extra, b->layer()}));
+    EXPECT_EQ(root->layer()->sublayers(),
+              (std::vector<std::shared_ptr<Layer>>{c->layer(), a->layer(), extra, b->layer()}));
     root->bringSubviewToFront(c);
     root->sendSubviewToBack(b);
     EXPECT_EQ(root->subviews(), (std::vector<std::shared_ptr<View>>{b, a, c}));
@@ -81,8 +83,8 @@ TEST(ViewTest, MoveHooksRunInOrder) {
     parent->addSubview(child);
     other->addSubview(child);
     child->removeFromSuperview();
-    EXPECT_EQ(log, (std::vector<std::string>{"c.willMoveTo", "p.didAdd", "c.didMove", "c.willMoveTo", "p.willRemove", "o.didAdd",
-                                             "c.didMove", "o.willRemove", "c.willMoveToNil", "c.didMove"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"c.willMoveTo", "p.didAdd", "c.didMove", "c.willMoveTo", "p.willRemove",
+                                             "o.didAdd", "c.didMove", "o.willRemove", "c.willMoveToNil", "c.didMove"}));
 }
 
 TEST(ViewTest, FrameBoundsCenterAndTransform) {
@@ -90,7 +92,7 @@ TEST(ViewTest, FrameBoundsCenterAndTransform) {
     EXPECT_EQ(v->center(), (Point{60, 45}));
     EXPECT_EQ(v->bounds(), Rect(0, 0, 100, 50));
     v->setTransform(AffineTransform::makeScale(2, 2));
-    EXPECT_EQ(v->frame(), Rect(-40, 20, 200, 100)); // scaled about the centre
+    EXPECT_EQ(v->frame(), Rect(-40, -5, 200, 100)); // scaled about the centre
     EXPECT_EQ(v->bounds(), Rect(0, 0, 100, 50));
     v->setTransform(AffineTransform::identity());
     v->setBounds(Rect(0, 0, 40, 40));
@@ -157,6 +159,7 @@ TEST(ViewTest, LayoutRunsParentsFirstAndOnlyWhereNeeded) {
     auto leaf = std::make_shared<LoggingView>("leaf", &log, Rect(0, 0, 10, 10));
     root->addSubview(mid);
     mid->addSubview(leaf);
+    log.clear();
     leaf->layoutIfNeeded(); // climbs to the highest ancestor that needs layout
     EXPECT_EQ(log, (std::vector<std::string>{"root.layout", "mid.layout", "leaf.layout"}));
     log.clear();

@@ -1,0 +1,49 @@
+#include "VLCore/VLCoreLibrary.h"
+
+#include "VLCore/Models/VLAddress.h"
+#include "VLCore/Models/VLAncestors.h"
+#include "VLCore/Models/VLBiography.h"
+#include "VLCore/Models/VLCategory.h"
+#include "VLCore/Models/VLCurrency.h"
+#include "VLCore/Models/VLCurrencyAmount.h"
+#include "VLCore/Models/VLFees.h"
+#include "VLCore/Models/VLGrouping.h"
+#include "VLCore/Models/VLImage.h"
+#include "VLCore/Models/VLMoney.h"
+#include "VLCore/Models/VLTicketInfo.h"
+#include "VLCore/Models/VLVenue.h"
+#include "VLCore/Models/VLVenueConfiguration.h"
+#include "VLCore/Models/VLVenueMap.h"
+#include "VLCore/Models/VLVenueURL.h"
+
+#include "CoreLocation/Location.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
+
+#include <mutex>
+
+namespace VLCore {
+
+void registerLibraryHooks() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using ns::KeyedUnarchiver;
+        KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
+        KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");
+        KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
+        KeyedUnarchiver::registerClass<VLFees>("VLFees");
+        KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
+        KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
+        KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
+        KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
+        KeyedUnarchiver::registerClass<VLCategory>("VLCategory");
+        KeyedUnarchiver::registerClass<VLGrouping>("VLGrouping");
+        KeyedUnarchiver::registerClass<VLImage>("VLImage");
+        KeyedUnarchiver::registerClass<VLVenue>("VLVenue");
+        KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
+        KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
+        KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
+        KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
+    });
+}
+
+} // namespace VLCore

@@ -1,0 +1,9 @@
+#pragma once
+// Start-up hooks of the core library: registers its archived classes (under their design names and the
+// older names their archives may carry). Called by the process entry and by the test main; idempotent.
+
+namespace VLCore {
+
+void registerLibraryHooks();
+
+} // namespace VLCore

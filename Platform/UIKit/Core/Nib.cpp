@@ -1,0 +1,78 @@
+#include "UIKit/Core/Nib.h"
+
+#include "Foundation/Core/Assert.h"
+#include "UIKit/Core/View.h"
+
+#include <map>
+
+namespace ui {
+
+namespace {
+std::map<std::string, Nib::Builder, std::less<>>& builders() {
+    static std::map<std::string, Nib::Builder, std::less<>> map;
+    return map;
+}
+
+// awakeFromNib runs on every object of the tree that wants it, after the builder set all outlets.
+void awake(const std::shared_ptr<ns::Object>& object) {
+    if (auto* awakable = dynamic_cast<NibAwakable*>(object.get())) {
+        awakable->awakeFromNib();
+    }
+    if (auto view = std::dynamic_pointer_cast<View>(object)) {
+        for (const auto& sub : view->subviews()) {
+            awake(sub);
+        }
+    }
+}
+} // namespace
+
+void Nib::registerBuilder(std::string_view name, Builder builder) {
+    builders()[std::string(name)] = std::move(builder);
+}
+
+void Nib::registerViewBuilder(std::string_view name, ViewBuilder builder) {
+    registerBuilder(name, [builder = std::move(builder)](const std::shared_ptr<ns::Object>& owner) {
+        std::vector<std::shared_ptr<ns::Object>> objects;
+        if (auto view = builder(owner)) {
+            objects.push_back(view);
+        }
+        return objects;
+    });
+}
+
+bool Nib::hasBuilder(std::string_view name) {
+    return builders().find(name) != builders().end();
+}
+
+void Nib::unregisterBuilder(std::string_view name) {
+    if (auto it = builders().find(name); it != builders().end()) {
+        builders().erase(it);
+    }
+}
+
+std::shared_ptr<Nib> Nib::nibWithNibName(std::string_view name) {
+    return hasBuilder(name) ? std::make_shared<Nib>(std::string(name)) : nullptr;
+}
+
+std::vector<std::shared_ptr<ns::Object>> Nib::instantiateWithOwner(const std::shared_ptr<ns::Object>& owner) const {
+    auto it = builders().find(name_);
+    VL_ASSERT(it != builders().end(), "Could not load NIB in bundle with name '%s'", name_.c_str());
+    const Builder builder = it->second; // the builder may register others while it runs
+    auto objects = builder(owner);
+    for (const auto& object : objects) {
+        awake(object);
+    }
+    return objects;
+}
+
+std::shared_ptr<View> Nib::instantiate(std::string_view className, const std::shared_ptr<ns::Object>& owner) {
+    Nib nib{std::string(className)};
+    for (const auto& object : nib.instantiateWithOwner(owner)) {
+        if (auto view = std::dynamic_pointer_cast<View>(object)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,247 @@
+#include "TestApp.h"
+
+#include "Foundation/Dispatch/RunLoop.h"
+#include "Render/Draw/ScreenshotOption.h"
+#include "Render/Draw/ViewRenderer.h"
+#include "Render/Draw/WindowHost.h"
+#include "Support/TestEnvironment.h"
+#include "UIKit/Controllers/PresentationController.h"
+#include "UIKit/Controllers/Screen.h"
+#include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/TableViewCell.h"
+#include "UIKit/Testing/UITesting.h"
+
+#include <gtest/gtest.h>
+
+#include "UIKit/Controls/Button.h"
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace testapp;
+namespace uit = ui::testing;
+
+namespace {
+
+class AppTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::View::setAnimationsEnabled(false);
+        lifeCycleLog().clear();
+        RowCell::instances = 0;
+        app = TestApp::launch();
+    }
+    void TearDown() override {
+        app = {};
+        ui::Window::resetWindowsForTesting();
+        ui::View::setAnimationsEnabled(true);
+    }
+    std::shared_ptr<ui::TableView> table() { return app.list->tableView(); }
+    TestApp app;
+};
+
+long visibleRowCapacity(const ui::TableView& table) {
+    return static_cast<long>(std::ceil(table.bounds().size.height / kRowHeight)) + 1;
+}
+
+} // namespace
+
+TEST_F(AppTests, LaunchRunsTheListLifeCycleInOrder) {
+    std::vector<std::string> appearance;
+    for (const auto& e : lifeCycleLog()) {
+        if (e.find("Layout") == std::string::npos) {
+            appearance.push_back(e);
+        }
+    }
+    EXPECT_EQ(appearance, (std::vector<std::string>{"List.loadView", "List.viewDidLoad", "List.viewWillAppear",
+                                                    "List.viewDidAppear"}));
+    // Layout happens between will- and did-appear.
+    const auto& log = lifeCycleLog();
+    const auto will = std::find(log.begin(), log.end(), "List.viewWillAppear");
+    const auto layout = std::find(log.begin(), log.end(), "List.viewDidLayoutSubviews");
+    const auto did = std::find(log.begin(), log.end(), "List.viewDidAppear");
+    EXPECT_TRUE(will < layout && layout < did);
+    EXPECT_FALSE(app.grid->isViewLoaded()) << "the second tab loads when first shown";
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Events"));
+}
+
+TEST_F(AppTests, TableReusesCellsAcrossTenThousandRows) {
+    auto t = table();
+    ASSERT_EQ(t->numberOfRowsInSection(0), kRowCount);
+    const long capacity = visibleRowCapacity(*t);
+    EXPECT_LE(static_cast<long>(t->visibleCells().size()), capacity);
+    EXPECT_EQ(RowCell::instances, static_cast<long>(t->visibleCells().size()));
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Row 0"));
+
+    t->scrollToRowAtIndexPath(ui::IndexPath::forRow(5000, 0), ui::TableViewScrollPositionTop, false);
+    app.window->layoutWindowIfNeeded();
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Row 5000"));
+    EXPECT_FALSE(uit::isTextVisible(app.window, "Row 0"));
+    t->scrollToRowAtIndexPath(ui::IndexPath::forRow(kRowCount - 1, 0), ui::TableViewScrollPositionBottom, false);
+    app.window->layoutWindowIfNeeded();
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Row 9999"));
+    // Three screens of rows were shown, yet no more cells than fit twice on screen were ever made.
+    EXPECT_LE(RowCell::instances, 2 * capacity);
+    EXPECT_LE(static_cast<long>(t->visibleCells().size()), capacity);
+
+    uit::scroll(t, 0, -200);
+    EXPECT_LE(RowCell::instances, 2 * capacity);
+}
+
+TEST_F(AppTests, RowPushesADetailWhoseConstraintATapChanges) {
+    ASSERT_TRUE(uit::tap("Row3"));
+    auto detail = std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->row(), 3);
+    EXPECT_EQ(uit::topViewController(), detail);
+    EXPECT_EQ(app.listStack->navigationBar()->titleLabel()->text(), "Row 3");
+    EXPECT_EQ(app.listStack->navigationBar()->backButtonTitle(), "Events");
+
+    const double safeTop = 47 + ui::NavigationBar::kHeight;
+    EXPECT_EQ(detail->box()->frame(), (ui::Rect{16, safeTop + 20, 100, 50}));
+    ASSERT_TRUE(uit::tap("GrowButton"));
+    EXPECT_EQ(detail->boxTopConstraint()->constant(), 120);
+    EXPECT_EQ(detail->box()->frame(), (ui::Rect{16, safeTop + 120, 100, 50}));
+
+    ASSERT_TRUE(uit::tap(app.listStack->navigationBar()->backButton()));
+    EXPECT_EQ(app.listStack->topViewController(), app.list);
+    EXPECT_EQ(std::count(lifeCycleLog().begin(), lifeCycleLog().end(), "List.viewDidAppear"), 2);
+}
+
+TEST_F(AppTests, FormSheetAndAlertPresentOverTheDetail) {
+    ASSERT_TRUE(uit::tap("Row1"));
+    auto detail = std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController());
+    ASSERT_NE(detail, nullptr);
+
+    ASSERT_TRUE(uit::tap("SheetButton"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    auto sheet = std::dynamic_pointer_cast<SheetController>(app.tabs->presentedViewController());
+    ASSERT_NE(sheet, nullptr) << "presentations start at the root of the containers";
+    EXPECT_EQ(sheet->presentingViewController(), app.tabs);
+    EXPECT_EQ(sheet->view()->frame(), (ui::Rect{0, 57, 390, 787}));
+    EXPECT_TRUE(sheet->presentationController()->hasDimmingView());
+    EXPECT_TRUE(detail->isAppeared()) << "a sheet leaves the screen below on screen";
+    ASSERT_TRUE(uit::tap("CloseSheet"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    EXPECT_EQ(app.tabs->presentedViewController(), nullptr);
+
+    ASSERT_TRUE(uit::tap("AlertButton"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    ASSERT_NE(uit::presentedAlert(), nullptr);
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Two seats in row F."));
+    EXPECT_FALSE(uit::tap("GrowButton")) << "the alert covers the screen";
+    ASSERT_TRUE(uit::tapAlertAction("Buy"));
+    EXPECT_EQ(detail->alertChoice, "Buy");
+    EXPECT_EQ(uit::presentedAlert(), nullptr);
+}
+
+TEST_F(AppTests, SecondTabShowsAFlowLayoutGrid) {
+    ASSERT_TRUE(uit::tap("VenuesTab"));
+    EXPECT_EQ(app.tabs->selectedViewController(), app.gridStack);
+    EXPECT_EQ(std::count(lifeCycleLog().begin(), lifeCycleLog().end(), "List.viewDidDisappear"), 1);
+    auto grid = app.grid->collectionView();
+    app.window->layoutWindowIfNeeded();
+    // 390 points hold three 110-point items with 10-point insets and spacing.
+    auto first = grid->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0));
+    auto third = grid->cellForItemAtIndexPath(ui::IndexPath::forItem(2, 0));
+    auto fourth = grid->cellForItemAtIndexPath(ui::IndexPath::forItem(3, 0));
+    ASSERT_TRUE(first && third && fourth);
+    EXPECT_EQ(first->frame(), (ui::Rect{10, 10, 110, 110}));
+    EXPECT_EQ(third->frame().origin.x, 270);
+    EXPECT_EQ(fourth->frame(), (ui::Rect{10, 130, 110, 110}));
+    EXPECT_LT(grid->visibleCells().size(), 30u);
+}
+
+TEST_F(AppTests, RendersToPNGWithTheScreensColours) {
+    app.list->pushesDetail = false;
+    ASSERT_TRUE(uit::tap("Row2"));
+    const std::string path = vltest::temporaryRoot() + "/list.png";
+    ASSERT_TRUE(uit::writeScreenshot(app.window, path));
+    if (const char* keep = std::getenv("VL_KEEP_SCREENSHOT")) {
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(std::filesystem::file_size(path) > 1000);
+
+    const double scale = ui::Screen::mainScreen()->scale();
+    auto bitmap = render::ViewRenderer::renderBitmap(app.window, scale);
+    ASSERT_EQ(bitmap->width, 390 * 3);
+    ASSERT_EQ(bitmap->height, 844 * 3);
+    auto at = [&](double x, double y) {
+        return bitmap->colorAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    auto near = [](const ui::Color& a, const ui::Color& b) {
+        return std::abs(a.red() - b.red()) < 0.02 && std::abs(a.green() - b.green()) < 0.02 &&
+               std::abs(a.blue() - b.blue()) < 0.02 && a.alpha() > 0.98;
+    };
+    auto t = table();
+    const ui::Rect row2 = t->convertRectToView(t->rectForRowAtIndexPath(ui::IndexPath::forRow(2, 0)), nullptr);
+    const ui::Rect row5 = t->convertRectToView(t->rectForRowAtIndexPath(ui::IndexPath::forRow(5, 0)), nullptr);
+    EXPECT_TRUE(near(at(row2.maxX() - 5, row2.midY()), kSelectedRow)) << "the selected row";
+    EXPECT_TRUE(near(at(row5.maxX() - 5, row5.midY()), ui::Color::whiteColor())) << "an unselected row";
+    EXPECT_TRUE(near(at(200, 20), kListBackground)) << "the list's background shows under the status bar";
+
+    // Text: dark pixels inside the label of row 5 and none at its far end.
+    auto label = t->cellForRowAtIndexPath(ui::IndexPath::forRow(5, 0))->textLabel();
+    const ui::Rect text = label->convertRectToView(label->bounds(), nullptr);
+    int dark = 0;
+    for (double x = text.minX(); x < text.minX() + 60; x += 1.0 / scale) {
+        for (double y = text.minY(); y < text.maxY(); y += 1.0 / scale) {
+            dark += at(x, y).red() < 0.4 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 50);
+}
+
+TEST_F(AppTests, OpensInAWindowUnderXvfb) {
+    pid_t xvfb = -1;
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    if (display.empty()) {
+        const char* candidates[] = {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"};
+        const char* binary = nullptr;
+        for (const char* c : candidates) {
+            if (access(c, X_OK) == 0) {
+                binary = c;
+            }
+        }
+        if (!binary) {
+            GTEST_SKIP() << "no display and no Xvfb";
+        }
+        const int number = 90 + static_cast<int>(getpid() % 400);
+        display = ":" + std::to_string(number);
+        xvfb = fork();
+        ASSERT_GE(xvfb, 0);
+        if (xvfb == 0) {
+            execl(binary, binary, display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        ASSERT_TRUE(ns::RunLoop::main().runUntil([&] { return std::filesystem::exists(socket); }, 20))
+            << "Xvfb did not start";
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    {
+        render::WindowHost host(app.window);
+        ASSERT_TRUE(host.open());
+        EXPECT_GT(host.frameCount(), 0u);
+        EXPECT_GT(host.pixelWidth(), 0);
+        // A click on a row goes through as a tap and the list pushes its detail.
+        const ui::Rect row = table()->convertRectToView(table()->rectForRowAtIndexPath(ui::IndexPath::forRow(4, 0)),
+                                                        nullptr);
+        EXPECT_TRUE(host.pump());
+        uit::tapAt(app.window, {row.midX(), row.midY()});
+        EXPECT_TRUE(host.pump());
+        EXPECT_NE(std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController()), nullptr);
+        EXPECT_GT(host.frameCount(), 1u) << "the tree changed, so the window redrew";
+        host.close();
+    }
+    if (xvfb > 0) {
+        unsetenv("DISPLAY");
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+}

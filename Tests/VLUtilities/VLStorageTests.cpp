@@ -1,0 +1,139 @@
+#include "VLUtilities/Core/VLDiskUtilities.h"
+#include "VLUtilities/Core/VLFileCacheManager.h"
+#include "VLUtilities/Core/VLGuestCredentialManager.h"
+#include "VLUtilities/Core/VLKeychainManager.h"
+
+#include "UtilitiesTestSupport.h"
+
+#include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/IO/Coding.h"
+#include "Foundation/IO/FileManager.h"
+#include "Foundation/IO/KeyedArchiver.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+using vlutiltest::utc;
+
+namespace {
+
+class StoredOrder : public ns::Object, public ns::Coding {
+public:
+    std::string orderId;
+    std::string className() const override { return "StoredOrder"; }
+    static bool supportsSecureCoding() { return true; }
+    void encodeWithCoder(ns::KeyedArchiver& coder) const override { coder.encodeString(orderId, "orderId"); }
+    static std::shared_ptr<StoredOrder> initWithCoder(ns::KeyedUnarchiver& coder) {
+        auto order = std::make_shared<StoredOrder>();
+        order->orderId = coder.decodeStringForKey("orderId").value_or("");
+        return order;
+    }
+};
+
+class VLStorageTest : public vlutiltest::PinnedTest {
+protected:
+    static void SetUpTestSuite() { ns::KeyedUnarchiver::registerClass<StoredOrder>("StoredOrder"); }
+};
+
+} // namespace
+
+TEST_F(VLStorageTest, KeychainManagerKeepsTextsAndClearsWithNothing) {
+    auto keychain = VLKeychainManager::manager();
+    EXPECT_FALSE(keychain->stringForKey(VLLoginTokenAccessTokenKey));
+    EXPECT_TRUE(keychain->setString("token-1", VLLoginTokenAccessTokenKey));
+    // A fresh manager reads the same store, as after a restart.
+    VLKeychainManager::resetSharedInstanceForTesting();
+    EXPECT_EQ(VLKeychainManager::manager()->stringForKey(VLLoginTokenAccessTokenKey), "token-1");
+    EXPECT_TRUE(VLKeychainManager::manager()->setString(std::nullopt, VLLoginTokenAccessTokenKey));
+    EXPECT_FALSE(VLKeychainManager::manager()->stringForKey(VLLoginTokenAccessTokenKey));
+    EXPECT_TRUE(VLKeychainManager::manager()->setString(std::nullopt, "never-set"));
+
+    keychain->setJSONObject(ns::Value::object({{"a", 1}}), VLSellLastSavedListingData);
+    EXPECT_EQ(keychain->JSONObjectForKey(VLSellLastSavedListingData), ns::Value::object({{"a", 1}}));
+    auto order = std::make_shared<StoredOrder>();
+    order->orderId = "o-1";
+    EXPECT_TRUE(keychain->setCodeable(order, "order"));
+    auto read = std::dynamic_pointer_cast<StoredOrder>(keychain->codeableForKey("order", {"StoredOrder"}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->orderId, "o-1");
+    EXPECT_FALSE(keychain->codeableForKey("order", {"SomethingElse"}));
+    keychain->wipeAllData();
+    EXPECT_FALSE(keychain->dataForKey("order"));
+    EXPECT_FALSE(VLKeychainManager::touchIdManager()->stringForKey("order"));
+}
+
+TEST_F(VLStorageTest, DiskUtilitiesStoresObjectsAndDocuments) {
+    auto disk = VLDiskUtilities::sharedInstance();
+    auto order = std::make_shared<StoredOrder>();
+    order->orderId = "o-2";
+    EXPECT_TRUE(disk->setObject(order, "orders/osec.data"));
+    auto read = std::dynamic_pointer_cast<StoredOrder>(disk->objectForKey("orders/osec.data", {"StoredOrder"}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->orderId, "o-2");
+    // Only allowed classes are decoded.
+    EXPECT_FALSE(disk->objectForKey("orders/osec.data", {"OtherClass"}));
+    EXPECT_TRUE(disk->setObject(nullptr, "orders/osec.data"));
+    EXPECT_FALSE(disk->objectForKey("orders/osec.data", {"StoredOrder"}));
+    EXPECT_FALSE(disk->objectForKey("absent", {"StoredOrder"}));
+
+    const auto document = *ns::Value::parseJSON(R"({"sections":[{"a":null}],"n":1.5})");
+    EXPECT_TRUE(disk->setValue(document, "config"));
+    EXPECT_EQ(disk->valueForKey("config"), document);
+    // A key can never name a file outside the store.
+    EXPECT_EQ(std::filesystem::path(disk->pathForKey("../../escape")).parent_path(), disk->directory());
+    EXPECT_EQ(std::filesystem::path(disk->pathForKey("..")).parent_path(), disk->directory());
+}
+
+TEST_F(VLStorageTest, DamagedArchiveReadsAsNothingAndIsSetAside) {
+    auto disk = VLDiskUtilities::sharedInstance();
+    ASSERT_TRUE(ns::FileManager::defaultManager()->createFileAtPath(disk->pathForKey("broken"),
+                                                                    ns::Data::fromString("not an archive")));
+    EXPECT_FALSE(disk->objectForKey("broken", {"StoredOrder"}));
+    EXPECT_FALSE(disk->valueForKey("broken"));
+    EXPECT_FALSE(ns::FileManager::defaultManager()->fileExistsAtPath(disk->pathForKey("broken")));
+}
+
+TEST_F(VLStorageTest, FileCacheKeepsFilesPerUserAndEventDate) {
+    auto cache = VLFileCacheManager::sharedFileCacheManager();
+    const auto pdf = ns::Data::fromString("%PDF");
+    EXPECT_TRUE(cache->saveData(pdf, std::string("user-1"), utc(2026, 1, 10, 20), "ticket.pdf"));
+    EXPECT_TRUE(cache->saveData(pdf, std::string("user-1"), utc(2026, 3, 10, 20), "later.pdf"));
+    EXPECT_TRUE(cache->saveData(pdf, std::nullopt, utc(2026, 1, 10), "thumb.png"));
+    EXPECT_EQ(cache->fileContentsForGUID(std::string("user-1"), "ticket.pdf"), pdf);
+    EXPECT_EQ(cache->fileContentsForGUID(std::string("user-1"), utc(2026, 1, 10, 20), "ticket.pdf"), pdf);
+    EXPECT_FALSE(cache->fileContentsForGUID(std::string("user-2"), "ticket.pdf"));
+    EXPECT_EQ(cache->fileContentsForGUID(std::nullopt, "thumb.png"), pdf);
+    for (const char* bad : {"../x", "", "..", "a/b"}) {
+        EXPECT_FALSE(cache->saveData(pdf, std::string("user-1"), utc(2026, 1, 10), bad)) << bad;
+    }
+
+    std::atomic<bool> done{false};
+    cache->purgeInBackgroundAllDataBeforeDate(utc(2026, 2, 1), std::string("user-1"), [&] { done = true; });
+    ASSERT_TRUE(ns::RunLoop::main().runUntil([&] { return done.load(); }, 10.0));
+    EXPECT_FALSE(cache->fileContentsForGUID(std::string("user-1"), "ticket.pdf"));
+    EXPECT_EQ(cache->fileContentsForGUID(std::string("user-1"), "later.pdf"), pdf);
+    EXPECT_EQ(cache->fileContentsForGUID(std::nullopt, "thumb.png"), pdf);
+    cache->purgeAllForGUID(std::string("user-1"));
+    EXPECT_FALSE(cache->fileContentsForGUID(std::string("user-1"), "later.pdf"));
+}
+
+TEST_F(VLStorageTest, GuestSessionIsValidWhileItsTokenLasts) {
+    ns::setNowProviderForTesting([] { return utc(2026, 12, 17).timeIntervalSince1970(); });
+    auto guest = VLGuestCredentialManager::sharedInstance();
+    guest->clearGuestSession();
+    EXPECT_FALSE(guest->isValid());
+    guest->setGuestSession(std::string("guid-1"), std::string("guest-token"), utc(2026, 12, 18));
+    EXPECT_TRUE(guest->isValid());
+    EXPECT_EQ(guest->accessToken(), "guest-token");
+    EXPECT_EQ(guest->guid(), "guid-1");
+    guest->setExpirationDate(utc(2026, 12, 16));
+    EXPECT_FALSE(guest->isValid());
+    guest->setExpirationDate(std::nullopt);
+    EXPECT_TRUE(guest->isValid());
+    guest->setAccessToken(std::string(""));
+    EXPECT_FALSE(guest->isValid());
+    guest->clearGuestSession();
+    EXPECT_FALSE(guest->guid());
+}
