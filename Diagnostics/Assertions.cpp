@@ -16,8 +16,12 @@ std::atomic<bool>& fatalFlag() {
 }
 } // namespace
 
-void setAssertionsFatal(bool fatal) { fatalFlag().store(fatal); }
-bool assertionsFatal() { return fatalFlag().load(); }
+void setAssertionsFatal(bool fatal) {
+    fatalFlag().store(fatal);
+}
+bool assertionsFatal() {
+    return fatalFlag().load();
+}
 
 void logAssertionFailure(std::string_view message, std::string_view file, std::uint32_t line) {
     const std::string text = ns::format("Assertion failure %@:%u - %@", std::string(file), line, std::string(message));

@@ -47,8 +47,8 @@ const char* severityName(Severity severity) {
 }
 
 std::string LogRecord::text() const {
-    std::string out = ns::format("[%s] %s: %s (%s:%u %s)", logger, severityName(severity), message, file, line,
-                                 function);
+    std::string out =
+        ns::format("[%s] %s: %s (%s:%u %s)", logger, severityName(severity), message, file, line, function);
     if (error) {
         out += " error: " + error->description();
     }
@@ -89,8 +89,8 @@ void Logger::external(Severity severity, std::string_view message, const ns::Err
 void Logger::log(bool external, Severity severity, std::string_view message, const ns::ErrorPtr& error,
                  std::string_view file, std::string_view function, std::uint32_t line) const noexcept {
     try {
-        LogRecord record{name_, external, severity, std::string(message), error, std::string(file),
-                         std::string(function), line};
+        LogRecord record{
+            name_, external, severity, std::string(message), error, std::string(file), std::string(function), line};
         auto& r = registry();
         std::vector<Sink> sinks;
         std::shared_ptr<ErrorReporter> reporter;
@@ -165,7 +165,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Logger::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    Logger::removeSink(sink_);
+}
 
 std::vector<LogRecord> LogCapture::records() const {
     std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include "HTTP/ActivityLogger.h"
 
 #include "HTTP/SessionManager.h"
+#include "HTTP/TaskResponseObject.h"
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/IO/NotificationCenter.h"

@@ -1,6 +1,7 @@
 #include "HTTP/ImageDownloader.h"
 
 #include "HTTP/DecodedImage.h"
+#include "HTTP/ImageResponseSerializer.h"
 
 #include "Foundation/Dispatch/DispatchQueue.h"
 

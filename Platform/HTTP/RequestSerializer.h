@@ -76,14 +76,4 @@ private:
     std::set<std::string> uriMethods_ = {"GET", "HEAD", "DELETE"};
 };
 
-// Parameters of POST, PUT and PATCH become a JSON body ("application/json").
-class JSONRequestSerializer : public RequestSerializer {
-public:
-    [[nodiscard]] static std::shared_ptr<JSONRequestSerializer> serializer();
-    [[nodiscard]] std::string className() const override { return "JSONRequestSerializer"; }
-
-protected:
-    bool encodeBody(ns::URLRequest& request, const ns::Value& parameters, ns::ErrorPtr* error) const override;
-};
-
 } // namespace http

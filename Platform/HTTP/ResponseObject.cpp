@@ -15,8 +15,4 @@ std::string ResponseObject::description() const {
     return "(null)";
 }
 
-std::string DataObject::description() const {
-    return "{length = " + std::to_string(data_.length()) + "}";
-}
-
 } // namespace http

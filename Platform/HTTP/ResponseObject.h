@@ -37,16 +37,4 @@ private:
     std::variant<std::monostate, ns::Value, ns::Data, std::shared_ptr<ns::Object>> value_;
 };
 
-// Bytes carried as an object (in an error's user objects).
-class DataObject : public ns::Object {
-public:
-    explicit DataObject(ns::Data data) : data_(std::move(data)) {}
-    [[nodiscard]] const ns::Data& data() const { return data_; }
-    [[nodiscard]] std::string className() const override { return "NSData"; }
-    [[nodiscard]] std::string description() const override;
-
-private:
-    ns::Data data_;
-};
-
 } // namespace http

@@ -61,34 +61,4 @@ private:
     std::optional<std::set<std::string>> contentTypes_;
 };
 
-// Parses JSON (an object or an array; fragments too) from "application/json", "text/json" and
-// "text/javascript" answers. An empty body, or a single space, decodes to nothing.
-class JSONResponseSerializer : public ResponseSerializer {
-public:
-    JSONResponseSerializer();
-    [[nodiscard]] static std::shared_ptr<JSONResponseSerializer> serializer();
-    [[nodiscard]] ResponseObject responseObjectForResponse(const ns::HTTPURLResponsePtr& response,
-                                                           const std::optional<ns::Data>& data,
-                                                           ns::ErrorPtr* error) const override;
-    [[nodiscard]] std::string className() const override { return "JSONResponseSerializer"; }
-};
-
-// Decodes images of the image content types through the installed decoder (by default DecodedImage,
-// which reads the format and size of PNG, JPEG, GIF, WebP and BMP data).
-class ImageResponseSerializer : public ResponseSerializer {
-public:
-    using Decoder = std::function<std::shared_ptr<ns::Object>(const ns::Data&)>;
-
-    ImageResponseSerializer();
-    [[nodiscard]] static std::shared_ptr<ImageResponseSerializer> serializer();
-    // Installed once by the view layer so that images come out ready to show; nullptr restores the default.
-    static void setDecoder(Decoder decoder);
-    [[nodiscard]] static std::shared_ptr<ns::Object> decode(const ns::Data& data);
-
-    [[nodiscard]] ResponseObject responseObjectForResponse(const ns::HTTPURLResponsePtr& response,
-                                                           const std::optional<ns::Data>& data,
-                                                           ns::ErrorPtr* error) const override;
-    [[nodiscard]] std::string className() const override { return "ImageResponseSerializer"; }
-};
-
 } // namespace http

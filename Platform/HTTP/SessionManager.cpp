@@ -1,5 +1,6 @@
 #include "HTTP/SessionManager.h"
 
+#include "HTTP/JSONResponseSerializer.h"
 #include "HTTP/MultipartFormData.h"
 
 #include "Foundation/Dispatch/DispatchQueue.h"

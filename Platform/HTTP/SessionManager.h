@@ -6,6 +6,7 @@
 #include "HTTP/RequestSerializer.h"
 #include "HTTP/ResponseObject.h"
 #include "HTTP/ResponseSerializer.h"
+#include "HTTP/TaskResponseObject.h"
 
 #include "Foundation/Core/Object.h"
 #include "Foundation/Net/URLSession.h"
@@ -22,20 +23,6 @@ class DispatchQueue;
 namespace http {
 
 class MultipartFormData;
-
-// Keys under which a task carries what its answer was decoded to (for observers of the task notifications).
-inline const std::string kTaskResponseObjectKey = "com.velbrin.http.task.responseObject";
-inline const std::string kTaskSerializationErrorKey = "com.velbrin.http.task.serializationError";
-
-// The decoded answer tied to a task (kTaskResponseObjectKey).
-class TaskResponseObject : public ns::Object {
-public:
-    explicit TaskResponseObject(ResponseObject object) : object_(std::move(object)) {}
-    [[nodiscard]] const ResponseObject& responseObject() const { return object_; }
-
-private:
-    ResponseObject object_;
-};
 
 class SessionManager : public ns::Object {
 public:

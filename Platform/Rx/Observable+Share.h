@@ -33,9 +33,13 @@ public:
         }
         const auto id = nextId_++;
         connection->observers.emplace(id, observer);
+        lock.unlock();
         if (connect) {
+            // Outside the lock: the source may take locks of its own that its deliveries hold.
             auto subscription = source_.subscribe(AnyObserver<T>(std::static_pointer_cast<ObserverType<T>>(connection)));
+            std::unique_lock relock(mutex_);
             if (connection->ended) {
+                relock.unlock();
                 subscription.dispose();
             } else {
                 connection->subscription = subscription;

@@ -186,7 +186,8 @@ json SampleData::searchEvents(const Query& query) const {
                 lower(event["name"].get<std::string>() + " " + event["venue"]["name"].get<std::string>() + " " +
                       event["venue"]["city"].get<std::string>());
             for (const auto& p : event["performersCollection"]) {
-                haystack += " " + lower(p["name"].get<std::string>());
+                haystack += ' ';
+                haystack += lower(p["name"].get<std::string>());
             }
             if (haystack.find(q) == std::string::npos) {
                 continue;

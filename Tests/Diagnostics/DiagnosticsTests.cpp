@@ -57,7 +57,8 @@ TEST_F(DiagnosticsTest, RecordsCarryArgumentsAndOrigin) {
     EXPECT_EQ(records[1].function, "fetch(_:)");
     EXPECT_EQ(records[1].error, error);
     EXPECT_EQ(records[1].text(), "[NetworkLocationVenuesDataStore] failure: failed (Source/Venues/Store:88 fetch(_:)) "
-                                 "error: " + error->description());
+                                 "error: " +
+                                     error->description());
 }
 
 TEST_F(DiagnosticsTest, ExternalErrorsReachTheErrorReporter) {
@@ -78,10 +79,11 @@ TEST_F(DiagnosticsTest, AssertionFailuresLogAndContinueUnlessFatal) {
     diag::LogCapture capture;
     diag::logAssertionFailure("view not set up", "Cart/CartViewController.cpp", 40);
     bool evaluated = false;
-    diag::logAssert([] { return true; }, [&] {
-        evaluated = true;
-        return std::string("never");
-    });
+    diag::logAssert([] { return true; },
+                    [&] {
+                        evaluated = true;
+                        return std::string("never");
+                    });
     EXPECT_FALSE(evaluated);
     const auto records = capture.records("Assertions");
     ASSERT_EQ(records.size(), 1u);

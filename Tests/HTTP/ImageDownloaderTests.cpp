@@ -2,6 +2,7 @@
 
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageDownloader.h"
+#include "HTTP/ImageResponseSerializer.h"
 
 #include <gtest/gtest.h>
 

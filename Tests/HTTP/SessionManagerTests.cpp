@@ -1,6 +1,8 @@
 #include "Foundation/Net/NetTestSupport.h"
 
 #include "HTTP/DecodedImage.h"
+#include "HTTP/ImageResponseSerializer.h"
+#include "HTTP/JSONRequestSerializer.h"
 #include "HTTP/MultipartFormData.h"
 #include "HTTP/SessionManager.h"
 

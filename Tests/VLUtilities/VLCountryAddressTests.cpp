@@ -61,12 +61,10 @@ TEST_F(VLCountryAddressTest, PostalCodesAreShownAndCheckedInTheCountrysForm) {
         const char* shown;
         bool valid;
     } cases[] = {
-        {"US", "12345", "12345", true},          {"US", "123456789", "12345", true},
-        {"US", "1234", "1234", false},           {"GB", "sw1a1aa", "SW1A 1AA", true},
-        {"GB", "W1 1AA", "W1 1AA", true},        {"GB", "SW1", "SW1", false},
-        {"CA", "k1a0b1", "K1A 0B1", true},       {"CA", "K1A0", "K1A 0", false},
-        {"DE", "10115", "10115", true},          {"DE", "1011a", "1011", false},
-        {"NL", "1234ab", "1234 AB", true},       {"AU", "2000", "2000", true},
+        {"US", "12345", "12345", true},      {"US", "123456789", "12345", true}, {"US", "1234", "1234", false},
+        {"GB", "sw1a1aa", "SW1A 1AA", true}, {"GB", "W1 1AA", "W1 1AA", true},   {"GB", "SW1", "SW1", false},
+        {"CA", "k1a0b1", "K1A 0B1", true},   {"CA", "K1A0", "K1A 0", false},     {"DE", "10115", "10115", true},
+        {"DE", "1011a", "1011", false},      {"NL", "1234ab", "1234 AB", true},  {"AU", "2000", "2000", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.typed);

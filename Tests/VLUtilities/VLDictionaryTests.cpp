@@ -13,6 +13,7 @@ ns::Value sample() {
         "name": "Arena", "id": 42, "price": 12.5, "flag": true, "nothing": null,
         "latitude": "51.50853", "longitude": "-0.12573999999999999", "count": " 7 ", "word": "abc",
         "yes": "true", "one": "1", "no": "false", "list": [1, 2], "object": {"a": 1},
+        "huge": "1e999", "hex": "0x1A",
         "venue": {"city": "London", "address": {"zip": "SW1A 1AA"}}, "buyFees": {"buyFee": "3.75"}
     })");
 }
@@ -52,6 +53,8 @@ TEST(VLDictionaryTest, ScalarReadersFollowOneRulePerReader) {
         {"venue.address.zip", "SW1A 1AA", std::nullopt, 0, 0, false},
         {"venue.missing.zip", std::nullopt, std::nullopt, 0, 0, false},
         {"name.length", std::nullopt, std::nullopt, 0, 0, false},
+        {"huge", "1e999", std::nullopt, 0, 0, true},
+        {"hex", "0x1A", std::nullopt, 0, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
@@ -73,6 +76,7 @@ TEST(VLDictionaryTest, DecimalTextsKeepEveryDigit) {
     EXPECT_EQ(decimalValueForKeyPath(d, "buyFees.buyFee")->stringValue(), "3.75");
     EXPECT_EQ(decimalValueForKeyPath(d, "price")->stringValue(), "12.5");
     EXPECT_FALSE(decimalValueForKeyPath(d, "word"));
+    EXPECT_FALSE(decimalValueForKeyPath(d, "huge"));
 }
 
 TEST(VLDictionaryTest, ForKeyFormsTakeTheKeyLiterally) {

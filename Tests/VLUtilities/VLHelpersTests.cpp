@@ -52,8 +52,8 @@ TEST_F(VLHelpersTest, TextHelpers) {
         const char* a;
         const char* b;
         long order;
-    } versions[] = {{"5.9", "5.10.0", -1}, {"5.10.0", "5.9", 1}, {"5.10", "5.10.0", 0},
-                    {"1.2.3", "1.2.10", -1}, {"2", "10", -1},       {"1.0b", "1.0a", 1}};
+    } versions[] = {{"5.9", "5.10.0", -1},   {"5.10.0", "5.9", 1}, {"5.10", "5.10.0", 0},
+                    {"1.2.3", "1.2.10", -1}, {"2", "10", -1},      {"1.0b", "1.0a", 1}};
     for (const auto& v : versions) {
         EXPECT_EQ(VLString::compareAppVersions(v.a, v.b), v.order) << v.a << " vs " << v.b;
     }
@@ -78,8 +78,8 @@ TEST_F(VLHelpersTest, TextHelpers) {
     EXPECT_TRUE(VLString::isEmailAddress("fan@example.co.uk"));
     EXPECT_FALSE(VLString::isEmailAddress(""));
     EXPECT_FALSE(VLString::isEmailAddress("fan@example"));
-    const auto marked = VLString::rangesOfStringsBySurroundingSeparators("Read <l1>terms<l2> and <l1>privacy<l2>.",
-                                                                         {"<l1>", "<l2>"});
+    const auto marked =
+        VLString::rangesOfStringsBySurroundingSeparators("Read <l1>terms<l2> and <l1>privacy<l2>.", {"<l1>", "<l2>"});
     EXPECT_EQ(marked.text, "Read terms and privacy.");
     EXPECT_EQ(marked.ranges, (std::vector<ns::Range>{{5, 5}, {15, 7}}));
     EXPECT_TRUE(VLString::isVisaCardNumber("4111 1111 1111 1111"));
@@ -155,9 +155,9 @@ TEST_F(VLHelpersTest, URLHelpers) {
         base, ns::Value::object({{"page", 2}, {"includeMetas", true}, {"city", "New York"}}));
     EXPECT_EQ(appended->absoluteString(),
               "https://api.example.com/search?q=rock&city=New%20York&includeMetas=true&page=2");
-    EXPECT_EQ(VLURLAdditions::urlByUpgradingScheme(*ns::URL::URLWithString("http://img.example.com/a.png"))
-                  .absoluteString(),
-              "https://img.example.com/a.png");
+    EXPECT_EQ(
+        VLURLAdditions::urlByUpgradingScheme(*ns::URL::URLWithString("http://img.example.com/a.png")).absoluteString(),
+        "https://img.example.com/a.png");
     EXPECT_EQ(VLURLAdditions::urlByUpgradingScheme(*ns::URL::URLWithString("ftp://x/y")).absoluteString(), "ftp://x/y");
 }
 
@@ -181,8 +181,8 @@ TEST_F(VLHelpersTest, GzipAndGunzip) {
 
 TEST_F(VLHelpersTest, JWTPayloadClaims) {
     // {"alg":"none"} . {"sub":"user-1","exp":1900000000,"n":"é?"} . signature
-    const std::string payload = ns::Data::fromString(R"({"sub":"user-1","exp":1900000000,"n":"\u00e9?"})")
-                                    .base64EncodedString();
+    const std::string payload =
+        ns::Data::fromString(R"({"sub":"user-1","exp":1900000000,"n":"\u00e9?"})").base64EncodedString();
     std::string url = payload;
     for (char& c : url) {
         c = c == '+' ? '-' : c == '/' ? '_' : c;

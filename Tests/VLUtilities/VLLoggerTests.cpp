@@ -49,7 +49,8 @@ class RecordingDelegate : public VLLogging {
 public:
     void log(unsigned long level, std::uint32_t line, const char* file, const char* function,
              const std::string& message) override {
-        calls.push_back(std::to_string(level) + "|" + std::to_string(line) + "|" + file + "|" + function + "|" + message);
+        calls.push_back(std::to_string(level) + "|" + std::to_string(line) + "|" + file + "|" + function + "|" +
+                        message);
     }
     std::vector<std::string> calls;
 };

@@ -1,10 +1,12 @@
 #include "VLUtilities/Core/VLDiskUtilities.h"
 #include "VLUtilities/Core/VLFileCacheManager.h"
+#include "VLUtilities/Core/VLFirebaseManager.h"
 #include "VLUtilities/Core/VLGuestCredentialManager.h"
 #include "VLUtilities/Core/VLKeychainManager.h"
 
 #include "UtilitiesTestSupport.h"
 
+#include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/IO/Coding.h"
 #include "Foundation/IO/FileManager.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 
 using vlutiltest::utc;
@@ -136,4 +139,44 @@ TEST_F(VLStorageTest, GuestSessionIsValidWhileItsTokenLasts) {
     EXPECT_FALSE(guest->isValid());
     guest->clearGuestSession();
     EXPECT_FALSE(guest->guid());
+}
+
+TEST_F(VLStorageTest, CloudStorageReadsObjectsOrSaysWhyNot) {
+    VLFirebaseManager::resetSharedInstanceForTesting();
+    struct Result {
+        bool done = false;
+        std::optional<ns::Data> data;
+        ns::ErrorPtr error;
+    };
+    auto fetch = [](std::string_view child, std::size_t maxSize) {
+        auto result = std::make_shared<Result>();
+        VLFirebaseManager::sharedManager()->storageReferenceForChild(
+            child, maxSize, [result](const std::optional<ns::Data>& data, const ns::ErrorPtr& error) {
+                EXPECT_TRUE(ns::DispatchQueue::isMainThread());
+                result->data = data;
+                result->error = error;
+                result->done = true;
+            });
+        EXPECT_TRUE(ns::RunLoop::main().runUntil([result] { return result->done; }, 10.0));
+        return result;
+    };
+    EXPECT_EQ(fetch("shared/a.json", 10)->error->code(), VLFirebaseErrorNotConfigured);
+
+    const std::string root = std::string(std::getenv("VELBRIN_HOME")) + "/bucket";
+    ASSERT_TRUE(ns::FileManager::defaultManager()->createFileAtPath(root + "/shared/seatmap/1-2.json.gz",
+                                                                    ns::Data::fromString("0123456789")));
+    VLFirebaseManager::initializeStorageWithURLString("file://" + root);
+    EXPECT_EQ(fetch("shared/seatmap/1-2.json.gz", 1048576)->data, ns::Data::fromString("0123456789"));
+    EXPECT_EQ(fetch("shared/seatmap/1-2.json.gz", 5)->error->code(), VLFirebaseErrorObjectTooLarge);
+    EXPECT_EQ(fetch("shared/seatmap/9-9.json.gz", 100)->error->code(), VLFirebaseErrorObjectNotFound);
+    EXPECT_EQ(fetch("../bucket/shared/seatmap/1-2.json.gz", 100)->error->code(), VLFirebaseErrorObjectNotFound);
+
+    VLFirebaseManager::initializeStorageWithURLString("gs://velbrin-app.appspot.com");
+    EXPECT_EQ(fetch("shared/seatmap/1-2.json.gz", 100)->error->code(), VLFirebaseErrorUnreachable);
+
+    EXPECT_FALSE(VLFirebaseManager::sharedManager()->remoteConfigData());
+    EXPECT_TRUE(VLFirebaseManager::initializeRemoteConfig("VLCountries"));
+    EXPECT_TRUE(VLFirebaseManager::sharedManager()->remoteConfigData()->isObject());
+    EXPECT_FALSE(VLFirebaseManager::initializeRemoteConfig("NoSuchDefaults"));
+    EXPECT_FALSE(VLFirebaseManager::sharedManager()->remoteConfigData());
 }

@@ -51,6 +51,8 @@ TEST_F(VLStringsTest, PluralVariantsFollowTheLanguageRules) {
     EXPECT_EQ(bundle->pluralLocalized("velbrin_ticket_count", 1), "1 ticket");
     EXPECT_EQ(bundle->pluralLocalized("velbrin_ticket_count", 0), "0 tickets");
     EXPECT_EQ(bundle->pluralLocalized("velbrin_ticket_count", 1200), "1,200 tickets");
+    EXPECT_EQ(VLString::pluralLocalized("event_item_view_ticket_left", std::size_t{1}), "1 ticket left");
+    EXPECT_EQ(VLString::pluralLocalized("event_item_view_ticket_left", 2.0), "2 tickets left");
     EXPECT_EQ(VLStringsBundle::pluralCategory(2, "pl"), "few");
     EXPECT_EQ(VLStringsBundle::pluralCategory(5, "pl"), "many");
 }
@@ -58,8 +60,9 @@ TEST_F(VLStringsTest, PluralVariantsFollowTheLanguageRules) {
 TEST_F(VLStringsTest, TablesPerLanguageAndNamedTables) {
     const std::string folder = std::string(std::getenv("VELBRIN_HOME")) + "/strings-fixture";
     writeTable(folder, "en.strings", R"("greeting" = "Hello";)");
-    writeTable(folder, "de.strings", "/* German */\n\"greeting\" = \"Hallo\";\n\"n##one\" = \"%lld Karte\";\n"
-                                     "\"n##other\" = \"%lld Karten\";");
+    writeTable(folder, "de.strings",
+               "/* German */\n\"greeting\" = \"Hallo\";\n\"n##one\" = \"%lld Karte\";\n"
+               "\"n##other\" = \"%lld Karten\";");
     writeTable(folder, "VLSB19Localizable.en.strings", R"("SORT_SCREEN_TITLE" = "Sort";)");
     VLStringsManager manager(folder);
     EXPECT_EQ(manager.availableLanguages(), (std::vector<std::string>{"de", "en"}));
@@ -91,6 +94,8 @@ TEST_F(VLStringsTest, TableHasEveryKeyUsedInCode) {
     const ns::text::Regex plural(R"re((?:pluralLocalized|pluralFormatForKey)\(\s*"([^"]+)")re");
     const ns::text::Regex constant(R"re(VLLocalizedStringKey\w+\s*=\s*"([^"]+)")re");
     const ns::text::Regex placeholder(R"re("(velbrin_address_[a-z0-9_]+)")re");
+    // Keys kept in constants: snake-case literals with a key prefix.
+    const ns::text::Regex keyLiteral(R"re("((?:velbrin|loyalty|flash_deals|price_alert)_[a-z0-9_]+)")re");
     std::set<std::string> missing;
     const std::set<std::string> skipped = {"build", "Tests", "Benchmarks", ".git", "StubServer", "Platform"};
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -117,15 +122,18 @@ TEST_F(VLStringsTest, TableHasEveryKeyUsedInCode) {
         check(constant, false);
         if (extension == ".json") {
             check(placeholder, false);
+        } else {
+            check(keyLiteral, false);
         }
     }
-    EXPECT_TRUE(missing.empty()) << "keys missing from Resources/Strings/en.strings:\n" << [&] {
-        std::string list;
-        for (const auto& key : missing) {
-            list += "  " + key + "\n";
-        }
-        return list;
-    }();
+    EXPECT_TRUE(missing.empty()) << "keys missing from Resources/Strings/en.strings:\n"
+                                 << [&] {
+                                        std::string list;
+                                        for (const auto& key : missing) {
+                                            list += "  " + key + "\n";
+                                        }
+                                        return list;
+                                    }();
 }
 
 TEST_F(VLStringsTest, WireTextsReadBackAsBooleans) {

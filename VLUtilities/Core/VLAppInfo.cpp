@@ -16,19 +16,27 @@ std::string infoString(const std::string& key) {
 }
 } // namespace
 
-bool isExtension() { return extensionFlag().load(); }
+bool isExtension() {
+    return extensionFlag().load();
+}
 
 namespace VLAppInfo {
 
-void setIsExtension(bool isExtension) { extensionFlag().store(isExtension); }
+void setIsExtension(bool isExtension) {
+    extensionFlag().store(isExtension);
+}
 
 std::string appName() {
     auto name = infoString("CFBundleDisplayName");
     return name.empty() ? infoString(ns::kCFBundleNameKey) : name;
 }
 
-std::string appVersion() { return infoString(ns::kCFBundleShortVersionStringKey); }
+std::string appVersion() {
+    return infoString(ns::kCFBundleShortVersionStringKey);
+}
 
-std::string buildString() { return infoString(ns::kCFBundleVersionKey); }
+std::string buildString() {
+    return infoString(ns::kCFBundleVersionKey);
+}
 
 } // namespace VLAppInfo

@@ -20,7 +20,8 @@ long statusFrom(const ns::Value& entry, const ns::Value& defaults, const char* k
 }
 
 bool flagFrom(const ns::Value& entry, const ns::Value& defaults, const char* key) {
-    return entry.contains(key) ? VLDictionary::boolValueForKey(entry, key) : VLDictionary::boolValueForKey(defaults, key);
+    return entry.contains(key) ? VLDictionary::boolValueForKey(entry, key)
+                               : VLDictionary::boolValueForKey(defaults, key);
 }
 
 } // namespace
@@ -57,7 +58,8 @@ VLCountryAddress::VLCountryAddress(const ns::Value& entry, const ns::Value& defa
     }
     postalLetters_ = !postal.contains("letters") || VLDictionary::boolValueForKey(postal, "letters");
     postalSeparator_ = VLDictionary::stringValueForKey(postal, "separator").value_or("");
-    separatorAfter_ = static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(postal, "separatorAfter")));
+    separatorAfter_ =
+        static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(postal, "separatorAfter")));
     separatorFromEnd_ =
         static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(postal, "separatorFromEnd")));
     shortLength_ = static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(postal, "shortLength")));
@@ -77,16 +79,24 @@ std::string VLCountryAddress::address1Placeholder() const {
 std::string VLCountryAddress::address2Placeholder() const {
     return placeholder("address2", "velbrin_address_placeholder_address2");
 }
-std::string VLCountryAddress::cityPlaceholder() const { return placeholder("city", "velbrin_address_placeholder_city"); }
+std::string VLCountryAddress::cityPlaceholder() const {
+    return placeholder("city", "velbrin_address_placeholder_city");
+}
 std::string VLCountryAddress::statePlaceholder() const {
     return placeholder("state", "velbrin_address_placeholder_region");
 }
 std::string VLCountryAddress::postalCodePlaceholder() const {
     return placeholder("postalCode", "velbrin_address_placeholder_postal_code");
 }
-std::string VLCountryAddress::missingAddress1() const { return VLString::localized("velbrin_address_missing_address1"); }
-std::string VLCountryAddress::missingCity() const { return VLString::localized("velbrin_address_missing_city"); }
-std::string VLCountryAddress::missingState() const { return VLString::localized("velbrin_address_missing_state"); }
+std::string VLCountryAddress::missingAddress1() const {
+    return VLString::localized("velbrin_address_missing_address1");
+}
+std::string VLCountryAddress::missingCity() const {
+    return VLString::localized("velbrin_address_missing_city");
+}
+std::string VLCountryAddress::missingState() const {
+    return VLString::localized("velbrin_address_missing_state");
+}
 std::string VLCountryAddress::missingPostalCode() const {
     return VLString::localized("velbrin_address_missing_postal_code");
 }

@@ -16,12 +16,16 @@ VLCountryAddressManager::VLCountryAddressManager() {
     }
 }
 
-VLCountryAddressManager::VLCountryAddressManager(const ns::Value& document) { load(document); }
+VLCountryAddressManager::VLCountryAddressManager(const ns::Value& document) {
+    load(document);
+}
 
 std::shared_ptr<VLCountryAddressManager> VLCountryAddressManager::sharedManager() {
     return vl::shared<VLCountryAddressManager>();
 }
-void VLCountryAddressManager::resetSharedInstanceForTesting() { vl::resetShared<VLCountryAddressManager>(); }
+void VLCountryAddressManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLCountryAddressManager>();
+}
 
 void VLCountryAddressManager::load(const ns::Value& document) {
     const auto defaults = VLDictionary::dictionaryValueForKey(document, "defaults").value_or(ns::Value::object());
@@ -37,7 +41,9 @@ void VLCountryAddressManager::load(const ns::Value& document) {
     }
 }
 
-std::vector<std::string> VLCountryAddressManager::availableCountries() const { return order_; }
+std::vector<std::string> VLCountryAddressManager::availableCountries() const {
+    return order_;
+}
 
 std::shared_ptr<VLCountryAddress>
 VLCountryAddressManager::countryAddressWithCountryCode(std::string_view countryCode) const {

@@ -33,8 +33,8 @@ std::optional<ns::Data> gzippedDataWithCompressionLevel(const ns::Data& data, in
 std::optional<ns::Data> gunzippedData(const ns::Data& data, ns::ErrorPtr* error) {
     auto fail = [error](long code, const char* reason) -> std::optional<ns::Data> {
         if (error) {
-            *error = ns::Error::make(VLDataErrorDomain, code,
-                                     ns::Value::object({{ns::NSLocalizedDescriptionKey, reason}}));
+            *error =
+                ns::Error::make(VLDataErrorDomain, code, ns::Value::object({{ns::NSLocalizedDescriptionKey, reason}}));
         }
         return std::nullopt;
     };

@@ -7,7 +7,9 @@
 
 namespace VLDate {
 
-std::string yearString(const ns::Date& date) { return yearString(date, ns::TimeZone::defaultTimeZone()); }
+std::string yearString(const ns::Date& date) {
+    return yearString(date, ns::TimeZone::defaultTimeZone());
+}
 
 std::string yearString(const ns::Date& date, const ns::TimeZone& zone) {
     ns::Calendar calendar(ns::NSCalendarIdentifierGregorian);
@@ -36,8 +38,8 @@ std::string fullMonthDayTimeConditionalYearStringWithTimeZone(const ns::Date& da
 }
 
 ns::Decimal millisecondsToDate(const ns::Date& date, const ns::Date& later) {
-    const auto seconds = ns::Decimal::fromDouble(later.timeIntervalSince1970()) -
-                         ns::Decimal::fromDouble(date.timeIntervalSince1970());
+    const auto seconds =
+        ns::Decimal::fromDouble(later.timeIntervalSince1970()) - ns::Decimal::fromDouble(date.timeIntervalSince1970());
     return seconds.multiplyingByPowerOf10(3);
 }
 

@@ -22,8 +22,12 @@ inline constexpr long NSDateDaysPerYear = 365;
 namespace VLDate {
 
 // Strict ordering.
-[[nodiscard]] inline bool isBefore(const ns::Date& date, const ns::Date& other) { return date.isBefore(other); }
-[[nodiscard]] inline bool isAfter(const ns::Date& date, const ns::Date& other) { return date.isAfter(other); }
+[[nodiscard]] inline bool isBefore(const ns::Date& date, const ns::Date& other) {
+    return date.isBefore(other);
+}
+[[nodiscard]] inline bool isAfter(const ns::Date& date, const ns::Date& other) {
+    return date.isAfter(other);
+}
 // The Gregorian year of the date in the device's zone ("2026").
 [[nodiscard]] std::string yearString(const ns::Date& date);
 [[nodiscard]] std::string yearString(const ns::Date& date, const ns::TimeZone& zone);

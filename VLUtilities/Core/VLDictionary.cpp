@@ -1,5 +1,6 @@
 #include "VLUtilities/Core/VLDictionary.h"
 
+#include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
 
@@ -23,11 +24,13 @@ std::optional<ns::Decimal> decimalFromText(std::string_view text) {
     if (!ns::text::parseDouble(trimmed)) {
         return std::nullopt;
     }
-    const auto decimal = ns::Decimal::fromString(trimmed);
-    if (decimal.isNaN()) {
+    try {
+        const auto decimal = ns::Decimal::fromString(trimmed);
+        return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
+    } catch (const ns::Exception&) {
+        // Beyond the decimal range ("1e999").
         return std::nullopt;
     }
-    return decimal;
 }
 
 long long truncated(const ns::Value& number) {
@@ -86,7 +89,7 @@ std::optional<ns::Value> numberFromValue(const ns::Value& value) {
         if (auto integer = ns::text::parseInteger(trimmed)) {
             return ns::Value(*integer);
         }
-        if (auto number = ns::text::parseDouble(trimmed)) {
+        if (auto number = ns::text::parseDouble(trimmed); number && std::isfinite(*number)) {
             return ns::Value(*number);
         }
     }
@@ -107,8 +110,12 @@ std::optional<ns::Decimal> decimalFromValue(const ns::Value& value) {
         return ns::Decimal(value.integerValue());
     }
     if (value.isDouble()) {
-        const auto decimal = ns::Decimal::fromDouble(value.doubleValue());
-        return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
+        try {
+            const auto decimal = ns::Decimal::fromDouble(value.doubleValue());
+            return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
+        } catch (const ns::Exception&) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -209,7 +216,7 @@ std::optional<ns::Value> dictionaryValueForKeyPath(const ns::Value& dictionary, 
 }
 
 ns::Value dictionaryValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath,
-                                   const ns::Value& defaultValue) {
+                                    const ns::Value& defaultValue) {
     auto value = dictionaryValueForKeyPath(dictionary, keyPath);
     return value ? *value : defaultValue;
 }

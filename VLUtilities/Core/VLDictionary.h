@@ -47,8 +47,7 @@ namespace VLDictionary {
 [[nodiscard]] ns::Value arrayValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath,
                                              const ns::Value& defaultValue);
 [[nodiscard]] std::optional<ns::Value> dictionaryValueForKey(const ns::Value& dictionary, std::string_view key);
-[[nodiscard]] std::optional<ns::Value> dictionaryValueForKeyPath(const ns::Value& dictionary,
-                                                                 std::string_view keyPath);
+[[nodiscard]] std::optional<ns::Value> dictionaryValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath);
 [[nodiscard]] ns::Value dictionaryValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath,
                                                   const ns::Value& defaultValue);
 

@@ -17,8 +17,12 @@ VLDiskUtilities::VLDiskUtilities(std::string directory) : directory_(std::move(d
     }
 }
 
-std::shared_ptr<VLDiskUtilities> VLDiskUtilities::sharedInstance() { return vl::shared<VLDiskUtilities>(); }
-void VLDiskUtilities::resetSharedInstanceForTesting() { vl::resetShared<VLDiskUtilities>(); }
+std::shared_ptr<VLDiskUtilities> VLDiskUtilities::sharedInstance() {
+    return vl::shared<VLDiskUtilities>();
+}
+void VLDiskUtilities::resetSharedInstanceForTesting() {
+    vl::resetShared<VLDiskUtilities>();
+}
 
 std::string VLDiskUtilities::pathForKey(std::string_view key) const {
     // Letters, digits, "-", "_" and "." stay; everything else (a "/" above all) is encoded, and a leading

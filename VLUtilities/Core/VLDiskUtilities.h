@@ -23,7 +23,7 @@ public:
     bool setObject(const std::shared_ptr<const ns::Object>& object, std::string_view key);
     // The object decoded with only the allowed classes; nullptr when absent, unreadable or of another class.
     [[nodiscard]] std::shared_ptr<ns::Object> objectForKey(std::string_view key,
-                                                          const ns::KeyedUnarchiver::ClassSet& classes) const;
+                                                           const ns::KeyedUnarchiver::ClassSet& classes) const;
     // JSON-shaped documents (dictionaries, arrays, nulls, scalars); none removes.
     bool setValue(const std::optional<ns::Value>& value, std::string_view key);
     [[nodiscard]] std::optional<ns::Value> valueForKey(std::string_view key) const;

@@ -45,7 +45,9 @@ VLFileCacheManager::VLFileCacheManager(std::string directory) : directory_(std::
 std::shared_ptr<VLFileCacheManager> VLFileCacheManager::sharedFileCacheManager() {
     return vl::shared<VLFileCacheManager>();
 }
-void VLFileCacheManager::resetSharedInstanceForTesting() { vl::resetShared<VLFileCacheManager>(); }
+void VLFileCacheManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLFileCacheManager>();
+}
 
 std::string VLFileCacheManager::groupPath(const std::optional<std::string>& guid) const {
     return directory_ + "/" + (guid && !guid->empty() ? "user-" + encodedName(*guid) : std::string(kSharedGroup));

@@ -10,7 +10,9 @@
 std::shared_ptr<VLGuestCredentialManager> VLGuestCredentialManager::sharedInstance() {
     return vl::shared<VLGuestCredentialManager>();
 }
-void VLGuestCredentialManager::resetSharedInstanceForTesting() { vl::resetShared<VLGuestCredentialManager>(); }
+void VLGuestCredentialManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLGuestCredentialManager>();
+}
 
 std::optional<std::string> VLGuestCredentialManager::guid() const {
     return VLKeychainManager::manager()->stringForKey(VLGuestCredentialGuidKey);
@@ -43,9 +45,9 @@ std::optional<ns::Date> VLGuestCredentialManager::expirationDate() const {
 }
 
 void VLGuestCredentialManager::setExpirationDate(const std::optional<ns::Date>& date) {
-    VLKeychainManager::manager()->setString(
-        date ? std::optional(ns::numberDescription(date->timeIntervalSince1970())) : std::nullopt,
-        VLGuestCredentialExpirationDateKey);
+    VLKeychainManager::manager()->setString(date ? std::optional(ns::numberDescription(date->timeIntervalSince1970()))
+                                                 : std::nullopt,
+                                            VLGuestCredentialExpirationDateKey);
 }
 
 void VLGuestCredentialManager::setGuestSession(const std::optional<std::string>& guid,
@@ -65,4 +67,6 @@ bool VLGuestCredentialManager::isValid() const {
     return !expiry || ns::Date::now().isBefore(*expiry);
 }
 
-void VLGuestCredentialManager::clearGuestSession() { setGuestSession(std::nullopt, std::nullopt, std::nullopt); }
+void VLGuestCredentialManager::clearGuestSession() {
+    setGuestSession(std::nullopt, std::nullopt, std::nullopt);
+}

@@ -23,7 +23,9 @@ Stores& stores() {
     return s;
 }
 
-ns::Keychain keychainIn(const std::string& directory) { return ns::Keychain(directory); }
+ns::Keychain keychainIn(const std::string& directory) {
+    return ns::Keychain(directory);
+}
 
 } // namespace
 
@@ -109,4 +111,6 @@ std::shared_ptr<ns::Object> VLKeychainManager::codeableForKey(std::string_view k
     return data ? ns::KeyedUnarchiver::unarchivedObjectOfClasses(classes, *data) : nullptr;
 }
 
-void VLKeychainManager::wipeAllData() { keychainIn(directory_).deleteAllItems(service_); }
+void VLKeychainManager::wipeAllData() {
+    keychainIn(directory_).deleteAllItems(service_);
+}

@@ -28,7 +28,9 @@ std::optional<double> countryCentre(const char* coordinate) {
 }
 } // namespace
 
-ns::Locale posixLocale() { return ns::Locale::posixLocale(); }
+ns::Locale posixLocale() {
+    return ns::Locale::posixLocale();
+}
 
 ns::Locale apiLocale() {
     const auto languages = ns::Locale::preferredLanguages();
@@ -57,10 +59,16 @@ void testWithDeviceRegion(const std::optional<std::string>& countryCode) {
     }
 }
 
-std::string currentLanguageCode() { return ns::Locale::currentLocale().languageCode(); }
+std::string currentLanguageCode() {
+    return ns::Locale::currentLocale().languageCode();
+}
 
-std::optional<double> currentCountryLatitude() { return countryCentre("latitude"); }
-std::optional<double> currentCountryLongitude() { return countryCentre("longitude"); }
+std::optional<double> currentCountryLatitude() {
+    return countryCentre("latitude");
+}
+std::optional<double> currentCountryLongitude() {
+    return countryCentre("longitude");
+}
 
 std::optional<std::string> currencyCodeFor(std::string_view countryCode) {
     if (countryCode.size() != 2) {

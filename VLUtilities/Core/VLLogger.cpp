@@ -23,7 +23,9 @@ std::string baseName(const char* file) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-const char* orEmpty(const char* text) { return text ? text : ""; }
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
 
 std::string fileStamp(double seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -50,8 +52,12 @@ std::string logFilePrefix() {
 VLLogger::VLLogger() = default;
 VLLogger::~VLLogger() = default;
 
-std::shared_ptr<VLLogger> VLLogger::sharedInstance() { return vl::shared<VLLogger>(); }
-void VLLogger::resetSharedInstanceForTesting() { vl::resetShared<VLLogger>(); }
+std::shared_ptr<VLLogger> VLLogger::sharedInstance() {
+    return vl::shared<VLLogger>();
+}
+void VLLogger::resetSharedInstanceForTesting() {
+    vl::resetShared<VLLogger>();
+}
 
 std::string VLLogger::offKeyForLevel(unsigned long level) {
     switch (level) {
@@ -116,10 +122,14 @@ std::string VLLogger::lineForLevel(unsigned long level, std::uint32_t line, cons
 
 void VLLogger::logMessage(unsigned long level, std::uint32_t line, const char* file, const char* function,
                           const std::string& message) noexcept {
+    if (isLoggingEnabledForLevel(level)) {
+        emit(level, line, file, function, message);
+    }
+}
+
+void VLLogger::emit(unsigned long level, std::uint32_t line, const char* file, const char* function,
+                    const std::string& message) noexcept {
     try {
-        if (!isLoggingEnabledForLevel(level)) {
-            return;
-        }
         const std::string text = lineForLevel(level, line, file, function, message);
         std::shared_ptr<VLLogging> delegate;
         std::vector<Sink> sinks;
@@ -181,7 +191,9 @@ void VLLogger::removeSink(std::uint64_t identifier) {
     std::erase_if(sinks_, [identifier](const auto& entry) { return entry.first == identifier; });
 }
 
-std::string VLLogger::logsDirectory() { return ns::FileManager::dataSubdirectory("Logs"); }
+std::string VLLogger::logsDirectory() {
+    return ns::FileManager::dataSubdirectory("Logs");
+}
 
 std::vector<std::string> VLLogger::logFilePaths() const {
     namespace fs = std::filesystem;

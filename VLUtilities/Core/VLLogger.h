@@ -50,7 +50,7 @@ public:
         } catch (...) {
             message = std::string(format);
         }
-        logMessage(level, line, file, function, message);
+        emit(level, line, file, function, message);
     }
     // The message as given; "%" is not a placeholder.
     void logMessage(unsigned long level, std::uint32_t line, const char* file, const char* function,
@@ -84,6 +84,9 @@ public:
     [[nodiscard]] std::string className() const override { return "VLLogger"; }
 
 private:
+    // Writes a line of an enabled level.
+    void emit(unsigned long level, std::uint32_t line, const char* file, const char* function,
+              const std::string& message) noexcept;
     void writeToFile(const std::string& line);
 
     mutable std::mutex mutex_;

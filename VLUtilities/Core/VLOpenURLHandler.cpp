@@ -2,8 +2,12 @@
 
 #include "VLUtilities/Core/VLShared.h"
 
-std::shared_ptr<VLOpenURLHandler> VLOpenURLHandler::sharedInstance() { return vl::shared<VLOpenURLHandler>(); }
-void VLOpenURLHandler::resetSharedInstanceForTesting() { vl::resetShared<VLOpenURLHandler>(); }
+std::shared_ptr<VLOpenURLHandler> VLOpenURLHandler::sharedInstance() {
+    return vl::shared<VLOpenURLHandler>();
+}
+void VLOpenURLHandler::resetSharedInstanceForTesting() {
+    vl::resetShared<VLOpenURLHandler>();
+}
 
 void VLOpenURLHandler::setDelegate(const std::shared_ptr<VLOpenURLHandlerDelegate>& delegate) {
     std::lock_guard lock(mutex_);
@@ -28,5 +32,6 @@ void VLOpenURLHandler::openURL(const ns::URL& url, std::function<void(bool succe
         }
         return;
     }
-    target->openURL(url, completion ? std::move(completion) : [](bool) {});
+    target->openURL(
+        url, completion ? std::move(completion) : [](bool) {});
 }

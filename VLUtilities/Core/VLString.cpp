@@ -3,6 +3,7 @@
 #include "VLUtilities/Core/VLStringsManager.h"
 
 #include "Foundation/Core/CharacterSet.h"
+#include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Regex.h"
 #include "Foundation/Core/Text.h"
 
@@ -42,6 +43,10 @@ std::string localized(std::string_view key) {
     return VLStringsManager::sharedManager()->stringsBundle()->localizedStringForKey(key);
 }
 
+std::shared_ptr<VLStringsBundle> pluralBundle() {
+    return VLStringsManager::sharedManager()->stringsBundle();
+}
+
 std::vector<std::string> allLocalized(std::string_view key) {
     auto manager = VLStringsManager::sharedManager();
     std::vector<std::string> texts;
@@ -53,30 +58,78 @@ std::vector<std::string> allLocalized(std::string_view key) {
     return texts;
 }
 
-std::string okButtonString() { return localized("velbrin_ok"); }
-std::string cancelButtonString() { return localized("velbrin_cancel"); }
-std::string doneButtonString() { return localized("velbrin_done"); }
-std::string saveString() { return localized("velbrin_save"); }
-std::string nextString() { return localized("velbrin_next"); }
-std::string errorTitleString() { return localized("velbrin_error_title"); }
-std::string genericErrorMessageString() { return localized("velbrin_error_message_generic"); }
-std::string tbdString() { return localized("velbrin_tbd"); }
-std::string dateTBDString() { return localized("velbrin_date_tbd"); }
-std::string timeTBDString() { return localized("velbrin_time_tbd"); }
-std::string dateAndTimeTBDString() { return localized("velbrin_date_and_time_tbd"); }
-std::string allDatesString() { return localized("velbrin_all_dates"); }
-std::string allLocationsString() { return localized("velbrin_all_locations"); }
-std::string lowercaseAllLocationsString() { return localized("velbrin_all_locations_lowercase"); }
-std::string currentLocationString() { return localized("velbrin_current_location"); }
-std::string seeAllString() { return localized("velbrin_see_all"); }
-std::string categorySportsTitle() { return localized("velbrin_category_sports"); }
-std::string categoryTheaterTitle() { return localized("velbrin_category_theater"); }
-std::string categoryMusicTitle() { return localized("velbrin_category_music"); }
-std::string categoryTopEventsTitle() { return localized("velbrin_category_top_events"); }
-std::string categoryVenuesTitle() { return localized("velbrin_category_venues"); }
-std::string categoryHappeningTodayTitle() { return localized("velbrin_category_happening_today"); }
-std::string categoryRecentlyViewedTitle() { return localized("velbrin_category_recently_viewed"); }
-std::string doubleLineBreakString() { return "\n\n"; }
+std::string okButtonString() {
+    return localized("velbrin_ok");
+}
+std::string cancelButtonString() {
+    return localized("velbrin_cancel");
+}
+std::string doneButtonString() {
+    return localized("velbrin_done");
+}
+std::string saveString() {
+    return localized("velbrin_save");
+}
+std::string nextString() {
+    return localized("velbrin_next");
+}
+std::string errorTitleString() {
+    return localized("velbrin_error_title");
+}
+std::string genericErrorMessageString() {
+    return localized("velbrin_error_message_generic");
+}
+std::string tbdString() {
+    return localized("velbrin_tbd");
+}
+std::string dateTBDString() {
+    return localized("velbrin_date_tbd");
+}
+std::string timeTBDString() {
+    return localized("velbrin_time_tbd");
+}
+std::string dateAndTimeTBDString() {
+    return localized("velbrin_date_and_time_tbd");
+}
+std::string allDatesString() {
+    return localized("velbrin_all_dates");
+}
+std::string allLocationsString() {
+    return localized("velbrin_all_locations");
+}
+std::string lowercaseAllLocationsString() {
+    return localized("velbrin_all_locations_lowercase");
+}
+std::string currentLocationString() {
+    return localized("velbrin_current_location");
+}
+std::string seeAllString() {
+    return localized("velbrin_see_all");
+}
+std::string categorySportsTitle() {
+    return localized("velbrin_category_sports");
+}
+std::string categoryTheaterTitle() {
+    return localized("velbrin_category_theater");
+}
+std::string categoryMusicTitle() {
+    return localized("velbrin_category_music");
+}
+std::string categoryTopEventsTitle() {
+    return localized("velbrin_category_top_events");
+}
+std::string categoryVenuesTitle() {
+    return localized("velbrin_category_venues");
+}
+std::string categoryHappeningTodayTitle() {
+    return localized("velbrin_category_happening_today");
+}
+std::string categoryRecentlyViewedTitle() {
+    return localized("velbrin_category_recently_viewed");
+}
+std::string doubleLineBreakString() {
+    return "\n\n";
+}
 
 const std::string& trueValue() {
     static const std::string value = "true";
@@ -88,11 +141,17 @@ const std::string& falseValue() {
     return value;
 }
 
-std::string stringRepresentationForBool(bool value) { return value ? trueValue() : falseValue(); }
+std::string stringRepresentationForBool(bool value) {
+    return value ? trueValue() : falseValue();
+}
 
-bool boolValue(std::string_view text) { return ns::text::boolValue(text); }
+bool boolValue(std::string_view text) {
+    return ns::text::boolValue(text);
+}
 
-std::string stringWithNilCheckForString(const std::optional<std::string>& text) { return text.value_or(""); }
+std::string stringWithNilCheckForString(const std::optional<std::string>& text) {
+    return text.value_or("");
+}
 
 bool isEqualToCaselessString(std::string_view text, std::string_view other) {
     return ns::text::isEqualIgnoringCase(text, other);
@@ -109,15 +168,27 @@ bool caseInsensitiveContainsString(std::string_view text, std::string_view needl
     return ns::text::containsIgnoringCase(text, needle);
 }
 
-bool hasOnlyWhitespaces(std::string_view text) { return ns::text::trimmingWhitespaceAndNewlines(text).empty(); }
+bool hasOnlyWhitespaces(std::string_view text) {
+    return ns::text::trimmingWhitespaceAndNewlines(text).empty();
+}
 
-bool isStringEmpty(const std::optional<std::string>& text) { return !text || hasOnlyWhitespaces(*text); }
+bool isStringEmpty(const std::optional<std::string>& text) {
+    return !text || hasOnlyWhitespaces(*text);
+}
 
-std::string trim(std::string_view text) { return ns::text::trimmingWhitespaceAndNewlines(text); }
-std::string trimedWhiteSpacesAndNewline(std::string_view text) { return ns::text::trimmingWhitespaceAndNewlines(text); }
-std::string trimedWhiteSpaces(std::string_view text) { return ns::text::trimmingWhitespace(text); }
+std::string trim(std::string_view text) {
+    return ns::text::trimmingWhitespaceAndNewlines(text);
+}
+std::string trimedWhiteSpacesAndNewline(std::string_view text) {
+    return ns::text::trimmingWhitespaceAndNewlines(text);
+}
+std::string trimedWhiteSpaces(std::string_view text) {
+    return ns::text::trimmingWhitespace(text);
+}
 
-std::string stringByDecodingHTMLEntities(std::string_view text) { return ns::text::decodingHTMLEntities(text); }
+std::string stringByDecodingHTMLEntities(std::string_view text) {
+    return ns::text::decodingHTMLEntities(text);
+}
 
 std::optional<std::string> removeOcurrencesForNSArray(const std::optional<std::string>& text,
                                                       const std::vector<std::string>& strings) {
@@ -165,15 +236,21 @@ long compareAppVersions(std::string_view version, std::string_view other) {
     return ns::NSOrderedSame;
 }
 
-std::string indentTab(int level) { return std::string(static_cast<std::size_t>(std::max(level, 0)) * 4, ' '); }
+std::string indentTab(int level) {
+    return std::string(static_cast<std::size_t>(std::max(level, 0)) * 4, ' ');
+}
 
 std::optional<ns::Decimal> numberValue(std::string_view text) {
     const std::string trimmed = trim(text);
     if (!ns::text::parseDouble(trimmed)) {
         return std::nullopt;
     }
-    const auto number = ns::Decimal::fromString(trimmed);
-    return number.isNaN() ? std::nullopt : std::optional<ns::Decimal>(number);
+    try {
+        const auto number = ns::Decimal::fromString(trimmed);
+        return number.isNaN() ? std::nullopt : std::optional<ns::Decimal>(number);
+    } catch (const ns::Exception&) {
+        return std::nullopt;
+    }
 }
 
 bool isEmailAddress(std::string_view text) {
@@ -220,7 +297,9 @@ std::string capitalizingFirstLetter(std::string_view text) {
     return ns::text::uppercased(ns::text::substring(text, first)) + ns::text::substringFromIndex(text, first.length);
 }
 
-std::string localizedStringWithFirstLetterCapitalized(std::string_view text) { return capitalizingFirstLetter(text); }
+std::string localizedStringWithFirstLetterCapitalized(std::string_view text) {
+    return capitalizingFirstLetter(text);
+}
 
 MarkedText rangesOfStringsBySurroundingSeparators(std::string_view text, const std::vector<std::string>& separators) {
     MarkedText result;
@@ -279,7 +358,9 @@ bool isDiscoverCardNumber(std::string_view number) {
            prefixIn(d, 6, 622126, 622925);
 }
 
-bool isJCBCardNumber(std::string_view number) { return prefixIn(digitsOnly(number), 4, 3528, 3589); }
+bool isJCBCardNumber(std::string_view number) {
+    return prefixIn(digitsOnly(number), 4, 3528, 3589);
+}
 
 bool isDinersClubCardNumber(std::string_view number) {
     const auto d = digitsOnly(number);

@@ -2,10 +2,14 @@
 // Text helpers of the design's string category (free functions over UTF-8 text), the fixed localised texts
 // and the wire texts for true and false.
 
+#include "VLUtilities/Core/VLStringsBundle.h"
+
 #include "Foundation/Core/Decimal.h"
+#include "Foundation/Core/Format.h"
 #include "Foundation/Core/Range.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +17,8 @@
 
 // Localisation keys that callers look up themselves.
 inline const std::string VLLocalizedStringKeyAnyForDeliveryMethod = "velbrin_filter_any_delivery_method";
-inline const std::string VLLocalizedStringKeyAnyForNumberOfTicketsInEventFilter = "velbrin_filter_any_number_of_tickets";
+inline const std::string VLLocalizedStringKeyAnyForNumberOfTicketsInEventFilter =
+    "velbrin_filter_any_number_of_tickets";
 inline const std::string VLLocalizedStringKeyAnyForPriceAlertSeatingZones = "velbrin_price_alert_any_seating_zone";
 inline const std::string VLLocalizedStringKeyAllTheaterEvents = "velbrin_all_theater_events";
 inline const std::string VLLocalizedStringKeyAllTheaterPerformers = "velbrin_all_theater_performers";
@@ -34,6 +39,17 @@ namespace VLString {
 // --- Strings table ---------------------------------------------------------------------------------
 // The key's text in the shared strings bundle (the key itself when the table lacks it).
 [[nodiscard]] std::string localized(std::string_view key);
+// The shared strings bundle of the current language.
+[[nodiscard]] std::shared_ptr<VLStringsBundle> pluralBundle();
+// The key's text used as a format, numbers in the current locale's style.
+template <class... A> [[nodiscard]] std::string localizedFormat(std::string_view key, const A&... args) {
+    return ns::localizedFormat(localized(key), args...);
+}
+// The plural variant of the key for the count ("key##one" / "key##other"), filled with the count first.
+template <class N, class... A>
+[[nodiscard]] std::string pluralLocalized(std::string_view key, N count, const A&... args) {
+    return pluralBundle()->pluralLocalized(key, count, args...);
+}
 // The key's text in every language that has a table (one entry per language that has the key).
 [[nodiscard]] std::vector<std::string> allLocalized(std::string_view key);
 
@@ -76,7 +92,9 @@ namespace VLString {
 // --- Helpers ------------------------------------------------------------------------------------------
 // The string, or "" for none.
 [[nodiscard]] std::string stringWithNilCheckForString(const std::optional<std::string>& text);
-[[nodiscard]] inline std::string stringWithNilCheckForString(std::string_view text) { return std::string(text); }
+[[nodiscard]] inline std::string stringWithNilCheckForString(std::string_view text) {
+    return std::string(text);
+}
 // Case-insensitive equality.
 [[nodiscard]] bool isEqualToCaselessString(std::string_view text, std::string_view other);
 // Nil-safe: two missing texts are equal; one missing is not.

@@ -139,7 +139,9 @@ const char* const kPluralSeparator = "##";
 VLStringsBundle::VLStringsBundle(std::string stringsDirectory, std::string language)
     : directory_(std::move(stringsDirectory)), language_(std::move(language)) {}
 
-std::shared_ptr<VLStringsBundle> VLStringsBundle::strings() { return VLStringsManager::sharedManager()->stringsBundle(); }
+std::shared_ptr<VLStringsBundle> VLStringsBundle::strings() {
+    return VLStringsManager::sharedManager()->stringsBundle();
+}
 
 std::optional<std::map<std::string, std::string>> VLStringsBundle::parseStringsFile(std::string_view text) {
     std::map<std::string, std::string> entries;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class VLStringsBundle : public ns::Object {
@@ -36,14 +37,15 @@ public:
     // The plural variant of the key for `count` by the language's plural rules ("key##one", else
     // "key##other", else the key's own text), used as a format: count and the further arguments fill it
     // with the current locale's number formatting.
-    template <class... A> std::string pluralLocalized(std::string_view key, double count, const A&... args) const {
-        return ns::localizedFormat(pluralFormatForKey(key, count), count, args...);
-    }
-    template <class... A> std::string pluralLocalized(std::string_view key, long long count, const A&... args) const {
-        return ns::localizedFormat(pluralFormatForKey(key, static_cast<double>(count)), count, args...);
-    }
-    template <class... A> std::string pluralLocalized(std::string_view key, int count, const A&... args) const {
-        return pluralLocalized(key, static_cast<long long>(count), args...);
+    template <class N, class... A>
+    requires std::is_arithmetic_v<N> std::string pluralLocalized(std::string_view key, N count, const A&... args)
+    const {
+        const std::string format = pluralFormatForKey(key, static_cast<double>(count));
+        if constexpr (std::is_floating_point_v<N>) {
+            return ns::localizedFormat(format, static_cast<double>(count), args...);
+        } else {
+            return ns::localizedFormat(format, static_cast<long long>(count), args...);
+        }
     }
     // The variant's text without formatting.
     [[nodiscard]] std::string pluralFormatForKey(std::string_view key, double count) const;

@@ -18,8 +18,12 @@ VLStringsManager::VLStringsManager(std::string stringsDirectory) : directory_(st
     }
 }
 
-std::shared_ptr<VLStringsManager> VLStringsManager::sharedManager() { return vl::shared<VLStringsManager>(); }
-void VLStringsManager::resetSharedInstanceForTesting() { vl::resetShared<VLStringsManager>(); }
+std::shared_ptr<VLStringsManager> VLStringsManager::sharedManager() {
+    return vl::shared<VLStringsManager>();
+}
+void VLStringsManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLStringsManager>();
+}
 
 std::vector<std::string> VLStringsManager::availableLanguages() const {
     namespace fs = std::filesystem;

@@ -2,7 +2,9 @@
 
 namespace VLTimeZone {
 
-ns::TimeZone gmtTimeZone() { return ns::TimeZone::gmt(); }
+ns::TimeZone gmtTimeZone() {
+    return ns::TimeZone::gmt();
+}
 
 ns::Calendar gmtGregorianCalendar() {
     ns::Calendar calendar(ns::NSCalendarIdentifierGregorian);
@@ -11,7 +13,9 @@ ns::Calendar gmtGregorianCalendar() {
     return calendar;
 }
 
-ns::Calendar localGregorianCalendar() { return ns::Calendar(ns::NSCalendarIdentifierGregorian); }
+ns::Calendar localGregorianCalendar() {
+    return ns::Calendar(ns::NSCalendarIdentifierGregorian);
+}
 
 } // namespace VLTimeZone
 

@@ -22,7 +22,9 @@ Parameters vl_queryParameters(const ns::URL& url) {
     return fromItems(ns::URLComponents::componentsWithURL(url).queryItems());
 }
 
-Parameters vlQueryParameters(const ns::URLComponents& components) { return fromItems(components.queryItems()); }
+Parameters vlQueryParameters(const ns::URLComponents& components) {
+    return fromItems(components.queryItems());
+}
 
 Parameters queryParametersFromString(std::string_view query) {
     if (!query.empty() && query.front() == '?') {

@@ -61,8 +61,7 @@ void setButtonType(ui::Button& button, long type) {
         button.setContentEdgeInsets({14, 20, 14, 20});
         break;
     case VLButtonTypeDestructive:
-        look(button, velbrinRedErrorColor(), velbrinWhiteColor(), std::nullopt,
-             VLFont::semiboldVelbrinFontOfSize(15));
+        look(button, velbrinRedErrorColor(), velbrinWhiteColor(), std::nullopt, VLFont::semiboldVelbrinFontOfSize(15));
         break;
     case VLButtonTypeWhiteOutlined:
         look(button, velbrinWhiteColor(), velbrinSlateColor(), velbrinGray30Color(),
@@ -77,7 +76,9 @@ void setBackgroundColor(ui::Button& button, const ui::Color& color, ui::ControlS
     button.setBackgroundImage(VLImage::imageFromColor(color), state);
 }
 
-void sizeToFitTitle(ui::Button& button) { button.sizeToFit(); }
+void sizeToFitTitle(ui::Button& button) {
+    button.sizeToFit();
+}
 
 void animateFadeOutAndRotate(ui::Button& button, double fromRadians, double toRadians, double duration,
                              std::shared_ptr<ui::Image> newImage) {

@@ -7,14 +7,14 @@
 
 // The numbered looks: 5 is the primary call to action.
 enum VLButtonType : long {
-    VLButtonTypePlain = 0,          // pink text, no background
-    VLButtonTypePrimary = 1,        // pink fill, white text
-    VLButtonTypeSecondary = 2,      // pink outline, pink text
-    VLButtonTypeSlateText = 3,      // slate text, no background
-    VLButtonTypeGhost = 4,          // light grey fill, slate text
-    VLButtonTypeCallToAction = 5,   // pink fill, white semibold text, taller
-    VLButtonTypeDestructive = 6,    // red fill, white text
-    VLButtonTypeWhiteOutlined = 7,  // white fill, grey outline, slate text
+    VLButtonTypePlain = 0,         // pink text, no background
+    VLButtonTypePrimary = 1,       // pink fill, white text
+    VLButtonTypeSecondary = 2,     // pink outline, pink text
+    VLButtonTypeSlateText = 3,     // slate text, no background
+    VLButtonTypeGhost = 4,         // light grey fill, slate text
+    VLButtonTypeCallToAction = 5,  // pink fill, white semibold text, taller
+    VLButtonTypeDestructive = 6,   // red fill, white text
+    VLButtonTypeWhiteOutlined = 7, // white fill, grey outline, slate text
 };
 
 namespace VLButton {

@@ -5,8 +5,10 @@
 
 namespace VLColor {
 
-#define VL_DEFINE_PALETTE_COLOR(name, rgb)                                                                         \
-    ui::Color name() { return ui::Color::colorWithRGB(rgb); }
+#define VL_DEFINE_PALETTE_COLOR(name, rgb)                                                                             \
+    ui::Color name() {                                                                                                 \
+        return ui::Color::colorWithRGB(rgb);                                                                           \
+    }
 VL_PALETTE_COLORS(VL_DEFINE_PALETTE_COLOR)
 #undef VL_DEFINE_PALETTE_COLOR
 
@@ -22,9 +24,15 @@ constexpr Entry kPalette[] = {VL_PALETTE_COLORS(VL_PALETTE_ENTRY)};
 constexpr std::uint32_t kAccents[] = {0xE8336D, 0x1AA6A6, 0x3FA9FF, 0x6C3FC5, 0xF2B705, 0x2E9E5B, 0x5B7083};
 } // namespace
 
-ui::Color whiteClearColor() { return ui::Color(1, 1, 1, 0); }
-ui::Color velBrinPurpleColorWithAlpha(double alpha) { return ui::Color::colorWithRGB(0x6C3FC5, alpha); }
-ui::Color velBrinSlateColorWithAlpha(double alpha) { return ui::Color::colorWithRGB(0x2B3440, alpha); }
+ui::Color whiteClearColor() {
+    return ui::Color(1, 1, 1, 0);
+}
+ui::Color velBrinPurpleColorWithAlpha(double alpha) {
+    return ui::Color::colorWithRGB(0x6C3FC5, alpha);
+}
+ui::Color velBrinSlateColorWithAlpha(double alpha) {
+    return ui::Color::colorWithRGB(0x2B3440, alpha);
+}
 
 ui::Color velBrinAccentColorForObject(std::string_view name) {
     // FNV-1a: stable across runs and platforms, unlike std::hash.

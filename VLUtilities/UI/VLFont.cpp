@@ -5,7 +5,9 @@
 namespace VLFont {
 
 namespace {
-ui::Font brand(double size, ui::FontWeight weight) { return ui::Font(kVelbrinFontFamily, size, weight); }
+ui::Font brand(double size, ui::FontWeight weight) {
+    return ui::Font(kVelbrinFontFamily, size, weight);
+}
 
 bool fits(const std::string& text, const ui::Font& font, ui::Size size, long lines) {
     render::TextLayoutRequest request;
@@ -18,22 +20,39 @@ bool fits(const std::string& text, const ui::Font& font, ui::Size size, long lin
 }
 } // namespace
 
-ui::Font velBrinFontOfSize(double size) { return brand(size, ui::FontWeightRegular); }
-ui::Font lightVelbrinFontOfSize(double size) { return brand(size, ui::FontWeightLight); }
-ui::Font lightVelBrinFontOfSize(double size) { return lightVelbrinFontOfSize(size); }
-ui::Font mediumVelbrinFontOfSize(double size) { return brand(size, ui::FontWeightMedium); }
-ui::Font mediumVelBrinFontOfSize(double size) { return mediumVelbrinFontOfSize(size); }
-ui::Font semiboldVelbrinFontOfSize(double size) { return brand(size, ui::FontWeightSemibold); }
-ui::Font semiboldVelBrinFontOfSize(double size) { return semiboldVelbrinFontOfSize(size); }
-ui::Font boldVelbrinFontOfSize(double size) { return brand(size, ui::FontWeightBold); }
-ui::Font boldVelBrinFontOfSize(double size) { return boldVelbrinFontOfSize(size); }
+ui::Font velBrinFontOfSize(double size) {
+    return brand(size, ui::FontWeightRegular);
+}
+ui::Font lightVelbrinFontOfSize(double size) {
+    return brand(size, ui::FontWeightLight);
+}
+ui::Font lightVelBrinFontOfSize(double size) {
+    return lightVelbrinFontOfSize(size);
+}
+ui::Font mediumVelbrinFontOfSize(double size) {
+    return brand(size, ui::FontWeightMedium);
+}
+ui::Font mediumVelBrinFontOfSize(double size) {
+    return mediumVelbrinFontOfSize(size);
+}
+ui::Font semiboldVelbrinFontOfSize(double size) {
+    return brand(size, ui::FontWeightSemibold);
+}
+ui::Font semiboldVelBrinFontOfSize(double size) {
+    return semiboldVelbrinFontOfSize(size);
+}
+ui::Font boldVelbrinFontOfSize(double size) {
+    return brand(size, ui::FontWeightBold);
+}
+ui::Font boldVelBrinFontOfSize(double size) {
+    return boldVelbrinFontOfSize(size);
+}
 
 std::optional<ui::Font> velBrinFontWithName(std::string_view name, double size) {
     return ui::Font::fontWithName(name, size);
 }
 
-double maxFontSizeForStrings(const std::vector<std::string>& strings, const ui::Font& font, ui::Size size,
-                             long lines) {
+double maxFontSizeForStrings(const std::vector<std::string>& strings, const ui::Font& font, ui::Size size, long lines) {
     for (double pointSize = font.pointSize(); pointSize > 1; pointSize -= 0.5) {
         const auto candidate = font.fontWithSize(pointSize);
         bool all = true;

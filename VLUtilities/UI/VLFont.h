@@ -28,8 +28,8 @@ inline const std::string kVelbrinFontFamily = "Inter";
 
 // The largest point size (in half points, at most the font's own size, at least 1) at which every string
 // fits `size` within `lines` lines (0: any number) with the font's face and weight.
-[[nodiscard]] double maxFontSizeForStrings(const std::vector<std::string>& strings, const ui::Font& font,
-                                           ui::Size size, long lines);
+[[nodiscard]] double maxFontSizeForStrings(const std::vector<std::string>& strings, const ui::Font& font, ui::Size size,
+                                           long lines);
 // Width of one line of text in the font.
 [[nodiscard]] double widthUsingFont(std::string_view text, const ui::Font& font);
 

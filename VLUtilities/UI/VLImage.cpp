@@ -5,6 +5,7 @@
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/GraphicsContext.h"
 
+#include <cmath>
 #include <functional>
 
 namespace VLImage {
@@ -57,11 +58,73 @@ std::shared_ptr<ui::Image> imageFromColor(const ui::Color& color, ui::Size size)
     return ui::Image::imageWithColor(color, size);
 }
 
-std::shared_ptr<ui::Image> closeButtonImageDarkTheme() { return icon(VLColor::velbrinWhiteColor(), closeShape); }
-std::shared_ptr<ui::Image> closeButtonImageLightTheme() { return icon(VLColor::velbrinSlateColor(), closeShape); }
-std::shared_ptr<ui::Image> backButtonImageDarkTheme() { return icon(VLColor::velbrinWhiteColor(), backShape); }
-std::shared_ptr<ui::Image> backButtonImageLightTheme() { return icon(VLColor::velbrinSlateColor(), backShape); }
-std::shared_ptr<ui::Image> shareButtonImageDarkTheme() { return icon(VLColor::velbrinWhiteColor(), shareShape); }
-std::shared_ptr<ui::Image> shareButtonImageLightTheme() { return icon(VLColor::velbrinSlateColor(), shareShape); }
+std::shared_ptr<ui::Image> coloredImageWithColor(const ui::Image& image, const ui::Color& color) {
+    const auto size = image.size();
+    return ui::Image::imageWithSize(size, image.scale(), false, [&](ui::GraphicsContext& context) {
+        context.drawImage(image, {{0, 0}, size});
+        context.setBlendMode(ui::BlendModeSourceIn);
+        context.setFillColor(color);
+        context.fillRect({{0, 0}, size});
+    });
+}
+
+std::shared_ptr<ui::Image> overlayedImageWithColor(const ui::Image& image, const ui::Color& color) {
+    const auto size = image.size();
+    return ui::Image::imageWithSize(size, image.scale(), false, [&](ui::GraphicsContext& context) {
+        context.drawImage(image, {{0, 0}, size});
+        context.setBlendMode(ui::BlendModeSourceAtop);
+        context.setFillColor(color);
+        context.fillRect({{0, 0}, size});
+    });
+}
+
+std::shared_ptr<ui::Image> rotateByRadians(const ui::Image& image, double radians) {
+    const auto size = image.size();
+    const double c = std::abs(std::cos(radians));
+    const double s = std::abs(std::sin(radians));
+    // Rounded so that a quarter turn does not gain a pixel from cos(pi/2) != 0.
+    auto tidy = [](double v) { return std::round(v * 1e6) / 1e6; };
+    const ui::Size canvas{tidy(size.width * c + size.height * s), tidy(size.width * s + size.height * c)};
+    return ui::Image::imageWithSize(canvas, image.scale(), false, [&](ui::GraphicsContext& context) {
+        context.translateCTM(canvas.width / 2, canvas.height / 2);
+        context.rotateCTM(radians);
+        context.drawImage(image, {{-size.width / 2, -size.height / 2}, size});
+    });
+}
+
+std::shared_ptr<ui::Image> imageByCroppingToRatio(const ui::Image& image, double ratio) {
+    if (!(ratio > 0)) {
+        return nullptr;
+    }
+    const auto size = image.size();
+    ui::Size cropped = size;
+    if (size.width / size.height > ratio) {
+        cropped.width = size.height * ratio;
+    } else {
+        cropped.height = size.width / ratio;
+    }
+    return ui::Image::imageWithSize(cropped, image.scale(), false, [&](ui::GraphicsContext& context) {
+        context.drawImage(image, {{-(size.width - cropped.width) / 2, -(size.height - cropped.height) / 2}, size});
+    });
+}
+
+std::shared_ptr<ui::Image> closeButtonImageDarkTheme() {
+    return icon(VLColor::velbrinWhiteColor(), closeShape);
+}
+std::shared_ptr<ui::Image> closeButtonImageLightTheme() {
+    return icon(VLColor::velbrinSlateColor(), closeShape);
+}
+std::shared_ptr<ui::Image> backButtonImageDarkTheme() {
+    return icon(VLColor::velbrinWhiteColor(), backShape);
+}
+std::shared_ptr<ui::Image> backButtonImageLightTheme() {
+    return icon(VLColor::velbrinSlateColor(), backShape);
+}
+std::shared_ptr<ui::Image> shareButtonImageDarkTheme() {
+    return icon(VLColor::velbrinWhiteColor(), shareShape);
+}
+std::shared_ptr<ui::Image> shareButtonImageLightTheme() {
+    return icon(VLColor::velbrinSlateColor(), shareShape);
+}
 
 } // namespace VLImage

@@ -11,6 +11,14 @@
 namespace VLImage {
 
 [[nodiscard]] std::shared_ptr<ui::Image> imageFromColor(const ui::Color& color, ui::Size size = {1, 1});
+// The image's shape filled with one colour (a template tint).
+[[nodiscard]] std::shared_ptr<ui::Image> coloredImageWithColor(const ui::Image& image, const ui::Color& color);
+// The image with the colour laid over it (its alpha decides how much shows through).
+[[nodiscard]] std::shared_ptr<ui::Image> overlayedImageWithColor(const ui::Image& image, const ui::Color& color);
+// The image turned about its centre, on a canvas that holds the whole turned image.
+[[nodiscard]] std::shared_ptr<ui::Image> rotateByRadians(const ui::Image& image, double radians);
+// The largest centred part of the image with width / height = ratio; nullptr for a ratio that is not positive.
+[[nodiscard]] std::shared_ptr<ui::Image> imageByCroppingToRatio(const ui::Image& image, double ratio);
 // 24-point icons; "DarkTheme" ones are white for dark backgrounds, "LightTheme" ones slate.
 [[nodiscard]] std::shared_ptr<ui::Image> closeButtonImageDarkTheme();
 [[nodiscard]] std::shared_ptr<ui::Image> closeButtonImageLightTheme();

@@ -23,25 +23,63 @@ void setFrame(ui::View& view, const std::function<void(ui::Rect&)>& edit) {
 }
 } // namespace
 
-double x(const ui::View& view) { return view.frame().origin.x; }
-double y(const ui::View& view) { return view.frame().origin.y; }
-double left(const ui::View& view) { return view.frame().origin.x; }
-double top(const ui::View& view) { return view.frame().origin.y; }
-double right(const ui::View& view) { return view.frame().origin.x + view.frame().size.width; }
-double bottom(const ui::View& view) { return view.frame().origin.y + view.frame().size.height; }
-double width(const ui::View& view) { return view.frame().size.width; }
-double height(const ui::View& view) { return view.frame().size.height; }
-double centerX(const ui::View& view) { return view.frame().origin.x + view.frame().size.width / 2; }
-ui::Size size(const ui::View& view) { return view.frame().size; }
-ui::Point origin(const ui::View& view) { return view.frame().origin; }
-void setX(ui::View& view, double value) { setFrame(view, [value](ui::Rect& f) { f.origin.x = value; }); }
-void setY(ui::View& view, double value) { setFrame(view, [value](ui::Rect& f) { f.origin.y = value; }); }
-void setLeft(ui::View& view, double value) { setX(view, value); }
-void setTop(ui::View& view, double value) { setY(view, value); }
-void setWidth(ui::View& view, double value) { setFrame(view, [value](ui::Rect& f) { f.size.width = value; }); }
-void setHeight(ui::View& view, double value) { setFrame(view, [value](ui::Rect& f) { f.size.height = value; }); }
-void setSize(ui::View& view, ui::Size value) { setFrame(view, [value](ui::Rect& f) { f.size = value; }); }
-void setOrigin(ui::View& view, ui::Point value) { setFrame(view, [value](ui::Rect& f) { f.origin = value; }); }
+double x(const ui::View& view) {
+    return view.frame().origin.x;
+}
+double y(const ui::View& view) {
+    return view.frame().origin.y;
+}
+double left(const ui::View& view) {
+    return view.frame().origin.x;
+}
+double top(const ui::View& view) {
+    return view.frame().origin.y;
+}
+double right(const ui::View& view) {
+    return view.frame().origin.x + view.frame().size.width;
+}
+double bottom(const ui::View& view) {
+    return view.frame().origin.y + view.frame().size.height;
+}
+double width(const ui::View& view) {
+    return view.frame().size.width;
+}
+double height(const ui::View& view) {
+    return view.frame().size.height;
+}
+double centerX(const ui::View& view) {
+    return view.frame().origin.x + view.frame().size.width / 2;
+}
+ui::Size size(const ui::View& view) {
+    return view.frame().size;
+}
+ui::Point origin(const ui::View& view) {
+    return view.frame().origin;
+}
+void setX(ui::View& view, double value) {
+    setFrame(view, [value](ui::Rect& f) { f.origin.x = value; });
+}
+void setY(ui::View& view, double value) {
+    setFrame(view, [value](ui::Rect& f) { f.origin.y = value; });
+}
+void setLeft(ui::View& view, double value) {
+    setX(view, value);
+}
+void setTop(ui::View& view, double value) {
+    setY(view, value);
+}
+void setWidth(ui::View& view, double value) {
+    setFrame(view, [value](ui::Rect& f) { f.size.width = value; });
+}
+void setHeight(ui::View& view, double value) {
+    setFrame(view, [value](ui::Rect& f) { f.size.height = value; });
+}
+void setSize(ui::View& view, ui::Size value) {
+    setFrame(view, [value](ui::Rect& f) { f.size = value; });
+}
+void setOrigin(ui::View& view, ui::Point value) {
+    setFrame(view, [value](ui::Rect& f) { f.origin = value; });
+}
 
 std::vector<ui::LayoutConstraintPtr> pinEdgesToView(ui::View& view, ui::View& other, double leading, double trailing,
                                                     double top, double bottom) {
@@ -92,10 +130,18 @@ std::vector<ui::LayoutConstraintPtr> centerInSuperview(ui::View& view) {
                      view.centerYAnchor().constraintEqualToAnchor(superview->centerYAnchor())});
 }
 
-ui::LayoutYAxisAnchor safeTopAnchor(ui::View& view) { return view.safeAreaLayoutGuide()->topAnchor(); }
-ui::LayoutYAxisAnchor safeBottomAnchor(ui::View& view) { return view.safeAreaLayoutGuide()->bottomAnchor(); }
-ui::LayoutXAxisAnchor safeLeadingAnchor(ui::View& view) { return view.safeAreaLayoutGuide()->leadingAnchor(); }
-ui::LayoutXAxisAnchor safeTrailingAnchor(ui::View& view) { return view.safeAreaLayoutGuide()->trailingAnchor(); }
+ui::LayoutYAxisAnchor safeTopAnchor(ui::View& view) {
+    return view.safeAreaLayoutGuide()->topAnchor();
+}
+ui::LayoutYAxisAnchor safeBottomAnchor(ui::View& view) {
+    return view.safeAreaLayoutGuide()->bottomAnchor();
+}
+ui::LayoutXAxisAnchor safeLeadingAnchor(ui::View& view) {
+    return view.safeAreaLayoutGuide()->leadingAnchor();
+}
+ui::LayoutXAxisAnchor safeTrailingAnchor(ui::View& view) {
+    return view.safeAreaLayoutGuide()->trailingAnchor();
+}
 
 ui::LayoutConstraintPtr constraintForAttribute(ui::View& view, ui::LayoutAttribute attribute) {
     std::vector<ui::View*> holders{&view};
@@ -121,7 +167,9 @@ void applyFormControlShadow(ui::View& view) {
     layer->setShadowRadius(2);
 }
 
-void applyFormControlCornerRadius(ui::View& view) { view.layer()->setCornerRadius(4); }
+void applyFormControlCornerRadius(ui::View& view) {
+    view.layer()->setCornerRadius(4);
+}
 
 void applyCardShadow(ui::View& view) {
     auto layer = view.layer();
@@ -131,7 +179,9 @@ void applyCardShadow(ui::View& view) {
     layer->setShadowRadius(6);
 }
 
-void applyCardCornerRadius(ui::View& view) { view.layer()->setCornerRadius(8); }
+void applyCardCornerRadius(ui::View& view) {
+    view.layer()->setCornerRadius(8);
+}
 
 void applySplitViewShadow(ui::View& view) {
     auto layer = view.layer();

@@ -68,7 +68,9 @@ void removeSeparatorLine(ui::View& view);
 // --- Classes, interface files and reuse identifiers ----------------------------------------------------------
 // The class's name without namespaces ("VLEventCell").
 [[nodiscard]] std::string classNameOf(const std::type_info& type);
-template <class T> [[nodiscard]] std::string cellIdentifier() { return classNameOf(typeid(T)); }
+template <class T> [[nodiscard]] std::string cellIdentifier() {
+    return classNameOf(typeid(T));
+}
 // The interface file named after the class; nullptr when none is registered.
 template <class T> [[nodiscard]] std::shared_ptr<ui::Nib> defaultNib() {
     return ui::Nib::nibWithNibName(cellIdentifier<T>());

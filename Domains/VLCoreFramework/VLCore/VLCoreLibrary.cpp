@@ -6,10 +6,15 @@
 #include "VLCore/Models/VLCategory.h"
 #include "VLCore/Models/VLCurrency.h"
 #include "VLCore/Models/VLCurrencyAmount.h"
+#include "VLCore/Models/VLEvent.h"
+#include "VLCore/Models/VLEventDisplayAttributes.h"
 #include "VLCore/Models/VLFees.h"
 #include "VLCore/Models/VLGrouping.h"
 #include "VLCore/Models/VLImage.h"
+#include "VLCore/Models/VLLocationModel.h"
+#include "VLCore/Models/VLMobileAttributes.h"
 #include "VLCore/Models/VLMoney.h"
+#include "VLCore/Models/VLPerformer.h"
 #include "VLCore/Models/VLTicketInfo.h"
 #include "VLCore/Models/VLVenue.h"
 #include "VLCore/Models/VLVenueConfiguration.h"
@@ -32,6 +37,8 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
         KeyedUnarchiver::registerClass<VLFees>("VLFees");
         KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
+        KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
+        KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
         KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
         KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
         KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
@@ -42,7 +49,10 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
         KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
         KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
-        KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
+        KeyedUnarchiver::registerClass<VLEvent>("VLEvent");
+        KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
+        KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
+        KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
     });
 }
 

@@ -792,8 +792,10 @@ Range rangeOfComposedCharacterSequenceAtIndex(std::string_view text, std::size_t
     }
     it->setText(u);
     const auto i = static_cast<int32_t>(index);
-    const int32_t begin = it->isBoundary(i) ? i : it->preceding(i);
+    // ICU snaps an index inside a surrogate pair back to the pair's start before searching, so find the
+    // end first and step back from it.
     const int32_t end = it->following(i);
+    const int32_t begin = it->preceding(end);
     return Range{static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)};
 }
 

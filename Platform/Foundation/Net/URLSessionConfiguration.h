@@ -3,6 +3,7 @@
 // host, a certificate authority to trust besides the system's, and where hosts really connect (so every
 // host the client builds can reach the local sandbox with TLS still verified).
 
+#include "Foundation/Net/ConnectToRule.h"
 #include "Foundation/Net/HTTPHeaderFields.h"
 #include "Foundation/Net/URLRequest.h"
 
@@ -16,20 +17,6 @@
 namespace ns {
 
 class URLCache;
-
-// Connections to `host` (exact, or "*.suffix" for every name under suffix) on `port` (0: any port) go
-// to `targetHost`:`targetPort` instead (0: the URL's port). The URL, the Host field and the TLS name
-// check stay those of the URL.
-struct ConnectToRule {
-    std::string host;
-    int port = 0;
-    std::string targetHost;
-    int targetPort = 0;
-
-    [[nodiscard]] bool matches(std::string_view urlHost, int urlPort) const;
-    // "host:port:targetHost:targetPort" (empty port fields mean 0); nullopt when malformed.
-    [[nodiscard]] static std::optional<ConnectToRule> parse(std::string_view text);
-};
 
 class URLSessionConfiguration {
 public:

@@ -3,6 +3,8 @@
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/TextField.h"
+#include "UIKit/Controls/TextView.h"
 #include "UIKit/Core/BitmapContext.h"
 #include "UIKit/Core/Layer.h"
 
@@ -144,9 +146,60 @@ void drawLabel(cairo_t* cr, const ui::Label& label) {
     cairo_restore(cr);
 }
 
+// One line of field text (or its placeholder) centred vertically in `rect`.
+void drawFieldText(cairo_t* cr, const ui::TextField& field) {
+    const ui::Rect rect = field.textRectForBounds(field.bounds());
+    ui::AttributedString text;
+    if (!field.text().empty()) {
+        ui::TextAttributes attributes;
+        attributes.font = field.font();
+        attributes.foregroundColor = field.textColor();
+        text = ui::AttributedString(field.displayedText(), attributes);
+    } else if (field.attributedPlaceholder()) {
+        text = *field.attributedPlaceholder();
+    } else if (field.placeholder()) {
+        ui::TextAttributes attributes;
+        attributes.font = field.font();
+        attributes.foregroundColor = ui::Color::placeholderTextColor();
+        text = ui::AttributedString(*field.placeholder(), attributes);
+    }
+    if (text.length() == 0) {
+        return;
+    }
+    TextLayoutRequest request = text.layoutRequest(0, 1);
+    if (!request.runs.empty() && request.runs.front().font) {
+        request.font = *request.runs.front().font;
+    }
+    const TextLayoutResult measured = TextMeasure::measure(request);
+    double x = rect.origin.x;
+    const double slack = std::max(0.0, rect.size.width - measured.width);
+    if (field.textAlignment() == ui::TextAlignmentCenter) {
+        x += slack / 2;
+    } else if (field.textAlignment() == ui::TextAlignmentRight) {
+        x += slack;
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    cairo_clip(cr);
+    TextMeasure::draw(cr, request, x, rect.origin.y + (rect.size.height - measured.height) / 2);
+    cairo_restore(cr);
+}
+
+void drawTextViewText(cairo_t* cr, ui::TextView& textView) {
+    const ui::EdgeInsets inset = textView.textContainerInset();
+    const ui::Rect bounds = textView.bounds();
+    const double width = std::max(0.0, bounds.size.width - inset.left - inset.right);
+    // The text scrolls with the content: it starts at the content origin, not the visible top.
+    TextMeasure::draw(cr, textView.attributedText().layoutRequest(width, 0), inset.left, inset.top);
+}
+
 void drawViewContent(cairo_t* cr, ui::View& view) {
     if (auto* label = dynamic_cast<ui::Label*>(&view)) {
         drawLabel(cr, *label);
+    } else if (auto* field = dynamic_cast<ui::TextField*>(&view)) {
+        drawFieldText(cr, *field);
+    } else if (auto* textView = dynamic_cast<ui::TextView*>(&view)) {
+        drawTextViewText(cr, *textView);
     } else if (auto* imageView = dynamic_cast<ui::ImageView*>(&view)) {
         if (const auto& image = imageView->image()) {
             const ui::Rect rect = contentRect(view.contentMode(), view.bounds(), image->size());

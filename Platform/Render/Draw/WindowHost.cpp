@@ -4,9 +4,9 @@
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/Event.h"
-#include "UIKit/Controllers/KeyInput.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/Touch.h"
+#include "UIKit/Controls/TextInput.h"
 #include "UIKit/Core/Layer.h"
 
 #include <SDL.h>
@@ -23,8 +23,8 @@ SDL_Window* asWindow(void* p) { return static_cast<SDL_Window*>(p); }
 SDL_Renderer* asRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
 SDL_Texture* asTexture(void* p) { return static_cast<SDL_Texture*>(p); }
 
-std::shared_ptr<ui::KeyInput> keyInput() {
-    return std::dynamic_pointer_cast<ui::KeyInput>(ui::Responder::currentFirstResponder());
+std::shared_ptr<ui::TextInput> keyInput() {
+    return std::dynamic_pointer_cast<ui::TextInput>(ui::Responder::currentFirstResponder());
 }
 
 } // namespace
@@ -183,7 +183,7 @@ bool WindowHost::pump() {
                 if (event.key.keysym.sym == SDLK_BACKSPACE) {
                     input->deleteBackward();
                 } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-                    input->returnKeyPressed();
+                    input->insertText("\n"); // the return key of single-line inputs
                 }
             }
             break;

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of subjects and relays: subscribers, the current value or replay buffer, and the end.
 // Emissions are serialised: one writer at a time delivers, on its own thread; a writer on the delivering
-// thread (an observer writing back) is delivered to at once.
+// thread (an observer writing back) is delivered to at once. A new subscriber gets its replay first.
 
 #include "Rx/AnyObserver.h"
 #include "Rx/Disposable.h"
@@ -37,6 +37,7 @@ public:
     void on(const Event<T>& event) {
         std::lock_guard emitting(emitMutex_);
         std::shared_ptr<const Observers> targets;
+        std::vector<const Entry*> direct;
         {
             std::lock_guard lock(stateMutex_);
             if (terminal_) {
@@ -54,18 +55,28 @@ public:
                 terminal_ = event;
                 targets = std::exchange(observers_, std::make_shared<const Observers>());
             }
+            // A subscriber still receiving its replay gets this event after it, from its own thread.
+            direct.reserve(targets->size());
+            for (const auto& entry : *targets) {
+                if (entry.joining->active) {
+                    entry.joining->queue.push_back(event);
+                } else {
+                    direct.push_back(&entry);
+                }
+            }
         }
-        for (const auto& entry : *targets) {
-            entry.observer.on(event);
+        for (const Entry* entry : direct) {
+            entry->observer.on(event);
         }
     }
 
+    // The replay is delivered during subscribe on the caller's thread; events sent meanwhile by other threads
+    // wait behind it. The emission lock is not taken here, so subscribing never waits for a delivery.
     Disposable subscribe(const AnyObserver<T>& observer) {
-        // Holding the emission lock keeps the replayed values and the next emissions in order.
-        std::lock_guard emitting(emitMutex_);
         std::deque<T> replayed;
         std::optional<Event<T>> terminal;
         std::uint64_t id = 0;
+        auto joining = std::make_shared<Joining>();
         {
             std::lock_guard lock(stateMutex_);
             if (mode_ == Mode::Replay || !terminal_) {
@@ -74,8 +85,9 @@ public:
             terminal = terminal_;
             if (!terminal_) {
                 id = nextId_++;
+                joining->active = true;
                 auto next = std::make_shared<Observers>(*observers_);
-                next->push_back({id, observer});
+                next->push_back({id, observer, joining});
                 observers_ = std::move(next);
             }
         }
@@ -85,6 +97,19 @@ public:
         if (terminal) {
             observer.on(*terminal);
             return Disposable();
+        }
+        for (;;) {
+            std::optional<Event<T>> pending;
+            {
+                std::lock_guard lock(stateMutex_);
+                if (joining->queue.empty()) {
+                    joining->active = false;
+                    break;
+                }
+                pending.emplace(std::move(joining->queue.front()));
+                joining->queue.pop_front();
+            }
+            observer.on(*pending);
         }
         return Disposable::create([weak = this->weak_from_this(), id] {
             if (auto self = weak.lock()) {
@@ -107,10 +132,17 @@ public:
     }
 
 private:
+    // Events that arrived while a new subscriber was still receiving its replay (guarded by stateMutex_).
+    struct Joining {
+        bool active = false;
+        std::deque<Event<T>> queue;
+    };
     struct Entry {
         std::uint64_t id;
         AnyObserver<T> observer;
+        std::shared_ptr<Joining> joining;
     };
+
     using Observers = std::vector<Entry>;
 
     // Takes only the state lock, so a subscription can end from any thread while another delivers.

@@ -4,6 +4,7 @@
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/TextField.h"
 #include "UIKit/Core/Layer.h"
 
 #include <algorithm>
@@ -51,10 +52,20 @@ void AlertController::setPreferredAction(const std::shared_ptr<AlertAction>& act
     rebuild();
 }
 
-void AlertController::addTextFieldWithConfigurationHandler(std::function<void(TextField&)>) {
+void AlertController::addTextFieldWithConfigurationHandler(std::function<void(TextField&)> configuration) {
     VL_ASSERT(style_ == AlertControllerStyleAlert, "Text fields can only be added to an alert controller of style "
                                                    "UIAlertControllerStyleAlert");
-    VL_ASSERTION_FAILURE("Text fields in alerts need the text field control");
+    auto field = std::make_shared<TextField>();
+    field->setBorderStyle(TextBorderStyleRoundedRect);
+    field->setFont(Font::systemFontOfSize(13));
+    if (configuration) {
+        configuration(*field);
+    }
+    textFields_.push_back(field);
+    if (card_) {
+        card_->addSubview(field);
+        view()->setNeedsLayout();
+    }
 }
 
 std::shared_ptr<Button> AlertController::buttonForAction(const std::shared_ptr<AlertAction>& action) const {
@@ -118,6 +129,9 @@ void AlertController::viewDidLoad() {
     messageLabel_->setNumberOfLines(0);
     messageLabel_->setAccessibilityIdentifier("AlertMessage");
     card_->addSubview(messageLabel_);
+    for (const auto& field : textFields_) {
+        card_->addSubview(field);
+    }
     rebuild();
 }
 
@@ -137,6 +151,10 @@ void AlertController::rebuild() {
     std::vector<std::shared_ptr<AlertAction>> ordered = actions_;
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const auto& a) { return a->style() != AlertActionStyleCancel; });
+    // Two actions side by side put cancel on the left.
+    if (style_ == AlertControllerStyleAlert && ordered.size() == 2 && ordered[1]->style() == AlertActionStyleCancel) {
+        std::swap(ordered[0], ordered[1]);
+    }
     std::weak_ptr<AlertController> weakSelf = std::static_pointer_cast<AlertController>(shared_from_this());
     for (const auto& action : ordered) {
         auto button = std::make_shared<Button>(ButtonTypeSystem);
@@ -182,6 +200,10 @@ void AlertController::viewDidLayoutSubviews() {
         const Size s = label->sizeThatFits({inner, 10000});
         label->setFrame({kPadding, y, inner, s.height});
         y += s.height + 4;
+    }
+    for (const auto& field : textFields_) {
+        field->setFrame({kPadding, y, inner, kFieldHeight});
+        y += kFieldHeight + 4;
     }
     y += kPadding - 4;
     const bool sideBySide = style_ == AlertControllerStyleAlert && buttons_.size() == 2;

@@ -11,7 +11,7 @@ namespace ui {
 
 class CollectionViewLayout;
 
-class CollectionViewDelegateFlowLayout : public CollectionViewDelegate {
+class CollectionViewDelegateFlowLayout : public virtual CollectionViewDelegate {
 public:
     virtual std::optional<Size> sizeForItemAtIndexPath(CollectionView& cv, CollectionViewLayout& layout,
                                                        const IndexPath& indexPath) {

@@ -596,7 +596,6 @@ Rect LayoutEngine::solvedFrame(const LayoutItem& item) {
 Size LayoutEngine::fittingSize(View& view, Size target, LayoutPriority horizontal, LayoutPriority vertical) {
     LayoutItemState& state = enter(view);
     // The view's own frame must not hold its size while it is measured.
-    std::optional<Solver::ConstraintId> savedSize[2] = {state.frame[2], state.frame[3]};
     const bool translating = view.translatesAutoresizingMaskIntoConstraints();
     if (translating) {
         remove(state.frame[2]);
@@ -641,7 +640,6 @@ Size LayoutEngine::fittingSize(View& view, Size target, LayoutPriority horizonta
         }
     }
     if (translating && view.translatesAutoresizingMaskIntoConstraints()) {
-        (void)savedSize;
         updateFrameConstraints(view, state);
     }
     touch();

@@ -5,13 +5,14 @@
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/Event.h"
-#include "UIKit/Controllers/KeyInput.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/TextField.h"
+#include "UIKit/Controls/TextInput.h"
 
 #include <chrono>
 
@@ -56,9 +57,9 @@ void collect(const std::shared_ptr<View>& view, const std::function<bool(const V
     }
 }
 
-std::shared_ptr<KeyInput> keyInput() {
+std::shared_ptr<TextInput> keyInput() {
     auto responder = Responder::currentFirstResponder();
-    return std::dynamic_pointer_cast<KeyInput>(responder);
+    return std::dynamic_pointer_cast<TextInput>(responder);
 }
 
 } // namespace
@@ -106,9 +107,17 @@ bool isVisible(const std::shared_ptr<View>& view) {
 
 std::vector<std::string> visibleTexts(const std::shared_ptr<View>& root) {
     std::vector<std::string> texts;
-    for (const auto& label : findViewsOfClass<Label>(root)) {
-        if (!label->text().empty() && isVisible(label)) {
-            texts.push_back(label->text());
+    for (const auto& view : findViews(root, [](const View& v) {
+             return dynamic_cast<const Label*>(&v) || dynamic_cast<const TextField*>(&v);
+         })) {
+        std::string text;
+        if (auto label = std::dynamic_pointer_cast<Label>(view)) {
+            text = label->text();
+        } else if (auto field = std::dynamic_pointer_cast<TextField>(view)) {
+            text = field->text();
+        }
+        if (!text.empty() && isVisible(view)) {
+            texts.push_back(std::move(text));
         }
     }
     return texts;
@@ -206,7 +215,11 @@ bool deleteBackward(int count) {
 
 bool pressReturn() {
     auto input = keyInput();
-    return input && input->returnKeyPressed();
+    if (!input) {
+        return false;
+    }
+    input->insertText("\n");
+    return true;
 }
 
 std::shared_ptr<ViewController> topViewController(const std::shared_ptr<Window>& window) {

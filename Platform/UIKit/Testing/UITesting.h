@@ -60,7 +60,7 @@ void swipe(const std::shared_ptr<View>& view, double dx, double dy);
 // Drags inside a scroll view by (dx, dy) (content moves the other way), then waits for it to settle.
 void scroll(const std::shared_ptr<View>& scrollView, double dx, double dy);
 
-// Typing into the first responder (it must accept key input); returns false when nothing takes the text.
+// Typing into the first responder (a text input); returns false when nothing takes the text.
 bool typeText(std::string_view text);
 bool deleteBackward(int count = 1);
 bool pressReturn();

@@ -31,6 +31,9 @@ TEST(Text, UTF16LengthsAndRanges) {
     EXPECT_EQ(text::utf16Offset(s, 5), 3u);
     EXPECT_EQ(text::utf16Range(s, 1, 5), (ns::Range{1, 2}));
     EXPECT_EQ(text::rangeOfComposedCharacterSequenceAtIndex(s, 4), (ns::Range{4, 2}));
+    // Inside a surrogate pair: the pair alone, not the letter before it.
+    EXPECT_EQ(text::rangeOfComposedCharacterSequenceAtIndex(s, 2), (ns::Range{1, 2}));
+    EXPECT_EQ(text::rangeOfComposedCharacterSequenceAtIndex(s, 1), (ns::Range{1, 2}));
     EXPECT_EQ(text::fromUTF16(text::toUTF16(s)), s);
     try {
         (void)text::substring(s, {5, 2});

@@ -238,3 +238,24 @@ TEST(URLSession, SynchronousLoadAndInvalidation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectToRule, ParsesAndMatchesHostPatterns) {
+    auto any = ns::ConnectToRule::parse("*.velbrin.localhost::127.0.0.1:8443");
+    ASSERT_TRUE(any);
+    EXPECT_TRUE(any->matches("app.velbrin.localhost", 443));
+    EXPECT_TRUE(any->matches("TKN.API.velbrin.localhost", 80));
+    EXPECT_FALSE(any->matches("velbrin.localhost", 443)) << "the suffix needs a label before it";
+    EXPECT_FALSE(any->matches("evilvelbrin.localhost", 443));
+    auto exact = ns::ConnectToRule::parse("localhost:8080:127.0.0.1:");
+    ASSERT_TRUE(exact);
+    EXPECT_TRUE(exact->matches("localhost", 8080));
+    EXPECT_FALSE(exact->matches("localhost", 8081));
+    EXPECT_EQ(exact->targetPort, 0);
+    for (const char* bad : {"", "a:b", "h:99999:t:1", "h:1::2", "h:x:t:1"}) {
+        EXPECT_FALSE(ns::ConnectToRule::parse(bad)) << bad;
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/TextField.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -266,9 +267,13 @@ TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
     }));
     EXPECT_THROW(alert->addAction(AlertAction::actionWithTitle("Close", AlertActionStyleCancel)),
                  ns::AssertionFailure);
+    alert->addTextFieldWithConfigurationHandler([](TextField& field) { field.setPlaceholder("Reason"); });
     root->present(alert, true);
     ASSERT_TRUE(uit::waitForAnimations());
     EXPECT_EQ(uit::presentedAlert(), alert);
+    ASSERT_TRUE(uit::tap(alert->textFields().front()));
+    ASSERT_TRUE(uit::typeText("Sold elsewhere"));
+    EXPECT_EQ(alert->textFields().front()->text(), "Sold elsewhere");
     EXPECT_TRUE(uit::isTextVisible(window, "Remove listing?"));
     ASSERT_TRUE(uit::tapAlertAction("Remove"));
     EXPECT_EQ(order, (std::vector<std::string>{"Remove", "dismissed"}));

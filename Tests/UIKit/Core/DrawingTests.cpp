@@ -7,13 +7,23 @@
 #include "UIKit/Core/Nib.h"
 #include "UIKit/Core/View.h"
 
+#include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Core/Exception.h"
+#include "Support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 using namespace ui;
+
+namespace {
+// Text measuring below must not depend on the machine's settings.
+const bool pinned = vltest::registerSetUp([] {
+    ns::setCurrentLocaleIdentifierForTesting("en_US");
+    ns::setCurrentTimeZoneNameForTesting("UTC");
+});
+} // namespace
 
 TEST(BezierPathTest, BoundsAndContainmentFollowTheFillRule) {
     auto ring = BezierPath::bezierPathWithOvalInRect(Rect(0, 0, 100, 100));

@@ -291,10 +291,11 @@ TEST_F(LayoutTest, BaselinesAlignAndFollowFontChanges) {
     auto small = std::make_shared<TextLikeView>(12, 3);
     root->addSubview(big);
     root->addSubview(small);
-    LayoutConstraint::activateConstraints({big->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
-                                           big->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                           small->leadingAnchor().constraintEqualToAnchor(big->trailingAnchor(), 8),
-                                           small->firstBaselineAnchor().constraintEqualToAnchor(big->firstBaselineAnchor())});
+    LayoutConstraint::activateConstraints(
+        {big->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
+         big->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+         small->leadingAnchor().constraintEqualToAnchor(big->trailingAnchor(), 8),
+         small->firstBaselineAnchor().constraintEqualToAnchor(big->firstBaselineAnchor())});
     root->layoutIfNeeded();
     EXPECT_EQ(small->frame().origin.y, 28);
     small->setAscender(20);
@@ -307,13 +308,13 @@ TEST_F(LayoutTest, WrappingTextGetsItsHeightOnceItsWidthIsKnown) {
     auto below = constrained();
     root->addSubview(text);
     root->addSubview(below);
-    LayoutConstraint::activateConstraints({text->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                           text->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 10),
-                                           text->trailingAnchor().constraintLessThanOrEqualToAnchor(root->leadingAnchor(), 110),
-                                           below->topAnchor().constraintEqualToAnchor(text->bottomAnchor(), 4),
-                                           below->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                           below->widthAnchor().constraintEqualToConstant(10),
-                                           below->heightAnchor().constraintEqualToConstant(10)});
+    LayoutConstraint::activateConstraints(
+        {text->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+         text->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 10),
+         text->trailingAnchor().constraintLessThanOrEqualToAnchor(root->leadingAnchor(), 110),
+         below->topAnchor().constraintEqualToAnchor(text->bottomAnchor(), 4),
+         below->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+         below->widthAnchor().constraintEqualToConstant(10), below->heightAnchor().constraintEqualToConstant(10)});
     root->layoutIfNeeded();
     EXPECT_EQ(text->frame(), Rect(10, 0, 100, 60)); // three lines at 100 points
     EXPECT_EQ(below->frame().origin.y, 64);

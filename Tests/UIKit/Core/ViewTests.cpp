@@ -7,6 +7,7 @@
 
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace ui;
@@ -203,4 +204,17 @@ TEST(ViewTest, TintIsInheritedAndTagsAreFound) {
     EXPECT_EQ(child->tintColor(), Color::greenColor());
     EXPECT_EQ(root->viewWithTag(6543), child);
     EXPECT_EQ(root->viewWithTag(1), nullptr);
+}
+
+TEST(ViewTest, TouchingViewsOffTheMainThreadAsserts) {
+    std::string message;
+    std::thread worker([&] {
+        try {
+            auto v = std::make_shared<View>();
+        } catch (const ns::AssertionFailure& failure) {
+            message = failure.what();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(message, "Must call from main thread only");
 }

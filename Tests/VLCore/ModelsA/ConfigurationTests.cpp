@@ -126,10 +126,8 @@ TEST(DateHelpersTest, ReadsTheFirstNineteenCharactersInGMT) {
         std::optional<double> seconds;
     };
     const Case cases[] = {
-        {"2021-03-01T19:30:00", 1614627000},
-        {"2021-03-01T19:30:00.000-0500", 1614627000},
-        {"2021-03-01T19:30", std::nullopt},
-        {"2021-13-01T19:30:00", std::nullopt},
+        {"2021-03-01T19:30:00", 1614627000},   {"2021-03-01T19:30:00.000-0500", 1614627000},
+        {"2021-03-01T19:30", std::nullopt},    {"2021-13-01T19:30:00", std::nullopt},
         {"not a date at all!!", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -93,9 +93,14 @@ TEST(MoneyTest, ReadsTypedText) {
         const char* expected;
     };
     const Case cases[] = {
-        {"en_US", "", "0"},          {"en_US", "nan", "0"},     {"en_US", "abc", "0"},
-        {"en_US", "1,234.50", "1234.5"}, {"en_US", "12,50", "12"}, {"en_US", " -3.25", "-3.25"},
-        {"de_DE", "1.234,50", "1234"}, {"en_GB", "1,000,000", "1000000"},
+        {"en_US", "", "0"},
+        {"en_US", "nan", "0"},
+        {"en_US", "abc", "0"},
+        {"en_US", "1,234.50", "1234.5"},
+        {"en_US", "12,50", "12"},
+        {"en_US", " -3.25", "-3.25"},
+        {"de_DE", "1.234,50", "1234"},
+        {"en_GB", "1,000,000", "1000000"},
     };
     for (const auto& c : cases) {
         const auto money = VLMoney::moneyWithStringAmount(c.text, "USD", ns::Locale(c.locale));
@@ -158,10 +163,10 @@ TEST(CurrencyAmountTest, ArithmeticRoundsByTheCurrency) {
         std::string code, amount, op, argument, expected;
     };
     const Case cases[] = {
-        {"USD", "10.129", "+", "0", "10.13"},   {"USD", "10.004", "+", "0.001", "10.01"},
-        {"USD", "-2.345", "neg", "", "2.35"},   {"USD", "19.99", "*", "3", "59.97"},
-        {"JPY", "100", "+", "0.5", "101"},      {"USD", "0", "neg", "", "0"},
-        {"USD", "20", "-", "7.5", "12.5"},      {"KWD", "1.0005", "+", "0", "1.001"},
+        {"USD", "10.129", "+", "0", "10.13"}, {"USD", "10.004", "+", "0.001", "10.01"},
+        {"USD", "-2.345", "neg", "", "2.35"}, {"USD", "19.99", "*", "3", "59.97"},
+        {"JPY", "100", "+", "0.5", "101"},    {"USD", "0", "neg", "", "0"},
+        {"USD", "20", "-", "7.5", "12.5"},    {"KWD", "1.0005", "+", "0", "1.001"},
     };
     for (const auto& c : cases) {
         const auto start = amount(c.amount, c.code);

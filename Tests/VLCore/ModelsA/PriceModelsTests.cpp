@@ -54,8 +54,8 @@ TEST(FeesTest, ReadsTheSellPriceAndArchives) {
 }
 
 TEST(FeesTest, AdditionalFeesWithoutAnyFeeStayUnset) {
-    const auto fees =
-        VLFees::initWithDictionary(json(R"({"sellFees": {"additionalSellFees": [{"x": 1}, {"additionalSellFee": 3}]}})"));
+    const auto fees = VLFees::initWithDictionary(
+        json(R"({"sellFees": {"additionalSellFees": [{"x": 1}, {"additionalSellFee": 3}]}})"));
     EXPECT_FALSE(fees->additionalSellFees());
     EXPECT_FALSE(VLFees::initWithDictionary(json("[]"))->buyFee());
     EXPECT_FALSE(roundTrip(std::make_shared<VLFees>())->additionalSellFees());
@@ -76,8 +76,8 @@ TEST(TaxTest, AmountsAndPercentagesByLocale) {
     };
     for (const auto& c : cases) {
         modelsa::PinnedLocale pinned(c.locale);
-        const auto tax = VLTax::initWithAmount(VLCurrencyAmount::initWithCurrencyCode("USD", std::string("0")), c.rate,
-                                               "VAT");
+        const auto tax =
+            VLTax::initWithAmount(VLCurrencyAmount::initWithCurrencyCode("USD", std::string("0")), c.rate, "VAT");
         EXPECT_EQ(tax->formattedPercentage(), c.percentage) << c.locale;
         EXPECT_EQ(VLTax::noTaxFormattedAmountWithCurrencyCode(std::nullopt), c.zeroUSD) << c.locale;
         EXPECT_EQ(VLTax::noTaxFormattedAmountWithCurrencyCode(std::string()), c.zeroUSD) << c.locale;
@@ -86,7 +86,8 @@ TEST(TaxTest, AmountsAndPercentagesByLocale) {
     modelsa::PinnedLocale pinned("en_US");
     EXPECT_EQ(VLTax::noTaxFormattedPercentage(), "0.00%");
     EXPECT_EQ(VLTax::noTaxFormattedAmountWithCurrencyCode("JPY"), "¥0");
-    const auto tax = VLTax::initWithAmount(VLCurrencyAmount::initWithCurrencyCode("USD", std::string("12.5")), 0.1f, "Tax");
+    const auto tax =
+        VLTax::initWithAmount(VLCurrencyAmount::initWithCurrencyCode("USD", std::string("12.5")), 0.1f, "Tax");
     EXPECT_EQ(tax->formattedAmount(), "$12.50");
     EXPECT_EQ(tax->title(), "Tax");
 }

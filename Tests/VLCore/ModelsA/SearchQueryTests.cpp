@@ -130,19 +130,21 @@ TEST_F(SearchQueryTest, RuleErrorsAreLoggedAndSkipped) {
     const Case cases[] = {
         {R"({"": "x"})", "Search Query rule error: rule key must be a non-empty string", 1},
         {R"({".filters": "x"})",
-         "Search Query rule error: selector rule parameter 'filters' has no matching selector 'setQueryFromRules_filters:'",
+         "Search Query rule error: selector rule parameter 'filters' has no matching selector "
+         "'setQueryFromRules_filters:'",
          1},
         {R"({"q": null})", "Search Query rule error: rule values can not contain 'NSNull'", 1},
         {R"({"q": {"or": 5}})", "Search Query rule error: dictionary values can not contain 'NSNumber'", 1},
-        {R"({"q": {"or": [["a", 7]]}})", "Search Query rule error: only single nested array values are allowed, found '7'",
-         1},
+        {R"({"q": {"or": [["a", 7]]}})",
+         "Search Query rule error: only single nested array values are allowed, found '7'", 1},
         {R"({"q": {"or": [{"x": 1}]}})",
          "Search Query rule error: dictionary value array must be strings are array of strings, it can not contain "
          "'NSDictionary'",
          1},
         {R"({"q": {"xor": ["a", "b"]}})", "Search Query rule error: invalid operator 'xor'", 2},
         {R"({".sort": {"name": "asc"}})",
-         "setQueryFromRules_sort error: order for field 'name' must be a NSNumber containing a VLSearchSortOrder, not a "
+         "setQueryFromRules_sort error: order for field 'name' must be a NSNumber containing a VLSearchSortOrder, not "
+         "a "
          "'NSString'",
          1},
     };

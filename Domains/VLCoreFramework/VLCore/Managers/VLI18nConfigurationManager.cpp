@@ -48,12 +48,14 @@ VLI18nConfigurationManager::configurationForCountryCode(const std::optional<std:
     }
 
     const ns::Value layer =
-        countryLayer ? *countryLayer
-                     : VLDictionary::dictionaryValueForKey(document, VLI18nConfigurationRestOfWorldKey).value_or(ns::Value());
+        countryLayer
+            ? *countryLayer
+            : VLDictionary::dictionaryValueForKey(document, VLI18nConfigurationRestOfWorldKey).value_or(ns::Value());
     const ns::Value baseRegion = VLDictionary::dictionaryValueForKeyPath(
         VLDictionary::dictionaryValueForKey(document, VLI18nConfigurationBaseKey).value_or(ns::Value()),
         VLI18nConfigurationDefaultKey, ns::Value());
-    const ns::Value countryRegion = VLDictionary::dictionaryValueForKey(layer, VLI18nConfigurationDefaultKey).value_or(ns::Value());
+    const ns::Value countryRegion =
+        VLDictionary::dictionaryValueForKey(layer, VLI18nConfigurationDefaultKey).value_or(ns::Value());
     ns::Value stateRegion;
     if (stateCode) {
         stateRegion = VLDictionary::dictionaryValueForKey(layer, *stateCode).value_or(ns::Value());

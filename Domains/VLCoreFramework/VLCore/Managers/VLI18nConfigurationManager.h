@@ -30,12 +30,13 @@ public:
 
     // The record of the device's current country.
     [[nodiscard]] std::shared_ptr<VLI18nConfiguration> deviceConfiguration();
-    [[nodiscard]] std::shared_ptr<VLI18nConfiguration> configurationForCountryCode(
-        const std::optional<std::string>& countryCode);
+    [[nodiscard]] std::shared_ptr<VLI18nConfiguration>
+    configurationForCountryCode(const std::optional<std::string>& countryCode);
     // Never null: a country without an entry gets the "rest_of_world" record; a state without an entry
     // its country's.
-    [[nodiscard]] std::shared_ptr<VLI18nConfiguration> configurationForCountryCode(
-        const std::optional<std::string>& countryCode, const std::optional<std::string>& stateCode);
+    [[nodiscard]] std::shared_ptr<VLI18nConfiguration>
+    configurationForCountryCode(const std::optional<std::string>& countryCode,
+                                const std::optional<std::string>& stateCode);
 
     // Replaces the document (country-first form) and drops the built records.
     void setConfigurations(const ns::Value& configurations, const std::optional<std::string>& fileVersion);

@@ -20,7 +20,8 @@ public:
 
     // The currency of a code from the table; 2 fraction digits when the table has no entry (or the entry
     // no "fractionDigits"). A missing code is a programming error.
-    [[nodiscard]] static std::shared_ptr<VLCurrency> initWithCurrencyCode(const std::optional<std::string>& currencyCode);
+    [[nodiscard]] static std::shared_ptr<VLCurrency>
+    initWithCurrencyCode(const std::optional<std::string>& currencyCode);
     // Fraction digits of a code by the table (2 when unlisted).
     [[nodiscard]] static unsigned long fractionDigitsForCurrencyCode(const std::string& currencyCode);
 

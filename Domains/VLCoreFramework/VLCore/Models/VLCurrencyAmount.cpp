@@ -48,8 +48,9 @@ std::shared_ptr<VLCurrencyAmount> VLCurrencyAmount::initWithDictionary(const ns:
     return initWithCurrencyCode(currency, amount, VLLocale::posixLocale());
 }
 
-std::shared_ptr<VLCurrencyAmount> VLCurrencyAmount::initWithCurrencyCode(const std::optional<std::string>& currencyCode,
-                                                                         const std::optional<std::string>& amountString) {
+std::shared_ptr<VLCurrencyAmount>
+VLCurrencyAmount::initWithCurrencyCode(const std::optional<std::string>& currencyCode,
+                                       const std::optional<std::string>& amountString) {
     return initWithCurrencyCode(currencyCode, amountString, VLLocale::posixLocale());
 }
 
@@ -99,7 +100,8 @@ std::string VLCurrencyAmount::description() const {
 
 bool VLCurrencyAmount::isEqual(const ns::Object* other) const {
     const auto* amount = dynamic_cast<const VLCurrencyAmount*>(other);
-    return amount && currency_->isEqual(amount->currency_.get()) && amount_.compare(amount->amount_) == ns::NSOrderedSame;
+    return amount && currency_->isEqual(amount->currency_.get()) &&
+           amount_.compare(amount->amount_) == ns::NSOrderedSame;
 }
 
 std::size_t VLCurrencyAmount::hash() const {
@@ -122,7 +124,8 @@ std::shared_ptr<VLCurrencyAmount> VLCurrencyAmount::initWithCoder(ns::KeyedUnarc
 
 // --- Math ---
 
-std::shared_ptr<VLCurrencyAmount> VLCurrencyAmount::moneyByAddingAmount(const std::optional<ns::Decimal>& amount) const {
+std::shared_ptr<VLCurrencyAmount>
+VLCurrencyAmount::moneyByAddingAmount(const std::optional<ns::Decimal>& amount) const {
     assertGoodArgument(amount);
     return std::make_shared<VLCurrencyAmount>(currency_, amount_.adding(*amount, currency_->decimalBehavior()));
 }

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] static std::shared_ptr<VLCurrencyAmount> initWithDictionary(const ns::Value& dictionary);
     // The text read in the POSIX locale.
     [[nodiscard]] static std::shared_ptr<VLCurrencyAmount>
-    initWithCurrencyCode(const std::optional<std::string>& currencyCode, const std::optional<std::string>& amountString);
+    initWithCurrencyCode(const std::optional<std::string>& currencyCode,
+                         const std::optional<std::string>& amountString);
     // The text sanitised and read with the locale's decimal separator, unrounded; NaN when unreadable.
     [[nodiscard]] static std::shared_ptr<VLCurrencyAmount>
     initWithCurrencyCode(const std::optional<std::string>& currencyCode, const std::optional<std::string>& amountString,

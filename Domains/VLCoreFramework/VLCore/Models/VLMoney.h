@@ -35,8 +35,8 @@ public:
                                                                         std::optional<std::string> currency,
                                                                         const std::optional<ns::Locale>& locale);
     // Grouping separators removed from all but the last three UTF-16 units.
-    [[nodiscard]] static std::string stringByRemovingThousandsSeparatorsFromString(
-        std::string_view text, const std::optional<ns::Locale>& locale);
+    [[nodiscard]] static std::string
+    stringByRemovingThousandsSeparatorsFromString(std::string_view text, const std::optional<ns::Locale>& locale);
 
     [[nodiscard]] const std::optional<ns::Decimal>& amount() const { return amount_; }
     void setAmount(std::optional<ns::Decimal> amount) { amount_ = std::move(amount); }

@@ -28,7 +28,8 @@ public:
     // The rate as a percentage with two fraction digits ("13.00%").
     [[nodiscard]] std::string formattedPercentage() const;
     // Zero in the currency (USD for none or empty).
-    [[nodiscard]] static std::string noTaxFormattedAmountWithCurrencyCode(const std::optional<std::string>& currencyCode);
+    [[nodiscard]] static std::string
+    noTaxFormattedAmountWithCurrencyCode(const std::optional<std::string>& currencyCode);
     [[nodiscard]] static std::string noTaxFormattedPercentage();
 
     [[nodiscard]] std::string className() const override { return "VLTax"; }

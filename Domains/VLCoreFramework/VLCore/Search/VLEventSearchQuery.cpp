@@ -67,10 +67,28 @@ std::shared_ptr<VLEventSearchQuery> VLEventSearchQuery::initWithRules(const ns::
 void VLEventSearchQuery::setup() {
     VLSearchQuery::setup();
     setParameters(eventSearchParameters());
-    setFieldList({"*", "numFound", "id", "status", "name", "description", "eventUrl", "eventDateLocal", "eventDateUTC",
-                  "distance", "bobId", "venue", "ticketInfo", "ancestors", "categoriesCollection",
-                  "groupingsCollection", "performersCollection", "images", "displayAttributes", "mobileAttributes",
-                  "eventAttributes", "score"});
+    setFieldList({"*",
+                  "numFound",
+                  "id",
+                  "status",
+                  "name",
+                  "description",
+                  "eventUrl",
+                  "eventDateLocal",
+                  "eventDateUTC",
+                  "distance",
+                  "bobId",
+                  "venue",
+                  "ticketInfo",
+                  "ancestors",
+                  "categoriesCollection",
+                  "groupingsCollection",
+                  "performersCollection",
+                  "images",
+                  "displayAttributes",
+                  "mobileAttributes",
+                  "eventAttributes",
+                  "score"});
     setSortFields({"popularity", "status", "name", "eventDateLocal", "eventDateUtc", "distance", "venueName", "city",
                    "state", "country", "postalCode", "minPrice", "maxPrice", "totalTickets", "trending"});
     setupEventStatuses();

@@ -1,0 +1,171 @@
+#include "VLUtilities/UI/VLButton.h"
+#include "VLUtilities/UI/VLColor.h"
+#include "VLUtilities/UI/VLFont.h"
+#include "VLUtilities/UI/VLImage.h"
+#include "VLUtilities/UI/VLLabel.h"
+#include "VLUtilities/UI/VLView.h"
+#include "VLUtilities/UI/VLViewController.h"
+
+#include "UtilitiesTestSupport.h"
+
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/NavigationItem.h"
+#include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
+#include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Controls/TableViewCell.h"
+#include "UIKit/Testing/UITesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+class VLEventCell : public ui::TableViewCell {};
+
+namespace {
+class VLUITest : public vlutiltest::PinnedTest {};
+} // namespace
+
+TEST_F(VLUITest, HexColoursAndThePalette) {
+    EXPECT_EQ(VLColor::colorWithHexValue("#3FA9FF"), ui::Color::colorWithRGB(0x3FA9FF));
+    EXPECT_EQ(VLColor::colorWithHexValue("1877f2"), ui::Color::colorWithRGB(0x1877F2));
+    for (const char* bad : {"", "#", "#12345", "#1234567", "GGGGGG", "#12 456"}) {
+        EXPECT_FALSE(VLColor::colorWithHexValue(bad)) << bad;
+    }
+    // Every name resolves, and the two spellings of a colour agree.
+    for (const auto& name : VLColor::paletteColorNames()) {
+        EXPECT_TRUE(VLColor::paletteColorNamed(name)) << name;
+    }
+    EXPECT_EQ(VLColor::velbrinGray50Color(), VLColor::velBrinGray50Color());
+    EXPECT_EQ(VLColor::velbrinPinkColor(), *VLColor::paletteColorNamed("velbrinPinkColor"));
+    EXPECT_EQ(VLColor::whiteClearColor(), ui::Color(1, 1, 1, 0));
+    EXPECT_DOUBLE_EQ(VLColor::velBrinPurpleColorWithAlpha(0.3).alpha(), 0.3);
+    EXPECT_EQ(VLColor::velBrinAccentColorForObject("Taylor"), VLColor::velBrinAccentColorForObject("Taylor"));
+}
+
+TEST_F(VLUITest, BrandFontsKeepTheSizeAsked) {
+    const std::pair<ui::Font, ui::FontWeight> fonts[] = {
+        {VLFont::velBrinFontOfSize(13), ui::FontWeightRegular},
+        {VLFont::lightVelbrinFontOfSize(13), ui::FontWeightLight},
+        {VLFont::mediumVelBrinFontOfSize(13), ui::FontWeightMedium},
+        {VLFont::semiboldVelbrinFontOfSize(13), ui::FontWeightSemibold},
+        {VLFont::boldVelBrinFontOfSize(13), ui::FontWeightBold},
+    };
+    for (const auto& [font, weight] : fonts) {
+        EXPECT_EQ(font.pointSize(), 13);
+        EXPECT_EQ(font.familyName(), "Inter");
+        EXPECT_EQ(font.weight(), weight);
+    }
+    EXPECT_FALSE(VLFont::velBrinFontWithName("NoSuchFace-Medium", 32));
+
+    const auto font = VLFont::velBrinFontOfSize(30);
+    const double wide = VLFont::maxFontSizeForStrings({"Sold out", "Few left"}, font, {400, 100}, 1);
+    const double narrow = VLFont::maxFontSizeForStrings({"Sold out", "Few left"}, font, {60, 100}, 1);
+    EXPECT_EQ(wide, 30);
+    EXPECT_LT(narrow, wide);
+    EXPECT_LE(VLFont::widthUsingFont("Sold out", font.fontWithSize(narrow)), 60);
+}
+
+TEST_F(VLUITest, ButtonLooksAndStateBackgrounds) {
+    auto button = VLButton::buttonWithVelbrinType(VLButtonTypeCallToAction);
+    EXPECT_EQ(button->titleColorForState(ui::ControlStateNormal), VLColor::velbrinWhiteColor());
+    ASSERT_TRUE(button->backgroundImageForState(ui::ControlStateNormal));
+    EXPECT_EQ(button->titleLabel()->font().familyName(), "Inter");
+    VLButton::setBackgroundColor(*button, VLColor::velbrinTealColor(), ui::ControlStateSelected);
+    EXPECT_TRUE(button->backgroundImageForState(ui::ControlStateSelected));
+    // An unknown look changes nothing.
+    const auto before = button->titleColorForState(ui::ControlStateNormal);
+    VLButton::setButtonType(*button, 99);
+    EXPECT_EQ(button->titleColorForState(ui::ControlStateNormal), before);
+    EXPECT_EQ(VLImage::closeButtonImageDarkTheme()->size(), (ui::Size{24, 24}));
+
+    const auto photo = VLImage::imageFromColor(VLColor::velbrinTealColor(), {40, 20});
+    EXPECT_EQ(VLImage::imageByCroppingToRatio(*photo, 1)->size(), (ui::Size{20, 20}));
+    EXPECT_EQ(VLImage::imageByCroppingToRatio(*photo, 4)->size(), (ui::Size{40, 10}));
+    EXPECT_FALSE(VLImage::imageByCroppingToRatio(*photo, 0));
+    const auto turned = VLImage::rotateByRadians(*photo, M_PI / 2)->size();
+    EXPECT_NEAR(turned.width, 20, 1e-9);
+    EXPECT_NEAR(turned.height, 40, 1e-9);
+    EXPECT_EQ(VLImage::coloredImageWithColor(*photo, VLColor::velbrinPinkColor())->size(), photo->size());
+}
+
+TEST_F(VLUITest, FrameAccessorsPinningAndSeparators) {
+    auto parent = std::make_shared<ui::View>(ui::Rect(0, 0, 320, 200));
+    auto child = std::make_shared<ui::View>(ui::Rect(0, 0, 10, 10));
+    VLView::setTop(*child, 5);
+    VLView::setWidth(*child, 40);
+    EXPECT_EQ(VLView::bottom(*child), 15);
+    EXPECT_EQ(VLView::right(*child), 40);
+
+    EXPECT_TRUE(VLView::pinEdgesToSuperView(*child).empty()); // no superview yet
+    parent->addSubview(child);
+    const auto constraints = VLView::pinEdgesToSuperViewWithLeading(*child, 16, 8, 4, 2);
+    EXPECT_EQ(constraints.size(), 4u);
+    parent->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), ui::Rect(16, 4, 296, 194));
+
+    VLView::addSeparatorLineWithColor(*parent, VLColor::velBrinDividerColor(), 15);
+    VLView::addSeparatorLineWithColor(*parent, VLColor::velBrinDividerColor(), 15);
+    parent->layoutIfNeeded();
+    auto lines = ui::testing::findViews(
+        parent, [](const ui::View& v) { return v.accessibilityIdentifier() == "VLSeparatorLine"; });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->frame(), ui::Rect(15, 199, 290, 1));
+    VLView::removeSeparatorLine(*parent);
+    EXPECT_EQ(parent->subviews().size(), 1u);
+}
+
+TEST_F(VLUITest, CellIdentifiersAndInterfaceFiles) {
+    EXPECT_EQ(VLView::cellIdentifier<VLEventCell>(), "VLEventCell");
+    EXPECT_FALSE(VLView::nibInstance<VLEventCell>());
+    EXPECT_FALSE(VLView::defaultNib<VLEventCell>());
+    ui::Nib::registerViewBuilder("VLEventCell",
+                                 [](const std::shared_ptr<ns::Object>&) { return std::make_shared<VLEventCell>(); });
+    EXPECT_TRUE(VLView::nibInstance<VLEventCell>());
+    EXPECT_TRUE(VLView::defaultNib<VLEventCell>());
+    ui::Nib::unregisterBuilder("VLEventCell");
+}
+
+TEST_F(VLUITest, GoBackGesturePopsOneScreen) {
+    auto root = std::make_shared<ui::ViewController>();
+    auto navigation = std::make_shared<ui::NavigationController>(root);
+    auto details = std::make_shared<ui::ViewController>();
+    VLViewController::pushViewController(*root, details, true);
+    ASSERT_TRUE(ui::testing::waitForAnimations());
+    EXPECT_TRUE(details->hidesBottomBarWhenPushed());
+    ASSERT_EQ(navigation->topViewController(), details);
+
+    VLViewController::addGoBackGesture(*details);
+    VLViewController::addGoBackGesture(*details);
+    EXPECT_EQ(details->view()->gestureRecognizers().size(), 1u);
+    auto gesture = details->view()->gestureRecognizers().front();
+    gesture->setState(ui::GestureRecognizerStateBegan);
+    gesture->setState(ui::GestureRecognizerStateEnded);
+    ASSERT_TRUE(ui::testing::waitForAnimations());
+    EXPECT_EQ(navigation->topViewController(), root);
+
+    VLViewController::addDoneButtonInNavigationBar(*root);
+    EXPECT_EQ(root->navigationItem()->rightBarButtonItem()->title(), "Done");
+    VLViewController::removeGoBackGesture(*details);
+    EXPECT_FALSE(VLViewController::hasGoBackGesture(*details));
+}
+
+TEST_F(VLUITest, LabelsFitAndMeasure) {
+    ui::Label label;
+    label.setFrame({0, 0, 100, 20});
+    label.setFont(VLFont::velBrinFontOfSize(14));
+    VLLabel::fitOneLine(label);
+    EXPECT_EQ(label.numberOfLines(), 1);
+    EXPECT_TRUE(label.adjustsFontSizeToFitWidth());
+    const double one = VLLabel::heightForText(label, "Short");
+    const double many = VLLabel::heightForText(label, "A much longer text that wraps over several lines here");
+    EXPECT_GT(one, 0);
+    EXPECT_GT(many, one * 2);
+
+    ui::AttributedString text("Read the terms");
+    ui::TextAttributes link;
+    link.link = "https://example.com/terms";
+    text.addAttributes(link, ns::makeRange(9, 5));
+    VLAttributedString::setLinkFont(text, VLFont::boldVelbrinFontOfSize(12));
+    EXPECT_EQ(text.attributesAtIndex(10).font, VLFont::boldVelbrinFontOfSize(12));
+    EXPECT_FALSE(text.attributesAtIndex(2).font);
+}
