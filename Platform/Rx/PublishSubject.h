@@ -29,6 +29,7 @@ public:
     template <class... Args> Disposable subscribe(Args&&... args) const {
         return asObservable().subscribe(std::forward<Args>(args)...);
     }
+    template <class Target> Disposable bind(const Target& target) const { return asObservable().bind(target); }
     [[nodiscard]] bool hasObservers() const { return core_->hasObservers(); }
 
 private:

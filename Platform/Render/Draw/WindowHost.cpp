@@ -87,7 +87,7 @@ void WindowHost::close() {
         SDL_StopTextInput();
         SDL_DestroyWindow(asWindow(sdlWindow_));
         sdlWindow_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Video stays initialised: quitting it unloads the X11 libraries SDL opened, with their caches.
     }
     closed_ = true;
 }

@@ -88,7 +88,10 @@ TEST_F(DateRangeTest, EqualityAndCopy) {
     EXPECT_EQ(copy->hash(), a.hash());
     EXPECT_FALSE(VLDateRange(at(kNow), std::nullopt).isEqual(&a));
     // A missing date counts as the 1970 epoch.
-    EXPECT_TRUE(VLDateRange(std::nullopt, at(5)).isEqual(std::make_shared<VLDateRange>(at(0), at(5))));
+    const VLDateRange openStart(std::nullopt, at(5));
+    const VLDateRange epochStart(at(0), at(5));
+    EXPECT_TRUE(openStart.isEqual(&epochStart));
+    EXPECT_EQ(openStart.hash(), epochStart.hash());
 }
 
 TEST_F(DateRangeTest, LoadsTheStoredSelection) {

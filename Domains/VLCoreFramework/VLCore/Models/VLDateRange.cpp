@@ -59,6 +59,7 @@ bool VLDateRange::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLDateRange::hash() const {
-    const auto part = [](const std::optional<ns::Date>& date) { return date ? date->hash() : std::size_t{0}; };
-    return part(startingDate_) ^ part(endingDate_);
+    // By the seconds equality compares, so a missing date hashes as the 1970 epoch it equals.
+    const std::hash<double> part;
+    return part(secondsOf(startingDate_)) ^ part(secondsOf(endingDate_));
 }

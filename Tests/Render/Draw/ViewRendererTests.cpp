@@ -1,0 +1,111 @@
+#include "Render/Draw/ScreenshotOption.h"
+#include "Render/Draw/ViewRenderer.h"
+#include "Support/TestEnvironment.h"
+#include "UIKit/Controls/Label.h"
+#include "UIKit/Core/BezierPath.h"
+#include "UIKit/Core/GraphicsContext.h"
+#include "UIKit/Controllers/Window.h"
+#include "UIKit/Core/Layer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ui;
+
+namespace {
+
+// Fills a circle through the drawing context handed to custom drawing.
+class Dot : public View {
+public:
+    using View::View;
+    void draw(GraphicsContext& context, const Rect& rect) override {
+        context.setFillColor(Color::greenColor());
+        context.fillEllipseInRect(rect);
+    }
+};
+
+std::string hex(const Color& c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X%02X%02X/%02X", int(c.red() * 255 + 0.5), int(c.green() * 255 + 0.5),
+                  int(c.blue() * 255 + 0.5), int(c.alpha() * 255 + 0.5));
+    return text;
+}
+
+} // namespace
+
+TEST(ViewRendererTests, DrawsLookAndGeometryOfTheTree) {
+    auto root = std::make_shared<View>(Rect{0, 0, 100, 100});
+    root->setBackgroundColor(Color::whiteColor());
+    auto add = [&](Rect frame, Color color) {
+        auto v = std::make_shared<View>(frame);
+        v->setBackgroundColor(color);
+        root->addSubview(v);
+        return v;
+    };
+    add({0, 0, 10, 10}, Color::redColor());
+    add({10, 0, 10, 10}, Color::blueColor())->setHidden(true);
+    add({20, 0, 10, 10}, Color::blackColor())->setAlpha(0.5);
+    auto rounded = add({30, 0, 20, 20}, Color::redColor());
+    rounded->layer()->setCornerRadius(10);
+    auto bordered = add({60, 0, 20, 20}, Color::whiteColor());
+    bordered->layer()->setBorderWidth(2);
+    bordered->layer()->setBorderColor(Color::blueColor());
+    auto clip = add({0, 40, 20, 20}, Color::whiteColor());
+    clip->setClipsToBounds(true);
+    auto overflow = std::make_shared<View>(Rect{10, 10, 30, 30});
+    overflow->setBackgroundColor(Color::blackColor());
+    clip->addSubview(overflow);
+    auto moved = add({40, 40, 10, 10}, Color::blueColor());
+    moved->setTransform(AffineTransform::makeTranslation(20, 0));
+    auto dot = std::make_shared<Dot>(Rect{0, 70, 20, 20});
+    root->addSubview(dot);
+
+    auto bitmap = render::ViewRenderer::renderBitmap(root, 2);
+    ASSERT_EQ(bitmap->width, 200);
+    auto at = [&](double x, double y) { return hex(bitmap->colorAt(int(x * 2), int(y * 2))); };
+    struct Case {
+        double x, y;
+        const char* colour;
+        const char* what;
+    };
+    for (const Case& c : {Case{5, 5, "FF0000/FF", "background"}, Case{15, 5, "FFFFFF/FF", "hidden"},
+                          Case{25, 5, "7F7F7F/FF", "half alpha"}, Case{31, 1, "FFFFFF/FF", "rounded corner"},
+                          Case{40, 10, "FF0000/FF", "rounded middle"}, Case{60.5, 10, "0000FF/FF", "border"},
+                          Case{70, 10, "FFFFFF/FF", "inside border"}, Case{15, 55, "000000/FF", "clipped child"},
+                          Case{25, 55, "FFFFFF/FF", "clipped away"}, Case{45, 45, "FFFFFF/FF", "moved from"},
+                          Case{65, 45, "0000FF/FF", "moved to"}, Case{10, 80, "00FF00/FF", "custom drawing"}}) {
+        EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
+    }
+}
+
+TEST(ViewRendererTests, LabelTextAndScreenshotFile) {
+    auto root = std::make_shared<View>(Rect{0, 0, 120, 40});
+    root->setBackgroundColor(Color::whiteColor());
+    auto label = std::make_shared<Label>(Rect{0, 0, 120, 40});
+    label->setText("Tickets");
+    label->setTextAlignment(TextAlignmentCenter);
+    label->setTextColor(Color::redColor());
+    root->addSubview(label);
+    auto bitmap = render::ViewRenderer::renderBitmap(root, 1);
+    int red = 0, leftInk = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Color c = bitmap->colorAt(x, y);
+            if (c.red() > 0.8 && c.green() < 0.5) {
+                ++red;
+                leftInk += x < 20 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(red, 40);
+    EXPECT_EQ(leftInk, 0) << "centred text leaves the left edge empty";
+
+    auto window = std::make_shared<Window>(Rect{0, 0, 120, 40});
+    window->addSubview(root);
+    const char* argv[] = {"app", "--screenshot", "shots"};
+    ASSERT_EQ(render::ScreenshotOption::directoryFromArguments(3, argv), "shots");
+    const auto path = render::ScreenshotOption::write(window, vltest::temporaryRoot() + "/shots", "label");
+    ASSERT_TRUE(path.has_value());
+    EXPECT_TRUE(std::filesystem::exists(*path));
+}
