@@ -5,7 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
-#include <source_location>
+#include "Diagnostics/SourceLocation.h"
 #include <string>
 #include <string_view>
 
@@ -17,17 +17,17 @@ void setAssertionsFatal(bool fatal);
 
 void logAssertionFailure(std::string_view message, std::string_view file, std::uint32_t line);
 inline void logAssertionFailure(std::string_view message,
-                                std::source_location where = std::source_location::current()) {
+                                diag::SourceLocation where = diag::SourceLocation::current()) {
     logAssertionFailure(message, where.file_name(), where.line());
 }
 // The message is built only when the assertion fails.
 template <std::invocable F>
-void logAssertionFailureLazy(F&& message, std::source_location where = std::source_location::current()) {
+void logAssertionFailureLazy(F&& message, diag::SourceLocation where = diag::SourceLocation::current()) {
     logAssertionFailure(std::string(message()), where.file_name(), where.line());
 }
 // Both the condition and the message are evaluated lazily.
 template <std::invocable C, std::invocable M>
-void logAssert(C&& condition, M&& message, std::source_location where = std::source_location::current()) {
+void logAssert(C&& condition, M&& message, diag::SourceLocation where = diag::SourceLocation::current()) {
     if (!condition()) {
         logAssertionFailure(std::string(message()), where.file_name(), where.line());
     }

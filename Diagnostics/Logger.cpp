@@ -77,12 +77,12 @@ std::string Logger::readableTypeName(const std::type_info& type) {
 }
 
 void Logger::local(Severity severity, std::string_view message, const ns::ErrorPtr& error,
-                   std::source_location where) const noexcept {
+                   diag::SourceLocation where) const noexcept {
     log(false, severity, message, error, where.file_name(), where.function_name(), where.line());
 }
 
 void Logger::external(Severity severity, std::string_view message, const ns::ErrorPtr& error,
-                      std::source_location where) const noexcept {
+                      diag::SourceLocation where) const noexcept {
     log(true, severity, message, error, where.file_name(), where.function_name(), where.line());
 }
 

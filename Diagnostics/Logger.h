@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
+#include "Diagnostics/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -36,9 +36,9 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
 
     void local(Severity severity, std::string_view message, const ns::ErrorPtr& error = nullptr,
-               std::source_location where = std::source_location::current()) const noexcept;
+               diag::SourceLocation where = diag::SourceLocation::current()) const noexcept;
     void external(Severity severity, std::string_view message, const ns::ErrorPtr& error = nullptr,
-                  std::source_location where = std::source_location::current()) const noexcept;
+                  diag::SourceLocation where = diag::SourceLocation::current()) const noexcept;
     // The same with the origin given explicitly.
     void log(bool external, Severity severity, std::string_view message, const ns::ErrorPtr& error,
              std::string_view file, std::string_view function, std::uint32_t line) const noexcept;

@@ -10,6 +10,10 @@ if(VL_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(vl_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Coverage feedback for libFuzzer in every library the fuzz targets link.
+    target_compile_options(vl_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt, in name order.
 function(vl_add_subdirectories)

@@ -1,5 +1,5 @@
-// Time per frame (reported in milliseconds) of the table screen at 390×844 points, scale 3: a scroll step, the layout pass
-// (cells reused) and drawing the window into a bitmap.
+// Time per frame (reported in milliseconds) of the table screen at 390×844 points, scale 3: a scroll step, the layout
+// pass (cells reused) and drawing the window into a bitmap.
 
 #include "TestApp.h"
 

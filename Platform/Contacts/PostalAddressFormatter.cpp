@@ -13,9 +13,9 @@ namespace {
 enum class Layout { CityStatePostal, PostalCity, LinePerPart };
 
 Layout layoutForCountry(std::string_view isoCode) {
-    static constexpr std::array<std::string_view, 22> postalFirst = {
-        "AT", "BE", "CH", "CZ", "DE", "DK", "ES", "FI", "FR", "GR", "HU",
-        "IS", "IT", "LU", "MX", "NL", "NO", "PL", "PT", "SE", "SK", "BR"};
+    static constexpr std::array<std::string_view, 22> postalFirst = {"AT", "BE", "CH", "CZ", "DE", "DK", "ES", "FI",
+                                                                     "FR", "GR", "HU", "IS", "IT", "LU", "MX", "NL",
+                                                                     "NO", "PL", "PT", "SE", "SK", "BR"};
     static constexpr std::array<std::string_view, 2> linePerPart = {"GB", "IE"};
     const std::string code = ns::text::uppercased(isoCode);
     if (std::find(postalFirst.begin(), postalFirst.end(), code) != postalFirst.end()) {
@@ -47,8 +47,7 @@ std::string PostalAddressFormatter::stringFromPostalAddress(const PostalAddress&
     return stringFromPostalAddress(address, style_);
 }
 
-std::string PostalAddressFormatter::stringFromPostalAddress(const PostalAddress& address,
-                                                            PostalAddressFormatterStyle) {
+std::string PostalAddressFormatter::stringFromPostalAddress(const PostalAddress& address, PostalAddressFormatterStyle) {
     std::vector<std::string> lines;
     auto add = [&lines](std::string line) {
         if (!line.empty()) {

@@ -18,8 +18,8 @@ double Location::distanceFromLocation(const Location& other) const {
     const double lat2 = other.coordinate_.latitude * kRadiansPerDegree;
     const double dLat = lat2 - lat1;
     const double dLon = (other.coordinate_.longitude - coordinate_.longitude) * kRadiansPerDegree;
-    const double a =
-        std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(lat1) * std::cos(lat2) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(lat1) * std::cos(lat2) * std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2 * kEarthRadiusMetres * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
@@ -42,8 +42,7 @@ void Location::encodeWithCoder(ns::KeyedArchiver& coder) const {
 }
 
 std::shared_ptr<Location> Location::initWithCoder(ns::KeyedUnarchiver& coder) {
-    return std::make_shared<Location>(coder.decodeDoubleForKey("latitude"),
-                                      coder.decodeDoubleForKey("longitude"));
+    return std::make_shared<Location>(coder.decodeDoubleForKey("latitude"), coder.decodeDoubleForKey("longitude"));
 }
 
 } // namespace cl

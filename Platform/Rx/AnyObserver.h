@@ -52,12 +52,13 @@ public:
                            [handler] { handler(Event<T>::completed()); })) {}
 
     template <class N, class E, class C> [[nodiscard]] static AnyObserver make(N onNext, E onError, C onCompleted) {
-        return AnyObserver(std::make_shared<detail::LambdaObserver<T, N, E, C>>(
-            std::move(onNext), std::move(onError), std::move(onCompleted)));
+        return AnyObserver(std::make_shared<detail::LambdaObserver<T, N, E, C>>(std::move(onNext), std::move(onError),
+                                                                                std::move(onCompleted)));
     }
     // A sink of next values only: errors and completion are ignored.
     template <class N> [[nodiscard]] static AnyObserver onNextOnly(N onNext) {
-        return make(std::move(onNext), [](const ns::ErrorPtr&) {}, [] {});
+        return make(
+            std::move(onNext), [](const ns::ErrorPtr&) {}, [] {});
     }
 
     void onNext(const T& value) const {

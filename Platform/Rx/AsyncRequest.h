@@ -13,8 +13,8 @@ namespace rx {
 // `start(onSuccess, onError)` begins the call and returns the function that cancels it (or nullptr). The
 // callbacks may come on any thread, at most one of them once; cancellation is not called after an answer.
 template <class T>
-using AsyncStart = std::function<std::function<void()>(std::function<void(T)> onSuccess,
-                                                       std::function<void(ns::ErrorPtr)> onError)>;
+using AsyncStart =
+    std::function<std::function<void()>(std::function<void(T)> onSuccess, std::function<void(ns::ErrorPtr)> onError)>;
 
 template <class T> [[nodiscard]] Single<T> fromAsync(AsyncStart<T> start) {
     return Single<T>::create([start = std::move(start)](const SingleObserver<T>& observer) {

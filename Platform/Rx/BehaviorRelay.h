@@ -17,9 +17,12 @@ public:
     void accept(const T& value) const { core_->on(Event<T>::next(value)); }
 
     [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create([core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
+        return Observable<T>::create(
+            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
     }
-    [[nodiscard]] Driver<T> asDriver() const { return Driver<T>::fromSource(asObservable().observeOn(MainScheduler::instance())); }
+    [[nodiscard]] Driver<T> asDriver() const {
+        return Driver<T>::fromSource(asObservable().observeOn(MainScheduler::instance()));
+    }
     // Values only: a failure or completion sent to a relay is ignored.
     [[nodiscard]] AnyObserver<T> asObserver() const {
         return AnyObserver<T>::onNextOnly([core = core_](const T& v) { core->on(Event<T>::next(v)); });

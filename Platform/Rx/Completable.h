@@ -21,25 +21,31 @@ public:
     Completable() = default;
 
     template <class F> [[nodiscard]] static Completable create(F subscribe) {
-        return Completable(Observable<Unit>::create([subscribe = std::move(subscribe)](const AnyObserver<Unit>& observer) {
-            return subscribe(CompletableObserver(observer));
-        }));
+        return Completable(
+            Observable<Unit>::create([subscribe = std::move(subscribe)](const AnyObserver<Unit>& observer) {
+                return subscribe(CompletableObserver(observer));
+            }));
     }
     [[nodiscard]] static Completable empty() { return Completable(Observable<Unit>::empty()); }
-    [[nodiscard]] static Completable error(ns::ErrorPtr error) { return Completable(Observable<Unit>::error(std::move(error))); }
+    [[nodiscard]] static Completable error(ns::ErrorPtr error) {
+        return Completable(Observable<Unit>::error(std::move(error)));
+    }
     [[nodiscard]] static Completable never() { return Completable(); }
     template <class F> [[nodiscard]] static Completable deferred(F factory) {
-        return Completable(Observable<Unit>::deferred([factory = std::move(factory)] { return factory().asObservable(); }));
+        return Completable(
+            Observable<Unit>::deferred([factory = std::move(factory)] { return factory().asObservable(); }));
     }
     // The end of any stream, its values dropped.
     template <class T> [[nodiscard]] static Completable fromObservable(const Observable<T>& source) {
         return Completable(Observable<Unit>::create([source](const AnyObserver<Unit>& observer) {
-            return source.subscribe(AnyObserver<T>::make([](const T&) {}, [observer](const ns::ErrorPtr& e) { observer.onError(e); },
+            return source.subscribe(AnyObserver<T>::make([](const T&) {},
+                                                         [observer](const ns::ErrorPtr& e) { observer.onError(e); },
                                                          [observer] { observer.onCompleted(); }));
         }));
     }
 
-    Disposable subscribe(std::function<void()> onCompleted = nullptr, std::function<void(const ns::ErrorPtr&)> onError = nullptr,
+    Disposable subscribe(std::function<void()> onCompleted = nullptr,
+                         std::function<void(const ns::ErrorPtr&)> onError = nullptr,
                          std::function<void()> onDisposed = nullptr) const {
         return source_.subscribe(nullptr, std::move(onError), std::move(onCompleted), std::move(onDisposed));
     }
@@ -48,7 +54,8 @@ public:
     // As a stream of T that ends without values.
     template <class T> [[nodiscard]] Observable<T> asObservableOf() const {
         return Observable<T>::create([source = source_](const AnyObserver<T>& observer) {
-            return source.subscribe(AnyObserver<Unit>::make([](const Unit&) {}, [observer](const ns::ErrorPtr& e) { observer.onError(e); },
+            return source.subscribe(AnyObserver<Unit>::make([](const Unit&) {},
+                                                            [observer](const ns::ErrorPtr& e) { observer.onError(e); },
                                                             [observer] { observer.onCompleted(); }));
         });
     }
@@ -64,19 +71,28 @@ public:
         return Observable<T>::concat({asObservableOf<T>(), next});
     }
 
-    [[nodiscard]] Completable doOnCompleted(std::function<void()> f) const { return Completable(source_.doOnCompleted(std::move(f))); }
+    [[nodiscard]] Completable doOnCompleted(std::function<void()> f) const {
+        return Completable(source_.doOnCompleted(std::move(f)));
+    }
     [[nodiscard]] Completable doOnError(std::function<void(const ns::ErrorPtr&)> f) const {
         return Completable(source_.doOnError(std::move(f)));
     }
-    [[nodiscard]] Completable doOnSubscribe(std::function<void()> f) const { return Completable(source_.doOnSubscribe(std::move(f))); }
-    [[nodiscard]] Completable doOnDispose(std::function<void()> f) const { return Completable(source_.doOnDispose(std::move(f))); }
-    template <class F> [[nodiscard]] Completable catchError(F handler) const {
-        return Completable(source_.catchError([handler = std::move(handler)](const ns::ErrorPtr& e) {
-            return detail::toObservable(handler(e));
-        }));
+    [[nodiscard]] Completable doOnSubscribe(std::function<void()> f) const {
+        return Completable(source_.doOnSubscribe(std::move(f)));
     }
-    [[nodiscard]] Completable retry(std::size_t maxAttemptCount = 0) const { return Completable(source_.retry(maxAttemptCount)); }
-    [[nodiscard]] Completable observeOn(SchedulerPtr scheduler) const { return Completable(source_.observeOn(std::move(scheduler))); }
+    [[nodiscard]] Completable doOnDispose(std::function<void()> f) const {
+        return Completable(source_.doOnDispose(std::move(f)));
+    }
+    template <class F> [[nodiscard]] Completable catchError(F handler) const {
+        return Completable(source_.catchError(
+            [handler = std::move(handler)](const ns::ErrorPtr& e) { return detail::toObservable(handler(e)); }));
+    }
+    [[nodiscard]] Completable retry(std::size_t maxAttemptCount = 0) const {
+        return Completable(source_.retry(maxAttemptCount));
+    }
+    [[nodiscard]] Completable observeOn(SchedulerPtr scheduler) const {
+        return Completable(source_.observeOn(std::move(scheduler)));
+    }
     [[nodiscard]] Completable subscribeOn(SchedulerPtr scheduler) const {
         return Completable(source_.subscribeOn(std::move(scheduler)));
     }
@@ -90,7 +106,11 @@ private:
     Observable<Unit> source_;
 };
 
-template <class T> Completable Observable<T>::ignoreElements() const { return Completable::fromObservable(*this); }
-template <class T> Completable Observable<T>::asCompletable() const { return Completable::fromObservable(*this); }
+template <class T> Completable Observable<T>::ignoreElements() const {
+    return Completable::fromObservable(*this);
+}
+template <class T> Completable Observable<T>::asCompletable() const {
+    return Completable::fromObservable(*this);
+}
 
 } // namespace rx

@@ -65,8 +65,12 @@ Disposable Disposable::create(Disposable first, Disposable second) {
     return Disposable(std::make_shared<BinaryDisposable>(std::move(first), std::move(second)));
 }
 
-Disposable Disposable::create() { return Disposable(std::make_shared<ActionDisposable>(nullptr)); }
+Disposable Disposable::create() {
+    return Disposable(std::make_shared<ActionDisposable>(nullptr));
+}
 
-void Disposable::disposed(DisposeBag& bag) const { bag.insert(*this); }
+void Disposable::disposed(DisposeBag& bag) const {
+    bag.insert(*this);
+}
 
 } // namespace rx

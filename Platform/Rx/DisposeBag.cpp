@@ -23,7 +23,9 @@ DisposeBag& DisposeBag::operator=(DisposeBag&& other) noexcept {
     return *this;
 }
 
-DisposeBag::~DisposeBag() { dispose(); }
+DisposeBag::~DisposeBag() {
+    dispose();
+}
 
 std::vector<Disposable> DisposeBag::takeAll() {
     std::lock_guard lock(mutex_);

@@ -37,8 +37,10 @@ public:
     [[nodiscard]] static Maybe never() { return Maybe(); }
     [[nodiscard]] static Maybe fromObservableUnchecked(Observable<T> source) { return Maybe(std::move(source)); }
 
-    Disposable subscribe(std::function<void(const T&)> onSuccess, std::function<void(const ns::ErrorPtr&)> onError = nullptr,
-                         std::function<void()> onCompleted = nullptr, std::function<void()> onDisposed = nullptr) const {
+    Disposable subscribe(std::function<void(const T&)> onSuccess,
+                         std::function<void(const ns::ErrorPtr&)> onError = nullptr,
+                         std::function<void()> onCompleted = nullptr,
+                         std::function<void()> onDisposed = nullptr) const {
         // A value is the whole answer: completion after it is not reported.
         auto gotValue = std::make_shared<bool>(false);
         return source_.subscribe(
@@ -66,7 +68,9 @@ public:
     [[nodiscard]] Maybe filter(std::function<bool(const T&)> predicate) const {
         return Maybe(source_.filter(std::move(predicate)));
     }
-    [[nodiscard]] Maybe observeOn(SchedulerPtr scheduler) const { return Maybe(source_.observeOn(std::move(scheduler))); }
+    [[nodiscard]] Maybe observeOn(SchedulerPtr scheduler) const {
+        return Maybe(source_.observeOn(std::move(scheduler)));
+    }
     [[nodiscard]] Maybe catchAndReturn(T value) const { return Maybe(source_.catchAndReturn(std::move(value))); }
 
 private:

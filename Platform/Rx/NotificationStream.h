@@ -12,8 +12,8 @@
 namespace rx {
 
 // Notifications named `name` from `object` (nullptr: any sender) on `center`.
-[[nodiscard]] Observable<ns::Notification> notifications(std::shared_ptr<ns::NotificationCenter> center, std::string name,
-                                                         ns::ObjectPtr object = nullptr);
+[[nodiscard]] Observable<ns::Notification> notifications(std::shared_ptr<ns::NotificationCenter> center,
+                                                         std::string name, ns::ObjectPtr object = nullptr);
 // The same on the default centre, as it is when a subscriber subscribes.
 [[nodiscard]] Observable<ns::Notification> notifications(std::string name, ns::ObjectPtr object = nullptr);
 

@@ -292,8 +292,8 @@ Disposable subscribeZip(const std::shared_ptr<ZipState<Ts...>>& state, const std
 
 // The latest value of every source as a tuple: first once all emitted, then on each change.
 template <class... Ts>
-    requires(sizeof...(Ts) >= 2)
-[[nodiscard]] Observable<std::tuple<Ts...>> combineLatest(const Observable<Ts>&... sources) {
+requires(sizeof...(Ts) >= 2)
+    [[nodiscard]] Observable<std::tuple<Ts...>> combineLatest(const Observable<Ts>&... sources) {
     using Tuple = std::tuple<Ts...>;
     return Observable<Tuple>::create([sources = std::make_tuple(sources...)](const AnyObserver<Tuple>& observer) {
         auto state = std::make_shared<detail::CombineLatestState<Ts...>>(observer);
@@ -302,14 +302,16 @@ template <class... Ts>
 }
 
 template <class A, class B, class F>
-    requires(!detail::IsObservable<F>::value)
-[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b, F combine) {
-    return combineLatest(a, b).map([combine = std::move(combine)](const std::tuple<A, B>& t) { return std::apply(combine, t); });
+requires(!detail::IsObservable<F>::value)
+    [[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b, F combine) {
+    return combineLatest(a, b).map(
+        [combine = std::move(combine)](const std::tuple<A, B>& t) { return std::apply(combine, t); });
 }
 
 template <class A, class B, class C, class F>
-    requires(!detail::IsObservable<F>::value)
-[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c, F combine) {
+requires(!detail::IsObservable<F>::value)
+    [[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c,
+                                     F combine) {
     return combineLatest(a, b, c).map(
         [combine = std::move(combine)](const std::tuple<A, B, C>& t) { return std::apply(combine, t); });
 }
@@ -366,8 +368,7 @@ template <class T> [[nodiscard]] Observable<std::vector<T>> combineLatest(std::v
 
 // Values of the sources paired in order of arrival: the k-th of each source together.
 template <class... Ts>
-    requires(sizeof...(Ts) >= 2)
-[[nodiscard]] Observable<std::tuple<Ts...>> zip(const Observable<Ts>&... sources) {
+requires(sizeof...(Ts) >= 2) [[nodiscard]] Observable<std::tuple<Ts...>> zip(const Observable<Ts>&... sources) {
     using Tuple = std::tuple<Ts...>;
     return Observable<Tuple>::create([sources = std::make_tuple(sources...)](const AnyObserver<Tuple>& observer) {
         auto state = std::make_shared<detail::ZipState<Ts...>>(observer);
@@ -376,15 +377,16 @@ template <class... Ts>
 }
 
 template <class A, class B, class F>
-    requires(!detail::IsObservable<F>::value)
-[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, F combine) {
+requires(!detail::IsObservable<F>::value)
+    [[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, F combine) {
     return zip(a, b).map([combine = std::move(combine)](const std::tuple<A, B>& t) { return std::apply(combine, t); });
 }
 
 template <class A, class B, class C, class F>
-    requires(!detail::IsObservable<F>::value)
-[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c, F combine) {
-    return zip(a, b, c).map([combine = std::move(combine)](const std::tuple<A, B, C>& t) { return std::apply(combine, t); });
+requires(!detail::IsObservable<F>::value)
+    [[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c, F combine) {
+    return zip(a, b, c).map(
+        [combine = std::move(combine)](const std::tuple<A, B, C>& t) { return std::apply(combine, t); });
 }
 
 } // namespace rx

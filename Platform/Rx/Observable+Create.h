@@ -101,8 +101,7 @@ public:
         auto self = this->shared_from_this();
         slot.setDisposable(source.subscribe(AnyObserver<T>::make(
             [self](const T& value) { self->observer_.onNext(value); },
-            [self](const ns::ErrorPtr& error) { self->observer_.onError(error); },
-            [self] { self->subscribeNext(); })));
+            [self](const ns::ErrorPtr& error) { self->observer_.onError(error); }, [self] { self->subscribeNext(); })));
     }
 
     [[nodiscard]] Disposable disposable() const { return current_; }
@@ -115,13 +114,13 @@ private:
 };
 
 // Periodic ticks 0, 1, 2 ... measured from the start, so late timers do not drift.
-template <class T> void scheduleTick(const std::shared_ptr<Scheduler>& scheduler, ns::Clock::TimePoint start,
-                                     double firstDelay, double period, T index, AnyObserver<T> observer,
-                                     SerialDisposable slot, bool periodic) {
+template <class T>
+void scheduleTick(const std::shared_ptr<Scheduler>& scheduler, ns::Clock::TimePoint start, double firstDelay,
+                  double period, T index, AnyObserver<T> observer, SerialDisposable slot, bool periodic) {
     const auto due = start + ns::Clock::duration(firstDelay + period * static_cast<double>(index));
     const double delay = std::max(0.0, ns::Clock::seconds(due - scheduler->now()));
-    slot.setDisposable(scheduler->scheduleAfter(
-        delay, [scheduler, start, firstDelay, period, index, observer, slot, periodic] {
+    slot.setDisposable(
+        scheduler->scheduleAfter(delay, [scheduler, start, firstDelay, period, index, observer, slot, periodic] {
             observer.onNext(index);
             if (!periodic) {
                 observer.onCompleted();
@@ -143,16 +142,12 @@ template <class T> Observable<T> Observable<T>::concat(std::vector<Observable> s
 }
 
 template <class T>
-Observable<T> Observable<T>::interval(double period, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::interval(double period, SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return timer(period, period, std::move(scheduler));
 }
 
 template <class T>
-Observable<T> Observable<T>::timer(double dueTime, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::timer(double dueTime, SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return create([dueTime, scheduler](const AnyObserver<T>& observer) {
         SerialDisposable slot;
         detail::scheduleTick<T>(scheduler, scheduler->now(), dueTime, 0.0, T(0), observer, slot, false);
@@ -161,9 +156,8 @@ Observable<T> Observable<T>::timer(double dueTime, SchedulerPtr scheduler)
 }
 
 template <class T>
-Observable<T> Observable<T>::timer(double dueTime, double period, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::timer(double dueTime, double period,
+                                   SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return create([dueTime, period, scheduler](const AnyObserver<T>& observer) {
         SerialDisposable slot;
         detail::scheduleTick<T>(scheduler, scheduler->now(), dueTime, period, T(0), observer, slot, true);

@@ -12,25 +12,24 @@ template <class T> template <class F> Observable<T> Observable<T>::catchError(F 
         // A slot of its own, so that a source failing during subscribe does not lose the recovery's subscription.
         SerialDisposable first;
         serial.setDisposable(first);
-        first.setDisposable(source.subscribe(AnyObserver<T>::make(
-            [observer](const T& value) { observer.onNext(value); },
-            [observer, handler, serial](const ns::ErrorPtr& error) {
-                serial.setDisposable(detail::toObservable(handler(error)).subscribe(observer));
-            },
-            [observer] { observer.onCompleted(); })));
+        first.setDisposable(source.subscribe(
+            AnyObserver<T>::make([observer](const T& value) { observer.onNext(value); },
+                                 [observer, handler, serial](const ns::ErrorPtr& error) {
+                                     serial.setDisposable(detail::toObservable(handler(error)).subscribe(observer));
+                                 },
+                                 [observer] { observer.onCompleted(); })));
         return serial.asDisposable();
     });
 }
 
 template <class T> Observable<T> Observable<T>::catchAndReturn(T value) const {
     return create([source = *this, value = std::move(value)](const AnyObserver<T>& observer) {
-        return source.subscribe(AnyObserver<T>::make(
-            [observer](const T& element) { observer.onNext(element); },
-            [observer, value](const ns::ErrorPtr&) {
-                observer.onNext(value);
-                observer.onCompleted();
-            },
-            [observer] { observer.onCompleted(); }));
+        return source.subscribe(AnyObserver<T>::make([observer](const T& element) { observer.onNext(element); },
+                                                     [observer, value](const ns::ErrorPtr&) {
+                                                         observer.onNext(value);
+                                                         observer.onCompleted();
+                                                     },
+                                                     [observer] { observer.onCompleted(); }));
     });
 }
 
@@ -46,16 +45,16 @@ public:
         SerialDisposable slot;
         serial_.setDisposable(slot);
         auto self = this->shared_from_this();
-        slot.setDisposable(source_.subscribe(AnyObserver<T>::make(
-            [self](const T& value) { self->observer_.onNext(value); },
-            [self](const ns::ErrorPtr& error) {
-                if (self->maxAttempts_ == 0 || self->attempts_ < self->maxAttempts_) {
-                    self->attempt();
-                } else {
-                    self->observer_.onError(error);
-                }
-            },
-            [self] { self->observer_.onCompleted(); })));
+        slot.setDisposable(source_.subscribe(
+            AnyObserver<T>::make([self](const T& value) { self->observer_.onNext(value); },
+                                 [self](const ns::ErrorPtr& error) {
+                                     if (self->maxAttempts_ == 0 || self->attempts_ < self->maxAttempts_) {
+                                         self->attempt();
+                                     } else {
+                                         self->observer_.onError(error);
+                                     }
+                                 },
+                                 [self] { self->observer_.onCompleted(); })));
     }
 
     [[nodiscard]] Disposable disposable() const { return serial_; }

@@ -36,7 +36,8 @@ public:
         lock.unlock();
         if (connect) {
             // Outside the lock: the source may take locks of its own that its deliveries hold.
-            auto subscription = source_.subscribe(AnyObserver<T>(std::static_pointer_cast<ObserverType<T>>(connection)));
+            auto subscription =
+                source_.subscribe(AnyObserver<T>(std::static_pointer_cast<ObserverType<T>>(connection)));
             std::unique_lock relock(mutex_);
             if (connection->ended) {
                 relock.unlock();
@@ -46,7 +47,8 @@ public:
             }
         }
         // A subscription keeps the shared state alive: the stream object that made it may be gone.
-        return Disposable::create([self = this->shared_from_this(), weakConnection = std::weak_ptr<Connection>(connection),
+        return Disposable::create([self = this->shared_from_this(),
+                                   weakConnection = std::weak_ptr<Connection>(connection),
                                    id] { self->unsubscribe(weakConnection, id); });
     }
 

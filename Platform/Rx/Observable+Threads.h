@@ -71,10 +71,10 @@ private:
 template <class T> Observable<T> Observable<T>::observeOn(SchedulerPtr scheduler) const {
     return create([source = *this, scheduler](const AnyObserver<T>& observer) {
         auto state = std::make_shared<detail::ObserveOnState<T>>(observer, scheduler);
-        auto subscription = source.subscribe(AnyObserver<T>::make(
-            [state](const T& value) { state->enqueue(Event<T>::next(value)); },
-            [state](const ns::ErrorPtr& error) { state->enqueue(Event<T>::error(error)); },
-            [state] { state->enqueue(Event<T>::completed()); }));
+        auto subscription = source.subscribe(
+            AnyObserver<T>::make([state](const T& value) { state->enqueue(Event<T>::next(value)); },
+                                 [state](const ns::ErrorPtr& error) { state->enqueue(Event<T>::error(error)); },
+                                 [state] { state->enqueue(Event<T>::completed()); }));
         return Disposable::create(subscription, Disposable::create([state] { state->dispose(); }));
     });
 }
@@ -83,7 +83,8 @@ template <class T> Observable<T> Observable<T>::subscribeOn(SchedulerPtr schedul
     return create([source = *this, scheduler](const AnyObserver<T>& observer) {
         // The scheduler may run the action inline, before schedule() returns.
         SerialDisposable inner;
-        auto scheduled = scheduler->schedule([source, observer, inner] { inner.setDisposable(source.subscribe(observer)); });
+        auto scheduled =
+            scheduler->schedule([source, observer, inner] { inner.setDisposable(source.subscribe(observer)); });
         return Disposable::create(scheduled, inner);
     });
 }

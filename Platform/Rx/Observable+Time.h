@@ -190,8 +190,8 @@ template <class T> Observable<T> Observable<T>::delay(double seconds, SchedulerP
 template <class T> Observable<T> Observable<T>::delaySubscription(double seconds, SchedulerPtr scheduler) const {
     return create([source = *this, seconds, scheduler](const AnyObserver<T>& observer) {
         SerialDisposable inner;
-        auto scheduled =
-            scheduler->scheduleAfter(seconds, [source, observer, inner] { inner.setDisposable(source.subscribe(observer)); });
+        auto scheduled = scheduler->scheduleAfter(
+            seconds, [source, observer, inner] { inner.setDisposable(source.subscribe(observer)); });
         return Disposable::create(scheduled, inner);
     });
 }

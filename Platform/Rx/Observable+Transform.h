@@ -22,8 +22,8 @@ template <class T, class U, class N> AnyObserver<T> forwarding(const AnyObserver
 template <class T> template <class F> auto Observable<T>::map(F transform) const {
     using U = std::decay_t<std::invoke_result_t<const F&, const T&>>;
     return Observable<U>::create([source = *this, transform = std::move(transform)](const AnyObserver<U>& observer) {
-        return source.subscribe(
-            detail::forwarding<T>(observer, [observer, transform](const T& value) { observer.onNext(transform(value)); }));
+        return source.subscribe(detail::forwarding<T>(
+            observer, [observer, transform](const T& value) { observer.onNext(transform(value)); }));
     });
 }
 
@@ -65,13 +65,13 @@ template <class T> template <class A, class F> Observable<A> Observable<T>::redu
     return Observable<A>::create(
         [source = *this, seed = std::move(seed), accumulator = std::move(accumulator)](const AnyObserver<A>& observer) {
             auto state = std::make_shared<A>(seed);
-            return source.subscribe(AnyObserver<T>::make(
-                [accumulator, state](const T& value) { *state = accumulator(*state, value); },
-                [observer](const ns::ErrorPtr& error) { observer.onError(error); },
-                [observer, state] {
-                    observer.onNext(*state);
-                    observer.onCompleted();
-                }));
+            return source.subscribe(
+                AnyObserver<T>::make([accumulator, state](const T& value) { *state = accumulator(*state, value); },
+                                     [observer](const ns::ErrorPtr& error) { observer.onError(error); },
+                                     [observer, state] {
+                                         observer.onNext(*state);
+                                         observer.onCompleted();
+                                     }));
         });
 }
 
@@ -164,16 +164,16 @@ template <class T> Observable<T> Observable<T>::skip(std::size_t count) const {
 
 template <class T> Observable<Event<T>> Observable<T>::materialize() const {
     return Observable<Event<T>>::create([source = *this](const AnyObserver<Event<T>>& observer) {
-        return source.subscribe(AnyObserver<T>::make(
-            [observer](const T& value) { observer.onNext(Event<T>::next(value)); },
-            [observer](const ns::ErrorPtr& error) {
-                observer.onNext(Event<T>::error(error));
-                observer.onCompleted();
-            },
-            [observer] {
-                observer.onNext(Event<T>::completed());
-                observer.onCompleted();
-            }));
+        return source.subscribe(
+            AnyObserver<T>::make([observer](const T& value) { observer.onNext(Event<T>::next(value)); },
+                                 [observer](const ns::ErrorPtr& error) {
+                                     observer.onNext(Event<T>::error(error));
+                                     observer.onCompleted();
+                                 },
+                                 [observer] {
+                                     observer.onNext(Event<T>::completed());
+                                     observer.onCompleted();
+                                 }));
     });
 }
 

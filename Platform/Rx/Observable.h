@@ -52,12 +52,12 @@ template <class X> struct IsOptional : std::false_type {};
 template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
 
 // The observable of anything stream-like (Observable, Single, Driver ...).
-template <class X> auto toObservable(const X& x) { return x.asObservable(); }
+template <class X> auto toObservable(const X& x) {
+    return x.asObservable();
+}
 template <class X> using ObservableElement = typename decltype(toObservable(std::declval<X>()))::Element;
 // Names a class through a template parameter so that its use waits for instantiation (kinds refer to each other).
-template <class C, class> struct DependentType {
-    using type = C;
-};
+template <class C, class> struct DependentType { using type = C; };
 } // namespace detail
 
 template <class T> class Observable {
@@ -87,13 +87,11 @@ public:
     // Each source subscribed after the previous completed.
     [[nodiscard]] static Observable concat(std::vector<Observable> sources);
     // 0, 1, 2 ... every `period` seconds.
-    [[nodiscard]] static Observable interval(double period, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
+    [[nodiscard]] static Observable interval(double period, SchedulerPtr scheduler) requires std::is_integral_v<T>;
     // 0 after `dueTime`, then completion; with a period, 0, 1, 2 ... from `dueTime` on.
-    [[nodiscard]] static Observable timer(double dueTime, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
-    [[nodiscard]] static Observable timer(double dueTime, double period, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
+    [[nodiscard]] static Observable timer(double dueTime, SchedulerPtr scheduler) requires std::is_integral_v<T>;
+    [[nodiscard]] static Observable timer(double dueTime, double period,
+                                          SchedulerPtr scheduler) requires std::is_integral_v<T>;
 
     // ---- Subscription ----
     Disposable subscribe(const AnyObserver<T>& observer) const { return subscribeWith(observer, nullptr); }
@@ -133,8 +131,12 @@ public:
     [[nodiscard]] Observable doOnError(std::function<void(const ns::ErrorPtr&)> f) const {
         return doOn({.onError = std::move(f)});
     }
-    [[nodiscard]] Observable doOnCompleted(std::function<void()> f) const { return doOn({.onCompleted = std::move(f)}); }
-    [[nodiscard]] Observable doOnSubscribe(std::function<void()> f) const { return doOn({.onSubscribe = std::move(f)}); }
+    [[nodiscard]] Observable doOnCompleted(std::function<void()> f) const {
+        return doOn({.onCompleted = std::move(f)});
+    }
+    [[nodiscard]] Observable doOnSubscribe(std::function<void()> f) const {
+        return doOn({.onSubscribe = std::move(f)});
+    }
     [[nodiscard]] Observable doOnDispose(std::function<void()> f) const { return doOn({.onDispose = std::move(f)}); }
     // ---- Conversions to the other kinds ----
     // Completion or failure only.
@@ -215,25 +217,26 @@ template <class T, class... Rest> [[nodiscard]] Observable<T> concat(const Obser
 }
 
 template <class T>
-Disposable Observable<T>::subscribe(std::function<void(const T&)> onNext, std::function<void(const ns::ErrorPtr&)> onError,
-                                    std::function<void()> onCompleted, std::function<void()> onDisposed) const {
+Disposable Observable<T>::subscribe(std::function<void(const T&)> onNext,
+                                    std::function<void(const ns::ErrorPtr&)> onError, std::function<void()> onCompleted,
+                                    std::function<void()> onDisposed) const {
     return subscribeWith(AnyObserver<T>::make(
-                         [onNext = std::move(onNext)](const T& value) {
-                             if (onNext) {
-                                 onNext(value);
-                             }
-                         },
-                         [onError = std::move(onError)](const ns::ErrorPtr& error) {
-                             if (onError) {
-                                 onError(error);
-                             }
-                         },
-                         [onCompleted = std::move(onCompleted)] {
-                             if (onCompleted) {
-                                 onCompleted();
-                             }
-                         }),
-                     std::move(onDisposed));
+                             [onNext = std::move(onNext)](const T& value) {
+                                 if (onNext) {
+                                     onNext(value);
+                                 }
+                             },
+                             [onError = std::move(onError)](const ns::ErrorPtr& error) {
+                                 if (onError) {
+                                     onError(error);
+                                 }
+                             },
+                             [onCompleted = std::move(onCompleted)] {
+                                 if (onCompleted) {
+                                     onCompleted();
+                                 }
+                             }),
+                         std::move(onDisposed));
 }
 
 template <class T> template <class Target> Disposable Observable<T>::bind(const Target& target) const {
@@ -246,14 +249,14 @@ template <class T> template <class Target> Disposable Observable<T>::bind(const 
 
 } // namespace rx
 
-#include "Rx/Observable+Create.h"
-#include "Rx/Observable+Transform.h"
-#include "Rx/Observable+Combine.h"
-#include "Rx/Observable+Time.h"
-#include "Rx/Observable+Share.h"
-#include "Rx/Observable+Errors.h"
-#include "Rx/Observable+Threads.h"
-#include "Rx/Single.h"
-#include "Rx/Maybe.h"
 #include "Rx/Completable.h"
+#include "Rx/Maybe.h"
+#include "Rx/Observable+Combine.h"
+#include "Rx/Observable+Create.h"
+#include "Rx/Observable+Errors.h"
+#include "Rx/Observable+Share.h"
+#include "Rx/Observable+Threads.h"
+#include "Rx/Observable+Time.h"
+#include "Rx/Observable+Transform.h"
 #include "Rx/SharedSequence.h"
+#include "Rx/Single.h"

@@ -16,9 +16,12 @@ public:
     void accept(const T& value) const { core_->on(Event<T>::next(value)); }
 
     [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create([core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
+        return Observable<T>::create(
+            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
     }
-    [[nodiscard]] Signal<T> asSignal() const { return Signal<T>::fromSource(asObservable().observeOn(MainScheduler::instance())); }
+    [[nodiscard]] Signal<T> asSignal() const {
+        return Signal<T>::fromSource(asObservable().observeOn(MainScheduler::instance()));
+    }
     // Values only: a failure or completion sent to a relay is ignored.
     [[nodiscard]] AnyObserver<T> asObserver() const {
         return AnyObserver<T>::onNextOnly([core = core_](const T& v) { core->on(Event<T>::next(v)); });

@@ -19,7 +19,8 @@ public:
     void on(const Event<T>& event) const { core_->on(event); }
 
     [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create([core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
+        return Observable<T>::create(
+            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
     }
     [[nodiscard]] AnyObserver<T> asObserver() const {
         return AnyObserver<T>::make([core = core_](const T& v) { core->on(Event<T>::next(v)); },

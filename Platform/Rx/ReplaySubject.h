@@ -11,7 +11,9 @@ template <class T> class ReplaySubject {
 public:
     using Element = T;
 
-    [[nodiscard]] static ReplaySubject create(std::size_t bufferSize) { return ReplaySubject(bufferSize == 0 ? 1 : bufferSize); }
+    [[nodiscard]] static ReplaySubject create(std::size_t bufferSize) {
+        return ReplaySubject(bufferSize == 0 ? 1 : bufferSize);
+    }
     [[nodiscard]] static ReplaySubject createUnbounded() { return ReplaySubject(0); }
 
     void onNext(const T& value) const { core_->on(Event<T>::next(value)); }
@@ -20,7 +22,8 @@ public:
     void on(const Event<T>& event) const { core_->on(event); }
 
     [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create([core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
+        return Observable<T>::create(
+            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
     }
     [[nodiscard]] AnyObserver<T> asObserver() const {
         return AnyObserver<T>::make([core = core_](const T& v) { core->on(Event<T>::next(v)); },

@@ -79,7 +79,9 @@ public:
     [[nodiscard]] SharedSequence startWith(T value) const { return fromSource(source_.startWith(std::move(value))); }
     [[nodiscard]] SharedSequence skip(std::size_t count) const { return fromSource(source_.skip(count)); }
     [[nodiscard]] SharedSequence take(std::size_t count) const { return fromSource(source_.take(count)); }
-    [[nodiscard]] SharedSequence doOn(DoHandlers<T> handlers) const { return fromSource(source_.doOn(std::move(handlers))); }
+    [[nodiscard]] SharedSequence doOn(DoHandlers<T> handlers) const {
+        return fromSource(source_.doOn(std::move(handlers)));
+    }
     [[nodiscard]] SharedSequence doOnNext(std::function<void(const T&)> f) const {
         return fromSource(source_.doOnNext(std::move(f)));
     }
@@ -97,7 +99,8 @@ public:
         using R = std::decay_t<std::invoke_result_t<const F&, const T&, const U&>>;
         return SharedSequence<R, Sharing>::fromSource(source_.withLatestFrom(other.asObservable(), std::move(combine)));
     }
-    template <class U, class S> [[nodiscard]] SharedSequence<U, Sharing> withLatestFrom(const SharedSequence<U, S>& other) const {
+    template <class U, class S>
+    [[nodiscard]] SharedSequence<U, Sharing> withLatestFrom(const SharedSequence<U, S>& other) const {
         return SharedSequence<U, Sharing>::fromSource(source_.withLatestFrom(other.asObservable()));
     }
     // Time operators on the main scheduler.
@@ -119,8 +122,8 @@ template <class T> using Driver = SharedSequence<T, DriverSharing>;
 template <class T> using Signal = SharedSequence<T, SignalSharing>;
 
 template <class A, class B, class S, class F>
-    requires(!std::is_same_v<F, SharedSequence<A, S>>)
-[[nodiscard]] auto combineLatest(const SharedSequence<A, S>& a, const SharedSequence<B, S>& b, F combine) {
+requires(!std::is_same_v<F, SharedSequence<A, S>>)
+    [[nodiscard]] auto combineLatest(const SharedSequence<A, S>& a, const SharedSequence<B, S>& b, F combine) {
     using R = std::decay_t<std::invoke_result_t<const F&, const A&, const B&>>;
     return SharedSequence<R, S>::fromSource(combineLatest(a.asObservable(), b.asObservable(), std::move(combine)));
 }
@@ -143,15 +146,17 @@ template <class T> Driver<T> Observable<T>::asDriver(T onErrorJustReturn) const 
 }
 
 template <class T> Driver<T> Observable<T>::asDriver(Driver<T> onErrorDriveWith) const {
-    return Driver<T>::fromSource(observeOn(MainScheduler::instance()).catchError([onErrorDriveWith](const ns::ErrorPtr&) {
-        return onErrorDriveWith.asObservable();
-    }));
+    return Driver<T>::fromSource(
+        observeOn(MainScheduler::instance()).catchError([onErrorDriveWith](const ns::ErrorPtr&) {
+            return onErrorDriveWith.asObservable();
+        }));
 }
 
 template <class T> template <class F> Driver<T> Observable<T>::asDriverOnErrorRecover(F recover) const {
-    return Driver<T>::fromSource(observeOn(MainScheduler::instance()).catchError([recover = std::move(recover)](const ns::ErrorPtr& e) {
-        return recover(e).asObservable();
-    }));
+    return Driver<T>::fromSource(
+        observeOn(MainScheduler::instance()).catchError([recover = std::move(recover)](const ns::ErrorPtr& e) {
+            return recover(e).asObservable();
+        }));
 }
 
 template <class T> Signal<T> Observable<T>::asSignal(T onErrorJustReturn) const {
@@ -159,9 +164,10 @@ template <class T> Signal<T> Observable<T>::asSignal(T onErrorJustReturn) const 
 }
 
 template <class T> Signal<T> Observable<T>::asSignal(Signal<T> onErrorSignalWith) const {
-    return Signal<T>::fromSource(observeOn(MainScheduler::instance()).catchError([onErrorSignalWith](const ns::ErrorPtr&) {
-        return onErrorSignalWith.asObservable();
-    }));
+    return Signal<T>::fromSource(
+        observeOn(MainScheduler::instance()).catchError([onErrorSignalWith](const ns::ErrorPtr&) {
+            return onErrorSignalWith.asObservable();
+        }));
 }
 
 } // namespace rx

@@ -44,7 +44,8 @@ public:
     // Wraps a stream known to give one value or one failure.
     [[nodiscard]] static Single fromObservableUnchecked(Observable<T> source) { return Single(std::move(source)); }
 
-    Disposable subscribe(std::function<void(const T&)> onSuccess, std::function<void(const ns::ErrorPtr&)> onError = nullptr,
+    Disposable subscribe(std::function<void(const T&)> onSuccess,
+                         std::function<void(const ns::ErrorPtr&)> onError = nullptr,
                          std::function<void()> onDisposed = nullptr) const {
         return source_.subscribe(std::move(onSuccess), std::move(onError), nullptr, std::move(onDisposed));
     }
@@ -69,30 +70,37 @@ public:
         return Single<U>::fromObservableUnchecked(source_.flatMap(std::move(selector)));
     }
     // `selector` returns any stream; the result is that stream.
-    template <class F> [[nodiscard]] auto flatMapObservable(F selector) const { return source_.flatMap(std::move(selector)); }
+    template <class F> [[nodiscard]] auto flatMapObservable(F selector) const {
+        return source_.flatMap(std::move(selector));
+    }
     [[nodiscard]] Maybe<T> filter(std::function<bool(const T&)> predicate) const {
         return Maybe<T>::fromObservableUnchecked(source_.filter(std::move(predicate)));
     }
 
-    [[nodiscard]] Single doOnSuccess(std::function<void(const T&)> f) const { return wrap(source_.doOnNext(std::move(f))); }
+    [[nodiscard]] Single doOnSuccess(std::function<void(const T&)> f) const {
+        return wrap(source_.doOnNext(std::move(f)));
+    }
     [[nodiscard]] Single doAfterSuccess(std::function<void(const T&)> f) const {
         return wrap(source_.doOn({.afterNext = std::move(f)}));
     }
     [[nodiscard]] Single doOnError(std::function<void(const ns::ErrorPtr&)> f) const {
         return wrap(source_.doOnError(std::move(f)));
     }
-    [[nodiscard]] Single doOnSubscribe(std::function<void()> f) const { return wrap(source_.doOnSubscribe(std::move(f))); }
+    [[nodiscard]] Single doOnSubscribe(std::function<void()> f) const {
+        return wrap(source_.doOnSubscribe(std::move(f)));
+    }
     [[nodiscard]] Single doOnDispose(std::function<void()> f) const { return wrap(source_.doOnDispose(std::move(f))); }
 
     // `handler(error)` returns the Single to continue with.
     template <class F> [[nodiscard]] Single catchError(F handler) const {
-        return wrap(source_.catchError([handler = std::move(handler)](const ns::ErrorPtr& e) {
-            return detail::toObservable(handler(e));
-        }));
+        return wrap(source_.catchError(
+            [handler = std::move(handler)](const ns::ErrorPtr& e) { return detail::toObservable(handler(e)); }));
     }
     [[nodiscard]] Single catchAndReturn(T value) const { return wrap(source_.catchAndReturn(std::move(value))); }
     [[nodiscard]] Single retry(std::size_t maxAttemptCount = 0) const { return wrap(source_.retry(maxAttemptCount)); }
-    [[nodiscard]] Single observeOn(SchedulerPtr scheduler) const { return wrap(source_.observeOn(std::move(scheduler))); }
+    [[nodiscard]] Single observeOn(SchedulerPtr scheduler) const {
+        return wrap(source_.observeOn(std::move(scheduler)));
+    }
     [[nodiscard]] Single subscribeOn(SchedulerPtr scheduler) const {
         return wrap(source_.subscribeOn(std::move(scheduler)));
     }

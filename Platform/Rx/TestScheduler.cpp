@@ -10,15 +10,21 @@ TestScheduler::TestScheduler() : clock_(std::make_shared<ns::ManualClock>()) {
     origin_ = clock_->now();
 }
 
-TestScheduler::~TestScheduler() { ns::Clock::setCurrentForTesting(nullptr); }
+TestScheduler::~TestScheduler() {
+    ns::Clock::setCurrentForTesting(nullptr);
+}
 
-Disposable TestScheduler::schedule(Action action) { return MainScheduler::asyncInstance()->schedule(std::move(action)); }
+Disposable TestScheduler::schedule(Action action) {
+    return MainScheduler::asyncInstance()->schedule(std::move(action));
+}
 
 Disposable TestScheduler::scheduleAfter(double seconds, Action action) {
     return MainScheduler::asyncInstance()->scheduleAfter(seconds, std::move(action));
 }
 
-void TestScheduler::advance(double seconds) { clock_->advance(seconds); }
+void TestScheduler::advance(double seconds) {
+    clock_->advance(seconds);
+}
 
 void TestScheduler::advanceTo(double seconds) {
     const double delta = seconds - clock();
@@ -29,8 +35,12 @@ void TestScheduler::advanceTo(double seconds) {
     }
 }
 
-void TestScheduler::runPending() { ns::RunLoop::main().runPending(); }
+void TestScheduler::runPending() {
+    ns::RunLoop::main().runPending();
+}
 
-double TestScheduler::clock() const { return ns::Clock::seconds(clock_->now() - origin_); }
+double TestScheduler::clock() const {
+    return ns::Clock::seconds(clock_->now() - origin_);
+}
 
 } // namespace rx

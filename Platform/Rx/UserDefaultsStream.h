@@ -13,7 +13,7 @@
 namespace rx {
 
 // `defaults` nullptr means the standard user defaults as they are at subscription.
-[[nodiscard]] Observable<std::optional<ns::PropertyValue>> userDefaultsValue(std::string key,
-                                                                             std::shared_ptr<ns::UserDefaults> defaults = nullptr);
+[[nodiscard]] Observable<std::optional<ns::PropertyValue>>
+userDefaultsValue(std::string key, std::shared_ptr<ns::UserDefaults> defaults = nullptr);
 
 } // namespace rx

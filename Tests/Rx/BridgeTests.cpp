@@ -1,10 +1,10 @@
 // Bridges to the platform: notification streams, user-defaults key streams and creation helpers.
 
-#include "RxFixture.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/IO/UserDefaults.h"
 #include "Rx/NotificationStream.h"
 #include "Rx/UserDefaultsStream.h"
+#include "RxFixture.h"
 
 #include <thread>
 
@@ -38,7 +38,8 @@ TEST_F(BridgeTests, notificationStreamFiltersBySender) {
     auto center = std::make_shared<ns::NotificationCenter>();
     auto sender = std::make_shared<ns::Object>();
     int count = 0;
-    auto subscription = rx::notifications(center, "Changed", sender).subscribe([&](const ns::Notification&) { ++count; });
+    auto subscription =
+        rx::notifications(center, "Changed", sender).subscribe([&](const ns::Notification&) { ++count; });
     center->postNotificationName("Changed", sender);
     center->postNotificationName("Changed", std::make_shared<ns::Object>());
     EXPECT_EQ(count, 1);

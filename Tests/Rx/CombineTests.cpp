@@ -1,10 +1,10 @@
 // Operators over several streams: order of subscription and emission, completion rules, and the
 // cancellation of older inner streams by flatMapLatest.
 
-#include "RxFixture.h"
 #include "Rx/AsyncRequest.h"
 #include "Rx/BehaviorRelay.h"
 #include "Rx/PublishSubject.h"
+#include "RxFixture.h"
 
 #include <map>
 #include <string>

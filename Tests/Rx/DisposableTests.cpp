@@ -1,9 +1,9 @@
 // Disposables: run once, composite and serial rules, and the bag that ends its subscriptions when it goes.
 
-#include "RxFixture.h"
 #include "Rx/CompositeDisposable.h"
 #include "Rx/DisposeBag.h"
 #include "Rx/SerialDisposable.h"
+#include "RxFixture.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The other kinds: Single, Completable, Maybe, the UI streams Driver and Signal, and Binder.
 
-#include "RxFixture.h"
 #include "Rx/AsyncRequest.h"
 #include "Rx/BehaviorRelay.h"
 #include "Rx/Binder.h"
@@ -8,6 +7,7 @@
 #include "Rx/DisposeBag.h"
 #include "Rx/PublishRelay.h"
 #include "Rx/PublishSubject.h"
+#include "RxFixture.h"
 
 #include <atomic>
 #include <thread>
@@ -35,7 +35,8 @@ TEST_F(KindsTests, singleIsLazyRunsPerSubscriptionAndReportsOneOutcome) {
     EXPECT_EQ(got, (std::vector<int>{11, 20}));
 
     ns::ErrorPtr failure;
-    rx::Single<int>::error(testError(4)).subscribe([&](int) { ADD_FAILURE(); }, [&](const ns::ErrorPtr& e) { failure = e; });
+    rx::Single<int>::error(testError(4))
+        .subscribe([&](int) { ADD_FAILURE(); }, [&](const ns::ErrorPtr& e) { failure = e; });
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code(), 4);
 
@@ -97,7 +98,9 @@ TEST_F(KindsTests, completableRunsOnSubscriptionAndChains) {
     EXPECT_EQ(value, 3);
 
     bool failed = false;
-    rx::Completable::error(testError()).andThen(work).subscribe([] { ADD_FAILURE(); }, [&](const ns::ErrorPtr&) { failed = true; });
+    rx::Completable::error(testError())
+        .andThen(work)
+        .subscribe([] { ADD_FAILURE(); }, [&](const ns::ErrorPtr&) { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_EQ(runs, 1);
 
@@ -109,8 +112,8 @@ TEST_F(KindsTests, completableRunsOnSubscriptionAndChains) {
 TEST_F(KindsTests, maybeGivesAValueOrCompletionOrFailure) {
     std::vector<std::string> log;
     auto record = [&](const rx::Maybe<int>& maybe) {
-        maybe.subscribe([&](int v) { log.push_back(std::to_string(v)); }, [&](const ns::ErrorPtr&) { log.push_back("#"); },
-                        [&] { log.push_back("|"); });
+        maybe.subscribe([&](int v) { log.push_back(std::to_string(v)); },
+                        [&](const ns::ErrorPtr&) { log.push_back("#"); }, [&] { log.push_back("|"); });
     };
     record(rx::Maybe<int>::just(1));
     record(rx::Maybe<int>::empty());
@@ -142,7 +145,8 @@ TEST_F(KindsTests, driverFallsBackOnFailureAndDeliversOnMain) {
 TEST_F(KindsTests, driverSharesOneSubscriptionAndReplaysTheLatest) {
     rx::BehaviorRelay<int> relay(1);
     int subscriptions = 0;
-    auto driver = relay.asObservable().doOnSubscribe([&] { ++subscriptions; }).asDriver(0).map([](int v) { return v * 2; });
+    auto driver =
+        relay.asObservable().doOnSubscribe([&] { ++subscriptions; }).asDriver(0).map([](int v) { return v * 2; });
     rx::Recorder<int> first;
     rx::Recorder<int> second;
     first.subscribe(driver);

@@ -1,7 +1,7 @@
 // Per-value operators as marble tables: a subject plays the input script, a recorder checks the output.
 
-#include "RxFixture.h"
 #include "Rx/PublishSubject.h"
+#include "RxFixture.h"
 
 #include <functional>
 #include <optional>
@@ -53,33 +53,37 @@ const Case kCases[] = {
     {"mapFailure", [](auto s) { return s.map([](int v) { return v * 10; }); }, "1 #3 2", "10 #3"},
     {"filter", [](auto s) { return s.filter([](int v) { return v % 2 == 0; }); }, "1 2 3 4 |", "2 4 |"},
     {"compactMap",
-     [](auto s) {
-         return s.compactMap([](int v) { return v > 1 ? std::optional<int>(v * 2) : std::nullopt; });
-     },
+     [](auto s) { return s.compactMap([](int v) { return v > 1 ? std::optional<int>(v * 2) : std::nullopt; }); },
      "1 2 3 |", "4 6 |"},
     {"scan", [](auto s) { return s.scan(100, [](int acc, int v) { return acc + v; }); }, "1 2 3 |", "101 103 106 |"},
     {"reduce", [](auto s) { return s.reduce(0, [](int acc, int v) { return acc + v; }); }, "1 2 3 |", "6 |"},
     {"reduceFailure", [](auto s) { return s.reduce(0, [](int acc, int v) { return acc + v; }); }, "1 #2", "#2"},
     {"distinctUntilChanged", [](auto s) { return s.distinctUntilChanged(); }, "1 1 2 2 1 |", "1 2 1 |"},
-    {"distinctComparator",
-     [](auto s) { return s.distinctUntilChanged([](int a, int b) { return a / 10 == b / 10; }); }, "11 12 21 15 |",
-     "11 21 15 |"},
+    {"distinctComparator", [](auto s) { return s.distinctUntilChanged([](int a, int b) { return a / 10 == b / 10; }); },
+     "11 12 21 15 |", "11 21 15 |"},
     {"startWith", [](auto s) { return s.startWith(0).startWith(-1); }, "1 |", "-1 0 1 |"},
     {"take", [](auto s) { return s.take(2); }, "1 2 3 |", "1 2 |"},
     {"takeZero", [](auto s) { return s.take(0); }, "1 |", "|"},
     {"takeBeforeEnough", [](auto s) { return s.take(5); }, "1 |", "1 |"},
     {"skip", [](auto s) { return s.skip(1); }, "1 2 3 |", "2 3 |"},
-    {"materializeValues", [](auto s) { return s.materialize().map([](const rx::Event<int>& e) {
-         return e.isNext() ? *e.element() : e.isError() ? -static_cast<int>(e.error()->code()) : 0; }); },
+    {"materializeValues",
+     [](auto s) {
+         return s.materialize().map([](const rx::Event<int>& e) {
+             return e.isNext() ? *e.element() : e.isError() ? -static_cast<int>(e.error()->code()) : 0;
+         });
+     },
      "1 #4", "1 -4 |"},
     {"dematerializeRoundTrip", [](auto s) { return s.materialize().dematerialize(); }, "1 2 #4", "1 2 #4"},
     {"catchAndReturn", [](auto s) { return s.catchAndReturn(-1); }, "1 #2 3", "1 -1 |"},
     {"catchError",
      [](auto s) {
-         return s.catchError([](const ns::ErrorPtr& e) { return rx::Observable<int>::from({static_cast<int>(e->code()), 9}); });
+         return s.catchError([](const ns::ErrorPtr& e) {
+             return rx::Observable<int>::from({static_cast<int>(e->code()), 9});
+         });
      },
      "1 #7", "1 7 9 |"},
-    {"ignoreElements", [](const rx::Observable<int>& s) { return s.ignoreElements().asObservableOf<int>(); }, "1 2 |", "|"},
+    {"ignoreElements", [](const rx::Observable<int>& s) { return s.ignoreElements().asObservableOf<int>(); }, "1 2 |",
+     "|"},
     {"asSingleOne", [](auto s) { return s.asSingle().asObservable(); }, "5 |", "5 |"},
     {"asSingleNone", [](auto s) { return s.asSingle().asObservable(); }, "|", "#2"},
     {"asSingleTwo", [](auto s) { return s.asSingle().asObservable(); }, "1 2 |", "#3"},
@@ -140,7 +144,7 @@ TEST_F(OperatorTests, subscribeHandlersAndOnDisposedRunOnce) {
     std::vector<int> values;
     bool completed = false;
     auto subscription = rx::Observable<int>::from({1, 2}).subscribe([&](int v) { values.push_back(v); }, nullptr,
-                                                                     [&] { completed = true; }, [&] { ++disposed; });
+                                                                    [&] { completed = true; }, [&] { ++disposed; });
     subscription.dispose();
     EXPECT_EQ(values, (std::vector<int>{1, 2}));
     EXPECT_TRUE(completed);

@@ -1,8 +1,8 @@
 // share(): one source subscription for all subscribers, replay to newcomers, reference-counted teardown and
 // a fresh start for the next subscriber.
 
-#include "RxFixture.h"
 #include "Rx/PublishSubject.h"
+#include "RxFixture.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ protected:
     rx::PublishSubject<int> subject_;
 
     rx::Observable<int> counted() {
-        return subject_.asObservable().doOnSubscribe([this] { ++subscriptions_; }).doOnDispose([this] { ++disposals_; });
+        return subject_.asObservable().doOnSubscribe([this] { ++subscriptions_; }).doOnDispose([this] {
+            ++disposals_;
+        });
     }
 };
 

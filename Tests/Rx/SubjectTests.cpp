@@ -1,11 +1,11 @@
 // Subjects and relays: replay rules, ends, and serialised delivery when written from two threads.
 
-#include "RxFixture.h"
 #include "Rx/BehaviorRelay.h"
 #include "Rx/BehaviorSubject.h"
 #include "Rx/PublishRelay.h"
 #include "Rx/PublishSubject.h"
 #include "Rx/ReplaySubject.h"
+#include "RxFixture.h"
 
 #include <atomic>
 #include <thread>

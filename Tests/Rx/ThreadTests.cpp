@@ -1,11 +1,11 @@
 // Moving between threads: observeOn delivers one event at a time in order; the main scheduler runs inline on
 // the main thread and posts otherwise; subscribeOn starts the work on the scheduler.
 
-#include "RxFixture.h"
 #include "Rx/ConcurrentDispatchQueueScheduler.h"
 #include "Rx/MainScheduler.h"
 #include "Rx/PublishSubject.h"
 #include "Rx/SerialDispatchQueueScheduler.h"
+#include "RxFixture.h"
 
 #include <atomic>
 #include <thread>

@@ -1,10 +1,10 @@
 // Time operators on virtual time: the test scheduler installs a manual clock and advancing it runs what
 // falls due on the main run loop.
 
-#include "RxFixture.h"
 #include "Rx/MainScheduler.h"
 #include "Rx/PublishSubject.h"
 #include "Rx/TestScheduler.h"
+#include "RxFixture.h"
 
 #include <memory>
 

@@ -20,6 +20,13 @@
 #include "VLCore/Models/VLVenueConfiguration.h"
 #include "VLCore/Models/VLVenueMap.h"
 #include "VLCore/Models/VLVenueURL.h"
+#include "VLCore/Models/VLDeliveryMethod.h"
+#include "VLCore/Models/VLFulfillmentMethod.h"
+#include "VLCore/Models/VLFulfillmentWindow.h"
+#include "VLCore/Models/VLLMSLocation.h"
+#include "VLCore/Models/VLTicket.h"
+#include "VLCore/Models/VLTicketSeat.h"
+#include "VLCore/Models/VLTicketTrait.h"
 
 #include "CoreLocation/Location.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
@@ -39,6 +46,13 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
         KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
         KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
+        KeyedUnarchiver::registerClass<VLDeliveryMethod>("VLDeliveryMethod");
+        KeyedUnarchiver::registerClass<VLFulfillmentMethod>("VLFulfillmentMethod");
+        KeyedUnarchiver::registerClass<VLFulfillmentWindow>("VLFulfillmentWindow");
+        KeyedUnarchiver::registerClass<VLLMSLocation>("VLLMSLocation");
+        KeyedUnarchiver::registerClass<VLTicket>("VLTicket");
+        KeyedUnarchiver::registerClass<VLTicketSeat>("VLTicketSeat");
+        KeyedUnarchiver::registerClass<VLTicketTrait>("VLTicketTrait");
         KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
         KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
         KeyedUnarchiver::registerClass<VLBiography>("VLBiography");

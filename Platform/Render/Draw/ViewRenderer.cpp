@@ -6,7 +6,9 @@
 #include "UIKit/Controls/TextField.h"
 #include "UIKit/Controls/TextView.h"
 #include "UIKit/Core/BitmapContext.h"
+#include "UIKit/Core/GradientLayer.h"
 #include "UIKit/Core/Layer.h"
+#include "UIKit/Core/ShapeLayer.h"
 
 #include <cairo.h>
 
@@ -79,15 +81,32 @@ ui::Rect contentRect(ui::ViewContentMode mode, const ui::Rect& bounds, ui::Size 
         const double left = bounds.origin.x, right = bounds.origin.x + bounds.size.width - size.width;
         const double top = bounds.origin.y, bottom = bounds.origin.y + bounds.size.height - size.height;
         switch (mode) {
-        case ui::ViewContentModeTop: r.origin.y = top; break;
-        case ui::ViewContentModeBottom: r.origin.y = bottom; break;
-        case ui::ViewContentModeLeft: r.origin.x = left; break;
-        case ui::ViewContentModeRight: r.origin.x = right; break;
-        case ui::ViewContentModeTopLeft: r.origin = {left, top}; break;
-        case ui::ViewContentModeTopRight: r.origin = {right, top}; break;
-        case ui::ViewContentModeBottomLeft: r.origin = {left, bottom}; break;
-        case ui::ViewContentModeBottomRight: r.origin = {right, bottom}; break;
-        default: break;
+        case ui::ViewContentModeTop:
+            r.origin.y = top;
+            break;
+        case ui::ViewContentModeBottom:
+            r.origin.y = bottom;
+            break;
+        case ui::ViewContentModeLeft:
+            r.origin.x = left;
+            break;
+        case ui::ViewContentModeRight:
+            r.origin.x = right;
+            break;
+        case ui::ViewContentModeTopLeft:
+            r.origin = {left, top};
+            break;
+        case ui::ViewContentModeTopRight:
+            r.origin = {right, top};
+            break;
+        case ui::ViewContentModeBottomLeft:
+            r.origin = {left, bottom};
+            break;
+        case ui::ViewContentModeBottomRight:
+            r.origin = {right, bottom};
+            break;
+        default:
+            break;
         }
         return r;
     }
@@ -214,6 +233,66 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
 
 void drawLayer(cairo_t* cr, ui::Layer& layer);
 
+void drawShape(cairo_t* cr, const ui::ShapeLayer& shape) {
+    if (!shape.path() || shape.path()->isEmpty()) {
+        return;
+    }
+    ui::BezierPath path = *shape.path();
+    path.usesEvenOddFillRule = shape.fillRule() == ui::kCAFillRuleEvenOdd;
+    ui::BitmapContext context(cr);
+    if (shape.fillColor()) {
+        context.setFillColor(*shape.fillColor());
+        context.fillPath(path);
+    }
+    const double start = std::clamp(shape.strokeStart(), 0.0, 1.0);
+    const double end = std::clamp(shape.strokeEnd(), 0.0, 1.0);
+    if (!shape.strokeColor() || shape.lineWidth() <= 0 || end <= start) {
+        return;
+    }
+    context.setStrokeColor(*shape.strokeColor());
+    context.setLineWidth(shape.lineWidth());
+    context.setLineCap(shape.lineCap() == ui::kCALineCapRound    ? ui::LineCapRound
+                       : shape.lineCap() == ui::kCALineCapSquare ? ui::LineCapSquare
+                                                                 : ui::LineCapButt);
+    context.setLineJoin(shape.lineJoin() == ui::kCALineJoinRound   ? ui::LineJoinRound
+                        : shape.lineJoin() == ui::kCALineJoinBevel ? ui::LineJoinBevel
+                                                                   : ui::LineJoinMiter);
+    if (start > 0 || end < 1) {
+        // A partial stroke (progress rings) is a dash covering [start, end] of the path's length.
+        const auto points = path.flattened(32);
+        double length = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            length += ui::distance(points[i - 1], points[i]);
+        }
+        context.setLineDash(-start * length, {(end - start) * length, length + 1});
+    } else if (!shape.lineDashPattern().empty()) {
+        context.setLineDash(shape.lineDashPhase(), shape.lineDashPattern());
+    }
+    context.strokePath(path);
+}
+
+void drawGradient(cairo_t* cr, const ui::GradientLayer& gradient, const ui::Rect& bounds) {
+    if (gradient.colors().empty()) {
+        return;
+    }
+    ui::BitmapContext context(cr);
+    context.saveGState();
+    context.clipToRect(bounds);
+    auto point = [&](ui::Point unit) {
+        return ui::Point{bounds.origin.x + unit.x * bounds.size.width, bounds.origin.y + unit.y * bounds.size.height};
+    };
+    if (gradient.type() == ui::kCAGradientLayerRadial) {
+        const ui::Point centre = point(gradient.startPoint());
+        const ui::Point edge = point(gradient.endPoint());
+        const double radius = std::max(std::abs(edge.x - centre.x), std::abs(edge.y - centre.y));
+        context.drawRadialGradient(gradient.colors(), gradient.locations(), centre, 0, centre, radius);
+    } else {
+        context.drawLinearGradient(gradient.colors(), gradient.locations(), point(gradient.startPoint()),
+                                   point(gradient.endPoint()));
+    }
+    context.restoreGState();
+}
+
 void drawShadow(cairo_t* cr, const ui::Layer& layer, const ui::Rect& bounds) {
     if (layer.shadowOpacity() <= 0 || !layer.shadowColor()) {
         return;
@@ -280,9 +359,15 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
     if (const auto& contents = layer.contents()) {
         drawImage(cr, *contents, contentRect(gravityMode(layer.contentsGravity()), bounds, contents->size()), view);
     }
+    if (auto* gradient = dynamic_cast<ui::GradientLayer*>(&layer)) {
+        drawGradient(cr, *gradient, bounds);
+    }
     {
         ui::BitmapContext context(cr);
         layer.drawInContext(context);
+    }
+    if (auto* shape = dynamic_cast<ui::ShapeLayer*>(&layer)) {
+        drawShape(cr, *shape);
     }
     if (view) {
         drawViewContent(cr, *view);
@@ -356,9 +441,9 @@ std::shared_ptr<ui::Image::Bitmap> ViewRenderer::renderBitmap(const std::shared_
 }
 
 bool ViewRenderer::writePNG(const ui::Image::Bitmap& bitmap, const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        const_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-        bitmap.stride);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(const_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.stride);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     return status == CAIRO_STATUS_SUCCESS;

@@ -20,7 +20,7 @@ public:
     static void drawView(cairo_t* context, const ui::View& view);
     // The tree of `root` (laid out first) at `scale` pixels per point, on transparent black.
     [[nodiscard]] static std::shared_ptr<ui::Image::Bitmap> renderBitmap(const std::shared_ptr<ui::View>& root,
-                                                                        double scale);
+                                                                         double scale);
     // Writes the tree of `root` as a PNG; false when the file cannot be written.
     static bool writePNG(const std::shared_ptr<ui::View>& root, const std::string& path, double scale);
     // Writes a bitmap as PNG.

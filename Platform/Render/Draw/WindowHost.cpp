@@ -19,9 +19,15 @@
 namespace render {
 namespace {
 
-SDL_Window* asWindow(void* p) { return static_cast<SDL_Window*>(p); }
-SDL_Renderer* asRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
-SDL_Texture* asTexture(void* p) { return static_cast<SDL_Texture*>(p); }
+SDL_Window* asWindow(void* p) {
+    return static_cast<SDL_Window*>(p);
+}
+SDL_Renderer* asRenderer(void* p) {
+    return static_cast<SDL_Renderer*>(p);
+}
+SDL_Texture* asTexture(void* p) {
+    return static_cast<SDL_Texture*>(p);
+}
 
 std::shared_ptr<ui::TextInput> keyInput() {
     return std::dynamic_pointer_cast<ui::TextInput>(ui::Responder::currentFirstResponder());
@@ -31,7 +37,9 @@ std::shared_ptr<ui::TextInput> keyInput() {
 
 WindowHost::WindowHost(std::shared_ptr<ui::Window> window) : window_(std::move(window)) {}
 
-WindowHost::~WindowHost() { close(); }
+WindowHost::~WindowHost() {
+    close();
+}
 
 bool WindowHost::displayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -110,7 +118,8 @@ void WindowHost::redraw() {
                 const std::uint32_t c = (p >> shift) & 0xFF;
                 return (c + (255 - a)) & 0xFF;
             };
-            pixels[static_cast<std::size_t>(y) * width_ + x] = 0xFF000000u | (over(16) << 16) | (over(8) << 8) | over(0);
+            pixels[static_cast<std::size_t>(y) * width_ + x] =
+                0xFF000000u | (over(16) << 16) | (over(8) << 8) | over(0);
         }
     }
     SDL_UpdateTexture(asTexture(texture_), nullptr, pixels.data(), width_ * 4);

@@ -91,9 +91,15 @@ public:
     }
 };
 
-int toPango(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
-double fromPango(int units) { return static_cast<double>(units) / PANGO_SCALE; }
-guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0)); }
+int toPango(double points) {
+    return static_cast<int>(std::lround(points * PANGO_SCALE));
+}
+double fromPango(int units) {
+    return static_cast<double>(units) / PANGO_SCALE;
+}
+guint16 channel(double v) {
+    return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0));
+}
 
 void insert(PangoAttrList* list, PangoAttribute* attribute, const TextRun& run, std::size_t textLength) {
     attribute->start_index = static_cast<guint>(std::min(run.start, textLength));
@@ -102,7 +108,9 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, const TextRun& run, 
 }
 
 // True when the request shows at most one line and is cut rather than wrapped at the width.
-bool singleLine(const TextLayoutRequest& request) { return request.numberOfLines == 1; }
+bool singleLine(const TextLayoutRequest& request) {
+    return request.numberOfLines == 1;
+}
 
 bool truncates(LineBreakMode mode) {
     return mode == LineBreakMode::TruncateHead || mode == LineBreakMode::TruncateMiddle ||
@@ -140,7 +148,7 @@ PangoLayout* makeLayout(Engine& engine, PangoContext* context, const TextLayoutR
         if (run.underline != UnderlineStyle::None) {
             const PangoUnderline style = run.underline == UnderlineStyle::Double  ? PANGO_UNDERLINE_DOUBLE
                                          : run.underline == UnderlineStyle::Thick ? PANGO_UNDERLINE_SINGLE_LINE
-                                                                                   : PANGO_UNDERLINE_SINGLE;
+                                                                                  : PANGO_UNDERLINE_SINGLE;
             insert(attributes, pango_attr_underline_new(style), run, length);
         }
         if (run.strikethrough) {
@@ -187,9 +195,10 @@ PangoLayout* makeLayout(Engine& engine, PangoContext* context, const TextLayoutR
         pango_layout_set_width(layout, toPango(request.maxWidth));
     }
     if (bounded && truncating) {
-        pango_layout_set_ellipsize(layout, request.lineBreakMode == LineBreakMode::TruncateHead     ? PANGO_ELLIPSIZE_START
-                                           : request.lineBreakMode == LineBreakMode::TruncateMiddle ? PANGO_ELLIPSIZE_MIDDLE
-                                                                                                     : PANGO_ELLIPSIZE_END);
+        pango_layout_set_ellipsize(layout, request.lineBreakMode == LineBreakMode::TruncateHead ? PANGO_ELLIPSIZE_START
+                                           : request.lineBreakMode == LineBreakMode::TruncateMiddle
+                                               ? PANGO_ELLIPSIZE_MIDDLE
+                                               : PANGO_ELLIPSIZE_END);
         pango_layout_set_height(layout, request.numberOfLines > 0 ? -request.numberOfLines : -1);
         if (request.numberOfLines == 0) {
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);

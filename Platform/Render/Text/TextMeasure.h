@@ -19,9 +19,9 @@ inline const std::string kSystemFontFamily = "Inter";
 inline const std::string kFallbackFontFamily = "DejaVu Sans";
 
 struct FontDescription {
-    std::string family;  // empty: kSystemFontFamily
-    int weight = 400;    // 100 thin … 300 light, 400 regular, 500 medium, 600 semibold, 700 bold … 900
-    double size = 17;    // point size, exactly as asked
+    std::string family; // empty: kSystemFontFamily
+    int weight = 400;   // 100 thin … 300 light, 400 regular, 500 medium, 600 semibold, 700 bold … 900
+    double size = 17;   // point size, exactly as asked
     bool italic = false;
 
     bool operator==(const FontDescription&) const = default;
@@ -77,8 +77,8 @@ struct TextLayoutRequest {
 
 struct LineBox {
     double x = 0, y = 0, width = 0, height = 0; // logical box, relative to the layout's top-left
-    double baseline = 0;                          // from the layout's top
-    std::size_t start = 0, length = 0;            // byte range of the line in the text
+    double baseline = 0;                        // from the layout's top
+    std::size_t start = 0, length = 0;          // byte range of the line in the text
 };
 
 struct TextLayoutResult {

@@ -14,7 +14,8 @@
 
 namespace rx {
 
-class CollectionViewDelegateProxy final : public ui::CollectionViewDelegateFlowLayout, public ScrollViewDelegateForwarder {
+class CollectionViewDelegateProxy final : public ui::CollectionViewDelegateFlowLayout,
+                                          public ScrollViewDelegateForwarder {
 public:
     using DelegateType = ui::CollectionViewDelegate;
 
@@ -38,18 +39,30 @@ public:
     void didSelectItemAtIndexPath(ui::CollectionView& cv, const ui::IndexPath& indexPath) override;
     void didDeselectItemAtIndexPath(ui::CollectionView& cv, const ui::IndexPath& indexPath) override;
     void willDisplayCell(ui::CollectionView& cv, ui::CollectionViewCell& cell, const ui::IndexPath& indexPath) override;
-    void didEndDisplayingCell(ui::CollectionView& cv, ui::CollectionViewCell& cell, const ui::IndexPath& indexPath) override;
-    void willDisplaySupplementaryView(ui::CollectionView& cv, ui::CollectionReusableView& view, const std::string& kind, const ui::IndexPath& indexPath) override;
-    void didEndDisplayingSupplementaryView(ui::CollectionView& cv, ui::CollectionReusableView& view, const std::string& kind, const ui::IndexPath& indexPath) override;
-    std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& cv, ui::CollectionViewLayout& layout, const ui::IndexPath& indexPath) override;
-    std::optional<ui::EdgeInsets> insetForSectionAtIndex(ui::CollectionView& cv, ui::CollectionViewLayout& layout, long section) override;
-    std::optional<double> minimumLineSpacingForSectionAtIndex(ui::CollectionView& cv, ui::CollectionViewLayout& layout, long section) override;
-    std::optional<double> minimumInteritemSpacingForSectionAtIndex(ui::CollectionView& cv, ui::CollectionViewLayout& layout, long section) override;
-    std::optional<ui::Size> referenceSizeForHeaderInSection(ui::CollectionView& cv, ui::CollectionViewLayout& layout, long section) override;
-    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView& cv, ui::CollectionViewLayout& layout, long section) override;
+    void didEndDisplayingCell(ui::CollectionView& cv, ui::CollectionViewCell& cell,
+                              const ui::IndexPath& indexPath) override;
+    void willDisplaySupplementaryView(ui::CollectionView& cv, ui::CollectionReusableView& view, const std::string& kind,
+                                      const ui::IndexPath& indexPath) override;
+    void didEndDisplayingSupplementaryView(ui::CollectionView& cv, ui::CollectionReusableView& view,
+                                           const std::string& kind, const ui::IndexPath& indexPath) override;
+    std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& cv, ui::CollectionViewLayout& layout,
+                                                   const ui::IndexPath& indexPath) override;
+    std::optional<ui::EdgeInsets> insetForSectionAtIndex(ui::CollectionView& cv, ui::CollectionViewLayout& layout,
+                                                         long section) override;
+    std::optional<double> minimumLineSpacingForSectionAtIndex(ui::CollectionView& cv, ui::CollectionViewLayout& layout,
+                                                              long section) override;
+    std::optional<double> minimumInteritemSpacingForSectionAtIndex(ui::CollectionView& cv,
+                                                                   ui::CollectionViewLayout& layout,
+                                                                   long section) override;
+    std::optional<ui::Size> referenceSizeForHeaderInSection(ui::CollectionView& cv, ui::CollectionViewLayout& layout,
+                                                            long section) override;
+    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView& cv, ui::CollectionViewLayout& layout,
+                                                            long section) override;
 
 protected:
-    [[nodiscard]] std::shared_ptr<ui::ScrollViewDelegate> scrollForwardTarget() const override { return forward_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::ScrollViewDelegate> scrollForwardTarget() const override {
+        return forward_.lock();
+    }
 
 private:
     std::weak_ptr<ui::CollectionViewDelegate> forward_;

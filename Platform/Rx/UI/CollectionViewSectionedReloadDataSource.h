@@ -15,7 +15,8 @@
 namespace rx {
 
 template <class Section>
-class CollectionViewSectionedReloadDataSource : public ui::CollectionViewDataSource, public ItemModelSource<typename Section::ItemType> {
+class CollectionViewSectionedReloadDataSource : public ui::CollectionViewDataSource,
+                                                public ItemModelSource<typename Section::ItemType> {
 public:
     using Item = typename Section::ItemType;
     using ConfigureCell = std::function<std::shared_ptr<ui::CollectionViewCell>(
@@ -27,7 +28,8 @@ public:
     [[nodiscard]] const std::vector<Section>& sectionModels() const { return sections_; }
     void setSections(std::vector<Section> sections) { sections_ = std::move(sections); }
     [[nodiscard]] const Item& itemAt(const ui::IndexPath& indexPath) const {
-        return sections_.at(static_cast<std::size_t>(indexPath.section)).items.at(static_cast<std::size_t>(indexPath.row));
+        return sections_.at(static_cast<std::size_t>(indexPath.section))
+            .items.at(static_cast<std::size_t>(indexPath.row));
     }
     [[nodiscard]] std::optional<Item> modelAt(const ui::IndexPath& indexPath) const override {
         if (indexPath.section < 0 || static_cast<std::size_t>(indexPath.section) >= sections_.size()) {

@@ -29,7 +29,8 @@ ControlProperty<std::string> text(const std::shared_ptr<ui::TextField>& textFiel
     auto values = valueAfterEvents<ui::TextField, std::string>(
         textField, textField, ui::ControlEventAllEditingEvents | ui::ControlEventValueChanged,
         [](ui::TextField& field) { return field.text(); });
-    return {values, Binder<std::string>(textField, [](ui::TextField& field, const std::string& t) { field.setText(t); })};
+    return {values,
+            Binder<std::string>(textField, [](ui::TextField& field, const std::string& t) { field.setText(t); })};
 }
 
 ControlProperty<std::string> text(const std::shared_ptr<ui::SearchBar>& searchBar) {

@@ -15,7 +15,8 @@ Observable<Unit> controlEvent(const std::shared_ptr<ui::Control>& control, ui::C
         }
         // A target of its own per subscription, so that disposal removes exactly this action.
         auto target = std::make_shared<ns::Object>();
-        control->addTarget(target, [observer] { observer.onNext(Unit{}); }, events);
+        control->addTarget(
+            target, [observer] { observer.onNext(Unit{}); }, events);
         return Disposable::create([weakControl, target] {
             MainScheduler::instance()->schedule([weakControl, target] {
                 if (auto control = weakControl.lock()) {

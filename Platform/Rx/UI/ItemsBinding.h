@@ -21,13 +21,14 @@ Disposable bindReloading(const Source& sections, const std::shared_ptr<View>& vi
     using Sections = ObservableElement<Source>;
     std::weak_ptr<View> weakView = view;
     view->setDataSource(dataSource);
-    auto subscription =
-        toObservable(sections).observeOn(MainScheduler::instance()).subscribe([weakView, dataSource](const Sections& list) {
-            if (auto view = weakView.lock()) {
-                dataSource->setSections(list);
-                view->reloadData();
-            }
-        });
+    auto subscription = toObservable(sections)
+                            .observeOn(MainScheduler::instance())
+                            .subscribe([weakView, dataSource](const Sections& list) {
+                                if (auto view = weakView.lock()) {
+                                    dataSource->setSections(list);
+                                    view->reloadData();
+                                }
+                            });
     return Disposable::create(subscription, Disposable::create([weakView, dataSource] {
                                   MainScheduler::instance()->schedule([weakView, dataSource] {
                                       auto view = weakView.lock();

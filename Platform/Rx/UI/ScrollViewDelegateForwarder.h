@@ -12,7 +12,8 @@ class ScrollViewDelegateForwarder : public virtual ui::ScrollViewDelegate {
 public:
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
     void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
-    void scrollViewWillEndDragging(ui::ScrollView& scrollView, ui::Point velocity, ui::Point& targetContentOffset) override;
+    void scrollViewWillEndDragging(ui::ScrollView& scrollView, ui::Point velocity,
+                                   ui::Point& targetContentOffset) override;
     void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
     void scrollViewWillBeginDecelerating(ui::ScrollView& scrollView) override;
     void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
@@ -22,7 +23,8 @@ public:
     std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView& scrollView) override;
     void scrollViewWillBeginZooming(ui::ScrollView& scrollView, const std::shared_ptr<ui::View>& view) override;
     void scrollViewDidZoom(ui::ScrollView& scrollView) override;
-    void scrollViewDidEndZooming(ui::ScrollView& scrollView, const std::shared_ptr<ui::View>& view, double scale) override;
+    void scrollViewDidEndZooming(ui::ScrollView& scrollView, const std::shared_ptr<ui::View>& view,
+                                 double scale) override;
     void scrollViewDidChangeAdjustedContentInset(ui::ScrollView& scrollView) override;
 
 protected:

@@ -12,43 +12,53 @@ std::shared_ptr<TableViewDelegateProxy> TableViewDelegateProxy::proxy(const std:
     });
 }
 
-std::optional<double> TableViewDelegateProxy::heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<double> TableViewDelegateProxy::heightForRowAtIndexPath(ui::TableView& tableView,
+                                                                      const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->heightForRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::heightForRowAtIndexPath(tableView, indexPath);
+    return target ? target->heightForRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::heightForRowAtIndexPath(tableView, indexPath);
 }
 
-std::optional<double> TableViewDelegateProxy::estimatedHeightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<double> TableViewDelegateProxy::estimatedHeightForRowAtIndexPath(ui::TableView& tableView,
+                                                                               const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->estimatedHeightForRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::estimatedHeightForRowAtIndexPath(tableView, indexPath);
+    return target ? target->estimatedHeightForRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::estimatedHeightForRowAtIndexPath(tableView, indexPath);
 }
 
 std::optional<double> TableViewDelegateProxy::heightForHeaderInSection(ui::TableView& tableView, long section) {
     auto target = forwardToDelegate();
-    return target ? target->heightForHeaderInSection(tableView, section) : ui::TableViewDelegate::heightForHeaderInSection(tableView, section);
+    return target ? target->heightForHeaderInSection(tableView, section)
+                  : ui::TableViewDelegate::heightForHeaderInSection(tableView, section);
 }
 
 std::optional<double> TableViewDelegateProxy::heightForFooterInSection(ui::TableView& tableView, long section) {
     auto target = forwardToDelegate();
-    return target ? target->heightForFooterInSection(tableView, section) : ui::TableViewDelegate::heightForFooterInSection(tableView, section);
+    return target ? target->heightForFooterInSection(tableView, section)
+                  : ui::TableViewDelegate::heightForFooterInSection(tableView, section);
 }
 
 std::shared_ptr<ui::View> TableViewDelegateProxy::viewForHeaderInSection(ui::TableView& tableView, long section) {
     auto target = forwardToDelegate();
-    return target ? target->viewForHeaderInSection(tableView, section) : ui::TableViewDelegate::viewForHeaderInSection(tableView, section);
+    return target ? target->viewForHeaderInSection(tableView, section)
+                  : ui::TableViewDelegate::viewForHeaderInSection(tableView, section);
 }
 
 std::shared_ptr<ui::View> TableViewDelegateProxy::viewForFooterInSection(ui::TableView& tableView, long section) {
     auto target = forwardToDelegate();
-    return target ? target->viewForFooterInSection(tableView, section) : ui::TableViewDelegate::viewForFooterInSection(tableView, section);
+    return target ? target->viewForFooterInSection(tableView, section)
+                  : ui::TableViewDelegate::viewForFooterInSection(tableView, section);
 }
 
-void TableViewDelegateProxy::willDisplayCell(ui::TableView& tableView, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
+void TableViewDelegateProxy::willDisplayCell(ui::TableView& tableView, ui::TableViewCell& cell,
+                                             const ui::IndexPath& indexPath) {
     if (auto target = forwardToDelegate()) {
         target->willDisplayCell(tableView, cell, indexPath);
     }
 }
 
-void TableViewDelegateProxy::didEndDisplayingCell(ui::TableView& tableView, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
+void TableViewDelegateProxy::didEndDisplayingCell(ui::TableView& tableView, ui::TableViewCell& cell,
+                                                  const ui::IndexPath& indexPath) {
     if (auto target = forwardToDelegate()) {
         target->didEndDisplayingCell(tableView, cell, indexPath);
     }
@@ -78,9 +88,11 @@ void TableViewDelegateProxy::didEndDisplayingFooterView(ui::TableView& tableView
     }
 }
 
-std::optional<bool> TableViewDelegateProxy::shouldHighlightRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<bool> TableViewDelegateProxy::shouldHighlightRowAtIndexPath(ui::TableView& tableView,
+                                                                          const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->shouldHighlightRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::shouldHighlightRowAtIndexPath(tableView, indexPath);
+    return target ? target->shouldHighlightRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::shouldHighlightRowAtIndexPath(tableView, indexPath);
 }
 
 void TableViewDelegateProxy::didHighlightRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
@@ -95,14 +107,18 @@ void TableViewDelegateProxy::didUnhighlightRowAtIndexPath(ui::TableView& tableVi
     }
 }
 
-std::optional<ui::IndexPath> TableViewDelegateProxy::willSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<ui::IndexPath> TableViewDelegateProxy::willSelectRowAtIndexPath(ui::TableView& tableView,
+                                                                              const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->willSelectRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::willSelectRowAtIndexPath(tableView, indexPath);
+    return target ? target->willSelectRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::willSelectRowAtIndexPath(tableView, indexPath);
 }
 
-std::optional<ui::IndexPath> TableViewDelegateProxy::willDeselectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<ui::IndexPath> TableViewDelegateProxy::willDeselectRowAtIndexPath(ui::TableView& tableView,
+                                                                                const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->willDeselectRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::willDeselectRowAtIndexPath(tableView, indexPath);
+    return target ? target->willDeselectRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::willDeselectRowAtIndexPath(tableView, indexPath);
 }
 
 void TableViewDelegateProxy::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
@@ -119,25 +135,34 @@ void TableViewDelegateProxy::didDeselectRowAtIndexPath(ui::TableView& tableView,
     }
 }
 
-void TableViewDelegateProxy::accessoryButtonTappedForRowWithIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+void TableViewDelegateProxy::accessoryButtonTappedForRowWithIndexPath(ui::TableView& tableView,
+                                                                      const ui::IndexPath& indexPath) {
     if (auto target = forwardToDelegate()) {
         target->accessoryButtonTappedForRowWithIndexPath(tableView, indexPath);
     }
 }
 
-std::optional<ui::TableViewCellEditingStyle> TableViewDelegateProxy::editingStyleForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::optional<ui::TableViewCellEditingStyle>
+TableViewDelegateProxy::editingStyleForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->editingStyleForRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::editingStyleForRowAtIndexPath(tableView, indexPath);
+    return target ? target->editingStyleForRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::editingStyleForRowAtIndexPath(tableView, indexPath);
 }
 
-std::shared_ptr<ui::SwipeActionsConfiguration> TableViewDelegateProxy::trailingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::SwipeActionsConfiguration>
+TableViewDelegateProxy::trailingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView,
+                                                                           const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->trailingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::trailingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath);
+    return target ? target->trailingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::trailingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath);
 }
 
-std::shared_ptr<ui::SwipeActionsConfiguration> TableViewDelegateProxy::leadingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::SwipeActionsConfiguration>
+TableViewDelegateProxy::leadingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView,
+                                                                          const ui::IndexPath& indexPath) {
     auto target = forwardToDelegate();
-    return target ? target->leadingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath) : ui::TableViewDelegate::leadingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath);
+    return target ? target->leadingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath)
+                  : ui::TableViewDelegate::leadingSwipeActionsConfigurationForRowAtIndexPath(tableView, indexPath);
 }
 
 void TableViewDelegateProxy::willBeginEditingRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
@@ -146,7 +171,8 @@ void TableViewDelegateProxy::willBeginEditingRowAtIndexPath(ui::TableView& table
     }
 }
 
-void TableViewDelegateProxy::didEndEditingRowAtIndexPath(ui::TableView& tableView, const std::optional<ui::IndexPath>& indexPath) {
+void TableViewDelegateProxy::didEndEditingRowAtIndexPath(ui::TableView& tableView,
+                                                         const std::optional<ui::IndexPath>& indexPath) {
     if (auto target = forwardToDelegate()) {
         target->didEndEditingRowAtIndexPath(tableView, indexPath);
     }

@@ -29,33 +29,45 @@ public:
     [[nodiscard]] Observable<ui::IndexPath> itemDeselected() const { return deselected_.asObservable(); }
 
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::optional<double> estimatedHeightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    std::optional<double> estimatedHeightForRowAtIndexPath(ui::TableView& tableView,
+                                                           const ui::IndexPath& indexPath) override;
     std::optional<double> heightForHeaderInSection(ui::TableView& tableView, long section) override;
     std::optional<double> heightForFooterInSection(ui::TableView& tableView, long section) override;
     std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView& tableView, long section) override;
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView& tableView, long section) override;
     void willDisplayCell(ui::TableView& tableView, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
-    void didEndDisplayingCell(ui::TableView& tableView, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
+    void didEndDisplayingCell(ui::TableView& tableView, ui::TableViewCell& cell,
+                              const ui::IndexPath& indexPath) override;
     void willDisplayHeaderView(ui::TableView& tableView, ui::View& view, long section) override;
     void willDisplayFooterView(ui::TableView& tableView, ui::View& view, long section) override;
     void didEndDisplayingHeaderView(ui::TableView& tableView, ui::View& view, long section) override;
     void didEndDisplayingFooterView(ui::TableView& tableView, ui::View& view, long section) override;
-    std::optional<bool> shouldHighlightRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    std::optional<bool> shouldHighlightRowAtIndexPath(ui::TableView& tableView,
+                                                      const ui::IndexPath& indexPath) override;
     void didHighlightRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void didUnhighlightRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::optional<ui::IndexPath> willDeselectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView& tableView,
+                                                          const ui::IndexPath& indexPath) override;
+    std::optional<ui::IndexPath> willDeselectRowAtIndexPath(ui::TableView& tableView,
+                                                            const ui::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void didDeselectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void accessoryButtonTappedForRowWithIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::optional<ui::TableViewCellEditingStyle> editingStyleForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::shared_ptr<ui::SwipeActionsConfiguration> trailingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::shared_ptr<ui::SwipeActionsConfiguration> leadingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    std::optional<ui::TableViewCellEditingStyle> editingStyleForRowAtIndexPath(ui::TableView& tableView,
+                                                                               const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::SwipeActionsConfiguration>
+    trailingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView,
+                                                       const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::SwipeActionsConfiguration>
+    leadingSwipeActionsConfigurationForRowAtIndexPath(ui::TableView& tableView,
+                                                      const ui::IndexPath& indexPath) override;
     void willBeginEditingRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void didEndEditingRowAtIndexPath(ui::TableView& tableView, const std::optional<ui::IndexPath>& indexPath) override;
 
 protected:
-    [[nodiscard]] std::shared_ptr<ui::ScrollViewDelegate> scrollForwardTarget() const override { return forward_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::ScrollViewDelegate> scrollForwardTarget() const override {
+        return forward_.lock();
+    }
 
 private:
     std::weak_ptr<ui::TableViewDelegate> forward_;

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-ActivityViewController::ActivityViewController(std::vector<ns::Value> activityItems) : items_(std::move(activityItems)) {
+ActivityViewController::ActivityViewController(std::vector<ns::Value> activityItems)
+    : items_(std::move(activityItems)) {
     setModalPresentationStyle(ModalPresentationPageSheet);
 }
 

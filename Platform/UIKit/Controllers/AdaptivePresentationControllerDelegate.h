@@ -15,7 +15,8 @@ public:
     virtual ~AdaptivePresentationControllerDelegate() = default;
 
     virtual std::optional<ModalPresentationStyle>
-    adaptivePresentationStyleForPresentationController(PresentationController& controller, const TraitCollection& traits) {
+    adaptivePresentationStyleForPresentationController(PresentationController& controller,
+                                                       const TraitCollection& traits) {
         return std::nullopt;
     }
     virtual std::optional<bool> presentationControllerShouldDismiss(PresentationController& controller) {

@@ -159,15 +159,15 @@ void AlertController::rebuild() {
     for (const auto& action : ordered) {
         auto button = std::make_shared<Button>(ButtonTypeSystem);
         button->setTitle(action->title(), ControlStateNormal);
-        const bool bold = action == preferredAction_ ||
-                          (!preferredAction_ && action->style() == AlertActionStyleCancel);
+        const bool bold =
+            action == preferredAction_ || (!preferredAction_ && action->style() == AlertActionStyleCancel);
         button->titleLabel()->setFont(Font::systemFontOfSize(17, bold ? FontWeightSemibold : FontWeightRegular));
         if (action->style() == AlertActionStyleDestructive) {
             button->setTitleColor(Color::systemRedColor(), ControlStateNormal);
         }
         button->setEnabled(action->isEnabled());
-        button->setAccessibilityIdentifier(action->accessibilityIdentifier().empty() ? action->title()
-                                                                                     : action->accessibilityIdentifier());
+        button->setAccessibilityIdentifier(
+            action->accessibilityIdentifier().empty() ? action->title() : action->accessibilityIdentifier());
         button->setAccessibilityLabel(action->title());
         std::weak_ptr<AlertAction> weakAction = action;
         button->addTarget({}, std::function<void()>([weakSelf, weakAction] {

@@ -19,7 +19,9 @@ std::shared_ptr<Application> Application::sharedApplication() {
     return app;
 }
 
-void Application::resetSharedInstanceForTesting() { storage().reset(); }
+void Application::resetSharedInstanceForTesting() {
+    storage().reset();
+}
 
 void Application::post(const std::string& name) {
     ns::NotificationCenter::defaultCenter()->postNotificationName(name, shared_from_this());
@@ -106,9 +108,13 @@ void Application::terminate() {
     post(UIApplicationWillTerminateNotification);
 }
 
-std::shared_ptr<Window> Application::keyWindow() const { return Window::keyWindow(); }
+std::shared_ptr<Window> Application::keyWindow() const {
+    return Window::keyWindow();
+}
 
-std::vector<std::shared_ptr<Window>> Application::windows() const { return Window::windows(); }
+std::vector<std::shared_ptr<Window>> Application::windows() const {
+    return Window::windows();
+}
 
 void Application::openURL(const ns::URL& url, const ns::Value&, std::function<void(bool)> completion) {
     openedURLs_.push_back(url);
@@ -136,7 +142,9 @@ BackgroundTaskIdentifier Application::beginBackgroundTask(std::string_view, std:
     return id;
 }
 
-void Application::endBackgroundTask(BackgroundTaskIdentifier identifier) { backgroundTasks_.erase(identifier); }
+void Application::endBackgroundTask(BackgroundTaskIdentifier identifier) {
+    backgroundTasks_.erase(identifier);
+}
 
 void Application::expireBackgroundTasks() {
     auto tasks = backgroundTasks_;

@@ -78,7 +78,8 @@ public:
     void setApplicationIconBadgeNumber(long number) { badgeNumber_ = number < 0 ? 0 : number; }
 
     // Background tasks: the identifiers are never BackgroundTaskInvalid; ending an unknown one does nothing.
-    BackgroundTaskIdentifier beginBackgroundTask(std::string_view name = {}, std::function<void()> expiration = nullptr);
+    BackgroundTaskIdentifier beginBackgroundTask(std::string_view name = {},
+                                                 std::function<void()> expiration = nullptr);
     void endBackgroundTask(BackgroundTaskIdentifier identifier);
     [[nodiscard]] std::size_t activeBackgroundTaskCount() const { return backgroundTasks_.size(); }
     // Runs the expiration handlers of the running tasks (the time allowed is over).

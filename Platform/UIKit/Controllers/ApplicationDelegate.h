@@ -31,7 +31,7 @@ struct ApplicationShortcutItem {
 struct LaunchOptions {
     std::optional<ns::URL> url;
     std::optional<std::string> sourceApplication;
-    ns::Value userActivity;       // activity type and user info
+    ns::Value userActivity; // activity type and user info
     std::optional<ApplicationShortcutItem> shortcutItem;
     ns::Value remoteNotification; // the notification payload
     [[nodiscard]] bool empty() const {
@@ -84,15 +84,16 @@ public:
         completion(false);
     }
     virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(Application& application,
-                                                                            const ns::Data& deviceToken) {}
+                                                                             const ns::Data& deviceToken) {}
     virtual void applicationDidFailToRegisterForRemoteNotificationsWithError(Application& application,
-                                                                            const ns::ErrorPtr& error) {}
+                                                                             const ns::ErrorPtr& error) {}
     virtual void applicationDidReceiveRemoteNotification(Application& application, const ns::Value& userInfo,
                                                          std::function<void(BackgroundFetchResult)> completion) {
         completion(BackgroundFetchResultNoData);
     }
-    virtual std::optional<unsigned long> applicationSupportedInterfaceOrientationsForWindow(Application& application,
-                                                                                           const std::shared_ptr<Window>& window) {
+    virtual std::optional<unsigned long>
+    applicationSupportedInterfaceOrientationsForWindow(Application& application,
+                                                       const std::shared_ptr<Window>& window) {
         return std::nullopt;
     }
 };

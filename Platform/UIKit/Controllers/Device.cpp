@@ -20,7 +20,9 @@ std::shared_ptr<Device> Device::currentDevice() {
     return device;
 }
 
-void Device::resetSharedInstanceForTesting() { storage().reset(); }
+void Device::resetSharedInstanceForTesting() {
+    storage().reset();
+}
 
 Device::Device() {
     utsname info{};

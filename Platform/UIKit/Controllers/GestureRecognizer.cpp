@@ -1,9 +1,9 @@
 #include "UIKit/Controllers/GestureRecognizer.h"
 
+#include "Foundation/Core/Assert.h"
 #include "UIKit/Controllers/Event.h"
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Core/View.h"
-#include "Foundation/Core/Assert.h"
 
 #include <algorithm>
 
@@ -21,13 +21,17 @@ namespace {
 }();
 } // namespace
 
-GestureRecognizer::GestureRecognizer(Action action) { addTarget(std::move(action)); }
+GestureRecognizer::GestureRecognizer(Action action) {
+    addTarget(std::move(action));
+}
 
 void GestureRecognizer::addTarget(const std::shared_ptr<ns::Object>& target, Action action) {
     targets_.push_back(Target{target, true, std::move(action)});
 }
 
-void GestureRecognizer::addTarget(Action action) { targets_.push_back(Target{{}, false, std::move(action)}); }
+void GestureRecognizer::addTarget(Action action) {
+    targets_.push_back(Target{{}, false, std::move(action)});
+}
 
 void GestureRecognizer::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -62,8 +66,10 @@ Point GestureRecognizer::locationInView(const std::shared_ptr<View>& view) const
 }
 
 Point GestureRecognizer::locationOfTouch(long index, const std::shared_ptr<View>& view) const {
-    VL_ASSERT(index >= 0 && index < numberOfTouches(), "-[UIGestureRecognizer locationOfTouch:inView:]: index (%ld) "
-                                                        "beyond bounds (%ld).", index, numberOfTouches());
+    VL_ASSERT(index >= 0 && index < numberOfTouches(),
+              "-[UIGestureRecognizer locationOfTouch:inView:]: index (%ld) "
+              "beyond bounds (%ld).",
+              index, numberOfTouches());
     auto it = touches_.begin();
     std::advance(it, index);
     return (*it)->locationInView(view);

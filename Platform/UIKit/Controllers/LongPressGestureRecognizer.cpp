@@ -2,7 +2,9 @@
 
 namespace ui {
 
-LongPressGestureRecognizer::~LongPressGestureRecognizer() { cancelTimer(); }
+LongPressGestureRecognizer::~LongPressGestureRecognizer() {
+    cancelTimer();
+}
 
 void LongPressGestureRecognizer::cancelTimer() {
     if (timer_) {

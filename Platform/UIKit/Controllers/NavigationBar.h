@@ -3,6 +3,7 @@
 // naming the item below, and the bar button items; tapping back asks its navigation controller to pop.
 
 #include "UIKit/Controllers/NavigationItem.h"
+#include "UIKit/Controls/Toolbar.h"
 #include "UIKit/Core/Font.h"
 #include "UIKit/Core/View.h"
 
@@ -15,8 +16,6 @@ namespace ui {
 
 class Button;
 class Label;
-
-enum BarStyle : long { BarStyleDefault = 0, BarStyleBlack = 1 };
 
 // Title text attributes of a bar (font and colour of the title).
 struct BarTitleTextAttributes {

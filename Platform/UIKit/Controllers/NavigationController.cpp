@@ -2,18 +2,23 @@
 
 #include "Foundation/Core/Assert.h"
 #include "UIKit/Controllers/PanGestureRecognizer.h"
-#include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Controllers/Screen.h"
+#include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Controls/Toolbar.h"
 
 #include <algorithm>
 
 namespace ui {
 namespace {
-constexpr double kToolbarHeight = 44;
+constexpr double kToolbarHeight = Toolbar::kHeight;
 } // namespace
 
-NavigationController::NavigationController() { navigationBar_ = std::make_shared<NavigationBar>(); }
+NavigationController::NavigationController() {
+    navigationBar_ = std::make_shared<NavigationBar>();
+    toolbar_ = std::make_shared<Toolbar>();
+    toolbar_->setHidden(toolbarHidden_);
+}
 
 NavigationController::NavigationController(const std::shared_ptr<ViewController>& rootViewController)
     : NavigationController() {
@@ -49,9 +54,6 @@ void NavigationController::viewDidLoad() {
     ViewController::viewDidLoad();
     auto v = view();
     v->addSubview(navigationBar_);
-    toolbar_ = std::make_shared<View>();
-    toolbar_->setBackgroundColor(Color::colorWithWhite(0.97, 1));
-    toolbar_->setHidden(toolbarHidden_);
     v->addSubview(toolbar_);
     std::weak_ptr<NavigationController> weak = std::static_pointer_cast<NavigationController>(shared_from_this());
     navigationBar_->setBackAction([weak] {
@@ -155,6 +157,9 @@ void NavigationController::syncBar() {
         items.push_back(controller->navigationItem());
     }
     navigationBar_->setItems(std::move(items));
+    if (auto top = topViewController()) {
+        toolbar_->setItems(top->toolbarItems());
+    }
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool) {
@@ -170,9 +175,7 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool) {
 
 void NavigationController::setToolbarHidden(bool hidden, bool) {
     toolbarHidden_ = hidden;
-    if (toolbar_) {
-        toolbar_->setHidden(hidden);
-    }
+    toolbar_->setHidden(hidden);
     if (auto v = viewIfLoaded()) {
         v->setNeedsLayout();
     }
@@ -181,7 +184,8 @@ void NavigationController::setToolbarHidden(bool hidden, bool) {
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
     VL_ASSERT(controller != nullptr, "Application tried to push a nil view controller on target %s.", description());
     VL_ASSERT(std::find(stack_.begin(), stack_.end(), controller) == stack_.end(),
-              "Pushing the same view controller instance more than once is not supported (%s)", controller->description());
+              "Pushing the same view controller instance more than once is not supported (%s)",
+              controller->description());
     auto from = topViewController();
     controller->setMovingToParent(true);
     addChildViewController(controller);
@@ -342,14 +346,16 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
             from, to);
     }
     if (animator) {
-        auto context = std::make_shared<ViewControllerContextTransitioning>(v, from, to, true, [animator, finish](bool done) {
-            finish(done);
-            animator->animationEnded(done);
-        });
+        auto context =
+            std::make_shared<ViewControllerContextTransitioning>(v, from, to, true, [animator, finish](bool done) {
+                finish(done);
+                animator->animationEnded(done);
+            });
         context->setFinalFrame(to, to->view()->frame());
         animator->animateTransition(context);
     } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(kTransitionDuration, [] {}, [finish](bool done) { finish(done); });
+        View::animateWithDuration(
+            kTransitionDuration, [] {}, [finish](bool done) { finish(done); });
     } else {
         finish(true);
     }

@@ -14,6 +14,7 @@
 namespace ui {
 
 class ScreenEdgePanGestureRecognizer;
+class Toolbar;
 class GestureRecognizer;
 
 class NavigationController : public ViewController, public GestureRecognizerDelegate {
@@ -41,7 +42,8 @@ public:
     [[nodiscard]] const std::shared_ptr<NavigationBar>& navigationBar() const { return navigationBar_; }
     [[nodiscard]] bool isNavigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
-    [[nodiscard]] const std::shared_ptr<View>& toolbar() const { return toolbar_; }
+    // Shows the top screen's toolbar items when not hidden.
+    [[nodiscard]] const std::shared_ptr<Toolbar>& toolbar() const { return toolbar_; }
     [[nodiscard]] bool isToolbarHidden() const { return toolbarHidden_; }
     void setToolbarHidden(bool hidden, bool animated = false);
 
@@ -74,7 +76,7 @@ private:
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     std::shared_ptr<NavigationBar> navigationBar_;
-    std::shared_ptr<View> toolbar_;
+    std::shared_ptr<Toolbar> toolbar_;
     std::shared_ptr<ScreenEdgePanGestureRecognizer> popGesture_;
     std::weak_ptr<NavigationControllerDelegate> delegate_;
     bool navigationBarHidden_ = false;

@@ -26,11 +26,9 @@ public:
     virtual void navigationControllerDidShowViewController(NavigationController& navigationController,
                                                            const std::shared_ptr<ViewController>& controller,
                                                            bool animated) {}
-    virtual std::shared_ptr<ViewControllerAnimatedTransitioning>
-    navigationControllerAnimationControllerForOperation(NavigationController& navigationController,
-                                                        NavigationControllerOperation operation,
-                                                        const std::shared_ptr<ViewController>& from,
-                                                        const std::shared_ptr<ViewController>& to) {
+    virtual std::shared_ptr<ViewControllerAnimatedTransitioning> navigationControllerAnimationControllerForOperation(
+        NavigationController& navigationController, NavigationControllerOperation operation,
+        const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to) {
         return nullptr;
     }
 };

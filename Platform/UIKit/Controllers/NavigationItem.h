@@ -50,7 +50,10 @@ public:
     [[nodiscard]] NavigationItemLargeTitleDisplayMode largeTitleDisplayMode() const { return largeTitleDisplayMode_; }
     void setLargeTitleDisplayMode(NavigationItemLargeTitleDisplayMode mode) { largeTitleDisplayMode_ = mode; }
     [[nodiscard]] const std::string& backButtonTitle() const { return backButtonTitle_; }
-    void setBackButtonTitle(std::string_view title) { backButtonTitle_ = title; changed(); }
+    void setBackButtonTitle(std::string_view title) {
+        backButtonTitle_ = title;
+        changed();
+    }
 
     // The bar showing the item listens here to refresh itself.
     void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }

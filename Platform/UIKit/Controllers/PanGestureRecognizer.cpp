@@ -17,7 +17,9 @@ void PanGestureRecognizer::setTranslation(Point translation, const std::shared_p
     offset_ = translation;
 }
 
-Point PanGestureRecognizer::velocityInView(const std::shared_ptr<View>&) const { return velocity_; }
+Point PanGestureRecognizer::velocityInView(const std::shared_ptr<View>&) const {
+    return velocity_;
+}
 
 bool PanGestureRecognizer::shouldBeginWith(Point start, Point current) const {
     return distance(start, current) >= kHysteresis;

@@ -46,7 +46,8 @@ Rect PresentationController::frameOfPresentedViewInContainerView() const {
     case ModalPresentationPageSheet:
     case ModalPresentationFormSheet: {
         if (Device::currentDevice()->userInterfaceIdiom() == UserInterfaceIdiomPad) {
-            const Size size = adaptivePresentationStyle() == ModalPresentationFormSheet ? Size{540, 620} : Size{704, 1000};
+            const Size size =
+                adaptivePresentationStyle() == ModalPresentationFormSheet ? Size{540, 620} : Size{704, 1000};
             const double w = std::min(size.width, bounds.size.width);
             const double h = std::min(size.height, bounds.size.height);
             return {(bounds.size.width - w) / 2, (bounds.size.height - h) / 2, w, h};
@@ -72,7 +73,8 @@ bool PresentationController::shouldRemovePresentersView() const {
 
 void PresentationController::presentationTransitionWillBegin() {
     const ModalPresentationStyle style = adaptivePresentationStyle();
-    if (style == ModalPresentationPageSheet || style == ModalPresentationFormSheet || style == ModalPresentationCustom) {
+    if (style == ModalPresentationPageSheet || style == ModalPresentationFormSheet ||
+        style == ModalPresentationCustom) {
         if (auto container = containerView()) {
             auto dimming = dimmingView();
             dimming->setFrame(container->bounds());

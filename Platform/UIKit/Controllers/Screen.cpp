@@ -20,7 +20,9 @@ std::shared_ptr<Screen> Screen::mainScreen() {
     return screen;
 }
 
-void Screen::resetSharedInstanceForTesting() { mainStorage().reset(); }
+void Screen::resetSharedInstanceForTesting() {
+    mainStorage().reset();
+}
 
 void Screen::setBrightness(double brightness) {
     brightness = std::clamp(brightness, 0.0, 1.0);

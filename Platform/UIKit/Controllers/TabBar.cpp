@@ -14,7 +14,9 @@ const Color kUnselectedColor = Color::colorWithWhite(0.6, 1);
 constexpr double kBadgeSize = 18;
 } // namespace
 
-TabBar::TabBar() : View(Rect{0, 0, 390, kHeight}) { setBackgroundColor(kDefaultBarColor); }
+TabBar::TabBar() : View(Rect{0, 0, 390, kHeight}) {
+    setBackgroundColor(kDefaultBarColor);
+}
 
 std::shared_ptr<TabBarItem> TabBar::selectedItem() const {
     return selected_ && *selected_ < items_.size() ? items_[*selected_] : nullptr;

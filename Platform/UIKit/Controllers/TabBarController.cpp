@@ -9,7 +9,9 @@
 
 namespace ui {
 
-TabBarController::TabBarController() { tabBar_ = std::make_shared<TabBar>(); }
+TabBarController::TabBarController() {
+    tabBar_ = std::make_shared<TabBar>();
+}
 
 std::shared_ptr<ViewController> TabBarController::selectedViewController() const {
     return selected_ && *selected_ < tabs_.size() ? tabs_[*selected_] : nullptr;

@@ -14,8 +14,9 @@ public:
     virtual ~TabBarControllerDelegate() = default;
 
     // False keeps the current tab (only taps on the bar ask; selecting in code does not).
-    virtual std::optional<bool> tabBarControllerShouldSelectViewController(TabBarController& tabBarController,
-                                                                           const std::shared_ptr<ViewController>& controller) {
+    virtual std::optional<bool>
+    tabBarControllerShouldSelectViewController(TabBarController& tabBarController,
+                                               const std::shared_ptr<ViewController>& controller) {
         return std::nullopt;
     }
     virtual void tabBarControllerDidSelectViewController(TabBarController& tabBarController,

@@ -23,24 +23,48 @@ public:
     [[nodiscard]] std::string className() const override { return "UITabBarItem"; }
 
     [[nodiscard]] const std::string& title() const { return title_; }
-    void setTitle(std::string_view title) { title_ = title; changed(); }
+    void setTitle(std::string_view title) {
+        title_ = title;
+        changed();
+    }
     [[nodiscard]] const std::shared_ptr<Image>& image() const { return image_; }
-    void setImage(std::shared_ptr<Image> image) { image_ = std::move(image); changed(); }
+    void setImage(std::shared_ptr<Image> image) {
+        image_ = std::move(image);
+        changed();
+    }
     // Falls back to the image when none was set.
     [[nodiscard]] std::shared_ptr<Image> selectedImage() const { return selectedImage_ ? selectedImage_ : image_; }
-    void setSelectedImage(std::shared_ptr<Image> image) { selectedImage_ = std::move(image); changed(); }
+    void setSelectedImage(std::shared_ptr<Image> image) {
+        selectedImage_ = std::move(image);
+        changed();
+    }
     [[nodiscard]] const std::optional<std::string>& badgeValue() const { return badgeValue_; }
-    void setBadgeValue(std::optional<std::string> value) { badgeValue_ = std::move(value); changed(); }
+    void setBadgeValue(std::optional<std::string> value) {
+        badgeValue_ = std::move(value);
+        changed();
+    }
     [[nodiscard]] const std::optional<Color>& badgeColor() const { return badgeColor_; }
-    void setBadgeColor(std::optional<Color> color) { badgeColor_ = std::move(color); changed(); }
+    void setBadgeColor(std::optional<Color> color) {
+        badgeColor_ = std::move(color);
+        changed();
+    }
     [[nodiscard]] long tag() const { return tag_; }
     void setTag(long tag) { tag_ = tag; }
     [[nodiscard]] bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; changed(); }
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        changed();
+    }
     [[nodiscard]] const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
-    void setAccessibilityIdentifier(std::string_view id) { accessibilityIdentifier_ = id; changed(); }
+    void setAccessibilityIdentifier(std::string_view id) {
+        accessibilityIdentifier_ = id;
+        changed();
+    }
     [[nodiscard]] const std::string& accessibilityLabel() const { return accessibilityLabel_; }
-    void setAccessibilityLabel(std::string_view label) { accessibilityLabel_ = label; changed(); }
+    void setAccessibilityLabel(std::string_view label) {
+        accessibilityLabel_ = label;
+        changed();
+    }
 
     // The tab bar listens here to refresh its button.
     void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }

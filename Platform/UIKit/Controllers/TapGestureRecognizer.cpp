@@ -4,7 +4,9 @@
 
 namespace ui {
 
-TapGestureRecognizer::~TapGestureRecognizer() { cancelTimer(); }
+TapGestureRecognizer::~TapGestureRecognizer() {
+    cancelTimer();
+}
 
 void TapGestureRecognizer::cancelTimer() {
     if (timer_) {

@@ -25,7 +25,9 @@ Point Touch::previousLocationInView(const std::shared_ptr<View>& view) const {
     return view ? view->convertPointFromView(previousLocation_, nullptr) : previousLocation_;
 }
 
-void Touch::setWindow(const std::shared_ptr<Window>& window) { window_ = window; }
+void Touch::setWindow(const std::shared_ptr<Window>& window) {
+    window_ = window;
+}
 
 void Touch::setWindowLocation(Point location) {
     previousLocation_ = phase_ == TouchPhaseBegan && location_ == Point{} ? location : location_;

@@ -10,6 +10,7 @@
 #include "UIKit/Controllers/ViewControllerTransitionCoordinator.h"
 #include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 #include "UIKit/Controllers/Window.h"
+#include "UIKit/Controls/Toolbar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,12 +50,14 @@ void ViewController::setView(std::shared_ptr<View> view) {
     }
     view_ = std::move(view);
     if (view_) {
-        view_->setViewDelegate(std::weak_ptr<ViewDelegate>(std::static_pointer_cast<ViewDelegate>(
-            std::static_pointer_cast<ViewController>(shared_from_this()))));
+        view_->setViewDelegate(std::weak_ptr<ViewDelegate>(
+            std::static_pointer_cast<ViewDelegate>(std::static_pointer_cast<ViewController>(shared_from_this()))));
     }
 }
 
-void ViewController::loadViewIfNeeded() { (void)view(); }
+void ViewController::loadViewIfNeeded() {
+    (void)view();
+}
 
 void ViewController::loadView() {
     auto view = std::make_shared<View>(Screen::mainScreen()->bounds());
@@ -116,7 +119,16 @@ std::shared_ptr<TabBarItem> ViewController::tabBarItem() {
     return tabBarItem_;
 }
 
-void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) { tabBarItem_ = std::move(item); }
+void ViewController::setToolbarItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated) {
+    toolbarItems_ = std::move(items);
+    if (auto nav = navigationController(); nav && nav->topViewController().get() == this) {
+        nav->toolbar()->setItems(toolbarItems_, animated);
+    }
+}
+
+void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+    tabBarItem_ = std::move(item);
+}
 
 std::shared_ptr<ViewController> ViewController::parentViewController() const {
     if (!parent_) {
@@ -394,14 +406,15 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
                         : nullptr;
     if (animator) {
         auto context = std::make_shared<ViewControllerContextTransitioning>(container, presenter, controller, animated,
-                                                                           [animator, finish](bool done) {
-                                                                               finish(done);
-                                                                               animator->animationEnded(done);
-                                                                           });
+                                                                            [animator, finish](bool done) {
+                                                                                finish(done);
+                                                                                animator->animationEnded(done);
+                                                                            });
         context->setFinalFrame(controller, presentedView->frame());
         animator->animateTransition(context);
     } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
+        View::animateWithDuration(
+            kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
     } else {
         finish(true);
     }
@@ -485,17 +498,19 @@ void ViewController::performDismissal(bool animated, const Completion& completio
         }
     };
     auto transitioning = transitioningDelegate();
-    auto animator = transitioning && animated ? transitioning->animationControllerForDismissedController(self) : nullptr;
+    auto animator =
+        transitioning && animated ? transitioning->animationControllerForDismissedController(self) : nullptr;
     if (animator) {
         auto container = pc ? pc->containerView() : nullptr;
         auto context = std::make_shared<ViewControllerContextTransitioning>(container, self, presenter, animated,
-                                                                           [animator, finish](bool done) {
-                                                                               finish(done);
-                                                                               animator->animationEnded(done);
-                                                                           });
+                                                                            [animator, finish](bool done) {
+                                                                                finish(done);
+                                                                                animator->animationEnded(done);
+                                                                            });
         animator->animateTransition(context);
     } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
+        View::animateWithDuration(
+            kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
     } else {
         finish(true);
     }

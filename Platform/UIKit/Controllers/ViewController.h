@@ -16,6 +16,7 @@
 
 namespace ui {
 
+class BarButtonItem;
 class NavigationController;
 class NavigationItem;
 class PresentationController;
@@ -78,7 +79,8 @@ public:
     void viewWillLayoutSubviews() override {}
     void viewDidLayoutSubviews() override {}
     void updateViewConstraints() override {}
-    virtual void viewWillTransitionToSize(Size size, const std::shared_ptr<ViewControllerTransitionCoordinator>& coordinator);
+    virtual void viewWillTransitionToSize(Size size,
+                                          const std::shared_ptr<ViewControllerTransitionCoordinator>& coordinator);
     virtual void traitCollectionDidChange(const TraitCollectionPtr& previous) {}
     [[nodiscard]] TraitCollectionPtr traitCollection() const;
     // Resizes the root view (as a rotation or window resize would), telling the controller and its children.
@@ -90,6 +92,9 @@ public:
     [[nodiscard]] std::shared_ptr<NavigationItem> navigationItem();
     [[nodiscard]] std::shared_ptr<TabBarItem> tabBarItem();
     void setTabBarItem(std::shared_ptr<TabBarItem> item);
+    // Items its navigation controller's toolbar shows while this screen is on top.
+    [[nodiscard]] const std::vector<std::shared_ptr<BarButtonItem>>& toolbarItems() const { return toolbarItems_; }
+    void setToolbarItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
     [[nodiscard]] bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
     void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
     [[nodiscard]] unsigned long edgesForExtendedLayout() const { return edgesForExtendedLayout_; }
@@ -192,6 +197,7 @@ private:
     std::string title_;
     std::shared_ptr<NavigationItem> navigationItem_;
     std::shared_ptr<TabBarItem> tabBarItem_;
+    std::vector<std::shared_ptr<BarButtonItem>> toolbarItems_;
     ViewController* parent_ = nullptr; // cleared by the parent's destructor
     std::vector<std::shared_ptr<ViewController>> children_;
     std::shared_ptr<ViewController> presented_;

@@ -13,7 +13,9 @@ std::shared_ptr<View> ViewControllerContextTransitioning::fromView() const {
     return from_ ? from_->viewIfLoaded() : nullptr;
 }
 
-std::shared_ptr<View> ViewControllerContextTransitioning::toView() const { return to_ ? to_->view() : nullptr; }
+std::shared_ptr<View> ViewControllerContextTransitioning::toView() const {
+    return to_ ? to_->view() : nullptr;
+}
 
 Rect ViewControllerContextTransitioning::initialFrameForViewController(
     const std::shared_ptr<ViewController>& controller) const {

@@ -51,7 +51,8 @@ private:
 class ViewControllerAnimatedTransitioning {
 public:
     virtual ~ViewControllerAnimatedTransitioning() = default;
-    [[nodiscard]] virtual double transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>& context) = 0;
+    [[nodiscard]] virtual double
+    transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>& context) = 0;
     virtual void animateTransition(const std::shared_ptr<ViewControllerContextTransitioning>& context) = 0;
     virtual void animationEnded(bool transitionCompleted) {}
 };

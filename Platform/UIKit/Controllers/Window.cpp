@@ -5,6 +5,7 @@
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Controllers/ViewControllerTransitionCoordinator.h"
 
 #include <algorithm>
 
@@ -62,7 +63,9 @@ std::shared_ptr<Window> Window::window() const {
     return std::static_pointer_cast<Window>(self);
 }
 
-std::shared_ptr<Screen> Window::screen() const { return Screen::mainScreen(); }
+std::shared_ptr<Screen> Window::screen() const {
+    return Screen::mainScreen();
+}
 
 void Window::registerWindow() {
     auto& r = registry();
@@ -73,7 +76,9 @@ void Window::registerWindow() {
     }
 }
 
-std::shared_ptr<Window> Window::keyWindow() { return registry().key.lock(); }
+std::shared_ptr<Window> Window::keyWindow() {
+    return registry().key.lock();
+}
 
 std::vector<std::shared_ptr<Window>> Window::windows() {
     std::vector<std::shared_ptr<Window>> result;
@@ -85,9 +90,13 @@ std::vector<std::shared_ptr<Window>> Window::windows() {
     return result;
 }
 
-void Window::resetWindowsForTesting() { registry() = Registry{}; }
+void Window::resetWindowsForTesting() {
+    registry() = Registry{};
+}
 
-bool Window::isKeyWindow() const { return registry().key.lock().get() == this; }
+bool Window::isKeyWindow() const {
+    return registry().key.lock().get() == this;
+}
 
 void Window::makeKeyWindow() {
     registerWindow();
@@ -146,6 +155,24 @@ void Window::setRootViewController(const std::shared_ptr<ViewController>& contro
         controller->endAppearanceTransition();
     }
     noteChange();
+}
+
+void Window::setFrame(const Rect& frame) {
+    const Size old = bounds().size;
+    if (frame.size == old || !rootViewController_ || !rootViewController_->isViewLoaded()) {
+        View::setFrame(frame);
+        return;
+    }
+    auto coordinator = std::make_shared<ViewControllerTransitionCoordinator>();
+    rootViewController_->viewWillTransitionToSize(frame.size, coordinator);
+    if (auto presented = rootViewController_->presentedViewController()) {
+        presented->viewWillTransitionToSize(frame.size, coordinator);
+    }
+    View::setFrame(frame);
+    setSafeAreaInsets(defaultSafeAreaInsets(Rect{0, 0, frame.size.width, frame.size.height}));
+    layoutWindowIfNeeded();
+    coordinator->runAlongside();
+    coordinator->finish();
 }
 
 std::shared_ptr<View> Window::presentationContainer() {

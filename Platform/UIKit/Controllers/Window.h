@@ -61,6 +61,8 @@ public:
 
     void layoutSubviews() override;
     void setHidden(bool hidden) override;
+    // A new size (rotation, a resized host window) goes to the root controller as a size transition.
+    void setFrame(const Rect& frame) override;
 
     // The view presented controllers' views are placed in (above the root controller's view).
     [[nodiscard]] std::shared_ptr<View> presentationContainer();

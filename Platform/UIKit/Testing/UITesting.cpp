@@ -19,7 +19,9 @@
 namespace ui::testing {
 namespace {
 
-double now() { return ns::Clock::seconds(ns::Clock::current()->now().time_since_epoch()); }
+double now() {
+    return ns::Clock::seconds(ns::Clock::current()->now().time_since_epoch());
+}
 
 // Lets `seconds` pass: a manual clock is advanced (firing due timers), a real one is waited on by pumping.
 void letTimePass(double seconds) {
@@ -72,8 +74,8 @@ std::shared_ptr<Window> keyWindow() {
 
 std::shared_ptr<View> findView(const std::shared_ptr<View>& root, std::string_view accessibilityIdentifier,
                                bool includeHidden) {
-    auto all = findViews(root, [&](const View& v) { return v.accessibilityIdentifier() == accessibilityIdentifier; },
-                         includeHidden);
+    auto all = findViews(
+        root, [&](const View& v) { return v.accessibilityIdentifier() == accessibilityIdentifier; }, includeHidden);
     // The front-most match wins: presented screens come after what they cover.
     return all.empty() ? nullptr : all.back();
 }
@@ -154,7 +156,9 @@ bool tap(const std::shared_ptr<View>& view) {
     return tapAt(window, p);
 }
 
-bool tap(std::string_view accessibilityIdentifier) { return tap(findView(keyWindow(), accessibilityIdentifier)); }
+bool tap(std::string_view accessibilityIdentifier) {
+    return tap(findView(keyWindow(), accessibilityIdentifier));
+}
 
 bool longPress(const std::shared_ptr<View>& view, double seconds) {
     if (!isVisible(view)) {

@@ -21,16 +21,17 @@ namespace ui::testing {
 [[nodiscard]] std::shared_ptr<Window> keyWindow();
 
 // Depth-first, front-most last; hidden subtrees are skipped unless `includeHidden`.
-[[nodiscard]] std::shared_ptr<View> findView(const std::shared_ptr<View>& root, std::string_view accessibilityIdentifier,
-                                             bool includeHidden = false);
+[[nodiscard]] std::shared_ptr<View> findView(const std::shared_ptr<View>& root,
+                                             std::string_view accessibilityIdentifier, bool includeHidden = false);
 [[nodiscard]] std::vector<std::shared_ptr<View>> findViews(const std::shared_ptr<View>& root,
                                                            const std::function<bool(const View&)>& predicate,
                                                            bool includeHidden = false);
 template <class T>
-[[nodiscard]] std::vector<std::shared_ptr<T>> findViewsOfClass(const std::shared_ptr<View>& root, bool includeHidden = false) {
+[[nodiscard]] std::vector<std::shared_ptr<T>> findViewsOfClass(const std::shared_ptr<View>& root,
+                                                               bool includeHidden = false) {
     std::vector<std::shared_ptr<T>> result;
-    for (const auto& v : findViews(root, [](const View& v) { return dynamic_cast<const T*>(&v) != nullptr; },
-                                   includeHidden)) {
+    for (const auto& v : findViews(
+             root, [](const View& v) { return dynamic_cast<const T*>(&v) != nullptr; }, includeHidden)) {
         result.push_back(std::dynamic_pointer_cast<T>(v));
     }
     return result;

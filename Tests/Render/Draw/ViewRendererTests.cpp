@@ -1,11 +1,13 @@
 #include "Render/Draw/ScreenshotOption.h"
 #include "Render/Draw/ViewRenderer.h"
 #include "Support/TestEnvironment.h"
+#include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
+#include "UIKit/Core/GradientLayer.h"
 #include "UIKit/Core/GraphicsContext.h"
-#include "UIKit/Controllers/Window.h"
 #include "UIKit/Core/Layer.h"
+#include "UIKit/Core/ShapeLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,21 @@ TEST(ViewRendererTests, DrawsLookAndGeometryOfTheTree) {
     auto dot = std::make_shared<Dot>(Rect{0, 70, 20, 20});
     root->addSubview(dot);
 
+    auto gradient = GradientLayer::layer();
+    gradient->setFrame({30, 70, 20, 20});
+    gradient->setColors({Color::blackColor(), Color::whiteColor()});
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    root->layer()->addSublayer(gradient);
+    auto ring = ShapeLayer::layer();
+    ring->setFrame({60, 70, 20, 20});
+    ring->setPath(BezierPath::bezierPathWithRect({0, 0, 20, 20}));
+    ring->setFillColor(std::nullopt);
+    ring->setStrokeColor(Color::redColor());
+    ring->setLineWidth(4);
+    ring->setStrokeEnd(0.25); // only the top edge
+    root->layer()->addSublayer(ring);
+
     auto bitmap = render::ViewRenderer::renderBitmap(root, 2);
     ASSERT_EQ(bitmap->width, 200);
     auto at = [&](double x, double y) { return hex(bitmap->colorAt(int(x * 2), int(y * 2))); };
@@ -69,12 +86,15 @@ TEST(ViewRendererTests, DrawsLookAndGeometryOfTheTree) {
         const char* colour;
         const char* what;
     };
-    for (const Case& c : {Case{5, 5, "FF0000/FF", "background"}, Case{15, 5, "FFFFFF/FF", "hidden"},
-                          Case{25, 5, "7F7F7F/FF", "half alpha"}, Case{31, 1, "FFFFFF/FF", "rounded corner"},
-                          Case{40, 10, "FF0000/FF", "rounded middle"}, Case{60.5, 10, "0000FF/FF", "border"},
-                          Case{70, 10, "FFFFFF/FF", "inside border"}, Case{15, 55, "000000/FF", "clipped child"},
-                          Case{25, 55, "FFFFFF/FF", "clipped away"}, Case{45, 45, "FFFFFF/FF", "moved from"},
-                          Case{65, 45, "0000FF/FF", "moved to"}, Case{10, 80, "00FF00/FF", "custom drawing"}}) {
+    for (const Case& c :
+         {Case{5, 5, "FF0000/FF", "background"}, Case{15, 5, "FFFFFF/FF", "hidden"},
+          Case{25, 5, "7F7F7F/FF", "half alpha"}, Case{31, 1, "FFFFFF/FF", "rounded corner"},
+          Case{40, 10, "FF0000/FF", "rounded middle"}, Case{60.5, 10, "0000FF/FF", "border"},
+          Case{70, 10, "FFFFFF/FF", "inside border"}, Case{15, 55, "000000/FF", "clipped child"},
+          Case{25, 55, "FFFFFF/FF", "clipped away"}, Case{45, 45, "FFFFFF/FF", "moved from"},
+          Case{65, 45, "0000FF/FF", "moved to"}, Case{10, 80, "00FF00/FF", "custom drawing"},
+          Case{31, 80, "101010/FF", "gradient start"}, Case{49, 80, "F5F5F5/FF", "gradient end"},
+          Case{70, 70.5, "FF0000/FF", "stroke start"}, Case{79.5, 80, "FFFFFF/FF", "stroke beyond its end"}}) {
         EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
     }
 }

@@ -10,10 +10,11 @@ using namespace render;
 
 namespace {
 
-FontDescription inter(double size, int weight = 400) { return FontDescription{"Inter", weight, size, false}; }
+FontDescription inter(double size, int weight = 400) {
+    return FontDescription{"Inter", weight, size, false};
+}
 
-TextLayoutRequest request(std::string text, double maxWidth, int lines,
-                          LineBreakMode mode = LineBreakMode::WordWrap) {
+TextLayoutRequest request(std::string text, double maxWidth, int lines, LineBreakMode mode = LineBreakMode::WordWrap) {
     TextLayoutRequest r;
     r.text = std::move(text);
     r.font = inter(17);
@@ -65,9 +66,9 @@ TEST(TextMeasureTests, WrappingLimitsAndTruncation) {
         int lines;
         LineBreakMode mode;
     };
-    for (const Case c : {Case{2, LineBreakMode::WordWrap}, Case{2, LineBreakMode::TruncateTail},
-                         Case{1, LineBreakMode::TruncateTail}, Case{1, LineBreakMode::Clip},
-                         Case{1, LineBreakMode::TruncateMiddle}}) {
+    for (const Case c :
+         {Case{2, LineBreakMode::WordWrap}, Case{2, LineBreakMode::TruncateTail}, Case{1, LineBreakMode::TruncateTail},
+          Case{1, LineBreakMode::Clip}, Case{1, LineBreakMode::TruncateMiddle}}) {
         const TextLayoutResult r = TextMeasure::measure(request(kLong, 150, c.lines, c.mode));
         EXPECT_EQ(r.lineCount, c.lines) << static_cast<int>(c.mode);
         EXPECT_TRUE(r.truncated);

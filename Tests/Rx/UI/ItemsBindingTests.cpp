@@ -51,10 +51,9 @@ public:
 
 TEST_F(ItemsBindingTests, tableShowsEachListOfTheRelay) {
     rx::BehaviorRelay<Rows> rows(Rows{"a", "b"});
-    auto binding = rx::bindItems(rows, table_, "Cell",
-                                 [](long row, const std::string& item, ui::TableViewCell& cell) {
-                                     cell.textLabel()->setText(std::to_string(row) + item);
-                                 });
+    auto binding = rx::bindItems(rows, table_, "Cell", [](long row, const std::string& item, ui::TableViewCell& cell) {
+        cell.textLabel()->setText(std::to_string(row) + item);
+    });
     EXPECT_EQ(shownRows(), (Rows{"0a", "1b"}));
     rows.accept(Rows{"c"});
     EXPECT_EQ(shownRows(), (Rows{"0c"}));

@@ -230,8 +230,8 @@ TEST_F(AppTests, OpensInAWindowUnderXvfb) {
         EXPECT_GT(host.frameCount(), 0u);
         EXPECT_GT(host.pixelWidth(), 0);
         // A click on a row goes through as a tap and the list pushes its detail.
-        const ui::Rect row = table()->convertRectToView(table()->rectForRowAtIndexPath(ui::IndexPath::forRow(4, 0)),
-                                                        nullptr);
+        const ui::Rect row =
+            table()->convertRectToView(table()->rectForRowAtIndexPath(ui::IndexPath::forRow(4, 0)), nullptr);
         EXPECT_TRUE(host.pump());
         uit::tapAt(app.window, {row.midX(), row.midY()});
         EXPECT_TRUE(host.pump());

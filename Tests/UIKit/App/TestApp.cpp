@@ -18,7 +18,9 @@ std::vector<std::string>& lifeCycleLog() {
 }
 
 namespace {
-void note(const std::string& screen, const std::string& call) { lifeCycleLog().push_back(screen + "." + call); }
+void note(const std::string& screen, const std::string& call) {
+    lifeCycleLog().push_back(screen + "." + call);
+}
 } // namespace
 
 long RowCell::instances = 0;
@@ -32,7 +34,9 @@ RowCell::RowCell() : ui::TableViewCell(ui::TableViewCellStyleDefault, "Row") {
 
 // MARK: List
 
-ListController::ListController() { setTitle("Events"); }
+ListController::ListController() {
+    setTitle("Events");
+}
 
 void ListController::loadView() {
     note("List", "loadView");
@@ -54,12 +58,24 @@ void ListController::viewDidLoad() {
     view()->addSubview(tableView_);
 }
 
-void ListController::viewWillAppear(bool) { note("List", "viewWillAppear"); }
-void ListController::viewDidAppear(bool) { note("List", "viewDidAppear"); }
-void ListController::viewWillDisappear(bool) { note("List", "viewWillDisappear"); }
-void ListController::viewDidDisappear(bool) { note("List", "viewDidDisappear"); }
-void ListController::viewWillLayoutSubviews() { note("List", "viewWillLayoutSubviews"); }
-void ListController::viewDidLayoutSubviews() { note("List", "viewDidLayoutSubviews"); }
+void ListController::viewWillAppear(bool) {
+    note("List", "viewWillAppear");
+}
+void ListController::viewDidAppear(bool) {
+    note("List", "viewDidAppear");
+}
+void ListController::viewWillDisappear(bool) {
+    note("List", "viewWillDisappear");
+}
+void ListController::viewDidDisappear(bool) {
+    note("List", "viewDidDisappear");
+}
+void ListController::viewWillLayoutSubviews() {
+    note("List", "viewWillLayoutSubviews");
+}
+void ListController::viewDidLayoutSubviews() {
+    note("List", "viewDidLayoutSubviews");
+}
 
 std::shared_ptr<ui::TableViewCell> ListController::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                          const ui::IndexPath& indexPath) {
@@ -79,7 +95,9 @@ void ListController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui:
 
 // MARK: Detail
 
-DetailController::DetailController(long row) : row_(row) { setTitle("Row " + std::to_string(row)); }
+DetailController::DetailController(long row) : row_(row) {
+    setTitle("Row " + std::to_string(row));
+}
 
 void DetailController::viewDidLoad() {
     note("Detail", "viewDidLoad");
@@ -113,15 +131,15 @@ void DetailController::viewDidLoad() {
                     }),
                     ui::ControlEventTouchUpInside);
 
-    auto sheetItem = std::make_shared<ui::BarButtonItem>("Sheet", ui::BarButtonItemStylePlain, weak,
-                                                         [weak](ui::BarButtonItem&) {
-                                                             if (auto self = weak.lock()) {
-                                                                 self->present(std::make_shared<SheetController>(), true);
-                                                             }
-                                                         });
+    auto sheetItem =
+        std::make_shared<ui::BarButtonItem>("Sheet", ui::BarButtonItemStylePlain, weak, [weak](ui::BarButtonItem&) {
+            if (auto self = weak.lock()) {
+                self->present(std::make_shared<SheetController>(), true);
+            }
+        });
     sheetItem->setAccessibilityIdentifier("SheetButton");
-    auto alertItem = std::make_shared<ui::BarButtonItem>(
-        "Alert", ui::BarButtonItemStylePlain, weak, [weak](ui::BarButtonItem&) {
+    auto alertItem =
+        std::make_shared<ui::BarButtonItem>("Alert", ui::BarButtonItemStylePlain, weak, [weak](ui::BarButtonItem&) {
             auto self = weak.lock();
             if (!self) {
                 return;
@@ -129,7 +147,8 @@ void DetailController::viewDidLoad() {
             auto alert = ui::AlertController::alertControllerWithTitle("Buy tickets?", "Two seats in row F.",
                                                                        ui::AlertControllerStyleAlert);
             for (const char* title : {"Cancel", "Buy"}) {
-                const auto style = std::string(title) == "Cancel" ? ui::AlertActionStyleCancel : ui::AlertActionStyleDefault;
+                const auto style =
+                    std::string(title) == "Cancel" ? ui::AlertActionStyleCancel : ui::AlertActionStyleDefault;
                 alert->addAction(ui::AlertAction::actionWithTitle(title, style, [weak](ui::AlertAction& action) {
                     if (auto s = weak.lock()) {
                         s->alertChoice = action.title();
@@ -142,12 +161,18 @@ void DetailController::viewDidLoad() {
     navigationItem()->setRightBarButtonItems({sheetItem, alertItem});
 }
 
-void DetailController::viewWillAppear(bool) { note("Detail", "viewWillAppear"); }
-void DetailController::viewDidAppear(bool) { note("Detail", "viewDidAppear"); }
+void DetailController::viewWillAppear(bool) {
+    note("Detail", "viewWillAppear");
+}
+void DetailController::viewDidAppear(bool) {
+    note("Detail", "viewDidAppear");
+}
 
 // MARK: Sheet
 
-SheetController::SheetController() { setModalPresentationStyle(ui::ModalPresentationFormSheet); }
+SheetController::SheetController() {
+    setModalPresentationStyle(ui::ModalPresentationFormSheet);
+}
 
 void SheetController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
@@ -168,7 +193,9 @@ void SheetController::viewDidLoad() {
 
 // MARK: Grid
 
-GridController::GridController() { setTitle("Venues"); }
+GridController::GridController() {
+    setTitle("Venues");
+}
 
 void GridController::viewDidLoad() {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
@@ -187,7 +214,9 @@ void GridController::viewDidLoad() {
     view()->addSubview(collectionView_);
 }
 
-void GridController::viewDidLayoutSubviews() { ViewController::viewDidLayoutSubviews(); }
+void GridController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+}
 
 std::shared_ptr<ui::CollectionViewCell> GridController::cellForItemAtIndexPath(ui::CollectionView& collectionView,
                                                                                const ui::IndexPath& indexPath) {

@@ -57,10 +57,13 @@ protected:
 struct Delegate : GestureRecognizerDelegate {
     std::optional<bool> begin, simultaneous, receive;
     std::optional<bool> gestureRecognizerShouldBegin(GestureRecognizer&) override { return begin; }
-    std::optional<bool> gestureRecognizerShouldRecognizeSimultaneously(GestureRecognizer&, GestureRecognizer&) override {
+    std::optional<bool> gestureRecognizerShouldRecognizeSimultaneously(GestureRecognizer&,
+                                                                       GestureRecognizer&) override {
         return simultaneous;
     }
-    std::optional<bool> gestureRecognizerShouldReceiveTouch(GestureRecognizer&, const Touch&) override { return receive; }
+    std::optional<bool> gestureRecognizerShouldReceiveTouch(GestureRecognizer&, const Touch&) override {
+        return receive;
+    }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "UIKit/Controllers/PresentationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/TabBarItem.h"
+#include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
@@ -53,7 +54,9 @@ private:
     std::string name_;
 };
 
-std::shared_ptr<RecordingController> make(const std::string& name) { return std::make_shared<RecordingController>(name); }
+std::shared_ptr<RecordingController> make(const std::string& name) {
+    return std::make_shared<RecordingController>(name);
+}
 
 // Journal entries other than layout passes (their count depends on how often layout runs).
 std::vector<std::string> appearanceEvents() {
@@ -88,8 +91,9 @@ TEST_F(ViewControllerTests, RootControllerLoadsLazilyAndAppearsInOrder) {
     window->setRootViewController(root);
     EXPECT_FALSE(root->isViewLoaded());
     window->makeKeyAndVisible();
-    const std::vector<std::string> expected{"A.loadView", "A.viewDidLoad", "A.viewWillAppear",
-                                            "A.viewWillLayoutSubviews", "A.viewDidLayoutSubviews", "A.viewDidAppear"};
+    const std::vector<std::string> expected{
+        "A.loadView",     "A.viewDidLoad", "A.viewWillAppear", "A.viewWillLayoutSubviews", "A.viewDidLayoutSubviews",
+        "A.viewDidAppear"};
     EXPECT_EQ(journal(), expected);
     EXPECT_EQ(root->view()->frame(), window->bounds());
     EXPECT_TRUE(window->isKeyWindow());
@@ -107,10 +111,10 @@ TEST_F(ViewControllerTests, PushAndPopFollowThePlatformOrder) {
     auto b = make("B");
     b->setTitle("Detail");
     nav->pushViewController(b, false);
-    EXPECT_EQ(appearanceEvents(),
-              (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad", "A.viewWillDisappear",
-                                        "B.viewWillAppear", "A.viewDidDisappear", "B.viewDidAppear",
-                                        "B.didMoveToParent"}));
+    EXPECT_EQ(
+        appearanceEvents(),
+        (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad", "A.viewWillDisappear",
+                                  "B.viewWillAppear", "A.viewDidDisappear", "B.viewDidAppear", "B.didMoveToParent"}));
     EXPECT_EQ(nav->topViewController(), b);
     EXPECT_FALSE(a->view()->window());
     // The content sits under the bar, inside the safe area below it.
@@ -120,9 +124,9 @@ TEST_F(ViewControllerTests, PushAndPopFollowThePlatformOrder) {
 
     journal().clear();
     ASSERT_TRUE(uit::tap(nav->navigationBar()->backButton()));
-    EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"B.willMoveToNil", "B.viewWillDisappear",
-                                                            "A.viewWillAppear", "B.viewDidDisappear",
-                                                            "A.viewDidAppear", "B.didMoveToNil"}));
+    EXPECT_EQ(appearanceEvents(),
+              (std::vector<std::string>{"B.willMoveToNil", "B.viewWillDisappear", "A.viewWillAppear",
+                                        "B.viewDidDisappear", "A.viewDidAppear", "B.didMoveToNil"}));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     EXPECT_EQ(b->parentViewController(), nullptr);
 }
@@ -213,12 +217,68 @@ TEST_F(ViewControllerTests, ModalSheetRefusesInteractiveDismissal) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+TEST_F(ViewControllerTests, CustomPresentationUsesItsControllerAndAnimator) {
+    // A bottom sheet that is its own transitioning delegate, with an animator that finishes when told.
+    struct BottomSheetPresentation : PresentationController {
+        using PresentationController::PresentationController;
+        Rect frameOfPresentedViewInContainerView() const override {
+            const Rect b = containerView()->bounds();
+            return {0, b.size.height - 157, b.size.width, 157};
+        }
+    };
+    struct Animator : ViewControllerAnimatedTransitioning {
+        std::shared_ptr<ViewControllerContextTransitioning> pending;
+        double transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>&) override { return 0.5; }
+        void animateTransition(const std::shared_ptr<ViewControllerContextTransitioning>& context) override {
+            pending = context;
+        }
+    };
+    struct Sheet : RecordingController, ViewControllerTransitioningDelegate {
+        Sheet() : RecordingController("S") { setModalPresentationStyle(ModalPresentationCustom); }
+        std::shared_ptr<Animator> animator = std::make_shared<Animator>();
+        std::shared_ptr<PresentationController>
+        presentationControllerForPresentedViewController(const std::shared_ptr<ViewController>& presented,
+                                                         const std::shared_ptr<ViewController>& presenting,
+                                                         const std::shared_ptr<ViewController>&) override {
+            return std::make_shared<BottomSheetPresentation>(presented, presenting);
+        }
+        std::shared_ptr<ViewControllerAnimatedTransitioning>
+        animationControllerForPresentedController(const std::shared_ptr<ViewController>&,
+                                                  const std::shared_ptr<ViewController>&,
+                                                  const std::shared_ptr<ViewController>&) override {
+            return animator;
+        }
+    };
+    auto root = make("A");
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto sheet = std::make_shared<Sheet>();
+    sheet->setTransitioningDelegate(sheet);
+    bool presented = false;
+    root->present(sheet, true, [&] { presented = true; });
+    ASSERT_NE(sheet->animator->pending, nullptr);
+    EXPECT_TRUE(sheet->isBeingPresented());
+    EXPECT_FALSE(presented);
+    auto context = sheet->animator->pending;
+    EXPECT_EQ(context->toViewController(), sheet);
+    EXPECT_EQ(context->finalFrameForViewController(sheet), (Rect{0, 844 - 157, 390, 157}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BottomSheetPresentation>(sheet->presentationController()));
+    EXPECT_TRUE(sheet->presentationController()->hasDimmingView());
+    context->completeTransition(true);
+    context->completeTransition(true); // only the first call counts
+    EXPECT_TRUE(presented);
+    EXPECT_FALSE(sheet->isBeingPresented());
+    EXPECT_TRUE(sheet->isAppeared());
+    EXPECT_TRUE(root->isAppeared()) << "a custom presentation leaves the presenter on screen";
+    sheet->animator->pending.reset(); // the context holds the sheet that holds the animator
+}
+
 TEST_F(ViewControllerTests, TabBarSelectsThroughItsDelegate) {
     struct Delegate : TabBarControllerDelegate {
         bool allow = true;
         std::vector<std::shared_ptr<ViewController>> selected;
-        std::optional<bool> tabBarControllerShouldSelectViewController(TabBarController&,
-                                                                       const std::shared_ptr<ViewController>&) override {
+        std::optional<bool>
+        tabBarControllerShouldSelectViewController(TabBarController&, const std::shared_ptr<ViewController>&) override {
             return allow;
         }
         void tabBarControllerDidSelectViewController(TabBarController&,
@@ -257,16 +317,15 @@ TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
     auto root = make("A");
     window->setRootViewController(root);
     window->makeKeyAndVisible();
-    auto alert = AlertController::alertControllerWithTitle("Remove listing?", "It cannot be undone.",
-                                                           AlertControllerStyleAlert);
+    auto alert =
+        AlertController::alertControllerWithTitle("Remove listing?", "It cannot be undone.", AlertControllerStyleAlert);
     std::vector<std::string> order;
     alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyleCancel));
     alert->addAction(AlertAction::actionWithTitle("Remove", AlertActionStyleDestructive, [&](AlertAction& a) {
         order.push_back(a.title());
         order.push_back(root->presentedViewController() ? "still presented" : "dismissed");
     }));
-    EXPECT_THROW(alert->addAction(AlertAction::actionWithTitle("Close", AlertActionStyleCancel)),
-                 ns::AssertionFailure);
+    EXPECT_THROW(alert->addAction(AlertAction::actionWithTitle("Close", AlertActionStyleCancel)), ns::AssertionFailure);
     alert->addTextFieldWithConfigurationHandler([](TextField& field) { field.setPlaceholder("Reason"); });
     root->present(alert, true);
     ASSERT_TRUE(uit::waitForAnimations());

@@ -46,10 +46,12 @@ TEST_F(AddressTest, ResponseShapes) {
     EXPECT_EQ(contact->postalCode(), "Z");
     EXPECT_EQ(contact->countryCode(), "GB");
 
-    const auto business = VLAddress::initWithBusinessInfoResponse(json(R"({"address1": "B1", "postcode": "P", "postalCode": "x"})"));
+    const auto business =
+        VLAddress::initWithBusinessInfoResponse(json(R"({"address1": "B1", "postcode": "P", "postalCode": "x"})"));
     EXPECT_EQ(business->postalCode(), "P");
 
-    const auto order = VLAddress::initWithOrderItemResponse(json(R"({"city": "C", "state": "S", "country": "de", "address1": "x"})"));
+    const auto order =
+        VLAddress::initWithOrderItemResponse(json(R"({"city": "C", "state": "S", "country": "de", "address1": "x"})"));
     EXPECT_EQ(order->countryCode(), "de");
     EXPECT_FALSE(order->address1());
 }

@@ -29,15 +29,16 @@ TEST_F(CatalogueTest, AncestorsDropRootMissingAndRepeatedCategories) {
     for (const char* text : {R"({})", R"({"categories": [{"id": "0"}, {}]})", R"({"categories": []})"}) {
         EXPECT_FALSE(VLAncestors::initWithDictionary(json(text))->categories()) << text;
     }
-    const auto suggestion = VLAncestors::initWithDictionaryForSuggestion(json(R"({"categories": [{"id": "5", "name": "x"}]})"));
+    const auto suggestion =
+        VLAncestors::initWithDictionaryForSuggestion(json(R"({"categories": [{"id": "5", "name": "x"}]})"));
     EXPECT_EQ(ids(suggestion), (std::vector<std::optional<std::string>>{"5"}));
     EXPECT_FALSE(suggestion->categories()->front()->name());
 }
 
 TEST_F(CatalogueTest, SetterAndArchiveRemoveRepeats) {
     VLAncestors ancestors;
-    ancestors.setCategories(VLAncestors::Categories{VLCategory::initWithID("1"), VLCategory::initWithID("1"),
-                                                    VLCategory::initWithID("2")});
+    ancestors.setCategories(
+        VLAncestors::Categories{VLCategory::initWithID("1"), VLCategory::initWithID("1"), VLCategory::initWithID("2")});
     auto shared = std::make_shared<VLAncestors>(ancestors);
     EXPECT_EQ(ids(shared), (std::vector<std::optional<std::string>>{"1", "2"}));
     const auto back = roundTrip(shared);

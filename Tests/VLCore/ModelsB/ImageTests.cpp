@@ -7,7 +7,8 @@ using namespace modelstest;
 namespace {
 class ImageTest : public ModelsTest {};
 
-const char* kImage = R"({"url": "http://img.example.test/a/s-l1600.jpg", "urlSsl": "https://img.example.test/a/s-l1600.jpg",
+const char* kImage =
+    R"({"url": "http://img.example.test/a/s-l1600.jpg", "urlSsl": "https://img.example.test/a/s-l1600.jpg",
   "sslUrl": "https://other.example.test/x.jpg", "source": "press", "isResizable": true, "width": 1600,
   "height": 1200, "alternateText": "A stage", "credit": "Photo Desk", "primaryInd": true, "type": "HERO",
   "regionOfInterest": "10,20,110,220"})";

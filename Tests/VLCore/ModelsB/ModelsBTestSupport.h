@@ -28,7 +28,9 @@ inline ns::Value json(const std::string& text) {
     return value.value_or(ns::Value());
 }
 
-inline ns::Value fixture(const std::string& name) { return json(vltest::readFixture("VLCore/" + name)); }
+inline ns::Value fixture(const std::string& name) {
+    return json(vltest::readFixture("VLCore/" + name));
+}
 
 // Archives and reads back through the registered class names.
 template <class T> std::shared_ptr<T> roundTrip(const std::shared_ptr<T>& object) {

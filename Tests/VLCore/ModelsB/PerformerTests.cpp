@@ -4,7 +4,10 @@
 
 #include "VLUtilities/Core/VLLogger.h"
 
+#include "VLNetwork/UIImageView+Extension.h"
+
 #include "UIKit/Controls/ImageView.h"
+#include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Core/Image.h"
 
 using namespace modelstest;
@@ -75,7 +78,8 @@ TEST_F(PerformerTest, OtherShapesAndDynamicAttributeErrors) {
     EXPECT_FALSE(recommendation->ancestors());
     EXPECT_TRUE(recommendation->isMLB());
     EXPECT_EQ(recommendation->eventCount()->integerValue(), 3);
-    EXPECT_FALSE(recommendation->imageURLString() || recommendation->thumbnailSSLURL() || recommendation->primaryImage());
+    EXPECT_FALSE(recommendation->imageURLString() || recommendation->thumbnailSSLURL() ||
+                 recommendation->primaryImage());
 
     const auto plain = VLPerformer::initWithDictionary(json(R"({"id": "9", "images": [], "name": "Solo Act"})"));
     EXPECT_FALSE(plain->images());
@@ -84,15 +88,16 @@ TEST_F(PerformerTest, OtherShapesAndDynamicAttributeErrors) {
     EXPECT_FALSE(plain->isGroupingId() || plain->isCategoryId() || plain->isTeamId());
     EXPECT_EQ(plain->categoryTypeId(), "-1");
 
-    const auto suggestion = VLPerformer::initWithDictionaryForSuggestion(json(R"({"id": "4", "name": "A Tickets", "type": "team"})"));
+    const auto suggestion =
+        VLPerformer::initWithDictionaryForSuggestion(json(R"({"id": "4", "name": "A Tickets", "type": "team"})"));
     EXPECT_EQ(suggestion->name(), "A");
     EXPECT_FALSE(suggestion->performerType());
 
     errors_.clear();
     VLPerformer::initWithDictionary(json(R"({"id": "1", "dynamicAttributes": {"name": "tagline"}})"));
     EXPECT_TRUE(errors_.empty());
-    const auto broken = VLPerformer::initWithDictionary(
-        json(R"({"id": "1", "dynamicAttributes": [{"name": "partnerConfig", "value": "{not json"}, {"name": "partnerConfig", "value": ""}]})"));
+    const auto broken = VLPerformer::initWithDictionary(json(
+        R"({"id": "1", "dynamicAttributes": [{"name": "partnerConfig", "value": "{not json"}, {"name": "partnerConfig", "value": ""}]})"));
     EXPECT_FALSE(broken->partnerConfig());
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("reading partner config failed, "), std::string::npos);
@@ -153,7 +158,8 @@ TEST_F(PerformerTest, TakeImagesReplacesEvenWithNothing) {
 }
 
 TEST_F(PerformerTest, IdentityAndOrder) {
-    auto a = VLPerformer::initWithDictionary(json(R"({"id": "1", "name": "abc", "images": [{"url": "https://i.test/a"}]})"));
+    auto a =
+        VLPerformer::initWithDictionary(json(R"({"id": "1", "name": "abc", "images": [{"url": "https://i.test/a"}]})"));
     auto b = VLPerformer::initWithDictionary(json(R"({"id": "1", "name": "abc"})"));
     auto upper = VLPerformer::initWithDictionary(json(R"({"id": "1", "name": "ABC"})"));
     EXPECT_TRUE(a->isEqual(b.get()));
@@ -186,4 +192,24 @@ TEST_F(PerformerTest, ImageWithRegionOfInterestShowsThePlaceholderFirst) {
     auto placeholder = ui::Image::imageWithColor(ui::Color(1, 0, 0, 1));
     VLPerformer().setImageWithROIForImageView(view, placeholder); // no images: no URL, the placeholder stays
     EXPECT_EQ(view->image(), placeholder);
+}
+
+TEST_F(PerformerTest, ImagesFillTheViewAroundTheRegionOfInterest) {
+    // Left half red, right half blue, 100 by 50 points at scale 1.
+    const auto image = ui::Image::imageWithSize({100, 50}, 1, true, [](ui::GraphicsContext& context) {
+        context.setFillColor(ui::Color(1, 0, 0, 1));
+        context.fillRect({0, 0, 50, 50});
+        context.setFillColor(ui::Color(0, 0, 1, 1));
+        context.fillRect({50, 0, 50, 50});
+    });
+    const auto centred = UIImageViewExtension::imageWithImage(image, {50, 50}, ui::Rect::zero());
+    const auto onRegion = UIImageViewExtension::imageWithImage(image, {50, 50}, {0, 0, 100, 50});
+    ASSERT_TRUE(centred && onRegion);
+    EXPECT_EQ(centred->size().width, 50);
+    const auto& bitmap = *centred->bitmap();
+    const int scale = static_cast<int>(centred->scale());
+    EXPECT_GT(bitmap.colorAt(5 * scale, 25 * scale).red(), 0.9); // the middle of the image is shown
+    EXPECT_GT(bitmap.colorAt(45 * scale, 25 * scale).blue(), 0.9);
+    EXPECT_GT(onRegion->bitmap()->colorAt(45 * scale, 25 * scale).red(), 0.9); // drawn from the region's corner
+    EXPECT_EQ(UIImageViewExtension::imageWithImage(image, {0, 50}, ui::Rect::zero()), image);
 }

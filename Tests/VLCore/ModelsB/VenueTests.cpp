@@ -44,8 +44,8 @@ TEST_F(VenueTest, ReadsTheVenueObject) {
 }
 
 TEST_F(VenueTest, FlatAddressAndLocationRules) {
-    const auto flat = VLVenue::initWithDictionary(
-        json(R"({"address1": "2 Quay", "city": "Wrong", "locality": "Portsmouth", "country": "gb", "latitude": 50.8})"));
+    const auto flat = VLVenue::initWithDictionary(json(
+        R"({"address1": "2 Quay", "city": "Wrong", "locality": "Portsmouth", "country": "gb", "latitude": 50.8})"));
     EXPECT_EQ(flat->address()->address1(), "2 Quay");
     EXPECT_EQ(flat->address()->city(), "Portsmouth");
     EXPECT_EQ(flat->address()->countryCode(), "GB");
@@ -64,8 +64,8 @@ TEST_F(VenueTest, FlatAddressAndLocationRules) {
 TEST_F(VenueTest, LinkFilter) {
     VLVenue venue;
     venue.setName("Harbour Hall");
-    venue.setUrls(VLVenue::URLs{link("https://a.test", "WEB_PAGE", "Harbour Hall"), link("https://b.test", "OTHER", "x"),
-                                link(std::nullopt, "WEB_PAGE", "harbour hall")});
+    venue.setUrls(VLVenue::URLs{link("https://a.test", "WEB_PAGE", "Harbour Hall"),
+                                link("https://b.test", "OTHER", "x"), link(std::nullopt, "WEB_PAGE", "harbour hall")});
     ASSERT_EQ(venue.urls()->size(), 1u);
     EXPECT_EQ(venue.urls()->front()->urlString(), "https://a.test");
     EXPECT_FALSE(venue.venueUrlString()); // a later matching link without address still sets it (to none)
@@ -171,8 +171,12 @@ TEST_F(VenueTest, MapFormatTable) {
         const char* json;
         long format;
         long type;
-    } cases[] = {{R"({"mapFormatId": 4})", 4, 0}, {R"({"mapFormatId": 5})", 5, 0}, {R"({"mapFormatId": 2})", 2, 2},
-                 {R"({"mapFormatId": 9})", 0, 0}, {R"({})", 0, 0},                  {R"({"mapFormatId": "1"})", 1, 1}};
+    } cases[] = {{R"({"mapFormatId": 4})", 4, 0},
+                 {R"({"mapFormatId": 5})", 5, 0},
+                 {R"({"mapFormatId": 2})", 2, 2},
+                 {R"({"mapFormatId": 9})", 0, 0},
+                 {R"({})", 0, 0},
+                 {R"({"mapFormatId": "1"})", 1, 1}};
     for (const auto& c : cases) {
         const auto map = VLVenueMap::initWithDictionary(json(c.json));
         EXPECT_EQ(map->format(), c.format) << c.json;

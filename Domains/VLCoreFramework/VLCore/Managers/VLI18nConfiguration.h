@@ -71,17 +71,16 @@ public:
     [[nodiscard]] bool shouldRedirectToPrimaryWeb(std::string_view sourceId, std::string_view appVersion) const;
     [[nodiscard]] bool shouldRedirectToSecondaryWeb(std::string_view countryCode, std::string_view appVersion) const;
 
-protected:
-    // One reader per section; each gets its combined section (possibly null).
-    virtual void initializeBusinessLogicWithDictionary(const ns::Value& dictionary);
-    virtual void initializeBuyWithDictionary(const ns::Value& dictionary);
-    virtual void initializeEventPageWithDictionary(const ns::Value& dictionary);
-    virtual void initializeExploreWithDictionary(const ns::Value& dictionary);
-    virtual void initializeTicketDetailsWithDictionary(const ns::Value& dictionary);
-    virtual void initializeSellWithDictionary(const ns::Value& dictionary);
-    virtual void initializeUtilitiesWithDictionary(const ns::Value& dictionary);
-
 private:
+    // One reader per section, run by the constructor in the document's section order; each gets its
+    // combined section (possibly null). Sections not read yet get their readers here.
+    void initializeBusinessLogicWithDictionary(const ns::Value& dictionary);
+    void initializeBuyWithDictionary(const ns::Value& dictionary);
+    void initializeEventPageWithDictionary(const ns::Value& dictionary);
+    void initializeExploreWithDictionary(const ns::Value& dictionary);
+    void initializeTicketDetailsWithDictionary(const ns::Value& dictionary);
+    void initializeSellWithDictionary(const ns::Value& dictionary);
+    void initializeUtilitiesWithDictionary(const ns::Value& dictionary);
     void readSections(const ns::Value& countryDictionary, const ns::Value& baseDictionary,
                       const ns::Value& stateDictionary);
 

@@ -39,8 +39,10 @@ void VLAncestors::setCategories(std::optional<Categories> categories) {
         categories_.reset();
         return;
     }
-    categories_ = VLArray::arrayByRemovingDuplicatesInArray(
-        *categories, [](const std::shared_ptr<VLCategory>& category) { return category ? category->categoryId() : std::nullopt; });
+    categories_ =
+        VLArray::arrayByRemovingDuplicatesInArray(*categories, [](const std::shared_ptr<VLCategory>& category) {
+            return category ? category->categoryId() : std::nullopt;
+        });
 }
 
 std::string VLAncestors::description() const {

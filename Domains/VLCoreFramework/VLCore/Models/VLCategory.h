@@ -17,7 +17,6 @@ class VLCategory : public ns::Object, public ns::Coding {
 public:
     // The plain init of the design: the name is the empty string, no identifier.
     VLCategory() : name_(std::string()) {}
-    [[nodiscard]] static std::shared_ptr<VLCategory> init() { return std::make_shared<VLCategory>(); }
     // That identifier and no name.
     [[nodiscard]] static std::shared_ptr<VLCategory> initWithID(std::optional<std::string> categoryId);
     // An element of "categories" under "ancestors": "id" and "name".

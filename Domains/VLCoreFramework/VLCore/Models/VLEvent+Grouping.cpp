@@ -18,9 +18,13 @@ bool VLEvent::containsGroupingType(std::string_view groupingId) const {
     });
 }
 
-bool VLEvent::isMLB() const { return containsGroupingType(kMLBGroupingId); }
+bool VLEvent::isMLB() const {
+    return containsGroupingType(kMLBGroupingId);
+}
 
-bool VLEvent::isNFL() const { return containsGroupingType(kNFLGroupingId); }
+bool VLEvent::isNFL() const {
+    return containsGroupingType(kNFLGroupingId);
+}
 
 bool VLEvent::hasPartnerConfig() const {
     const auto& performers = performers_.value_or(Performers{});
@@ -34,7 +38,8 @@ bool VLEvent::hasPartnerSupport() const {
     if (!league || !hasPartnerConfig()) {
         return false;
     }
-    const auto& blacklist = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()->partnerGroupingBlacklist();
+    const auto& blacklist =
+        VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()->partnerGroupingBlacklist();
     return !blacklist || std::find(blacklist->begin(), blacklist->end(), *league) == blacklist->end();
 }
 

@@ -47,8 +47,7 @@ ui::Size VLEvent::CGSizeForImageSize(long imageSize) {
 
 std::string VLEvent::urlStringForViewFromSectionForId(std::string_view sectionId, long imageSize) const {
     const auto size = CGSizeForImageSize(imageSize);
-    const std::string sizeText =
-        ns::format("%ldx%ld", static_cast<long>(size.width), static_cast<long>(size.height));
+    const std::string sizeText = ns::format("%ldx%ld", static_cast<long>(size.width), static_cast<long>(size.height));
     return ns::format("https://%@/sectionviews/venues/%@/config/%@/%@/%@.jpg",
                       VLStaticImageCacheUtilities::cacheURLAddress(), venue_ ? venue_->venueId() : std::nullopt,
                       venueConfiguration_ ? venueConfiguration_->venueConfigId() : std::nullopt, sizeText, sectionId);
@@ -87,8 +86,8 @@ std::optional<ns::URL> VLEvent::generateImageURLWithSmallerSize(bool smaller) co
     if (categories.empty()) {
         categoryId = type();
     }
-    return ns::URL::URLWithString(ns::format("%@%li/img_%li_%@.%@", kStockImageBaseAddress, categoryId, imageNumber,
-                                             "S", "jpg"));
+    return ns::URL::URLWithString(
+        ns::format("%@%li/img_%li_%@.%@", kStockImageBaseAddress, categoryId, imageNumber, "S", "jpg"));
 }
 
 std::string VLEvent::getSmallerImageSizeForImageURLString(std::string_view urlString) {
@@ -100,8 +99,8 @@ std::string VLEvent::getSmallerImageSizeForImageURLString(std::string_view urlSt
 
 unsigned long VLEvent::getImageCountForEventCategory(long categoryId) {
     static const std::map<long, unsigned long> counts = {
-        {1, 13},    {28, 2},    {29, 14},    {30, 10},    {31, 5},     {32, 13},     {110, 6},    {112, 7},
-        {114, 10},  {174, 15},  {6979, 2},   {7667, 9},   {9329, 2},   {26889, 4},   {27188, 5},  {44794, 3},
+        {1, 13},    {28, 2},     {29, 14},    {30, 10},    {31, 5},     {32, 13},   {110, 6},   {112, 7},
+        {114, 10},  {174, 15},   {6979, 2},   {7667, 9},   {9329, 2},   {26889, 4}, {27188, 5}, {44794, 3},
         {45211, 6}, {128624, 8}, {135925, 7}, {154993, 2}, {301988, 1}, {490473, 8}};
     const auto found = counts.find(categoryId);
     return found == counts.end() ? 0 : found->second;

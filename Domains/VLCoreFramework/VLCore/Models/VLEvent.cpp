@@ -31,10 +31,13 @@ std::optional<std::vector<std::shared_ptr<Model>>> nonEmptyModels(const std::opt
 }
 
 bool isToBeAnnounced(const std::optional<std::string>& act) {
-    return act && (VLString::isEqualToCaselessString(*act, "TBD") || VLString::isEqualToCaselessString(*act, "TBD TBD"));
+    return act &&
+           (VLString::isEqualToCaselessString(*act, "TBD") || VLString::isEqualToCaselessString(*act, "TBD TBD"));
 }
 
-long integerId(const std::optional<std::string>& id) { return id ? ns::text::integerValue(*id) : 0; }
+long integerId(const std::optional<std::string>& id) {
+    return id ? ns::text::integerValue(*id) : 0;
+}
 
 // Grouping id → league name, and category id → product (28: a league of the first table).
 using Product = std::variant<std::string, const std::map<long, std::string>*>;
@@ -196,8 +199,8 @@ void VLEvent::setPerformers(const std::optional<Performers>& performers) {
             }
         }
     }
-    performers_ = VLArray::arrayByRemovingDuplicatesInArray(
-        *performers, [](const std::shared_ptr<VLPerformer>& performer) {
+    performers_ =
+        VLArray::arrayByRemovingDuplicatesInArray(*performers, [](const std::shared_ptr<VLPerformer>& performer) {
             return performer ? performer->performerId() : std::nullopt;
         });
     setPrimaryAndSecondaryActWithPerformers(*performers);
@@ -246,7 +249,9 @@ std::optional<std::string> VLEvent::title() const {
     return VLString::stringByDecodingHTMLEntities(*chosen);
 }
 
-std::string VLEvent::eventName() const { return VLString::stringWithNilCheckForString(name_ ? name_ : title()); }
+std::string VLEvent::eventName() const {
+    return VLString::stringWithNilCheckForString(name_ ? name_ : title());
+}
 
 std::optional<std::string> VLEvent::eventTitle() const {
     if (primaryPerformer_ && primaryPerformer_->name()) {
@@ -256,7 +261,8 @@ std::optional<std::string> VLEvent::eventTitle() const {
 }
 
 long VLEvent::type() const {
-    const auto& source = ancestors_ && ancestors_->categories() ? *ancestors_->categories() : categories_.value_or(Categories{});
+    const auto& source =
+        ancestors_ && ancestors_->categories() ? *ancestors_->categories() : categories_.value_or(Categories{});
     for (const auto& category : source) {
         switch (integerId(category ? category->categoryId() : std::nullopt)) {
         case 1:
@@ -335,19 +341,29 @@ std::optional<std::string> VLEvent::primaryGroupingId() const {
     return groupings_ && !groupings_->empty() ? groupings_->front()->groupingId() : std::nullopt;
 }
 
-bool VLEvent::isParkingOnly() const { return systemType_ == "Parking"; }
+bool VLEvent::isParkingOnly() const {
+    return systemType_ == "Parking";
+}
 
 bool VLEvent::requireTicketFaceValueInSellFlow() const {
     return venue_ && venue_->configuration()->requireTicketFaceValueInSellFlow();
 }
 
-ns::TimeZone VLEvent::displayTimeZone() const { return displayTimeZone_.value_or(ns::TimeZone::gmt()); }
+ns::TimeZone VLEvent::displayTimeZone() const {
+    return displayTimeZone_.value_or(ns::TimeZone::gmt());
+}
 
-bool VLEvent::allowSale() const { return !mobileAttributes_ || !mobileAttributes_->mobileListingNotAllowed(); }
+bool VLEvent::allowSale() const {
+    return !mobileAttributes_ || !mobileAttributes_->mobileListingNotAllowed();
+}
 
-bool VLEvent::shouldShowAllInPrice() const { return deviceConfiguration()->shouldPreselectIncludeFees(); }
+bool VLEvent::shouldShowAllInPrice() const {
+    return deviceConfiguration()->shouldPreselectIncludeFees();
+}
 
-bool VLEvent::useInteractiveMap() const { return venue_ && venue_->venueId(); }
+bool VLEvent::useInteractiveMap() const {
+    return venue_ && venue_->venueId();
+}
 
 bool VLEvent::hasSeatView() const {
     return venueConfiguration_ && venueConfiguration_->map() && venueConfiguration_->map()->viewFromSection();
@@ -477,7 +493,9 @@ bool VLEvent::isEqual(const ns::Object* other) const {
     return event && eventId_ && event->eventId_ && *eventId_ == *event->eventId_;
 }
 
-std::size_t VLEvent::hash() const { return eventId_ ? std::hash<std::string>{}(*eventId_) : 0; }
+std::size_t VLEvent::hash() const {
+    return eventId_ ? std::hash<std::string>{}(*eventId_) : 0;
+}
 
 // --- Archive ----------------------------------------------------------------------------------------------
 

@@ -61,7 +61,8 @@ public:
     // Events of an order response whose events come from search / from the catalogue.
     [[nodiscard]] static std::shared_ptr<VLEvent> initWithDictionaryForMyTicketsBFN(const ns::Value& dictionary);
     [[nodiscard]] static std::shared_ptr<VLEvent> initWithDictionaryForMyTicketsCatalogBFN(const ns::Value& dictionary);
-    [[nodiscard]] static std::shared_ptr<VLEvent> initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
+    [[nodiscard]] static std::shared_ptr<VLEvent>
+    initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
     [[nodiscard]] static std::shared_ptr<VLEvent> initWithDictionaryForSuggestion(const ns::Value& dictionary);
     // The "event" object of a cart item (id under "eventId", venue fields at the top level).
     [[nodiscard]] static std::shared_ptr<VLEvent> initWithDictionaryForShoppingCartItem(const ns::Value& dictionary);
@@ -117,7 +118,9 @@ public:
     void setDateLocal(std::optional<ns::Date> v) { dateLocal_ = v; }
     [[nodiscard]] const std::optional<ns::Date>& dateOnSale() const { return dateOnSale_; }
     void setDateOnSale(std::optional<ns::Date> v) { dateOnSale_ = v; }
-    [[nodiscard]] const std::shared_ptr<VLEventDisplayAttributes>& displayAttributes() const { return displayAttributes_; }
+    [[nodiscard]] const std::shared_ptr<VLEventDisplayAttributes>& displayAttributes() const {
+        return displayAttributes_;
+    }
     void setDisplayAttributes(std::shared_ptr<VLEventDisplayAttributes> v) { displayAttributes_ = std::move(v); }
     [[nodiscard]] const std::shared_ptr<VLMobileAttributes>& mobileAttributes() const { return mobileAttributes_; }
     void setMobileAttributes(std::shared_ptr<VLMobileAttributes> v) { mobileAttributes_ = std::move(v); }
@@ -147,10 +150,14 @@ public:
     [[nodiscard]] const std::optional<std::map<std::string, std::string>>& dynamicAttributes() const {
         return dynamicAttributes_;
     }
-    void setDynamicAttributes(std::optional<std::map<std::string, std::string>> v) { dynamicAttributes_ = std::move(v); }
+    void setDynamicAttributes(std::optional<std::map<std::string, std::string>> v) {
+        dynamicAttributes_ = std::move(v);
+    }
     [[nodiscard]] const std::optional<SeatTraits>& seatTraits() const { return seatTraits_; }
     void setSeatTraits(std::optional<SeatTraits> v) { seatTraits_ = std::move(v); }
-    [[nodiscard]] const std::shared_ptr<VLVenueConfiguration>& venueConfiguration() const { return venueConfiguration_; }
+    [[nodiscard]] const std::shared_ptr<VLVenueConfiguration>& venueConfiguration() const {
+        return venueConfiguration_;
+    }
     void setVenueConfiguration(std::shared_ptr<VLVenueConfiguration> v) { venueConfiguration_ = std::move(v); }
     [[nodiscard]] const std::optional<ns::Value>& sectionData() const { return sectionData_; }
     void setSectionData(std::optional<ns::Value> v) { sectionData_ = std::move(v); }

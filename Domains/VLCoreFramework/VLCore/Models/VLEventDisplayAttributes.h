@@ -18,7 +18,8 @@ public:
     // The event's "displayAttributes" ("isHidden").
     [[nodiscard]] static std::shared_ptr<VLEventDisplayAttributes> initWithDictionary(const ns::Value& dictionary);
     // The catalogue's form ("hiddenInd").
-    [[nodiscard]] static std::shared_ptr<VLEventDisplayAttributes> initWithDictionaryForCatalog(const ns::Value& dictionary);
+    [[nodiscard]] static std::shared_ptr<VLEventDisplayAttributes>
+    initWithDictionaryForCatalog(const ns::Value& dictionary);
     // The suggestion form: no integrated-event flag.
     [[nodiscard]] static std::shared_ptr<VLEventDisplayAttributes>
     initWithDictionaryForSuggestion(const ns::Value& dictionary);

@@ -27,7 +27,9 @@ bool VLGrouping::isEqual(const ns::Object* other) const {
     return grouping && VLObject::safeIsEqual(groupingId_, grouping->groupingId_);
 }
 
-std::size_t VLGrouping::hash() const { return groupingId_ ? std::hash<std::string>{}(*groupingId_) : 0; }
+std::size_t VLGrouping::hash() const {
+    return groupingId_ ? std::hash<std::string>{}(*groupingId_) : 0;
+}
 
 std::string VLGrouping::description() const {
     return ns::format("%@ groupingId: %@, name: %@", ns::Object::description(), groupingId_, name_);

@@ -13,7 +13,9 @@ const std::string kLargeImageName = "s-l1600.jpg";
 const std::string kTallThumbnailName = "s-l275.jpg";
 const std::string kWideThumbnailName = "s-l200.jpg";
 
-double numberOrZero(const std::optional<ns::Value>& number) { return number ? number->doubleValue() : 0; }
+double numberOrZero(const std::optional<ns::Value>& number) {
+    return number ? number->doubleValue() : 0;
+}
 } // namespace
 
 std::shared_ptr<VLImage> VLImage::initWithDictionary(const ns::Value& dictionary) {

@@ -14,7 +14,7 @@ bool VLPerformer::containsCategoryType(std::string_view categoryId) const {
 }
 
 bool VLPerformer::isHomeAway() const {
-    static constexpr std::array<std::string_view, 10> categories = {"135925", "114",    "29",    "727875", "32",
-                                                                    "154993", "30",     "490473", "44794", "31"};
+    static constexpr std::array<std::string_view, 10> categories = {"135925", "114", "29",     "727875", "32",
+                                                                    "154993", "30",  "490473", "44794",  "31"};
     return std::any_of(categories.begin(), categories.end(), [this](auto id) { return containsCategoryType(id); });
 }

@@ -20,30 +20,43 @@ bool VLPerformer::containsGroupingType(std::string_view groupingId) const {
     });
 }
 
-bool VLPerformer::isMLB() const { return containsGroupingType(kMLBGroupingId); }
+bool VLPerformer::isMLB() const {
+    return containsGroupingType(kMLBGroupingId);
+}
 
-bool VLPerformer::isNFL() const { return containsGroupingType(kNFLGroupingId); }
+bool VLPerformer::isNFL() const {
+    return containsGroupingType(kNFLGroupingId);
+}
 
 bool VLPerformer::hasHomeAway() const {
     static constexpr std::array<std::string_view, 7> leagues = {"81", "121", "115", "144", "122", "333", "142"};
     return std::any_of(leagues.begin(), leagues.end(), [this](auto id) { return containsGroupingType(id); });
 }
 
-bool VLPerformer::isAwayTeam() const { return role_ == "AWAY_TEAM"; }
+bool VLPerformer::isAwayTeam() const {
+    return role_ == "AWAY_TEAM";
+}
 
 bool VLPerformer::shouldUsePartnerLayout(bool inLeague, std::string_view groupingId) const {
     if (!inLeague || !partnerConfig_) {
         return false;
     }
-    const auto& blacklist = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()->partnerGroupingBlacklist();
+    const auto& blacklist =
+        VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()->partnerGroupingBlacklist();
     return !blacklist || std::find(blacklist->begin(), blacklist->end(), groupingId) == blacklist->end();
 }
 
-bool VLPerformer::shouldUseMLBLayout() const { return shouldUsePartnerLayout(isMLB(), kMLBGroupingId); }
+bool VLPerformer::shouldUseMLBLayout() const {
+    return shouldUsePartnerLayout(isMLB(), kMLBGroupingId);
+}
 
-bool VLPerformer::shouldUseNFLLayout() const { return shouldUsePartnerLayout(isNFL(), kNFLGroupingId); }
+bool VLPerformer::shouldUseNFLLayout() const {
+    return shouldUsePartnerLayout(isNFL(), kNFLGroupingId);
+}
 
-bool VLPerformer::shouldUsePartnerSportsLayout() const { return shouldUseMLBLayout() || shouldUseNFLLayout(); }
+bool VLPerformer::shouldUsePartnerSportsLayout() const {
+    return shouldUseMLBLayout() || shouldUseNFLLayout();
+}
 
 std::optional<ui::Color> VLPerformer::partnerColor() const {
     return shouldUsePartnerSportsLayout() ? partnerConfig_->primaryColor() : std::nullopt;

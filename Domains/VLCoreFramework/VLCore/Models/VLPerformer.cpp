@@ -100,7 +100,8 @@ void VLPerformer::readAncestorGroupings(const std::optional<ns::Value>& ancestor
     if (!ancestors) {
         return;
     }
-    if (auto groupings = nonEmpty(modelsFromArray<VLGrouping>(VLDictionary::arrayValueForKey(*ancestors, "groupings")))) {
+    if (auto groupings =
+            nonEmpty(modelsFromArray<VLGrouping>(VLDictionary::arrayValueForKey(*ancestors, "groupings")))) {
         groupings_ = std::move(groupings);
     }
 }
@@ -193,10 +194,18 @@ void VLPerformer::setImageWithROIForImageView(const std::shared_ptr<ui::ImageVie
                                           chosen ? chosen->regionOfInterest() : ui::Rect::zero());
 }
 
-bool VLPerformer::isGroupingId() const { return performerType_ == "grouping"; }
-bool VLPerformer::isCategoryId() const { return performerType_ == "category"; }
-bool VLPerformer::isTeamId() const { return performerType_ == "team"; }
-bool VLPerformer::isPerformerId() const { return !performerType_ || *performerType_ == "performer"; }
+bool VLPerformer::isGroupingId() const {
+    return performerType_ == "grouping";
+}
+bool VLPerformer::isCategoryId() const {
+    return performerType_ == "category";
+}
+bool VLPerformer::isTeamId() const {
+    return performerType_ == "team";
+}
+bool VLPerformer::isPerformerId() const {
+    return !performerType_ || *performerType_ == "performer";
+}
 
 std::optional<std::string> VLPerformer::categoryTypeId() const {
     if (!ancestors_ || !ancestors_->categories() || ancestors_->categories()->empty()) {
@@ -212,7 +221,9 @@ std::optional<std::string> VLPerformer::categoryTypeId() const {
     return candidate ? candidate->categoryId() : std::nullopt;
 }
 
-bool VLPerformer::isTeam() const { return isTeamId() || categoryTypeId() == VLFollowingCategoryTeam; }
+bool VLPerformer::isTeam() const {
+    return isTeamId() || categoryTypeId() == VLFollowingCategoryTeam;
+}
 
 std::optional<std::string> VLPerformer::webpageURLWithSEO(bool seo) const {
     const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
@@ -249,8 +260,7 @@ std::string VLPerformer::description() const {
         images += "\n    " + ns::text::replacingOccurrences(image->description(), "\n", "\n    ");
     }
     return ns::format("%@\nperformerId: %@\nname: %@\nancestors: %@\nimages:%@\neventCount: %@\nperformerType: %@",
-                      ns::Object::description(), performerId_, name_, ancestors_, images, eventCount_,
-                      performerType_);
+                      ns::Object::description(), performerId_, name_, ancestors_, images, eventCount_, performerType_);
 }
 
 void VLPerformer::encodeWithCoder(ns::KeyedArchiver& coder) const {

@@ -31,7 +31,9 @@ std::shared_ptr<VLAddress> flatAddress(const ns::Value& dictionary, std::initial
     return address;
 }
 
-std::string indentedLines(const std::string& text) { return ns::text::replacingOccurrences(text, "\n", "\n    "); }
+std::string indentedLines(const std::string& text) {
+    return ns::text::replacingOccurrences(text, "\n", "\n    ");
+}
 
 } // namespace
 
@@ -164,7 +166,9 @@ bool VLVenue::isEqual(const ns::Object* other) const {
     return venue && venueId_ && venue->venueId_ && *venueId_ == *venue->venueId_;
 }
 
-std::size_t VLVenue::hash() const { return venueId_ ? std::hash<std::string>{}(*venueId_) : 0; }
+std::size_t VLVenue::hash() const {
+    return venueId_ ? std::hash<std::string>{}(*venueId_) : 0;
+}
 
 std::string VLVenue::description() const {
     std::string links;
@@ -178,8 +182,8 @@ std::string VLVenue::description() const {
                       "webURI: %@\neventCount: %lld",
                       ns::Object::description(), venueId_, locale_, name_, venueDescription_, location_,
                       timezone_ ? std::optional<std::string>(timezone_->abbreviation()) : std::nullopt,
-                      address_ ? indentedLines(address_->description()) : std::string("(null)"), venueConfigId_,
-                      phone_, links, venueUrlString_, servicesNumber_, webURI_, eventCount_);
+                      address_ ? indentedLines(address_->description()) : std::string("(null)"), venueConfigId_, phone_,
+                      links, venueUrlString_, servicesNumber_, webURI_, eventCount_);
 }
 
 void VLVenue::encodeWithCoder(ns::KeyedArchiver& coder) const {

@@ -65,7 +65,8 @@ public:
     // The venue object of searches, the catalogue, suggestions and the event shapes.
     [[nodiscard]] static std::shared_ptr<VLVenue> initWithDictionary(const ns::Value& dictionary);
     // The "venue" of an event recommendation: adds "venueUrl" and a flat address.
-    [[nodiscard]] static std::shared_ptr<VLVenue> initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
+    [[nodiscard]] static std::shared_ptr<VLVenue>
+    initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
     // A cart item that names its venue ("venue") and address directly.
     [[nodiscard]] static std::shared_ptr<VLVenue> initWithDictionaryForShoppingCartItem(const ns::Value& dictionary);
     // City, state and country only.

@@ -17,9 +17,13 @@ long lookUp(const std::map<long, long>& table, const std::optional<ns::Value>& i
 }
 } // namespace
 
-std::map<long, long> VLVenueMap::formatEnumMapping() { return {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}; }
+std::map<long, long> VLVenueMap::formatEnumMapping() {
+    return {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+}
 
-std::map<long, long> VLVenueMap::typeEnumMapping() { return {{0, 0}, {1, 1}, {2, 2}}; }
+std::map<long, long> VLVenueMap::typeEnumMapping() {
+    return {{0, 0}, {1, 1}, {2, 2}};
+}
 
 std::shared_ptr<VLVenueMap> VLVenueMap::initWithDictionary(const ns::Value& dictionary) {
     using namespace VLDictionary;

@@ -7,4 +7,6 @@ bool VLZone::isEqual(const ns::Object* other) const {
     return zone && zoneId_ && zone->zoneId_ && *zoneId_ == *zone->zoneId_;
 }
 
-std::size_t VLZone::hash() const { return zoneId_ ? std::hash<std::string>{}(*zoneId_) : 0; }
+std::size_t VLZone::hash() const {
+    return zoneId_ ? std::hash<std::string>{}(*zoneId_) : 0;
+}

@@ -30,7 +30,8 @@ public:
             entries_.push_back({view, proxy});
         }
         // Also after someone set the view's delegate directly: the proxy goes back in front of it.
-        if (view->delegate().get() != static_cast<const void*>(dynamic_cast<typename Proxy::DelegateType*>(proxy.get()))) {
+        if (view->delegate().get() !=
+            static_cast<const void*>(dynamic_cast<typename Proxy::DelegateType*>(proxy.get()))) {
             install(*view, proxy);
         }
         return proxy;
