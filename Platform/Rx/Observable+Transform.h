@@ -92,9 +92,12 @@ template <class T> template <class F> Observable<T> Observable<T>::distinctUntil
     });
 }
 
-template <class T> Observable<T> Observable<T>::startWith(T value) const {
-    return create([source = *this, value = std::move(value)](const AnyObserver<T>& observer) {
-        observer.onNext(value);
+template <class T> template <class... More> Observable<T> Observable<T>::startWith(T value, More... more) const {
+    std::vector<T> prefix{std::move(value), T(std::move(more))...};
+    return create([source = *this, prefix = std::move(prefix)](const AnyObserver<T>& observer) {
+        for (const T& v : prefix) {
+            observer.onNext(v);
+        }
         return source.subscribe(observer);
     });
 }

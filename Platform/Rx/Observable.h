@@ -118,7 +118,8 @@ public:
     [[nodiscard]] Observable distinctUntilChanged() const;
     // `equal(previous, next)` says when `next` repeats `previous` and is dropped.
     template <class F> [[nodiscard]] Observable distinctUntilChanged(F equal) const;
-    [[nodiscard]] Observable startWith(T value) const;
+    // Emits `values` in the order given, then the source's values.
+    template <class... More> [[nodiscard]] Observable startWith(T value, More... more) const;
     [[nodiscard]] Observable take(std::size_t count) const;
     template <class U> [[nodiscard]] Observable takeUntil(const Observable<U>& other) const;
     [[nodiscard]] Observable skip(std::size_t count) const;

@@ -61,7 +61,7 @@ const Case kCases[] = {
     {"distinctUntilChanged", [](auto s) { return s.distinctUntilChanged(); }, "1 1 2 2 1 |", "1 2 1 |"},
     {"distinctComparator", [](auto s) { return s.distinctUntilChanged([](int a, int b) { return a / 10 == b / 10; }); },
      "11 12 21 15 |", "11 21 15 |"},
-    {"startWith", [](auto s) { return s.startWith(0).startWith(-1); }, "1 |", "-1 0 1 |"},
+    {"startWith", [](auto s) { return s.startWith(0).startWith(-2, -1); }, "1 |", "-2 -1 0 1 |"},
     {"take", [](auto s) { return s.take(2); }, "1 2 3 |", "1 2 |"},
     {"takeZero", [](auto s) { return s.take(0); }, "1 |", "|"},
     {"takeBeforeEnough", [](auto s) { return s.take(5); }, "1 |", "1 |"},

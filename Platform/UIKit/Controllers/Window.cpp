@@ -211,6 +211,12 @@ void Window::layoutSubviews() {
     noteChange();
 }
 
+std::shared_ptr<Responder> Window::firstResponder() const {
+    auto responder = Responder::currentFirstResponder();
+    auto view = std::dynamic_pointer_cast<View>(responder);
+    return view && view->window().get() == this ? responder : nullptr;
+}
+
 void Window::layoutWindowIfNeeded() {
     layoutIfNeeded();
     noteChange();

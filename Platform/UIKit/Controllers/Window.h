@@ -53,6 +53,9 @@ public:
     // cancels it in the view.
     virtual void sendEvent(const std::shared_ptr<Event>& event);
 
+    // The first responder when it is a view of this window (text input takes the keys through it).
+    [[nodiscard]] std::shared_ptr<Responder> firstResponder() const;
+
     // Lays out the whole tree (the display pass of the headless toolkit).
     void layoutWindowIfNeeded();
     // Bumped whenever the window lays out or is asked to redraw; the window host redraws when it moves.

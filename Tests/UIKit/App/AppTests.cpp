@@ -107,6 +107,14 @@ TEST_F(AppTests, RowPushesADetailWhoseConstraintATapChanges) {
     EXPECT_EQ(detail->boxTopConstraint()->constant(), 120);
     EXPECT_EQ(detail->box()->frame(), (ui::Rect{16, safeTop + 120, 100, 50}));
 
+    EXPECT_FALSE(app.tabs->tabBar()->isHidden());
+    auto full = std::make_shared<DetailController>(4);
+    full->setHidesBottomBarWhenPushed(true);
+    app.listStack->pushViewController(full, false);
+    EXPECT_TRUE(app.tabs->tabBar()->isHidden()) << "the pushed screen hides the tab bar";
+    app.listStack->popViewControllerAnimated(false);
+    EXPECT_FALSE(app.tabs->tabBar()->isHidden());
+
     ASSERT_TRUE(uit::tap(app.listStack->navigationBar()->backButton()));
     EXPECT_EQ(app.listStack->topViewController(), app.list);
     EXPECT_EQ(std::count(lifeCycleLog().begin(), lifeCycleLog().end(), "List.viewDidAppear"), 2);

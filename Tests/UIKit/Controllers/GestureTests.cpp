@@ -162,6 +162,28 @@ TEST_F(GestureTests, PanReportsTranslationAndVelocity) {
     EXPECT_EQ(swipes, std::vector<GestureRecognizerState>{GestureRecognizerStateEnded});
 }
 
+TEST_F(GestureTests, PinchScalesWithTheDistanceBetweenTwoFingers) {
+    std::vector<GestureRecognizerState> states;
+    auto pinch = attach<PinchGestureRecognizer>(states);
+    double scale = 0;
+    pinch->addTarget([&](GestureRecognizer& g) { scale = static_cast<PinchGestureRecognizer&>(g).scale(); });
+    auto a = std::make_shared<Touch>(), b = std::make_shared<Touch>();
+    auto send = [&](TouchPhase phase, double spread) {
+        a->setPhase(phase);
+        b->setPhase(phase);
+        a->setWindowLocation({150 - spread, 200});
+        b->setWindowLocation({150 + spread, 200});
+        window->sendEvent(std::make_shared<Event>(TouchSet{a, b}, 0));
+    };
+    send(TouchPhaseBegan, 20);
+    send(TouchPhaseMoved, 30);
+    send(TouchPhaseMoved, 40);
+    EXPECT_DOUBLE_EQ(scale, 2.0);
+    send(TouchPhaseEnded, 40);
+    EXPECT_EQ(states.front(), GestureRecognizerStateBegan);
+    EXPECT_EQ(states.back(), GestureRecognizerStateEnded);
+}
+
 TEST_F(GestureTests, InteractivePopSwipeHonoursItsDelegate) {
     View::setAnimationsEnabled(false);
     auto nav = std::make_shared<NavigationController>(std::make_shared<ViewController>());

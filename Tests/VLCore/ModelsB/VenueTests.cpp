@@ -201,3 +201,16 @@ TEST_F(VenueTest, ZonesCompareById) {
     EXPECT_TRUE(anyZone.isEqual(&c));
     EXPECT_FALSE(none.isEqual(&none));
 }
+
+TEST_F(VenueTest, DebugTextsOfEmptyAndFullModels) {
+    const auto full = VLVenue::initWithDictionary(fixture("venue.json"));
+    EXPECT_NE(full->description().find("venueId: 4001"), std::string::npos);
+    EXPECT_NE(full->description().find("HARBOUR HALL"), std::string::npos);
+    const auto configuration = VLVenueConfiguration::initWithDictionary(json(R"({"map": {"mapFormatId": 4}})"));
+    EXPECT_NE(configuration->description().find("format: 4"), std::string::npos);
+    for (const auto& object : std::vector<std::shared_ptr<ns::Object>>{
+             std::make_shared<VLVenue>(), VLVenue::initWithDictionary(ns::Value()), std::make_shared<VLVenueURL>(),
+             std::make_shared<VLVenueConfiguration>(), std::make_shared<VLVenueMap>(), std::make_shared<VLAddress>()}) {
+        EXPECT_FALSE(object->description().empty()) << object->className();
+    }
+}
