@@ -2,41 +2,17 @@
 // A value subject: holds a current value, sends it to each new subscriber at once, then what follows; can
 // fail or complete. A handle: copies share the subject. Thread-safe; emissions are serialised.
 
-#include "Rx/Observable.h"
-#include "Rx/detail/SubjectCore.h"
+#include "Rx/detail/EventSubjectHandle.h"
 
 namespace rx {
 
-template <class T> class BehaviorSubject {
+template <class T> class BehaviorSubject : public detail::EventSubjectHandle<T> {
 public:
-    using Element = T;
-
-    explicit BehaviorSubject(T value) : core_(detail::SubjectCore<T>::behavior(std::move(value))) {}
+    explicit BehaviorSubject(T value)
+        : detail::EventSubjectHandle<T>(detail::SubjectCore<T>::behavior(std::move(value))) {}
 
     // The latest value sent (after a failure or completion, the last one before it).
-    [[nodiscard]] T value() const { return core_->value(); }
-    void onNext(const T& value) const { core_->on(Event<T>::next(value)); }
-    void onError(const ns::ErrorPtr& error) const { core_->on(Event<T>::error(error)); }
-    void onCompleted() const { core_->on(Event<T>::completed()); }
-    void on(const Event<T>& event) const { core_->on(event); }
-
-    [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create(
-            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
-    }
-    [[nodiscard]] AnyObserver<T> asObserver() const {
-        return AnyObserver<T>::make([core = core_](const T& v) { core->on(Event<T>::next(v)); },
-                                    [core = core_](const ns::ErrorPtr& e) { core->on(Event<T>::error(e)); },
-                                    [core = core_] { core->on(Event<T>::completed()); });
-    }
-    template <class... Args> Disposable subscribe(Args&&... args) const {
-        return asObservable().subscribe(std::forward<Args>(args)...);
-    }
-    template <class Target> Disposable bind(const Target& target) const { return asObservable().bind(target); }
-    [[nodiscard]] bool hasObservers() const { return core_->hasObservers(); }
-
-private:
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+    [[nodiscard]] T value() const { return this->core_->value(); }
 };
 
 } // namespace rx

@@ -3,6 +3,7 @@
 
 #include "Rx/Observable.h"
 #include "Rx/RxError.h"
+#include "Rx/detail/SingleElement.h"
 
 namespace rx {
 
@@ -80,24 +81,7 @@ private:
 };
 
 template <class T> Maybe<T> Observable<T>::asMaybe() const {
-    return Maybe<T>::fromObservableUnchecked(Observable<T>::create([source = *this](const AnyObserver<T>& observer) {
-        auto value = std::make_shared<std::optional<T>>();
-        return source.subscribe(AnyObserver<T>::make(
-            [observer, value](const T& element) {
-                if (*value) {
-                    observer.onError(makeRxError(RxErrorMoreThanOneElement));
-                    return;
-                }
-                *value = element;
-            },
-            [observer](const ns::ErrorPtr& error) { observer.onError(error); },
-            [observer, value] {
-                if (*value) {
-                    observer.onNext(**value);
-                }
-                observer.onCompleted();
-            }));
-    }));
+    return Maybe<T>::fromObservableUnchecked(detail::atMostOneElement(*this, false));
 }
 
 } // namespace rx

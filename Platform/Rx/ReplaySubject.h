@@ -2,44 +2,20 @@
 // A subject that replays the last `bufferSize` values (or all of them) to each new subscriber, and its end
 // once it ended. A handle: copies share the subject. Thread-safe; emissions are serialised.
 
-#include "Rx/Observable.h"
-#include "Rx/detail/SubjectCore.h"
+#include "Rx/detail/EventSubjectHandle.h"
 
 namespace rx {
 
-template <class T> class ReplaySubject {
+template <class T> class ReplaySubject : public detail::EventSubjectHandle<T> {
 public:
-    using Element = T;
-
     [[nodiscard]] static ReplaySubject create(std::size_t bufferSize) {
         return ReplaySubject(bufferSize == 0 ? 1 : bufferSize);
     }
     [[nodiscard]] static ReplaySubject createUnbounded() { return ReplaySubject(0); }
 
-    void onNext(const T& value) const { core_->on(Event<T>::next(value)); }
-    void onError(const ns::ErrorPtr& error) const { core_->on(Event<T>::error(error)); }
-    void onCompleted() const { core_->on(Event<T>::completed()); }
-    void on(const Event<T>& event) const { core_->on(event); }
-
-    [[nodiscard]] Observable<T> asObservable() const {
-        return Observable<T>::create(
-            [core = core_](const AnyObserver<T>& observer) { return core->subscribe(observer); });
-    }
-    [[nodiscard]] AnyObserver<T> asObserver() const {
-        return AnyObserver<T>::make([core = core_](const T& v) { core->on(Event<T>::next(v)); },
-                                    [core = core_](const ns::ErrorPtr& e) { core->on(Event<T>::error(e)); },
-                                    [core = core_] { core->on(Event<T>::completed()); });
-    }
-    template <class... Args> Disposable subscribe(Args&&... args) const {
-        return asObservable().subscribe(std::forward<Args>(args)...);
-    }
-    template <class Target> Disposable bind(const Target& target) const { return asObservable().bind(target); }
-    [[nodiscard]] bool hasObservers() const { return core_->hasObservers(); }
-
 private:
-    explicit ReplaySubject(std::size_t bufferSize) : core_(detail::SubjectCore<T>::replay(bufferSize)) {}
-
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+    explicit ReplaySubject(std::size_t bufferSize)
+        : detail::EventSubjectHandle<T>(detail::SubjectCore<T>::replay(bufferSize)) {}
 };
 
 } // namespace rx

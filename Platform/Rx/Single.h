@@ -4,6 +4,7 @@
 
 #include "Rx/Observable.h"
 #include "Rx/RxError.h"
+#include "Rx/detail/SingleElement.h"
 
 namespace rx {
 
@@ -121,26 +122,7 @@ private:
 };
 
 template <class T> Single<T> Observable<T>::asSingle() const {
-    return Single<T>::fromObservableUnchecked(Observable<T>::create([source = *this](const AnyObserver<T>& observer) {
-        auto value = std::make_shared<std::optional<T>>();
-        return source.subscribe(AnyObserver<T>::make(
-            [observer, value](const T& element) {
-                if (*value) {
-                    observer.onError(makeRxError(RxErrorMoreThanOneElement));
-                    return;
-                }
-                *value = element;
-            },
-            [observer](const ns::ErrorPtr& error) { observer.onError(error); },
-            [observer, value] {
-                if (*value) {
-                    observer.onNext(**value);
-                    observer.onCompleted();
-                } else {
-                    observer.onError(makeRxError(RxErrorNoElements));
-                }
-            }));
-    }));
+    return Single<T>::fromObservableUnchecked(detail::atMostOneElement(*this, true));
 }
 
 } // namespace rx

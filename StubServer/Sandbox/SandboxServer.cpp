@@ -1,6 +1,7 @@
 #include "Sandbox/SandboxServer.h"
 
 #include "Sandbox/SampleData.h"
+#include "Sandbox/SandboxAuthRoutes.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -462,6 +463,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     installCatalog(s);
     installFaults(s);
     installCache(s);
+    installAuthRoutes(s, &s == https.get());
     // Static answers last, so that computed routes win.
     const auto staticRoute = [this](const httplib::Request& req, httplib::Response& res) {
         if (auto body = data.staticAnswer(req.method, req.path)) {

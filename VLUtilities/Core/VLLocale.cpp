@@ -47,7 +47,9 @@ std::string currentCountryCode() {
             return *regionOverride();
         }
     }
-    return ns::Locale::currentLocale().countryCode().value_or(NSLocaleCountryCode_UnitedStates);
+    // A locale without a region has no country: callers fall back to their own default (the
+    // configuration to "rest_of_world") rather than to the United States.
+    return ns::Locale::currentLocale().countryCode().value_or(std::string());
 }
 
 void testWithDeviceRegion(const std::optional<std::string>& countryCode) {

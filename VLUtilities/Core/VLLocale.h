@@ -21,7 +21,7 @@ namespace VLLocale {
 // The interface locale: the first preferred language, else the current locale. A fallback for display
 // names.
 [[nodiscard]] ns::Locale apiLocale();
-// The device region's two-letter code, or the override of testWithDeviceRegion; "US" when the current
+// The device region's two-letter code, or the override of testWithDeviceRegion; empty when the current
 // locale has no region.
 [[nodiscard]] std::string currentCountryCode();
 // Overrides the device region for this process (nullopt removes the override; it does not persist).

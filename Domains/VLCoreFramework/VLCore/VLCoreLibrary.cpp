@@ -27,6 +27,7 @@
 #include "VLCore/Models/VLTicket.h"
 #include "VLCore/Models/VLTicketSeat.h"
 #include "VLCore/Models/VLTicketTrait.h"
+#include "VLCore/User/Credentials.h"
 
 #include "CoreLocation/Location.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
@@ -67,6 +68,7 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
         KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
         KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
+        KeyedUnarchiver::registerClass<Credentials>("Credentials");
     });
 }
 

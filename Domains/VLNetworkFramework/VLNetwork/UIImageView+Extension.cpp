@@ -1,9 +1,10 @@
 #include "VLNetwork/UIImageView+Extension.h"
 
+#include "VLNetwork/VLNetworkConstants.h"
+
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageDownloader.h"
 
-#include "Foundation/Net/URLRequest.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Core/GraphicsContext.h"
@@ -44,54 +45,76 @@ std::shared_ptr<ui::Image> viewImage(const std::shared_ptr<ns::Object>& object) 
     return nullptr;
 }
 
+std::uintptr_t receiverOf(const std::shared_ptr<ui::ImageView>& imageView) {
+    return reinterpret_cast<std::uintptr_t>(imageView.get());
+}
+
 } // namespace
 
 void setImageFromURL(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<ns::URL>& url,
-                     const std::shared_ptr<ui::Image>& placeholderImage, const ui::Rect& regionOfInterest) {
+                     const std::shared_ptr<ui::Image>& placeholderImage, const ui::Rect& regionOfInterest,
+                     Success success, Failure failure) {
     if (!imageView) {
         return;
     }
     const auto downloader = imageDownloader();
-    const auto receiver = reinterpret_cast<std::uintptr_t>(imageView.get());
     imageView->setImage(placeholderImage);
     if (!url) {
-        downloader->cancelImageDownloadForReceiver(receiver);
+        downloader->cancelImageDownloadForReceiver(receiverOf(imageView));
         return;
     }
     ns::URLRequest request(*url);
-    request.setValue(std::string("image/*"), "Accept");
+    request.setValue(VLNetworkAcceptImagesKey, VLNetworkAcceptKey);
     std::weak_ptr<ui::ImageView> weakView = imageView;
     downloader->setImageForReceiver(
-        receiver, request,
-        [weakView, regionOfInterest](const ns::URLRequest&, const ns::HTTPURLResponsePtr&,
-                                     const std::shared_ptr<ns::Object>& object) {
+        receiverOf(imageView), request,
+        [weakView, regionOfInterest, success](const ns::URLRequest& request, const ns::HTTPURLResponsePtr& response,
+                                              const std::shared_ptr<ns::Object>& object) {
             const auto view = weakView.lock();
-            if (auto image = viewImage(object); view && image) {
-                view->setImage(imageWithImage(image, view->bounds().size, regionOfInterest));
+            auto image = viewImage(object);
+            if (!view || !image) {
+                return;
+            }
+            view->setImage(imageWithImage(image, view->bounds().size, regionOfInterest));
+            if (success) {
+                success(request, response, view->image());
             }
         },
-        // On failure the placeholder stays.
-        [](const ns::URLRequest&, const ns::HTTPURLResponsePtr&, const ns::ErrorPtr&) {});
+        // The placeholder stays.
+        [failure](const ns::URLRequest& request, const ns::HTTPURLResponsePtr& response, const ns::ErrorPtr& error) {
+            if (failure) {
+                failure(request, response, error);
+            }
+        });
 }
 
-std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& image, const ui::Size& size,
+void cancelImageDownload(const std::shared_ptr<ui::ImageView>& imageView) {
+    if (imageView) {
+        imageDownloader()->cancelImageDownloadForReceiver(receiverOf(imageView));
+    }
+}
+
+ui::Rect drawRectForImageSize(ui::Size imageSize, ui::Size size, const ui::Rect& roi) {
+    const double w = imageSize.width;
+    const double h = imageSize.height;
+    const double scale = std::max(size.width / w, size.height / h);
+    const double sw = w * scale;
+    const double sh = h * scale;
+    if (w >= roi.origin.x + roi.size.width && h >= roi.origin.y + roi.size.height && roi.size.width >= sw &&
+        roi.size.height >= sh) {
+        return ui::Rect(roi.origin.x + (roi.size.width - sw) / 2, roi.origin.y + (roi.size.height - sh) / 2, sw, sh);
+    }
+    return ui::Rect((size.width - sw) / 2, (size.height - sh) / 2, sw, sh);
+}
+
+std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& image, ui::Size size,
                                           const ui::Rect& regionOfInterest) {
-    const ui::Size imageSize = image ? image->size() : ui::Size{};
-    if (!image || size.width <= 0 || size.height <= 0 || imageSize.width <= 0 || imageSize.height <= 0) {
+    if (!image || size.width <= 0 || size.height <= 0 || image->size().width <= 0 || image->size().height <= 0) {
         return image;
     }
-    const double scale = std::max(size.width / imageSize.width, size.height / imageSize.height);
-    const ui::Size drawn{imageSize.width * scale, imageSize.height * scale};
-    const auto& roi = regionOfInterest;
-    const bool regionFits = imageSize.width >= roi.origin.x + roi.size.width &&
-                            imageSize.height >= roi.origin.y + roi.size.height && roi.size.width >= drawn.width &&
-                            roi.size.height >= drawn.height;
-    const ui::Point origin = regionFits ? ui::Point{roi.origin.x + (roi.size.width - drawn.width) / 2,
-                                                    roi.origin.y + (roi.size.height - drawn.height) / 2}
-                                        : ui::Point{(size.width - drawn.width) / 2, (size.height - drawn.height) / 2};
-    return ui::Image::imageWithSize(
-        size, ui::Screen::mainScreen()->scale(), false,
-        [&image, origin, drawn](ui::GraphicsContext& context) { context.drawImage(*image, ui::Rect(origin, drawn)); });
+    const ui::Rect rect = drawRectForImageSize(image->size(), size, regionOfInterest);
+    return ui::Image::imageWithSize(size, ui::Screen::mainScreen()->scale(), false,
+                                    [&](ui::GraphicsContext& context) { context.drawImage(*image, rect); });
 }
 
 void setImageDownloaderForTesting(std::shared_ptr<http::ImageDownloader> downloader) {

@@ -1,10 +1,15 @@
 #pragma once
-// Loading a remote image into an image view: the placeholder shows at once, the image replaces it when it
-// arrives (requested with "Accept: image/*", one download per view, through the shared image downloader).
+// Loading a remote image into an image view: the placeholder shows at once, the downloaded image, scaled
+// to fill the view (centred on a region of interest when it fits), replaces it. One download per view,
+// through the shared image downloader with "Accept: image/*".
 
+#include "Foundation/Core/Error.h"
 #include "Foundation/IO/URL.h"
+#include "Foundation/Net/HTTPURLResponse.h"
+#include "Foundation/Net/URLRequest.h"
 #include "UIKit/Core/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,17 +23,24 @@ class ImageView;
 
 namespace UIImageViewExtension {
 
-// Shows the placeholder, then the downloaded image scaled to fill the view around the region of interest;
-// nothing is reported back. Without a URL the
-// placeholder stays. Call on the main thread.
-void setImageFromURL(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<ns::URL>& url,
-                     const std::shared_ptr<ui::Image>& placeholderImage, const ui::Rect& regionOfInterest);
+using Success = std::function<void(const ns::URLRequest& request, const ns::HTTPURLResponsePtr& response,
+                                   const std::shared_ptr<ui::Image>& image)>;
+using Failure = std::function<void(const ns::URLRequest& request, const ns::HTTPURLResponsePtr& response,
+                                   const ns::ErrorPtr& error)>;
 
-// The image drawn to fill `size`, centred on the region of interest when the region lies inside the image
-// and covers the drawn size, else centred on the target (the overflow cropped). A size without width or
-// height gives the image itself.
-[[nodiscard]] std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& image, const ui::Size& size,
+// Call on the main thread. Without a URL the placeholder stays and nothing is reported.
+void setImageFromURL(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<ns::URL>& url,
+                     const std::shared_ptr<ui::Image>& placeholderImage = nullptr,
+                     const ui::Rect& regionOfInterest = ui::Rect(), Success success = nullptr,
+                     Failure failure = nullptr);
+void cancelImageDownload(const std::shared_ptr<ui::ImageView>& imageView);
+
+// The image drawn to fill `size` (cropping the overflow), centred on the region when the region lies in
+// the image and is at least the drawn size; the image itself when the size has no area.
+[[nodiscard]] std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& image, ui::Size size,
                                                         const ui::Rect& regionOfInterest);
+// Where imageWithImage draws the image in the target (for checking the geometry).
+[[nodiscard]] ui::Rect drawRectForImageSize(ui::Size imageSize, ui::Size size, const ui::Rect& regionOfInterest);
 
 // The downloader used for image views; nullptr restores the shared one.
 void setImageDownloaderForTesting(std::shared_ptr<http::ImageDownloader> downloader);

@@ -15,7 +15,8 @@ VLGZIPRequestSerializer::serializerWithSerializer(std::shared_ptr<http::RequestS
 std::optional<ns::URLRequest> VLGZIPRequestSerializer::requestBySerializingRequest(const ns::URLRequest& request,
                                                                                    const ns::Value& parameters,
                                                                                    ns::ErrorPtr* error) const {
-    auto result = serializer_->requestWithMethod(request.HTTPMethod(), request.url().absoluteString(), parameters, error);
+    auto result =
+        serializer_->requestWithMethod(request.HTTPMethod(), request.url().absoluteString(), parameters, error);
     if (result) {
         finish(*result, request);
     }

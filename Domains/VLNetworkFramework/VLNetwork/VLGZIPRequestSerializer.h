@@ -18,9 +18,8 @@ public:
     // Encodes with the wrapped serializer, puts this serializer's headers on the result unless `request`
     // already had them, then compresses a body. An encoding error comes back through `error`; the
     // request is still returned when there is one to return.
-    [[nodiscard]] std::optional<ns::URLRequest> requestBySerializingRequest(const ns::URLRequest& request,
-                                                                            const ns::Value& parameters,
-                                                                            ns::ErrorPtr* error) const;
+    [[nodiscard]] std::optional<ns::URLRequest>
+    requestBySerializingRequest(const ns::URLRequest& request, const ns::Value& parameters, ns::ErrorPtr* error) const;
     // The same for a multipart body built by `block`.
     [[nodiscard]] std::optional<ns::URLRequest>
     multipartRequestBySerializingRequest(const ns::URLRequest& request, const ns::Value& parameters,

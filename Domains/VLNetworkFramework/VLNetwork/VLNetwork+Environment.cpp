@@ -94,7 +94,8 @@ void VLNetwork::setupLocalhostRedirection() {
             [weak](const std::shared_ptr<ns::URLSessionTask>& task, const ns::HTTPURLResponsePtr& response,
                    const ns::URLRequest& proposed) -> std::optional<ns::URLRequest> {
                 auto self = weak.lock();
-                return self ? self->redirectedRequest(task, response, proposed) : std::optional<ns::URLRequest>(proposed);
+                return self ? self->redirectedRequest(task, response, proposed)
+                            : std::optional<ns::URLRequest>(proposed);
             });
     }
     localhostRedirection_ = true;

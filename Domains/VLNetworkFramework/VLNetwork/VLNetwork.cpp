@@ -49,7 +49,7 @@ void startActivityLog() {
     logger->setLevel(http::ActivityLogger::Level::Info);
     logger->setSink([](http::ActivityLogger::LineKind kind, const std::string& line) {
         VLLogger::sharedInstance()->logMessage(kind == http::ActivityLogger::LineKind::Failure ? VLLogError
-                                                                                                : VLLogNetwork,
+                                                                                               : VLLogNetwork,
                                                __LINE__, __FILE__, __func__, line);
     });
     logger->startLogging();
@@ -92,7 +92,8 @@ void VLNetwork::setup() {
     for (const auto kind : kKinds) {
         // The default configuration: the shared URL cache, TLS verified (with the extra authority and
         // connect-to rules of the environment), no pinning.
-        auto manager = std::make_shared<http::SessionManager>(ns::URLSessionConfiguration::defaultSessionConfiguration());
+        auto manager =
+            std::make_shared<http::SessionManager>(ns::URLSessionConfiguration::defaultSessionConfiguration());
         manager->setResponseSerializer(responseSerializerOfKind(kind));
         manager->setCompletionQueue(responsesQueue_);
         // Cached copies are marked so that the success step skips the Hawk check for them.
@@ -105,7 +106,7 @@ void VLNetwork::setup() {
                 ns::HTTPHeaderFields headers = original.allHeaderFields();
                 ns::http_headers::set(headers, VLNetworkCachedResponseHeaderKey, std::string("1"));
                 auto marked = std::make_shared<const ns::HTTPURLResponse>(original.url(), original.statusCode(),
-                                                                         original.HTTPVersion(), std::move(headers));
+                                                                          original.HTTPVersion(), std::move(headers));
                 return std::make_shared<const ns::CachedURLResponse>(marked, proposed->data(), proposed->userInfo(),
                                                                      proposed->storagePolicy(), proposed->timestamp());
             });
@@ -199,9 +200,9 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     if (auto gzip = std::dynamic_pointer_cast<VLGZIPRequestSerializer>(serializer)) {
         ns::URLRequest given(request->url());
         given.setHTTPMethod(method);
-        urlRequest = multipart ? gzip->multipartRequestBySerializingRequest(given, parameters, request->bodyDataBlock(),
-                                                                            &error)
-                               : gzip->requestBySerializingRequest(given, parameters, &error);
+        urlRequest =
+            multipart ? gzip->multipartRequestBySerializingRequest(given, parameters, request->bodyDataBlock(), &error)
+                      : gzip->requestBySerializingRequest(given, parameters, &error);
     } else {
         urlRequest = multipart ? serializer->multipartFormRequestWithMethod(method, urlText, parameters,
                                                                             request->bodyDataBlock(), &error)
@@ -240,11 +241,13 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
 void VLNetwork::successStep(const std::shared_ptr<ns::URLSessionTask>& task, const VLRequestPtr& request,
                             const http::ResponseObject& response, const Success& success, const Failure& failure) {
     const auto httpResponse = task ? VLRequestTask::httpResponse(*task) : nullptr;
-    if (request->usesHawk() && !(httpResponse && httpResponse->valueForHTTPHeaderField(VLNetworkCachedResponseHeaderKey))) {
+    if (request->usesHawk() &&
+        !(httpResponse && httpResponse->valueForHTTPHeaderField(VLNetworkCachedResponseHeaderKey))) {
         ns::ErrorPtr hawkError;
         if (!validateHawkServerAuthHeaders(httpResponse, *request->hawkAuth(), &hawkError)) {
             ns::Error::UserObjects objects = hawkError ? hawkError->userObjects() : ns::Error::UserObjects{};
-            objects[http::kResponseSerializationErrorDataKey] = std::make_shared<http::DataObject>(dataOfResponse(response));
+            objects[http::kResponseSerializationErrorDataKey] =
+                std::make_shared<http::DataObject>(dataOfResponse(response));
             auto error = ns::Error::make(hawkError ? hawkError->domain() : hawk::kErrorDomain,
                                          hawkError ? hawkError->code() : hawk::ErrorBadMac,
                                          hawkError ? hawkError->userInfo() : ns::Value::object(), std::move(objects));
@@ -273,13 +276,13 @@ void VLNetwork::failureStep(const std::shared_ptr<ns::URLSessionTask>& task, con
         makeRequest(request, success, failure);
         return;
     }
-    const long code = response && response->statusCode() != VLNetworkStatusCodeSuccess ? response->statusCode()
-                                                                                         : error->code();
+    const long code =
+        response && response->statusCode() != VLNetworkStatusCodeSuccess ? response->statusCode() : error->code();
     VLNetworkErrorPtr networkError;
     if (auto body = http::responseDataOfError(*error)) {
         const auto parsed = ns::Value::parseJSON(body->toString(), true);
         networkError = VLNetworkError::populateErrorWithData(parsed, error->domain(), code, error->userInfo(),
-                                                            error->userObjects());
+                                                             error->userObjects());
     } else {
         networkError = VLNetworkError::httpErrorWithCode(code, error->localizedDescription(), error->userInfo());
     }

@@ -126,8 +126,8 @@ public:
     void removeLocalhostRedirection();
     [[nodiscard]] bool hasLocalhostRedirection() const { return localhostRedirection_.load(); }
 
-    [[nodiscard]] static std::optional<std::string> getEnvironmentKeyFromKeychain(std::string_view key,
-                                                                                  const std::optional<std::string>& productionValue);
+    [[nodiscard]] static std::optional<std::string>
+    getEnvironmentKeyFromKeychain(std::string_view key, const std::optional<std::string>& productionValue);
     static void setEnvironmentValue(const std::optional<std::string>& value, std::string_view key);
 
     // --- Bridge of the newer code ------------------------------------------------------------------------

@@ -80,8 +80,7 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> code
 } // namespace
 
 std::string VLNetworkError::localizedMessage() const {
-    const std::string generic =
-        text("velbrin_error_message_there_was_problem_while_processing_your_request_try_again");
+    const std::string generic = text("velbrin_error_message_there_was_problem_while_processing_your_request_try_again");
     if (!codeString_) {
         return generic;
     }
@@ -92,7 +91,8 @@ std::string VLNetworkError::localizedMessage() const {
         message = ns::format("%@ \n\n - %@", code, key);
     } else if (isOneOf(code, {"LISTING_NOT_VALID", "QUANTITY_UNAVAILABLE", "TICKET_NOT_FOUND",
                               "TICKTES_CANNOT_BE_PURCHASED", "TICKETS_ALREADY_SOLD", "Ticket_not_available"})) {
-        const long long quantity = paramKey() == std::optional<std::string>("quantity") ? leadingInteger(paramValue()) : 0;
+        const long long quantity =
+            paramKey() == std::optional<std::string>("quantity") ? leadingInteger(paramValue()) : 0;
         message = text(quantity < 2 ? "velbrin_review_order_ticket_no_longer_available"
                                     : "velbrin_review_order_tickets_no_longer_available");
     } else if (isOneOf(code, {"CREDIT_CARD_ABOUT_TO_BE_LOCKED", "CREDIT_CARD_AND_USER_ABOUT_TO_BE_LOCKED"})) {

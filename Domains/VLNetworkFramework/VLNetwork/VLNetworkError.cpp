@@ -56,8 +56,7 @@ VLNetworkErrorPtr VLNetworkError::errorWithArray(const ns::Value& array) {
 
 VLNetworkErrorPtr VLNetworkError::populateErrorWithData(const std::optional<ns::Value>& body, std::string domain,
                                                         long code, ns::Value userInfo, UserObjects userObjects) {
-    auto error =
-        std::make_shared<VLNetworkError>(std::move(domain), code, std::move(userInfo), std::move(userObjects));
+    auto error = std::make_shared<VLNetworkError>(std::move(domain), code, std::move(userInfo), std::move(userObjects));
     if (body) {
         error->readBody(*body);
     }
@@ -139,9 +138,7 @@ void VLNetworkError::setErrorArray(std::optional<ns::Value> array) {
     message_ = VLDictionary::stringValueForKey(first, "message");
     codeString_ = VLDictionary::stringValueForKey(first, "code");
     data_ = VLDictionary::dictionaryValueForKey(first, "data");
-    const auto nonEmpty = [](std::optional<std::string> text) {
-        return text && !text->empty() ? text : std::nullopt;
-    };
+    const auto nonEmpty = [](std::optional<std::string> text) { return text && !text->empty() ? text : std::nullopt; };
     param_ = nonEmpty(VLDictionary::stringValueForKey(first, "parameter"));
     if (!param_) {
         param_ = nonEmpty(VLDictionary::stringValueForKey(first, "param"));

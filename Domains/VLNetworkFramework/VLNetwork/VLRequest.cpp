@@ -34,7 +34,6 @@ std::size_t mix(std::size_t seed, std::size_t value) {
 
 } // namespace
 
-
 VLRequest::VLRequest(ns::URL url, VLRequestMethod method) : url_(std::move(url)), method_(method) {}
 
 VLRequestPtr VLRequest::requestWithURL(const std::optional<ns::URL>& url) {

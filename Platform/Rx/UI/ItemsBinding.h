@@ -40,6 +40,27 @@ Disposable bindReloading(const Source& sections, const std::shared_ptr<View>& vi
                               }));
 }
 
+// The cell maker of bindItems, for either kind of view: dequeues by `cellIdentifier` and hands a Cell to
+// `configure(row, item, cell)`.
+template <class Cell, class Item, class F> auto dequeueAndConfigure(std::string cellIdentifier, F configure) {
+    return [cellIdentifier = std::move(cellIdentifier),
+            configure = std::move(configure)](auto&, auto& view, const ui::IndexPath& indexPath, const Item& item) {
+        auto cell = view.dequeueReusableCell(cellIdentifier, indexPath);
+        if (auto typed = std::dynamic_pointer_cast<Cell>(cell)) {
+            configure(indexPath.row, item, *typed);
+        }
+        return cell;
+    };
+}
+
+// Each list from `items` as one section of `Section` (SectionModel<Unit, Item>).
+template <class Section, class Source> auto asOneSection(const Source& items) {
+    using Item = typename Section::ItemType;
+    return toObservable(items).map([](const std::vector<Item>& list) {
+        return std::vector<Section>{Section{Unit{}, list}};
+    });
+}
+
 } // namespace detail
 
 // Each list of sections from `sections` (any stream of std::vector<Section>) is shown by `dataSource`.
@@ -59,39 +80,19 @@ Disposable bindSections(const Source& sections, const std::shared_ptr<ui::Collec
 template <class Cell = ui::TableViewCell, class Source, class F>
 Disposable bindItems(const Source& items, const std::shared_ptr<ui::TableView>& tableView, std::string cellIdentifier,
                      F configure) {
-    using Item = typename detail::ObservableElement<Source>::value_type;
-    using Section = SectionModel<Unit, Item>;
+    using Section = SectionModel<Unit, typename detail::ObservableElement<Source>::value_type>;
     auto dataSource = std::make_shared<TableViewSectionedReloadDataSource<Section>>(
-        [cellIdentifier, configure](auto&, ui::TableView& view, const ui::IndexPath& indexPath, const Item& item) {
-            auto cell = view.dequeueReusableCell(cellIdentifier, indexPath);
-            if (auto typed = std::dynamic_pointer_cast<Cell>(cell)) {
-                configure(indexPath.row, item, *typed);
-            }
-            return cell;
-        });
-    auto sections = detail::toObservable(items).map([](const std::vector<Item>& list) {
-        return std::vector<Section>{Section{Unit{}, list}};
-    });
-    return bindSections(sections, tableView, dataSource);
+        detail::dequeueAndConfigure<Cell, typename Section::ItemType>(std::move(cellIdentifier), std::move(configure)));
+    return bindSections(detail::asOneSection<Section>(items), tableView, dataSource);
 }
 
 template <class Cell = ui::CollectionViewCell, class Source, class F>
 Disposable bindItems(const Source& items, const std::shared_ptr<ui::CollectionView>& collectionView,
                      std::string cellIdentifier, F configure) {
-    using Item = typename detail::ObservableElement<Source>::value_type;
-    using Section = SectionModel<Unit, Item>;
+    using Section = SectionModel<Unit, typename detail::ObservableElement<Source>::value_type>;
     auto dataSource = std::make_shared<CollectionViewSectionedReloadDataSource<Section>>(
-        [cellIdentifier, configure](auto&, ui::CollectionView& view, const ui::IndexPath& indexPath, const Item& item) {
-            auto cell = view.dequeueReusableCell(cellIdentifier, indexPath);
-            if (auto typed = std::dynamic_pointer_cast<Cell>(cell)) {
-                configure(indexPath.row, item, *typed);
-            }
-            return cell;
-        });
-    auto sections = detail::toObservable(items).map([](const std::vector<Item>& list) {
-        return std::vector<Section>{Section{Unit{}, list}};
-    });
-    return bindSections(sections, collectionView, dataSource);
+        detail::dequeueAndConfigure<Cell, typename Section::ItemType>(std::move(cellIdentifier), std::move(configure)));
+    return bindSections(detail::asOneSection<Section>(items), collectionView, dataSource);
 }
 
 } // namespace rx

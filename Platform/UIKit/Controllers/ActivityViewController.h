@@ -16,16 +16,16 @@ namespace ui {
 class BarButtonItem;
 
 using ActivityType = std::string;
-inline const ActivityType UIActivityTypePostToFacebook = "com.apple.UIKit.activity.PostToFacebook";
-inline const ActivityType UIActivityTypeMessage = "com.apple.UIKit.activity.Message";
-inline const ActivityType UIActivityTypeMail = "com.apple.UIKit.activity.Mail";
-inline const ActivityType UIActivityTypePrint = "com.apple.UIKit.activity.Print";
-inline const ActivityType UIActivityTypeCopyToPasteboard = "com.apple.UIKit.activity.CopyToPasteboard";
-inline const ActivityType UIActivityTypeAssignToContact = "com.apple.UIKit.activity.AssignToContact";
-inline const ActivityType UIActivityTypeSaveToCameraRoll = "com.apple.UIKit.activity.SaveToCameraRoll";
-inline const ActivityType UIActivityTypeAddToReadingList = "com.apple.UIKit.activity.AddToReadingList";
-inline const ActivityType UIActivityTypePostToFlickr = "com.apple.UIKit.activity.PostToFlickr";
-inline const ActivityType UIActivityTypePostToVimeo = "com.apple.UIKit.activity.PostToVimeo";
+inline const ActivityType UIActivityTypePostToFacebook = "activity.PostToFacebook";
+inline const ActivityType UIActivityTypeMessage = "activity.Message";
+inline const ActivityType UIActivityTypeMail = "activity.Mail";
+inline const ActivityType UIActivityTypePrint = "activity.Print";
+inline const ActivityType UIActivityTypeCopyToPasteboard = "activity.CopyToPasteboard";
+inline const ActivityType UIActivityTypeAssignToContact = "activity.AssignToContact";
+inline const ActivityType UIActivityTypeSaveToCameraRoll = "activity.SaveToCameraRoll";
+inline const ActivityType UIActivityTypeAddToReadingList = "activity.AddToReadingList";
+inline const ActivityType UIActivityTypePostToFlickr = "activity.PostToFlickr";
+inline const ActivityType UIActivityTypePostToVimeo = "activity.PostToVimeo";
 
 class ActivityViewController : public ViewController {
 public:

@@ -3,6 +3,7 @@
 #include "Foundation/Core/Assert.h"
 #include "UIKit/Controllers/Event.h"
 #include "UIKit/Controllers/Touch.h"
+#include "UIKit/Controls/Control.h"
 #include "UIKit/Core/View.h"
 
 #include <algorithm>
@@ -227,6 +228,10 @@ void GestureRecognizer::beginRecognizing(GestureRecognizerState state) {
             return;
         }
     }
+    if (yieldsToControls() && touchIsOnControl()) {
+        setState(GestureRecognizerStateFailed);
+        return;
+    }
     if (auto d = delegate()) {
         if (!d->gestureRecognizerShouldBegin(*this).value_or(true)) {
             setState(GestureRecognizerStateFailed);
@@ -246,6 +251,18 @@ void GestureRecognizer::beginRecognizing(GestureRecognizerState state) {
             resetIfFinished();
         }
     }
+}
+
+bool GestureRecognizer::touchIsOnControl() const {
+    auto own = view();
+    for (const auto& touch : touches_) {
+        for (auto v = touch->view(); v && v != own; v = v->superview()) {
+            if (dynamic_cast<const Control*>(v.get())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void GestureRecognizer::notifyWaiters(bool failed) {

@@ -98,6 +98,9 @@ protected:
     virtual void reset();
     // True while a gesture spans several touch sequences (the pause between taps of a double tap).
     [[nodiscard]] virtual bool isWaitingForMoreTouches() const { return false; }
+    // Single taps on an ancestor give way to a control under the finger, so buttons keep working inside a view
+    // with a tap recogniser.
+    [[nodiscard]] virtual bool yieldsToControls() const { return false; }
     // Discrete recognisers (tap, swipe) go from possible straight to recognized.
     [[nodiscard]] virtual bool isDiscrete() const { return false; }
 
@@ -120,6 +123,7 @@ private:
     void failCompetitors();
     void forget(const TouchSet& touches);
     [[nodiscard]] bool keepsWaiting() const;
+    [[nodiscard]] bool touchIsOnControl() const;
     // Recognisers that share a touch with this one.
     [[nodiscard]] std::vector<std::shared_ptr<GestureRecognizer>> competitors() const;
 

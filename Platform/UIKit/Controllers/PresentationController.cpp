@@ -2,6 +2,7 @@
 
 #include "UIKit/Controllers/Device.h"
 #include "UIKit/Controllers/Screen.h"
+#include "UIKit/Core/Layer.h"
 
 #include <algorithm>
 

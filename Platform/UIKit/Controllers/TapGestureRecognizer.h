@@ -29,6 +29,7 @@ protected:
     void reset() override;
     [[nodiscard]] bool isDiscrete() const override { return true; }
     [[nodiscard]] bool isWaitingForMoreTouches() const override { return timer_.has_value(); }
+    [[nodiscard]] bool yieldsToControls() const override { return tapsRequired_ == 1 && touchesRequired_ == 1; }
 
 private:
     void cancelTimer();

@@ -167,4 +167,14 @@ void BatchUpdate::validate(const std::vector<long>& oldCounts, const std::vector
     }
 }
 
+std::set<IndexPath> BatchUpdate::mapRows(const std::set<IndexPath>& oldPaths) const {
+    std::set<IndexPath> out;
+    for (const auto& p : oldPaths) {
+        if (auto moved = mapRow(p)) {
+            out.insert(*moved);
+        }
+    }
+    return out;
+}
+
 } // namespace ui

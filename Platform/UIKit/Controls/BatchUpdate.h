@@ -5,6 +5,7 @@
 
 #include "UIKit/Controls/IndexPath.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,6 +23,13 @@ public:
     void insertRow(const IndexPath& p) { insertedRows_.insert(p); }
     void reloadRow(const IndexPath& p) { reloadedRows_.insert(p); }
     void moveRow(const IndexPath& from, const IndexPath& to);
+    // Many at once, as the views' update calls pass them.
+    void deleteSections(const std::set<long>& sections) { deletedSections_.insert(sections.begin(), sections.end()); }
+    void insertSections(const std::set<long>& sections) { insertedSections_.insert(sections.begin(), sections.end()); }
+    void reloadSections(const std::set<long>& sections) { reloadedSections_.insert(sections.begin(), sections.end()); }
+    void deleteRows(const std::vector<IndexPath>& paths) { deletedRows_.insert(paths.begin(), paths.end()); }
+    void insertRows(const std::vector<IndexPath>& paths) { insertedRows_.insert(paths.begin(), paths.end()); }
+    void reloadRows(const std::vector<IndexPath>& paths) { reloadedRows_.insert(paths.begin(), paths.end()); }
 
     [[nodiscard]] bool empty() const;
 
@@ -33,6 +41,25 @@ public:
     [[nodiscard]] std::optional<IndexPath> mapRow(const IndexPath& oldPath) const;
     // True for rows whose content is replaced (reloaded rows and rows of reloaded sections).
     [[nodiscard]] bool isReloaded(const IndexPath& oldPath) const;
+
+    // The rows of `oldPaths` that remain, at their new paths.
+    [[nodiscard]] std::set<IndexPath> mapRows(const std::set<IndexPath>& oldPaths) const;
+    // The visible cells that remain, at their new paths; `recycle(oldPath, cell)` takes the others (deleted
+    // or reloaded).
+    template <class Cell, class Recycle>
+    [[nodiscard]] std::map<IndexPath, Cell> mapVisibleCells(const std::map<IndexPath, Cell>& cells,
+                                                            Recycle&& recycle) const {
+        std::map<IndexPath, Cell> kept;
+        for (const auto& [p, cell] : cells) {
+            const auto moved = mapRow(p);
+            if (!moved || isReloaded(p)) {
+                recycle(p, cell);
+            } else {
+                kept[*moved] = cell;
+            }
+        }
+        return kept;
+    }
 
 private:
     std::set<long> deletedSections_;

@@ -3,6 +3,7 @@
 #include "Foundation/Core/Assert.h"
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controls/RefreshControl.h"
+#include "UIKit/Controls/SubviewSlot.h"
 #include "UIKit/Core/Nib.h"
 
 #include <algorithm>
@@ -54,97 +55,54 @@ void CollectionView::setDelegate(std::weak_ptr<CollectionViewDelegate> delegate)
 
 void CollectionView::registerCellFactory(std::string_view identifier, CellFactory factory) {
     VL_PARAMETER_ASSERT(!identifier.empty());
-    cellFactories_[std::string(identifier)] = std::move(factory);
+    cells_.registerFactory(std::string(identifier), std::move(factory));
 }
 
 void CollectionView::registerNib(const std::shared_ptr<Nib>& nib, std::string_view identifier) {
     if (!nib) {
-        cellFactories_.erase(std::string(identifier));
+        cells_.unregisterFactory(std::string(identifier));
         return;
     }
-    registerCellFactory(identifier, [nib](const std::string& id) -> std::shared_ptr<CollectionViewCell> {
-        for (const auto& object : nib->instantiateWithOwner(nullptr)) {
-            if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(object)) {
-                cell->setReuseIdentifier(id);
-                return cell;
-            }
-        }
-        VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
-                             "object which must be a UICollectionViewCell instance",
-                             id);
-    });
+    registerCellFactory(identifier, decltype(cells_)::nibFactory(nib, "UICollectionViewCell"));
 }
 
 void CollectionView::registerSupplementaryFactory(std::string_view kind, std::string_view identifier,
                                                   SupplementaryFactory factory) {
     VL_PARAMETER_ASSERT(!identifier.empty());
-    supplementaryFactories_[{std::string(kind), std::string(identifier)}] = std::move(factory);
+    supplementary_.registerFactory({std::string(kind), std::string(identifier)}, std::move(factory));
 }
 
 void CollectionView::registerSupplementaryNib(const std::shared_ptr<Nib>& nib, std::string_view kind,
                                               std::string_view identifier) {
     if (!nib) {
-        supplementaryFactories_.erase({std::string(kind), std::string(identifier)});
+        supplementary_.unregisterFactory({std::string(kind), std::string(identifier)});
         return;
     }
-    registerSupplementaryFactory(
-        kind, identifier, [nib](const std::string& id) -> std::shared_ptr<CollectionReusableView> {
-            for (const auto& object : nib->instantiateWithOwner(nullptr)) {
-                if (auto view = std::dynamic_pointer_cast<CollectionReusableView>(object)) {
-                    view->setReuseIdentifier(id);
-                    return view;
-                }
-            }
-            VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
-                                 "object which must be a UICollectionReusableView instance",
-                                 id);
-        });
+    registerSupplementaryFactory(kind, identifier,
+                                 decltype(supplementary_)::nibFactory(nib, "UICollectionReusableView"));
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(std::string_view identifier, const IndexPath&) {
     const std::string id(identifier);
-    if (auto it = cellPool_.find(id); it != cellPool_.end() && !it->second.empty()) {
-        auto cell = std::move(it->second.back());
-        it->second.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto it = cellFactories_.find(id);
-    VL_ASSERT(it != cellFactories_.end(),
+    VL_ASSERT(cells_.hasFactory(id) || cells_.count(id) > 0,
               "could not dequeue a view of kind: UICollectionElementKindCell with identifier %s - must register a nib "
               "or a class for the identifier or connect a prototype cell in a storyboard",
               id);
-    auto cell = it->second(id);
-    if (cell && cell->reuseIdentifier().empty()) {
-        cell->setReuseIdentifier(id);
-    }
-    return cell;
+    return cells_.dequeue(id, id);
 }
 
 std::shared_ptr<CollectionReusableView>
 CollectionView::dequeueReusableSupplementaryView(std::string_view kind, std::string_view identifier, const IndexPath&) {
     const std::pair<std::string, std::string> key{std::string(kind), std::string(identifier)};
-    if (auto it = supplementaryPool_.find(key); it != supplementaryPool_.end() && !it->second.empty()) {
-        auto view = std::move(it->second.back());
-        it->second.pop_back();
-        view->prepareForReuse();
-        return view;
-    }
-    auto it = supplementaryFactories_.find(key);
-    VL_ASSERT(it != supplementaryFactories_.end(),
+    VL_ASSERT(supplementary_.hasFactory(key) || supplementary_.count(key) > 0,
               "could not dequeue a view of kind: %s with identifier %s - must register a nib or a class for the "
               "identifier or connect a prototype cell in a storyboard",
               key.first, key.second);
-    auto view = it->second(key.second);
-    if (view && view->reuseIdentifier().empty()) {
-        view->setReuseIdentifier(key.second);
-    }
-    return view;
+    return supplementary_.dequeue(key, key.second);
 }
 
 std::size_t CollectionView::reusableCellCount(std::string_view identifier) const {
-    auto it = cellPool_.find(std::string(identifier));
-    return it == cellPool_.end() ? 0 : it->second.size();
+    return cells_.count(std::string(identifier));
 }
 
 // MARK: data
@@ -282,13 +240,7 @@ CollectionViewLayoutAttributesPtr CollectionView::layoutAttributesForSupplementa
 // MARK: layout and tiling
 
 void CollectionView::setBackgroundView(std::shared_ptr<View> view) {
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubview(backgroundView_, 0);
-    }
+    replaceSubview(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 
@@ -304,15 +256,6 @@ void CollectionView::layoutSubviews() {
     tile();
 }
 
-std::size_t CollectionView::cellInsertionIndex() const {
-    std::size_t index = 0;
-    const auto& subs = subviews();
-    while (index < subs.size() && (subs[index] == backgroundView_ || subs[index] == refreshControl())) {
-        ++index;
-    }
-    return index;
-}
-
 void CollectionView::recycleCell(const IndexPath& p, const std::shared_ptr<CollectionViewCell>& cell,
                                  bool tellDelegate) {
     cell->removeFromSuperview();
@@ -321,9 +264,7 @@ void CollectionView::recycleCell(const IndexPath& p, const std::shared_ptr<Colle
             d->didEndDisplayingCell(*this, *cell, p);
         }
     }
-    if (!cell->reuseIdentifier().empty()) {
-        cellPool_[cell->reuseIdentifier()].push_back(cell);
-    }
+    cells_.enqueue(cell->reuseIdentifier(), cell);
 }
 
 void CollectionView::recycleSupplementary(const SupplementaryKey& key,
@@ -332,9 +273,7 @@ void CollectionView::recycleSupplementary(const SupplementaryKey& key,
     if (auto d = delegate()) {
         d->didEndDisplayingSupplementaryView(*this, *view, key.first, key.second);
     }
-    if (!view->reuseIdentifier().empty()) {
-        supplementaryPool_[{key.first, view->reuseIdentifier()}].push_back(view);
-    }
+    supplementary_.enqueue({key.first, view->reuseIdentifier()}, view);
 }
 
 void CollectionView::recycleAll() {
@@ -464,7 +403,7 @@ void CollectionView::tile() {
             if (freshCells.contains(p)) {
                 cell->setHighlighted(false);
                 cell->setSelected(selected_.contains(p));
-                insertSubview(cell, cellInsertionIndex());
+                insertSubview(cell, contentInsertionIndex(backgroundView_));
                 if (d) {
                     d->willDisplayCell(*this, *cell, p);
                 }
@@ -498,52 +437,29 @@ void CollectionView::tile() {
 void CollectionView::reloadData() {
     needsReload_ = true;
     selected_.clear();
-    batchDepth_ = 0;
-    batch_ = BatchUpdate{};
+    batches_.discard();
     layout_->invalidateLayout();
     setNeedsLayout();
 }
 
 void CollectionView::recordUpdate(const std::function<void(BatchUpdate&)>& change) {
-    if (batchDepth_ > 0) {
-        change(batch_);
-        return;
-    }
-    BatchUpdate batch;
-    change(batch);
-    applyUpdate(batch);
+    batches_.record(change, [this](const BatchUpdate& batch) { applyUpdate(batch); });
 }
 
 void CollectionView::reloadSections(const std::set<long>& sections) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.reloadSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.reloadSections(sections); });
 }
 
 void CollectionView::reloadItemsAtIndexPaths(const std::vector<IndexPath>& paths) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.reloadRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.reloadRows(paths); });
 }
 
 void CollectionView::insertItemsAtIndexPaths(const std::vector<IndexPath>& paths) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.insertRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.insertRows(paths); });
 }
 
 void CollectionView::deleteItemsAtIndexPaths(const std::vector<IndexPath>& paths) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.deleteRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.deleteRows(paths); });
 }
 
 void CollectionView::moveItemAtIndexPath(const IndexPath& from, const IndexPath& to) {
@@ -551,19 +467,11 @@ void CollectionView::moveItemAtIndexPath(const IndexPath& from, const IndexPath&
 }
 
 void CollectionView::insertSections(const std::set<long>& sections) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.insertSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.insertSections(sections); });
 }
 
 void CollectionView::deleteSections(const std::set<long>& sections) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.deleteSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.deleteSections(sections); });
 }
 
 void CollectionView::moveSection(long from, long to) {
@@ -571,14 +479,12 @@ void CollectionView::moveSection(long from, long to) {
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    ++batchDepth_;
+    batches_.begin();
     if (updates) {
         updates();
     }
-    if (--batchDepth_ == 0) {
-        BatchUpdate batch = std::move(batch_);
-        batch_ = BatchUpdate{};
-        applyUpdate(batch);
+    if (const auto batch = batches_.end()) {
+        applyUpdate(*batch);
     }
     if (completion) {
         View::animateWithDuration(
@@ -595,16 +501,8 @@ void CollectionView::applyUpdate(const BatchUpdate& batch) {
     const std::vector<long> newCounts = queryCounts();
     batch.validate(counts_, newCounts, "item");
 
-    std::map<IndexPath, std::shared_ptr<CollectionViewCell>> cells;
-    for (const auto& [p, cell] : visibleCells_) {
-        const auto moved = batch.mapRow(p);
-        if (!moved || batch.isReloaded(p)) {
-            recycleCell(p, cell, true);
-        } else {
-            cells[*moved] = cell;
-        }
-    }
-    visibleCells_ = std::move(cells);
+    visibleCells_ = batch.mapVisibleCells(visibleCells_,
+                                          [this](const IndexPath& p, const auto& cell) { recycleCell(p, cell, true); });
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> views;
     for (const auto& [key, view] : visibleSupplementary_) {
         const auto section = batch.mapSection(key.second.section);
@@ -615,13 +513,7 @@ void CollectionView::applyUpdate(const BatchUpdate& batch) {
         }
     }
     visibleSupplementary_ = std::move(views);
-    std::set<IndexPath> selection;
-    for (const auto& p : selected_) {
-        if (auto moved = batch.mapRow(p)) {
-            selection.insert(*moved);
-        }
-    }
-    selected_ = std::move(selection);
+    selected_ = batch.mapRows(selected_);
     counts_ = newCounts;
     layout_->invalidateLayout();
     setNeedsLayout();
@@ -723,35 +615,18 @@ void CollectionView::tapItemAtIndexPath(const IndexPath& p) {
     }
 }
 
-std::optional<IndexPath> CollectionView::itemAtTouch(const TouchSet& touches) const {
-    if (touches.empty()) {
-        return std::nullopt;
-    }
-    const Point p = convertPointFromView((*touches.begin())->windowLocation(), static_cast<const View*>(nullptr));
-    for (const auto& [path, cell] : visibleCells_) {
-        const Rect f = cell->frame();
-        if (p.x >= f.minX() && p.x < f.maxX() && p.y >= f.minY() && p.y < f.maxY()) {
-            return path;
-        }
-    }
-    return std::nullopt;
-}
-
 void CollectionView::touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>&) {
-    touchedItem_ = itemAtTouch(touches);
+    touches_.began(ItemTouchTracker::itemAt(*this, touches, visibleCells_));
 }
 
 void CollectionView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>&) {
-    const auto item = itemAtTouch(touches);
-    const auto began = touchedItem_;
-    touchedItem_.reset();
-    if (item && item == began && !isDragging()) {
+    if (const auto item = touches_.ended(ItemTouchTracker::itemAt(*this, touches, visibleCells_), isDragging())) {
         tapItemAtIndexPath(*item);
     }
 }
 
 void CollectionView::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) {
-    touchedItem_.reset();
+    touches_.cancelled();
 }
 
 // MARK: scrolling

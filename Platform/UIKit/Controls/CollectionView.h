@@ -3,11 +3,13 @@
 // visible area exist as views; they go to reuse pools keyed by identifier (and kind) when they leave it.
 // Updates apply at once; batches are checked against the data source's new counts.
 
-#include "UIKit/Controls/BatchUpdate.h"
+#include "UIKit/Controls/BatchRecorder.h"
 #include "UIKit/Controls/CollectionViewCell.h"
 #include "UIKit/Controls/CollectionViewDataSource.h"
 #include "UIKit/Controls/CollectionViewDelegate.h"
 #include "UIKit/Controls/CollectionViewLayout.h"
+#include "UIKit/Controls/ItemTouchTracker.h"
+#include "UIKit/Controls/ReusePool.h"
 #include "UIKit/Controls/ScrollView.h"
 
 #include <functional>
@@ -150,29 +152,23 @@ private:
     void recordUpdate(const std::function<void(BatchUpdate&)>& change);
     void applyUpdate(const BatchUpdate& batch);
     void setItemSelected(const IndexPath& p, bool selected);
-    [[nodiscard]] std::optional<IndexPath> itemAtTouch(const TouchSet& touches) const;
     [[nodiscard]] bool containsItem(const IndexPath& p) const;
-    [[nodiscard]] std::size_t cellInsertionIndex() const;
 
     std::shared_ptr<CollectionViewLayout> layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
     std::shared_ptr<View> backgroundView_;
-    std::unordered_map<std::string, CellFactory> cellFactories_;
-    std::map<std::pair<std::string, std::string>, SupplementaryFactory> supplementaryFactories_;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> cellPool_;
-    std::map<std::pair<std::string, std::string>, std::vector<std::shared_ptr<CollectionReusableView>>>
-        supplementaryPool_;
+    ReusePool<std::string, CollectionViewCell> cells_;
+    ReusePool<std::pair<std::string, std::string>, CollectionReusableView> supplementary_;
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visibleCells_;
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementary_;
     std::set<IndexPath> selected_;
-    std::optional<IndexPath> touchedItem_;
+    ItemTouchTracker touches_;
     std::vector<long> counts_;
     bool needsReload_ = true;
     bool loading_ = false;
     bool tiling_ = false;
-    int batchDepth_ = 0;
-    BatchUpdate batch_;
+    BatchRecorder batches_;
     Rect lastLayoutBounds_;
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;

@@ -1,5 +1,7 @@
 #include "UIKit/Controls/CollectionViewCell.h"
 
+#include "UIKit/Controls/SubviewSlot.h"
+
 namespace ui {
 
 CollectionViewCell::CollectionViewCell() : CollectionViewCell(Rect::zero()) {}
@@ -10,13 +12,7 @@ CollectionViewCell::CollectionViewCell(const Rect& frame)
 }
 
 void CollectionViewCell::setBackgroundView(std::shared_ptr<View> view) {
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubview(backgroundView_, 0);
-    }
+    replaceSubview(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 

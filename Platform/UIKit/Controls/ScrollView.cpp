@@ -400,4 +400,13 @@ void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
     setNeedsLayout();
 }
 
+std::size_t ScrollView::contentInsertionIndex(const std::shared_ptr<View>& background) const {
+    std::size_t index = 0;
+    const auto& subs = subviews();
+    while (index < subs.size() && ((background && subs[index] == background) || subs[index] == refreshControl_)) {
+        ++index;
+    }
+    return index;
+}
+
 } // namespace ui

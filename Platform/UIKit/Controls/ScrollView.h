@@ -147,6 +147,9 @@ protected:
     // Called after every change of the offset, before the delegate hears of it (subclasses retile).
     virtual void contentOffsetDidChange() {}
     virtual void adjustedContentInsetDidChange();
+    // Where reused content views go among the subviews: above `background` and the refresh control at the
+    // bottom, below everything else.
+    [[nodiscard]] std::size_t contentInsertionIndex(const std::shared_ptr<View>& background) const;
 
 private:
     void applyOffset(Point offset);

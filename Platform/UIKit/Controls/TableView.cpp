@@ -4,6 +4,7 @@
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/RefreshControl.h"
+#include "UIKit/Controls/SubviewSlot.h"
 #include "UIKit/Controls/SwipeActionsConfiguration.h"
 #include "UIKit/Core/LayoutTypes.h"
 #include "UIKit/Core/Nib.h"
@@ -264,66 +265,33 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
 
 void TableView::registerCellFactory(std::string_view identifier, CellFactory factory) {
     VL_PARAMETER_ASSERT(!identifier.empty());
-    cellFactories_[std::string(identifier)] = std::move(factory);
+    cells_.registerFactory(std::string(identifier), std::move(factory));
 }
 
 void TableView::registerNib(const std::shared_ptr<Nib>& nib, std::string_view identifier) {
     if (!nib) {
-        cellFactories_.erase(std::string(identifier));
+        cells_.unregisterFactory(std::string(identifier));
         return;
     }
-    registerCellFactory(identifier, [nib](const std::string& id) -> std::shared_ptr<TableViewCell> {
-        for (const auto& object : nib->instantiateWithOwner(nullptr)) {
-            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) {
-                cell->setReuseIdentifier(id);
-                return cell;
-            }
-        }
-        VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
-                             "object which must be a UITableViewCell instance",
-                             id);
-    });
+    registerCellFactory(identifier, decltype(cells_)::nibFactory(nib, "UITableViewCell"));
 }
 
 void TableView::registerHeaderFooterFactory(std::string_view identifier, HeaderFooterFactory factory) {
     VL_PARAMETER_ASSERT(!identifier.empty());
-    headerFooterFactories_[std::string(identifier)] = std::move(factory);
+    headerFooters_.registerFactory(std::string(identifier), std::move(factory));
 }
 
 void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, std::string_view identifier) {
     if (!nib) {
-        headerFooterFactories_.erase(std::string(identifier));
+        headerFooters_.unregisterFactory(std::string(identifier));
         return;
     }
-    registerHeaderFooterFactory(identifier, [nib](const std::string& id) -> std::shared_ptr<TableViewHeaderFooterView> {
-        for (const auto& object : nib->instantiateWithOwner(nullptr)) {
-            if (auto view = std::dynamic_pointer_cast<TableViewHeaderFooterView>(object)) {
-                view->setReuseIdentifier(id);
-                return view;
-            }
-        }
-        VL_ASSERTION_FAILURE("invalid nib registered for identifier (%s) - nib must contain exactly one top level "
-                             "object which must be a UITableViewHeaderFooterView instance",
-                             id);
-    });
+    registerHeaderFooterFactory(identifier, decltype(headerFooters_)::nibFactory(nib, "UITableViewHeaderFooterView"));
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string_view identifier) {
     const std::string id(identifier);
-    if (auto it = cellPool_.find(id); it != cellPool_.end() && !it->second.empty()) {
-        auto cell = std::move(it->second.back());
-        it->second.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    if (auto it = cellFactories_.find(id); it != cellFactories_.end()) {
-        auto cell = it->second(id);
-        if (cell && cell->reuseIdentifier().empty()) {
-            cell->setReuseIdentifier(id);
-        }
-        return cell;
-    }
-    return nullptr;
+    return cells_.dequeue(id, id);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string_view identifier, const IndexPath&) {
@@ -337,14 +305,8 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string_view i
 
 std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(std::string_view identifier) {
     const std::string id(identifier);
-    if (auto it = headerFooterPool_.find(id); it != headerFooterPool_.end() && !it->second.empty()) {
-        auto view = std::move(it->second.back());
-        it->second.pop_back();
-        view->prepareForReuse();
+    if (auto view = headerFooters_.dequeue(id, id)) {
         return view;
-    }
-    if (auto it = headerFooterFactories_.find(id); it != headerFooterFactories_.end()) {
-        return it->second(id);
     }
     if (id == kTitleHeaderIdentifier) {
         return std::make_shared<TableViewHeaderFooterView>(id);
@@ -353,8 +315,7 @@ std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFoote
 }
 
 std::size_t TableView::reusableCellCount(std::string_view identifier) const {
-    auto it = cellPool_.find(std::string(identifier));
-    return it == cellPool_.end() ? 0 : it->second.size();
+    return cells_.count(std::string(identifier));
 }
 
 void TableView::recycleCell(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell, bool tellDelegate) {
@@ -364,9 +325,7 @@ void TableView::recycleCell(const IndexPath& p, const std::shared_ptr<TableViewC
             d->didEndDisplayingCell(*this, *cell, p);
         }
     }
-    if (!cell->reuseIdentifier().empty()) {
-        cellPool_[cell->reuseIdentifier()].push_back(cell);
-    }
+    cells_.enqueue(cell->reuseIdentifier(), cell);
 }
 
 void TableView::recycleAllCells() {
@@ -386,9 +345,8 @@ void TableView::recycleHeaderFooter(long section, bool header, const std::shared
             d->didEndDisplayingFooterView(*this, *view, section);
         }
     }
-    if (auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view);
-        reusable && !reusable->reuseIdentifier().empty()) {
-        headerFooterPool_[reusable->reuseIdentifier()].push_back(reusable);
+    if (auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view)) {
+        headerFooters_.enqueue(reusable->reuseIdentifier(), reusable);
     }
 }
 
@@ -452,24 +410,12 @@ std::shared_ptr<View> TableView::footerViewForSection(long section) const {
 // MARK: layout
 
 void TableView::setBackgroundView(std::shared_ptr<View> view) {
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubview(backgroundView_, 0);
-    }
+    replaceSubview(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
-    if (tableHeaderView_) {
-        tableHeaderView_->removeFromSuperview();
-    }
-    tableHeaderView_ = std::move(view);
-    if (tableHeaderView_) {
-        addSubview(tableHeaderView_);
-    }
+    replaceSubview(*this, tableHeaderView_, std::move(view));
     if (!needsReload_) {
         geometry_.setTableHeaderHeight(tableHeaderView_ ? tableHeaderView_->frame().size.height : 0);
         setContentSize({bounds().size.width, geometry_.contentHeight()});
@@ -478,28 +424,12 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
 }
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
-    if (tableFooterView_) {
-        tableFooterView_->removeFromSuperview();
-    }
-    tableFooterView_ = std::move(view);
-    if (tableFooterView_) {
-        addSubview(tableFooterView_);
-    }
+    replaceSubview(*this, tableFooterView_, std::move(view));
     if (!needsReload_) {
         geometry_.setTableFooterHeight(tableFooterView_ ? tableFooterView_->frame().size.height : 0);
         setContentSize({bounds().size.width, geometry_.contentHeight()});
     }
     setNeedsLayout();
-}
-
-std::size_t TableView::cellInsertionIndex() const {
-    // Cells go below headers, footers and the table's own header and footer views.
-    std::size_t index = 0;
-    const auto& subs = subviews();
-    while (index < subs.size() && (subs[index] == backgroundView_ || subs[index] == refreshControl())) {
-        ++index;
-    }
-    return index;
 }
 
 void TableView::contentOffsetDidChange() {
@@ -605,7 +535,7 @@ void TableView::tile() {
             cell->setEditing(editing_, false);
             cell->setHighlighted(false, false);
             cell->setSelected(selected_.contains(p), false);
-            insertSubview(cell, cellInsertionIndex());
+            insertSubview(cell, contentInsertionIndex(backgroundView_));
             if (d) {
                 d->willDisplayCell(*this, *cell, p);
             }
@@ -729,50 +659,28 @@ void TableView::placeTableHeaderAndFooter() {
 void TableView::reloadData() {
     needsReload_ = true;
     selected_.clear();
-    pending_.reset();
+    batches_.discard();
     setNeedsLayout();
 }
 
 void TableView::recordUpdate(const std::function<void(BatchUpdate&)>& change) {
-    if (pending_) {
-        change(pending_->batch);
-        return;
-    }
-    BatchUpdate batch;
-    change(batch);
-    applyUpdate(batch);
+    batches_.record(change, [this](const BatchUpdate& batch) { applyUpdate(batch); });
 }
 
 void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.reloadRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.reloadRows(paths); });
 }
 
 void TableView::reloadSections(const std::set<long>& sections, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.reloadSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.reloadSections(sections); });
 }
 
 void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.insertRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.insertRows(paths); });
 }
 
 void TableView::deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (const auto& p : paths) {
-            b.deleteRow(p);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.deleteRows(paths); });
 }
 
 void TableView::moveRowAtIndexPath(const IndexPath& from, const IndexPath& to) {
@@ -780,19 +688,11 @@ void TableView::moveRowAtIndexPath(const IndexPath& from, const IndexPath& to) {
 }
 
 void TableView::insertSections(const std::set<long>& sections, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.insertSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.insertSections(sections); });
 }
 
 void TableView::deleteSections(const std::set<long>& sections, TableViewRowAnimation) {
-    recordUpdate([&](BatchUpdate& b) {
-        for (long s : sections) {
-            b.deleteSection(s);
-        }
-    });
+    recordUpdate([&](BatchUpdate& b) { b.deleteSections(sections); });
 }
 
 void TableView::moveSection(long from, long to) {
@@ -800,20 +700,14 @@ void TableView::moveSection(long from, long to) {
 }
 
 void TableView::beginUpdates() {
-    if (!pending_) {
-        pending_ = PendingUpdate{};
-    }
-    ++pending_->depth;
+    batches_.begin();
 }
 
 void TableView::endUpdates() {
-    VL_ASSERT(pending_.has_value(), "endUpdates called without a matching beginUpdates");
-    if (--pending_->depth > 0) {
-        return;
+    VL_ASSERT(batches_.isOpen(), "endUpdates called without a matching beginUpdates");
+    if (const auto batch = batches_.end()) {
+        applyUpdate(*batch);
     }
-    BatchUpdate batch = std::move(pending_->batch);
-    pending_.reset();
-    applyUpdate(batch);
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
@@ -838,23 +732,9 @@ void TableView::applyUpdate(const BatchUpdate& batch) {
     const std::vector<long> newCounts = queryCounts();
     batch.validate(counts_, newCounts, "row");
 
-    std::map<IndexPath, std::shared_ptr<TableViewCell>> cells;
-    for (const auto& [p, cell] : visibleCells_) {
-        const auto moved = batch.mapRow(p);
-        if (!moved || batch.isReloaded(p)) {
-            recycleCell(p, cell, true);
-        } else {
-            cells[*moved] = cell;
-        }
-    }
-    visibleCells_ = std::move(cells);
-    std::set<IndexPath> selection;
-    for (const auto& p : selected_) {
-        if (auto moved = batch.mapRow(p)) {
-            selection.insert(*moved);
-        }
-    }
-    selected_ = std::move(selection);
+    visibleCells_ = batch.mapVisibleCells(visibleCells_,
+                                          [this](const IndexPath& p, const auto& cell) { recycleCell(p, cell, true); });
+    selected_ = batch.mapRows(selected_);
     // Measured heights follow their rows; reloaded rows and an empty batch measure again.
     std::unordered_map<IndexPath, double> heights;
     if (!batch.empty()) {
@@ -1002,35 +882,18 @@ void TableView::tapRowAtIndexPath(const IndexPath& p) {
     }
 }
 
-std::optional<IndexPath> TableView::rowAtTouch(const TouchSet& touches) const {
-    if (touches.empty()) {
-        return std::nullopt;
-    }
-    const Point p = convertPointFromView((*touches.begin())->windowLocation(), static_cast<const View*>(nullptr));
-    for (const auto& [path, cell] : visibleCells_) {
-        const Rect f = cell->frame();
-        if (p.x >= f.minX() && p.x < f.maxX() && p.y >= f.minY() && p.y < f.maxY()) {
-            return path;
-        }
-    }
-    return std::nullopt;
-}
-
 void TableView::touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>&) {
-    touchedRow_ = rowAtTouch(touches);
+    touches_.began(ItemTouchTracker::itemAt(*this, touches, visibleCells_));
 }
 
 void TableView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>&) {
-    const auto row = rowAtTouch(touches);
-    const auto began = touchedRow_;
-    touchedRow_.reset();
-    if (row && row == began && !isDragging()) {
+    if (const auto row = touches_.ended(ItemTouchTracker::itemAt(*this, touches, visibleCells_), isDragging())) {
         tapRowAtIndexPath(*row);
     }
 }
 
 void TableView::touchesCancelled(const TouchSet&, const std::shared_ptr<Event>&) {
-    touchedRow_.reset();
+    touches_.cancelled();
 }
 
 // MARK: scrolling and editing

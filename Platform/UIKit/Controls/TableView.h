@@ -4,7 +4,9 @@
 // Heights are fixed, from the delegate, or measured from the cells (automatic, with estimates until a row
 // is shown). Updates apply at once; batches are checked against the data source's new counts.
 
-#include "UIKit/Controls/BatchUpdate.h"
+#include "UIKit/Controls/BatchRecorder.h"
+#include "UIKit/Controls/ItemTouchTracker.h"
+#include "UIKit/Controls/ReusePool.h"
 #include "UIKit/Controls/ScrollView.h"
 #include "UIKit/Controls/TableViewCell.h"
 #include "UIKit/Controls/TableViewDataSource.h"
@@ -205,11 +207,6 @@ protected:
     void contentOffsetDidChange() override;
 
 private:
-    struct PendingUpdate {
-        int depth = 0;
-        BatchUpdate batch;
-    };
-
     void ensureData();
     void loadData();
     [[nodiscard]] std::vector<long> queryCounts();
@@ -226,12 +223,10 @@ private:
     void recycleAllCells();
     void recycleHeaderFooter(long section, bool header, const std::shared_ptr<View>& view);
     void recycleAllHeadersAndFooters();
-    [[nodiscard]] std::size_t cellInsertionIndex() const;
     [[nodiscard]] std::shared_ptr<TableViewCell> makeCell(const IndexPath& p);
     [[nodiscard]] std::shared_ptr<View> makeHeaderFooter(long section, bool header);
     void setCellSelected(const IndexPath& p, bool selected, bool animated);
     [[nodiscard]] bool isSelectionAllowed() const;
-    [[nodiscard]] std::optional<IndexPath> rowAtTouch(const TouchSet& touches) const;
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -249,10 +244,8 @@ private:
     std::shared_ptr<View> tableHeaderView_;
     std::shared_ptr<View> tableFooterView_;
 
-    std::unordered_map<std::string, CellFactory> cellFactories_;
-    std::unordered_map<std::string, HeaderFooterFactory> headerFooterFactories_;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<TableViewCell>>> cellPool_;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<TableViewHeaderFooterView>>> headerFooterPool_;
+    ReusePool<std::string, TableViewCell> cells_;
+    ReusePool<std::string, TableViewHeaderFooterView> headerFooters_;
 
     bool needsReload_ = true;
     bool loading_ = false;
@@ -267,8 +260,8 @@ private:
     std::map<long, std::shared_ptr<View>> headerViewCache_;
     std::map<long, std::shared_ptr<View>> footerViewCache_;
     std::set<IndexPath> selected_;
-    std::optional<IndexPath> touchedRow_;
-    std::optional<PendingUpdate> pending_;
+    ItemTouchTracker touches_;
+    BatchRecorder batches_;
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
     bool allowsSelectionDuringEditing_ = false;

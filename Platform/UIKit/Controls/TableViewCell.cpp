@@ -2,6 +2,7 @@
 
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/SubviewSlot.h"
 #include "UIKit/Core/LayoutTypes.h"
 
 #include <algorithm>
@@ -75,24 +76,12 @@ void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
 }
 
 void TableViewCell::setAccessoryView(std::shared_ptr<View> view) {
-    if (accessoryView_) {
-        accessoryView_->removeFromSuperview();
-    }
-    accessoryView_ = std::move(view);
-    if (accessoryView_) {
-        addSubview(accessoryView_);
-    }
+    replaceSubview(*this, accessoryView_, std::move(view));
     setNeedsLayout();
 }
 
 void TableViewCell::setBackgroundView(std::shared_ptr<View> view) {
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubview(backgroundView_, 0);
-    }
+    replaceSubview(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 

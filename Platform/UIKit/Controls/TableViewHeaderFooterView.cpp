@@ -1,6 +1,7 @@
 #include "UIKit/Controls/TableViewHeaderFooterView.h"
 
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/SubviewSlot.h"
 
 #include <algorithm>
 
@@ -33,13 +34,7 @@ std::shared_ptr<Label> TableViewHeaderFooterView::detailTextLabel() {
 }
 
 void TableViewHeaderFooterView::setBackgroundView(std::shared_ptr<View> view) {
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubview(backgroundView_, 0);
-    }
+    replaceSubview(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 

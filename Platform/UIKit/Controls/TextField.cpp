@@ -1,6 +1,7 @@
 #include "UIKit/Controls/TextField.h"
 
 #include "Foundation/Core/Text.h"
+#include "UIKit/Controls/SubviewSlot.h"
 #include "UIKit/Controls/TextEditing.h"
 
 #include <algorithm>
@@ -83,13 +84,7 @@ void TextField::setBorderStyle(TextBorderStyle style) {
 }
 
 void TextField::setLeftView(std::shared_ptr<View> view) {
-    if (leftView_) {
-        leftView_->removeFromSuperview();
-    }
-    leftView_ = std::move(view);
-    if (leftView_) {
-        addSubview(leftView_);
-    }
+    replaceSubview(*this, leftView_, std::move(view));
     setNeedsLayout();
 }
 
@@ -99,13 +94,7 @@ void TextField::setLeftViewMode(TextFieldViewMode mode) {
 }
 
 void TextField::setRightView(std::shared_ptr<View> view) {
-    if (rightView_) {
-        rightView_->removeFromSuperview();
-    }
-    rightView_ = std::move(view);
-    if (rightView_) {
-        addSubview(rightView_);
-    }
+    replaceSubview(*this, rightView_, std::move(view));
     setNeedsLayout();
 }
 
@@ -120,9 +109,7 @@ void TextField::setSecureTextEntry(bool secure) {
 }
 
 void TextField::setSelectedRange(ns::Range range) {
-    const std::size_t length = ns::text::utf16Length(text_);
-    const std::size_t location = std::min(range.location, length);
-    const ns::Range clamped{location, std::min(range.length, length - location)};
+    const ns::Range clamped = clampedRange(text_, range);
     if (clamped.location == selection_.location && clamped.length == selection_.length) {
         return;
     }
@@ -227,8 +214,7 @@ void TextField::endTracking(Point location) {
 // MARK: typing
 
 bool TextField::replaceRange(ns::Range range, std::string_view replacement) {
-    const std::size_t length = ns::text::utf16Length(text_);
-    if (range.location > length || range.length > length - range.location) {
+    if (!containsRange(text_, range)) {
         return false;
     }
     auto keepAlive = weak_from_this().lock();
@@ -259,15 +245,9 @@ void TextField::deleteBackward() {
     if (!editing_) {
         return;
     }
-    if (selection_.length > 0) {
-        replaceRange(selection_, "");
-        return;
+    if (const auto range = rangeDeletedBackward(text_, selection_)) {
+        replaceRange(*range, "");
     }
-    if (selection_.location == 0) {
-        return;
-    }
-    // Deletes the whole user-perceived character before the caret (an emoji is one press).
-    replaceRange(characterBefore(text_, selection_.location), "");
 }
 
 void TextField::returnKeyPressed() {

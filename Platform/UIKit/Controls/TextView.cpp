@@ -91,9 +91,7 @@ void TextView::setTextContainerInset(const EdgeInsets& insets) {
 }
 
 void TextView::setSelectedRange(ns::Range range) {
-    const std::size_t length = ns::text::utf16Length(text_);
-    const std::size_t location = std::min(range.location, length);
-    selection_ = {location, std::min(range.length, length - location)};
+    selection_ = clampedRange(text_, range);
     if (auto d = delegate()) {
         d->textViewDidChangeSelection(*this);
     }
@@ -150,8 +148,7 @@ void TextView::didResignFirstResponder() {
 }
 
 bool TextView::replaceRange(ns::Range range, std::string_view replacement) {
-    const std::size_t length = ns::text::utf16Length(text_);
-    if (range.location > length || range.length > length - range.location) {
+    if (!containsRange(text_, range)) {
         return false;
     }
     auto keepAlive = weak_from_this().lock();
@@ -183,10 +180,8 @@ void TextView::deleteBackward() {
     if (!editing_) {
         return;
     }
-    if (selection_.length > 0) {
-        replaceRange(selection_, "");
-    } else if (selection_.location > 0) {
-        replaceRange(characterBefore(text_, selection_.location), "");
+    if (const auto range = rangeDeletedBackward(text_, selection_)) {
+        replaceRange(*range, "");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "UIKit/Core/Image.h"
+#include "UIKit/Core/JPEGDecoder.h"
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/IO/Bundle.h"
@@ -184,8 +185,12 @@ std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path) {
 }
 
 std::shared_ptr<Image> Image::imageWithData(std::string_view bytes, double scale) {
+    if (isJPEG(bytes)) {
+        auto bitmap = decodeJPEG(bytes);
+        return bitmap ? std::make_shared<Image>(std::move(bitmap), scale) : nullptr;
+    }
     if (!isPNG(bytes)) {
-        return nullptr; // only PNG is decoded for now
+        return nullptr;
     }
     ReadCursor cursor{bytes, 0};
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readChunk, &cursor);

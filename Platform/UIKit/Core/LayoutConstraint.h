@@ -6,6 +6,7 @@
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/LayoutTypes.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ public:
     [[nodiscard]] static std::shared_ptr<LayoutConstraint>
     constraintWithItem(const LayoutItem* item1, LayoutAttribute attr1, LayoutRelation relation, const LayoutItem* item2,
                        LayoutAttribute attr2, double multiplier, double constant);
+
+    // The visual format language, e.g. "H:|-16-[title]-(>=8)-[badge(44)]-16-|" or "V:|[web]|": superview
+    // edges, spacings (number, metric name, "-" for the standard 8 between views and 20 to an edge, or a
+    // parenthesised predicate list such as (>=8@750)), and sizes in brackets ([a(==b)], [a(>=50,<=200)]).
+    // Asserts on a malformed format or an unknown view, naming the problem.
+    [[nodiscard]] static std::vector<std::shared_ptr<LayoutConstraint>>
+    constraintsWithVisualFormat(std::string_view format, unsigned long options,
+                                const std::map<std::string, double>& metrics,
+                                const std::map<std::string, std::shared_ptr<View>>& views);
 
     static void activateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
     static void deactivateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);

@@ -44,6 +44,13 @@ protected:
     TestApp app;
 };
 
+// VL_SCREENSHOT_DIR keeps PNGs of the screens for a person to look at.
+void keepScreenshot(const std::shared_ptr<ui::Window>& window, const std::string& name) {
+    if (const char* dir = std::getenv("VL_SCREENSHOT_DIR")) {
+        render::ScreenshotOption::write(window, dir, name);
+    }
+}
+
 long visibleRowCapacity(const ui::TableView& table) {
     return static_cast<long>(std::ceil(table.bounds().size.height / kRowHeight)) + 1;
 }
@@ -131,6 +138,7 @@ TEST_F(AppTests, FormSheetAndAlertPresentOverTheDetail) {
     ASSERT_NE(sheet, nullptr) << "presentations start at the root of the containers";
     EXPECT_EQ(sheet->presentingViewController(), app.tabs);
     EXPECT_EQ(sheet->view()->frame(), (ui::Rect{0, 57, 390, 787}));
+    keepScreenshot(app.window, "sheet");
     EXPECT_TRUE(sheet->presentationController()->hasDimmingView());
     EXPECT_TRUE(detail->isAppeared()) << "a sheet leaves the screen below on screen";
     ASSERT_TRUE(uit::tap("CloseSheet"));
@@ -141,6 +149,7 @@ TEST_F(AppTests, FormSheetAndAlertPresentOverTheDetail) {
     ASSERT_TRUE(uit::waitForAnimations());
     ASSERT_NE(uit::presentedAlert(), nullptr);
     EXPECT_TRUE(uit::isTextVisible(app.window, "Two seats in row F."));
+    keepScreenshot(app.window, "alert");
     EXPECT_FALSE(uit::tap("GrowButton")) << "the alert covers the screen";
     ASSERT_TRUE(uit::tapAlertAction("Buy"));
     EXPECT_EQ(detail->alertChoice, "Buy");
@@ -162,6 +171,7 @@ TEST_F(AppTests, SecondTabShowsAFlowLayoutGrid) {
     EXPECT_EQ(third->frame().origin.x, 270);
     EXPECT_EQ(fourth->frame(), (ui::Rect{10, 130, 110, 110}));
     EXPECT_LT(grid->visibleCells().size(), 30u);
+    keepScreenshot(app.window, "grid");
 }
 
 TEST_F(AppTests, RendersToPNGWithTheScreensColours) {
@@ -169,9 +179,7 @@ TEST_F(AppTests, RendersToPNGWithTheScreensColours) {
     ASSERT_TRUE(uit::tap("Row2"));
     const std::string path = vltest::temporaryRoot() + "/list.png";
     ASSERT_TRUE(uit::writeScreenshot(app.window, path));
-    if (const char* keep = std::getenv("VL_KEEP_SCREENSHOT")) {
-        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
-    }
+    keepScreenshot(app.window, "list");
     ASSERT_TRUE(std::filesystem::file_size(path) > 1000);
 
     const double scale = ui::Screen::mainScreen()->scale();

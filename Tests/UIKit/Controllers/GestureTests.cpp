@@ -9,6 +9,7 @@
 #include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controllers/Window.h"
+#include "UIKit/Controls/Button.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,20 @@ TEST_F(GestureTests, TapRecognizesAndCancelsTheTouchInTheView) {
     EXPECT_EQ(target->phases, (std::vector<std::string>{"began", "ended"}));
     target->removeGestureRecognizer(tap);
     EXPECT_EQ(tap->view(), nullptr);
+}
+
+TEST_F(GestureTests, SingleTapOnAnAncestorGivesWayToAButton) {
+    std::vector<GestureRecognizerState> states;
+    attach<TapGestureRecognizer>(states);
+    auto button = std::make_shared<Button>(Rect{10, 10, 80, 40});
+    int taps = 0;
+    button->addTarget({}, std::function<void()>([&] { ++taps; }), ControlEventTouchUpInside);
+    target->addSubview(button);
+    ASSERT_TRUE(uit::tap(button));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(states.empty());
+    uit::tapAt(window, {150, 250}); // beside the button the recogniser still works
+    EXPECT_EQ(states.size(), 1u);
 }
 
 TEST_F(GestureTests, DelegateVetoesAndHidesTouches) {

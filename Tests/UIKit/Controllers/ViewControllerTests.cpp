@@ -1,4 +1,5 @@
 #include "Foundation/Core/Exception.h"
+#include "UIKit/Controllers/ActivityViewController.h"
 #include "UIKit/Controllers/AlertController.h"
 #include "UIKit/Controllers/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -337,6 +338,35 @@ TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
     ASSERT_TRUE(uit::tapAlertAction("Remove"));
     EXPECT_EQ(order, (std::vector<std::string>{"Remove", "dismissed"}));
     EXPECT_EQ(uit::presentedAlert(), nullptr);
+}
+
+TEST_F(ViewControllerTests, ShareSheetReportsTheChosenActivity) {
+    struct Case {
+        std::optional<ActivityType> chosen;
+        std::optional<ActivityType> reported;
+        bool completed;
+    };
+    for (const Case& c : {Case{UIActivityTypeMail, UIActivityTypeMail, true}, Case{std::nullopt, std::nullopt, false},
+                          Case{UIActivityTypePrint, std::nullopt, false}}) {
+        auto root = make("A");
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        auto share =
+            std::make_shared<ActivityViewController>(std::vector<ns::Value>{ns::Value("https://example.com/e/1")});
+        share->setExcludedActivityTypes({UIActivityTypePrint, UIActivityTypeAssignToContact});
+        std::optional<ActivityType> reported = "none";
+        bool completed = true;
+        share->setCompletionWithItemsHandler([&](std::optional<ActivityType> type, bool done, const auto&) {
+            reported = type;
+            completed = done;
+        });
+        root->present(share, false);
+        share->complete(c.chosen);
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {

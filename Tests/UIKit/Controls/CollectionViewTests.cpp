@@ -209,6 +209,33 @@ TEST(CollectionViewTest, ReusesCellsAndChecksUpdates) {
     EXPECT_EQ(cv->indexPathsForSelectedItems(), (std::vector<IndexPath>{{0, visible.back().row - 1}}));
 }
 
+// A reload inside a batch must leave later batches whole: each is checked once, against its final counts.
+TEST(CollectionViewTest, ReloadInsideABatchLeavesLaterBatchesWhole) {
+    auto layout = std::make_shared<CollectionViewFlowLayout>();
+    layout->setItemSize({100, 100});
+    auto items = std::make_shared<Items>();
+    items->counts = {3};
+    auto cv = std::make_shared<CollectionView>(Rect{0, 0, 320, 480}, layout);
+    cv->registerClass<CollectionViewCell>("Item");
+    cv->setDataSource(items);
+    cv->layoutIfNeeded();
+
+    cv->performBatchUpdates([&] {
+        items->counts = {5};
+        cv->reloadData();
+    });
+    EXPECT_EQ(cv->numberOfItemsInSection(0), 5);
+
+    items->counts = {7};
+    cv->performBatchUpdates([&] {
+        cv->insertItemsAtIndexPaths({{0, 5}});
+        cv->insertItemsAtIndexPaths({{0, 6}});
+    });
+    EXPECT_EQ(cv->numberOfItemsInSection(0), 7);
+    cv->layoutIfNeeded();
+    EXPECT_EQ(cv->indexPathsForVisibleItems().size(), 7u);
+}
+
 namespace {
 
 // A cell sized by its constraints: a label 8 points inside the content view.

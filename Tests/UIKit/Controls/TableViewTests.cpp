@@ -171,6 +171,27 @@ TEST_F(TableFixture, UpdatesMustMatchTheDataSourceCounts) {
     EXPECT_EQ(table->numberOfRowsInSection(1), 1);
 }
 
+// A reload inside a batch drops the changes gathered so far; the batch still ends where it began.
+TEST_F(TableFixture, ReloadInsideABatchKeepsTheBatchOpen) {
+    rows(3);
+    table->layoutIfNeeded();
+    rows(5);
+    table->beginUpdates();
+    table->insertRowsAtIndexPaths({{0, 3}}, TableViewRowAnimationNone);
+    table->reloadData();
+    table->endUpdates();
+    EXPECT_EQ(table->numberOfRowsInSection(0), 5);
+
+    model->sections[0].push_back("Row 5");
+    model->sections[0].push_back("Row 6");
+    table->performBatchUpdates([&] {
+        table->insertRowsAtIndexPaths({{0, 5}}, TableViewRowAnimationNone);
+        table->insertRowsAtIndexPaths({{0, 6}}, TableViewRowAnimationNone);
+    });
+    EXPECT_EQ(table->numberOfRowsInSection(0), 7);
+    EXPECT_THROW(table->endUpdates(), ns::AssertionFailure);
+}
+
 TEST_F(TableFixture, SelectionCallsTheDelegateInOrder) {
     rows(4);
     table->layoutIfNeeded();

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 #include <numbers>
+#include <vector>
 
 using namespace ui;
 
@@ -113,6 +117,56 @@ TEST(ImageTest, DrawnImagesRoundTripThroughPNG) {
     EXPECT_EQ(image->imageWithOrientation(ImageOrientationLeft)->size(), (Size{2, 4}));
     const auto flipped = image->imageWithOrientation(ImageOrientationUpMirrored)->uprightImage();
     EXPECT_EQ(flipped->bitmap()->colorAt(0, 0), Color::blueColor().withAlpha(0.5));
+}
+
+namespace {
+// Encodes a solid-colour RGB image so the decoder is tested on real libjpeg output.
+std::string encodeSolidJPEG(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
+    while (info.next_scanline < info.image_height) {
+        unsigned char* rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return out;
+}
+} // namespace
+
+TEST(ImageTest, DecodesJPEGAndRefusesDamagedOnes) {
+    const std::string jpeg = encodeSolidJPEG(16, 8, 200, 40, 20);
+    const auto image = Image::imageWithData(jpeg, 2);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), (Size{8, 4}));
+    const Color c = image->bitmap()->colorAt(5, 5);
+    EXPECT_NEAR(c.red(), 200 / 255.0, 0.03);
+    EXPECT_NEAR(c.green(), 40 / 255.0, 0.03);
+    EXPECT_NEAR(c.blue(), 20 / 255.0, 0.03);
+    EXPECT_DOUBLE_EQ(c.alpha(), 1.0);
+    // A header cut short, and a JPEG signature followed by garbage: no image, no crash.
+    EXPECT_EQ(Image::imageWithData(jpeg.substr(0, 20)), nullptr);
+    EXPECT_EQ(Image::imageWithData(std::string("\xFF\xD8\xFF") + std::string(64, 'x')), nullptr);
 }
 
 TEST(GradientLayerTest, InterpolatesBetweenLocations) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -341,4 +342,29 @@ TEST_F(LayoutTest, ViewsMayConstrainThemselvesWhileBeingConstructed) {
     root->layoutIfNeeded();
     EXPECT_EQ(header->title->frame(), Rect(75, 20, 50, 20));
     EXPECT_EQ(header->title->superview(), header);
+}
+
+TEST_F(LayoutTest, VisualFormatLanguage) {
+    auto web = constrained();
+    auto title = constrained();
+    auto badge = constrained();
+    root->addSubview(web);
+    root->addSubview(title);
+    root->addSubview(badge);
+    const std::map<std::string, std::shared_ptr<View>> views{{"web", web}, {"title", title}, {"badge", badge}};
+    const std::map<std::string, double> metrics{{"inset", 16}};
+    auto all = LayoutConstraint::constraintsWithVisualFormat("H:|[web]|", 0, {}, views);
+    for (const char* format : {"V:|-100-[web]|", "H:|-inset-[title]-(>=8)-[badge(44)]-inset-|", "V:|-[title(==badge)]",
+                               "V:|-20-[badge(30@750,>=20)]", "H:[title(200)]"}) {
+        auto more = LayoutConstraint::constraintsWithVisualFormat(format, 0, metrics, views);
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    LayoutConstraint::activateConstraints(all);
+    root->layoutIfNeeded();
+    EXPECT_EQ(web->frame(), Rect(0, 100, 320, 380));
+    EXPECT_EQ(badge->frame(), Rect(260, 20, 44, 30));
+    EXPECT_EQ(title->frame(), Rect(16, 20, 200, 30)); // the (>=8) gap takes the rest
+    EXPECT_THROW(LayoutConstraint::constraintsWithVisualFormat("H:|[nobody]|", 0, {}, views), ns::AssertionFailure);
+    EXPECT_THROW(LayoutConstraint::constraintsWithVisualFormat("H:|-(>=8-[web]", 0, {}, views), ns::AssertionFailure);
+    EXPECT_TRUE(log.empty());
 }

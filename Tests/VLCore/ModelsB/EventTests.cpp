@@ -402,8 +402,11 @@ TEST_F(EventTest, PartnerSupportFollowsTheLeagueAndBlacklist) {
         std::vector<std::string> groupings;
         std::string region;
         bool support;
-    } cases[] = {{{"81"}, "US", true},         {{"81"}, "GB", false}, {{"121"}, "GB", true},
-                 {{"81", "121"}, "GB", false}, {{"115"}, "US", false}};
+    } cases[] = {{{"81"}, "US", true},
+                 {{"81"}, "GB", false},
+                 {{"121"}, "GB", true},
+                 {{"81", "121"}, "GB", false},
+                 {{"115"}, "US", false}};
     for (const auto& c : cases) {
         VLLocale::testWithDeviceRegion(c.region);
         EXPECT_EQ(eventIn(c.groupings)->hasPartnerSupport(), c.support) << c.groupings.front() << c.region;
@@ -411,4 +414,20 @@ TEST_F(EventTest, PartnerSupportFollowsTheLeagueAndBlacklist) {
     VLEvent plain;
     plain.setPerformers(VLEvent::Performers{performer("2", "Plain")});
     EXPECT_FALSE(plain.hasPartnerConfig());
+}
+
+TEST_F(EventTest, DisplayAttributeShapes) {
+    const auto all = json(R"({"isHidden": true, "hiddenInd": false, "hideEventDate": 1, "hideEventTime": "true",
+                              "integratedEventInd": true})");
+    const auto plain = VLEventDisplayAttributes::initWithDictionary(all);
+    EXPECT_TRUE(plain->isHidden() && plain->hideDate() && plain->hideTime() && plain->integratedEvent());
+    const auto catalog = VLEventDisplayAttributes::initWithDictionaryForCatalog(all);
+    EXPECT_FALSE(catalog->isHidden());
+    EXPECT_TRUE(catalog->integratedEvent());
+    const auto suggestion = VLEventDisplayAttributes::initWithDictionaryForSuggestion(all);
+    EXPECT_TRUE(suggestion->isHidden());
+    EXPECT_FALSE(suggestion->integratedEvent());
+    const auto back = roundTrip(plain);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isHidden() && back->hideDate() && back->hideTime() && back->integratedEvent());
 }

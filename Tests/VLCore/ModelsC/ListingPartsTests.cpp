@@ -89,8 +89,9 @@ TEST_F(ListingPartsTest, MillisecondDatesDropTheirFraction) {
         const char* value;
         std::optional<double> seconds;
     };
-    const Case cases[] = {{"999", 0},          {"-999", 0},     {"61999", 61},      {"\"61999abc\"", 61},
-                          {"\"x\"", 0},        {"null", std::nullopt}, {"[1]", std::nullopt}};
+    const Case cases[] = {{"999", 0},           {"-999", 0},  {"61999", 61},
+                          {"\"61999abc\"", 61}, {"\"x\"", 0}, {"null", std::nullopt},
+                          {"[1]", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const auto method =
@@ -212,13 +213,14 @@ TEST_F(ListingPartsTest, WindowsReadTheirPartsAndFillPlaceholders) {
     const auto& pickUp = windows[0];
     EXPECT_TRUE(pickUp->isLMS());
     EXPECT_FALSE(pickUp->requiresShippingAddress());
-    EXPECT_EQ(pickUp->startTime()->timeIntervalSince1970(), 1904292000);
+    EXPECT_EQ(pickUp->startTime()->timeIntervalSince1970(), 1903860000);
     EXPECT_EQ(pickUp->fulfillmentMethod()->ticketMedium(), "paper");
     EXPECT_EQ(pickUp->baseCost()->currency(), "USD");
     EXPECT_EQ(pickUp->lmsLocation()->buyerInstruction(), "Bring ID");
-    // "lms" wins; the text after the bracket is dropped; a blank and a break go before the address.
-    EXPECT_EQ(pickUp->shortInstruction(), "Collect at  \n1 Example Road\nSpringfield IL 62701");
-    EXPECT_EQ(pickUp->attributedShortInstruction()->string(), "Collect at \n1 Example Road\nSpringfield IL 62701");
+    // "lms" wins; the text after the bracket is dropped; a blank and a break go before the address, whose
+    // street line keeps its trailing blank.
+    EXPECT_EQ(pickUp->shortInstruction(), "Collect at  \n1 Example Road \nSpringfield IL 62701");
+    EXPECT_EQ(pickUp->attributedShortInstruction()->string(), "Collect at \n1 Example Road \nSpringfield IL 62701");
     // No date on the pick-up method: the placeholder goes with nothing in its place.
     EXPECT_EQ(pickUp->longInstruction(), "Ready on ");
     EXPECT_TRUE(windows[1]->requiresShippingAddress());
@@ -240,14 +242,14 @@ TEST_F(ListingPartsTest, WindowsReadTheirPartsAndFillPlaceholders) {
 
     struct Case {
         const char* text;
-        const char* plain;
+        const char* filled;
     };
-    const Case cases[] = {{"No placeholder", "No placeholder"}, {"Keep [other] tail", "Keep "}, {"[date", ""}};
+    const Case cases[] = {
+        {"No placeholder", "No placeholder"}, {"Keep [other] tail", "Keep "}, {"[date", "Jan 1, 2030"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(courier->formatStringWithPlaceHolderWithString(std::string(c.text)), c.plain);
-        const auto form = courier->formatAttributedStringWithPlaceHolderWithString(std::string(c.text));
-        EXPECT_EQ(form->string(), std::string(c.plain) + (std::string_view(c.text) == "[date" ? "Jan 1, 2030" : ""));
+        EXPECT_EQ(courier->formatStringWithPlaceHolderWithString(std::string(c.text)), c.filled);
+        EXPECT_EQ(courier->formatAttributedStringWithPlaceHolderWithString(std::string(c.text))->string(), c.filled);
     }
     EXPECT_EQ(courier->attributedShortInstruction()->attributesAtIndex(0).foregroundColor, std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include "VLUtilities/Core/VLLocale.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/Error.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
@@ -54,7 +55,9 @@ inline ns::Value fixture(const std::string& name) {
     return *ns::Value::parseJSON(vltest::readFixture("VLCore/" + name));
 }
 
-inline ns::Value json(std::string_view text) { return *ns::Value::parseJSON(text); }
+inline ns::Value json(std::string_view text) {
+    return ns::Value::parseJSON(text, true).value();
+}
 
 // Archives the object and reads it back as its class.
 template <class T> std::shared_ptr<T> roundTrip(const std::shared_ptr<T>& object) {

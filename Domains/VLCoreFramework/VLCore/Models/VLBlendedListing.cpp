@@ -30,12 +30,12 @@ double amountOf(const std::shared_ptr<VLMoney>& money) {
 std::shared_ptr<VLBlendedListing> VLBlendedListing::initWithDictionary(const ns::Value& dictionary) {
     using namespace VLDictionary;
     auto row = std::make_shared<VLBlendedListing>();
+    // A row always has a price, empty when the response has none.
+    row->price_ = VLMoney::initWithDictionary(dictionaryValueForKey(dictionary, "price").value_or(ns::Value()));
     if (!dictionary.isObject()) {
         return row;
     }
     row->multipleListing_ = boolValueForKeyPath(dictionary, "multipleListing");
-    // A row always has a price, empty when the response has none.
-    row->price_ = VLMoney::initWithDictionary(dictionaryValueForKey(dictionary, "price").value_or(ns::Value()));
     row->valuePercentage_ = integerValueForKeyPath(dictionary, "valuePercentage");
     row->personalizedRank_ = numberValueForKeyPath(dictionary, "pRankPct");
     row->listingAttributeCategoryList_ =
@@ -62,7 +62,8 @@ std::shared_ptr<VLBlendedListing> VLBlendedListing::initWithDictionary(const ns:
     return row;
 }
 
-std::shared_ptr<VLBlendedListing> VLBlendedListing::initBlendedListingWithTicket(const std::shared_ptr<VLTicket>& ticket) {
+std::shared_ptr<VLBlendedListing>
+VLBlendedListing::initBlendedListingWithTicket(const std::shared_ptr<VLTicket>& ticket) {
     if (!ticket) {
         return nullptr;
     }
@@ -111,7 +112,8 @@ void VLBlendedListing::updateTicketArrayWithTicket(const std::shared_ptr<VLTicke
     tickets_ = std::move(tickets);
 }
 
-std::vector<std::shared_ptr<VLTicketSeat>> VLBlendedListing::parseSeatsFromArray(const std::optional<ns::Value>& array) {
+std::vector<std::shared_ptr<VLTicketSeat>>
+VLBlendedListing::parseSeatsFromArray(const std::optional<ns::Value>& array) {
     std::vector<std::shared_ptr<VLTicketSeat>> seats;
     if (!array || !array->isArray()) {
         return seats;
@@ -235,8 +237,9 @@ std::shared_ptr<VLTicket> VLBlendedListing::firstTicket() const {
     return tickets_ && !tickets_->empty() ? tickets_->front() : nullptr;
 }
 
-std::string VLBlendedListing::localizedSeatsInfoForQuantity(unsigned long long q, bool eventIsGeneralAdmissionOnly,
-                                                            const std::shared_ptr<VLI18nConfiguration>& deviceConfig) const {
+std::string
+VLBlendedListing::localizedSeatsInfoForQuantity(unsigned long long q, bool eventIsGeneralAdmissionOnly,
+                                                const std::shared_ptr<VLI18nConfiguration>& deviceConfig) const {
     if (isAllListingGA() || eventIsGeneralAdmissionOnly) {
         return VLString::localized("velbrin_buy_general_admission");
     }
@@ -306,8 +309,8 @@ double VLBlendedListing::serviceFeeForQuantity(unsigned long long q) const {
 
 bool VLBlendedListing::isAllTicketWithFulfillmentWindow() const {
     return !tickets_ || std::all_of(tickets_->begin(), tickets_->end(), [](const auto& ticket) {
-               return ticket && ticket->fulfillmentWindows().has_value();
-           });
+        return ticket && ticket->fulfillmentWindows().has_value();
+    });
 }
 
 bool VLBlendedListing::containsParkingPass() const {
@@ -315,7 +318,8 @@ bool VLBlendedListing::containsParkingPass() const {
                                    [](const auto& ticket) { return ticket && ticket->containsParkingPass(); });
 }
 
-bool VLBlendedListing::shouldShowAssurixRestrictiveMessage(const std::optional<std::vector<std::string>>& traitIds) const {
+bool VLBlendedListing::shouldShowAssurixRestrictiveMessage(
+    const std::optional<std::vector<std::string>>& traitIds) const {
     if (!traitIds || !ticketTraits_) {
         return false;
     }

@@ -80,7 +80,8 @@ public:
     void updateTicketArrayWithTicket(const std::shared_ptr<VLTicket>& ticket);
 
     // --- Steps of the initialiser ---
-    [[nodiscard]] static std::vector<std::shared_ptr<VLTicketSeat>> parseSeatsFromArray(const std::optional<ns::Value>& array);
+    [[nodiscard]] static std::vector<std::shared_ptr<VLTicketSeat>>
+    parseSeatsFromArray(const std::optional<ns::Value>& array);
     [[nodiscard]] static std::vector<std::string> parseArrayDataToArrayOfString(const std::optional<ns::Value>& array);
     void parseSeatsToTickets();
 
@@ -115,7 +116,8 @@ public:
     [[nodiscard]] double serviceFeeForQuantity(unsigned long long quantity) const;
     [[nodiscard]] bool isAllTicketWithFulfillmentWindow() const;
     [[nodiscard]] bool containsParkingPass() const;
-    [[nodiscard]] bool shouldShowAssurixRestrictiveMessage(const std::optional<std::vector<std::string>>& traitIds) const;
+    [[nodiscard]] bool
+    shouldShowAssurixRestrictiveMessage(const std::optional<std::vector<std::string>>& traitIds) const;
 
     [[nodiscard]] std::string className() const override { return "VLBlendedListing"; }
 

@@ -28,17 +28,16 @@ std::string textOrName(std::string_view key, const std::optional<std::string>& n
     return VLString::localized(key);
 }
 
-constexpr std::array<std::string_view, 10> kMethodNameKeys = {
-    "", // 0 is the any-method key constant, looked up below
-    "velbrin_delivery_method_electronic",
-    "velbrin_delivery_method_instant_download",
-    "velbrin_delivery_method_fedex",
-    "velbrin_delivery_method_pickup",
-    "velbrin_delivery_method_ups",
-    "velbrin_delivery_method_royal_mail",
-    "velbrin_delivery_method_deutsche_post_eu",
-    "velbrin_delivery_method_fedex_saturday",
-    "velbrin_delivery_method_fedex_international_economy"};
+constexpr std::array<std::string_view, 10> kMethodNameKeys = {"", // 0 is the any-method key constant, looked up below
+                                                              "velbrin_delivery_method_electronic",
+                                                              "velbrin_delivery_method_instant_download",
+                                                              "velbrin_delivery_method_fedex",
+                                                              "velbrin_delivery_method_pickup",
+                                                              "velbrin_delivery_method_ups",
+                                                              "velbrin_delivery_method_royal_mail",
+                                                              "velbrin_delivery_method_deutsche_post_eu",
+                                                              "velbrin_delivery_method_fedex_saturday",
+                                                              "velbrin_delivery_method_fedex_international_economy"};
 
 constexpr std::array<std::string_view, 17> kTypeNameKeys = {"delivery_type_any",
                                                             "delivery_type_electronic",
@@ -58,9 +57,8 @@ constexpr std::array<std::string_view, 17> kTypeNameKeys = {"delivery_type_any",
                                                             "delivery_type_electronic_and_mobile_instant",
                                                             "delivery_type_pick_up_in_person"};
 
-constexpr std::array<std::string_view, 8> kTrackingTypeNames = {"Any",    "Electronic", "Instant Download",
-                                                                "FedEx",  "Pickup",     "UPS",
-                                                                "Royal Mail", "Deutsche Post"};
+constexpr std::array<std::string_view, 8> kTrackingTypeNames = {
+    "Any", "Electronic", "Instant Download", "FedEx", "Pickup", "UPS", "Royal Mail", "Deutsche Post"};
 } // namespace
 
 std::shared_ptr<VLDeliveryMethod> VLDeliveryMethod::initWithDictionary(const ns::Value& dictionary) {

@@ -67,16 +67,16 @@ bool VLFulfillmentWindow::requiresShippingAddress() const {
     return fulfillmentMethod_ && fulfillmentMethod_->requireShippingAddress();
 }
 
-bool VLFulfillmentWindow::isLMS() const { return fulfillmentMethod_ && fulfillmentMethod_->isLMS(); }
+bool VLFulfillmentWindow::isLMS() const {
+    return fulfillmentMethod_ && fulfillmentMethod_->isLMS();
+}
 
 std::optional<std::string> VLFulfillmentWindow::shortInstruction() const {
-    return formatStringWithPlaceHolderWithString(deliveryMethod_ ? deliveryMethod_->shortInstruction()
-                                                                 : std::nullopt);
+    return formatStringWithPlaceHolderWithString(deliveryMethod_ ? deliveryMethod_->shortInstruction() : std::nullopt);
 }
 
 std::optional<std::string> VLFulfillmentWindow::longInstruction() const {
-    return formatStringWithPlaceHolderWithString(deliveryMethod_ ? deliveryMethod_->longInstruction()
-                                                                 : std::nullopt);
+    return formatStringWithPlaceHolderWithString(deliveryMethod_ ? deliveryMethod_->longInstruction() : std::nullopt);
 }
 
 std::optional<ui::AttributedString> VLFulfillmentWindow::attributedShortInstruction() const {

@@ -13,7 +13,6 @@
 
 #include <vector>
 
-
 std::shared_ptr<VLLMSLocation> VLLMSLocation::createFromDictionary(const ns::Value& dictionary) {
     using VLDictionary::stringValueForKey;
     auto location = std::make_shared<VLLMSLocation>();

@@ -34,7 +34,9 @@ std::size_t hashOf(const std::vector<std::string>& list) {
 }
 } // namespace
 
-VLSeatFilterParameter::VLSeatFilterParameter() { resetFilter(); }
+VLSeatFilterParameter::VLSeatFilterParameter() {
+    resetFilter();
+}
 
 std::shared_ptr<VLSeatFilterParameter> VLSeatFilterParameter::initWithDictionary(const ns::Value& dictionary) {
     auto filter = std::make_shared<VLSeatFilterParameter>();
@@ -42,8 +44,7 @@ std::shared_ptr<VLSeatFilterParameter> VLSeatFilterParameter::initWithDictionary
         filter->deliveryMethods_ = parseDeliveryMethodArray(std::nullopt);
         return filter;
     }
-    filter->availableQuantities_ =
-        VLDictionary::arrayValueForKeyPath(dictionary, "quantityFilter.availableQuantities");
+    filter->availableQuantities_ = VLDictionary::arrayValueForKeyPath(dictionary, "quantityFilter.availableQuantities");
     // Filters that are not objects count as absent.
     const auto deliveryFilter = dictionary["deliveryFilter"];
     filter->deliveryMethods_ = parseDeliveryMethodArray(
@@ -69,8 +70,8 @@ VLSeatFilterParameter::parseDeliveryMethodArray(const std::optional<ns::Value>& 
                 continue;
             }
             // Keys are the type ids as text, whether the response sends numbers or strings.
-            const auto key = typeId->isString() ? std::optional(typeId->stringValue())
-                                                : VLDictionary::stringFromValue(*typeId);
+            const auto key =
+                typeId->isString() ? std::optional(typeId->stringValue()) : VLDictionary::stringFromValue(*typeId);
             if (key) {
                 methods[*key] = std::move(method);
             }

@@ -79,7 +79,9 @@ public:
     void setSelectedMaximumPrice(long long v) { selectedMaximumPrice_ = v; }
     [[nodiscard]] long long selectedQuantity() const { return selectedQuantity_; }
     void setSelectedQuantity(long long v) { selectedQuantity_ = v; }
-    [[nodiscard]] const std::vector<std::string>& selectedDeliveryMethodIds() const { return selectedDeliveryMethodIds_; }
+    [[nodiscard]] const std::vector<std::string>& selectedDeliveryMethodIds() const {
+        return selectedDeliveryMethodIds_;
+    }
     void setSelectedDeliveryMethodIds(std::vector<std::string> v) { selectedDeliveryMethodIds_ = std::move(v); }
     [[nodiscard]] const std::vector<std::string>& selectedSeatFeatureIds() const { return selectedSeatFeatureIds_; }
     void setSelectedSeatFeatureIds(std::vector<std::string> v) { selectedSeatFeatureIds_ = std::move(v); }

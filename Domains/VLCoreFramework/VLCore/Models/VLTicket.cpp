@@ -26,14 +26,17 @@
 namespace {
 const std::string kNotAvailableRow = "N/A";
 
-std::size_t hashOf(const std::optional<std::string>& text) { return text ? std::hash<std::string>{}(*text) : 0; }
+std::size_t hashOf(const std::optional<std::string>& text) {
+    return text ? std::hash<std::string>{}(*text) : 0;
+}
 
 bool bothPresentAndEqual(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     return a && b && *a == *b;
 }
 
-template <class T> std::vector<std::shared_ptr<T>> objectsFromArray(const std::optional<ns::Value>& array,
-                                                                     std::shared_ptr<T> (*make)(const ns::Value&)) {
+template <class T>
+std::vector<std::shared_ptr<T>> objectsFromArray(const std::optional<ns::Value>& array,
+                                                 std::shared_ptr<T> (*make)(const ns::Value&)) {
     std::vector<std::shared_ptr<T>> out;
     if (!array) {
         return out;
@@ -46,7 +49,9 @@ template <class T> std::vector<std::shared_ptr<T>> objectsFromArray(const std::o
     return out;
 }
 
-double amountOf(const std::shared_ptr<VLDeliveryMethod>& method) { return method ? method->amount() : 0; }
+double amountOf(const std::shared_ptr<VLDeliveryMethod>& method) {
+    return method ? method->amount() : 0;
+}
 
 ns::Value numbersValue(const std::vector<long long>& numbers) {
     return ns::Value(std::vector<ns::Value>(numbers.begin(), numbers.end()));
@@ -54,13 +59,6 @@ ns::Value numbersValue(const std::vector<long long>& numbers) {
 } // namespace
 
 VLTicket::VLTicket() : row_(VLString::localized("velbrin_n_a")), type_(6) {}
-
-std::shared_ptr<VLTicket> VLTicket::zeroed() {
-    auto ticket = std::make_shared<VLTicket>();
-    ticket->row_.reset();
-    ticket->type_ = 0;
-    return ticket;
-}
 
 // --- Response shapes ----------------------------------------------------------------------------------
 
@@ -97,7 +95,10 @@ std::shared_ptr<VLTicket> VLTicket::initWithDictionaryForListings(const ns::Valu
     if (const auto text = stringValueForKey(dictionary, "splitVector")) {
         std::vector<long long> vector;
         for (const auto& piece : ns::text::componentsSeparatedByString(*text, ",")) {
-            vector.push_back(ns::text::longLongValue(piece));
+            // A blank piece ("" for no vector) would otherwise become a 0 that makes the listing unbuyable.
+            if (!ns::text::trimmingWhitespaceAndNewlines(piece).empty()) {
+                vector.push_back(ns::text::longLongValue(piece));
+            }
         }
         if (!vector.empty()) {
             ticket->splitVector_ = std::move(vector);
@@ -287,7 +288,9 @@ void VLTicket::setQuantity(unsigned long long quantity) {
     }
 }
 
-void VLTicket::setSplit(unsigned long long split) { split_ = split == 0 ? quantity_ : split; }
+void VLTicket::setSplit(unsigned long long split) {
+    split_ = split == 0 ? quantity_ : split;
+}
 
 void VLTicket::setValuePercentage(unsigned long long percentage) {
     valuePercentage_ = percentage;
@@ -423,7 +426,8 @@ std::vector<unsigned long long> VLTicket::quantitiesAvailable() const {
     return out;
 }
 
-std::vector<unsigned long long> VLTicket::quantitiesAvailableFrom(const std::vector<std::shared_ptr<VLTicket>>& tickets) {
+std::vector<unsigned long long>
+VLTicket::quantitiesAvailableFrom(const std::vector<std::shared_ptr<VLTicket>>& tickets) {
     std::set<unsigned long long> all;
     for (const auto& ticket : tickets) {
         if (ticket) {
@@ -434,7 +438,9 @@ std::vector<unsigned long long> VLTicket::quantitiesAvailableFrom(const std::vec
     return {all.begin(), all.end()};
 }
 
-bool VLTicket::canSplitTickets() const { return quantitiesAvailable().size() > 1; }
+bool VLTicket::canSplitTickets() const {
+    return quantitiesAvailable().size() > 1;
+}
 
 unsigned long long VLTicket::smallestAvailableQuantity() const {
     const auto quantities = quantitiesAvailable();
@@ -535,8 +541,9 @@ VLTicket::faceValuesCountedForCountryCode(const std::optional<std::string>& coun
     return counted;
 }
 
-std::optional<std::string> VLTicket::localizedFaceValueInfoForCountryCode(const std::optional<std::string>& countryCode,
-                                                                          const std::optional<std::string>& stateCode) const {
+std::optional<std::string>
+VLTicket::localizedFaceValueInfoForCountryCode(const std::optional<std::string>& countryCode,
+                                               const std::optional<std::string>& stateCode) const {
     if (!faceValue_ || !faceValue_->amount() || !(*faceValue_->amount() > ns::Decimal(0))) {
         return std::nullopt;
     }
@@ -588,7 +595,8 @@ bool VLTicket::isEqual(const ns::Object* other) const {
     }
     const auto* ticket = dynamic_cast<const VLTicket*>(other);
     return ticket && bothPresentAndEqual(ticket->seatNumbers(), seatNumbers()) && ticket->row() == row() &&
-           bothPresentAndEqual(ticket->sectionId_, sectionId_) && bothPresentAndEqual(ticket->sectionName_, sectionName_);
+           bothPresentAndEqual(ticket->sectionId_, sectionId_) &&
+           bothPresentAndEqual(ticket->sectionName_, sectionName_);
 }
 
 std::size_t VLTicket::hash() const {
@@ -604,13 +612,12 @@ std::string VLTicket::description() const {
         "lmsLocation: %@\nquantity: %llu\nsplit: %llu\nsplitOption: %lld\nvalueBar: %llu\nvaluePercentage: %llu\n"
         "price: %@\ndisplayPrice: %@\npriceWithoutFee: %@\nfaceValue: %@\ninstantDownload: %d\ntype: %lld\n"
         "deliveryMethodIds: %@\nisSloppedTicket: %d\nisDirtyTicket: %d",
-        ns::Object::description(), eventId_, sectionName_, row(), seatNumbers(), isGeneralAdmission_ ? 1 : 0,
-        barcode_, ticketClass_, isBarcodeTicket() ? 1 : 0, ticketId_, sectionId_, sellerComments_, currencyCode_,
-        businessGuid_, count(ticketTraits_), count(structuredComments_), count(deliveryMethodChoices_), lmsLocation_,
-        quantity_, split_, splitOption_, valueBar_, valuePercentage_, price_, displayPrice_, priceWithoutFee_,
-        faceValue_, instantDownload_ ? 1 : 0, type_,
-        ns::text::componentsJoinedByString(deliveryMethodIds_, ","), isSloppedTicket() ? 1 : 0,
-        isDirtyTicket_ ? 1 : 0);
+        ns::Object::description(), eventId_, sectionName_, row(), seatNumbers(), isGeneralAdmission_ ? 1 : 0, barcode_,
+        ticketClass_, isBarcodeTicket() ? 1 : 0, ticketId_, sectionId_, sellerComments_, currencyCode_, businessGuid_,
+        count(ticketTraits_), count(structuredComments_), count(deliveryMethodChoices_), lmsLocation_, quantity_,
+        split_, splitOption_, valueBar_, valuePercentage_, price_, displayPrice_, priceWithoutFee_, faceValue_,
+        instantDownload_ ? 1 : 0, type_, ns::text::componentsJoinedByString(deliveryMethodIds_, ","),
+        isSloppedTicket() ? 1 : 0, isDirtyTicket_ ? 1 : 0);
 }
 
 // --- Archive ---------------------------------------------------------------------------------------------

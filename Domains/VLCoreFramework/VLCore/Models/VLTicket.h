@@ -179,7 +179,8 @@ public:
     [[nodiscard]] static long long parseSplitOptionWithData(std::string_view text);
     // Pieces between "," that do not read as a number are left out.
     [[nodiscard]] static std::vector<ns::Decimal> parseSplitVectorWithData(std::string_view text);
-    [[nodiscard]] static std::vector<std::shared_ptr<VLDeliveryMethod>> parseDeliveryMethodsData(const ns::Value& array);
+    [[nodiscard]] static std::vector<std::shared_ptr<VLDeliveryMethod>>
+    parseDeliveryMethodsData(const ns::Value& array);
 
     // --- Derived values ---
     [[nodiscard]] bool isMobileTransfer() const;
@@ -215,8 +216,16 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
-    // The zeroed state the response and archive initialisers start from.
-    [[nodiscard]] static std::shared_ptr<VLTicket> zeroed();
+    struct ZeroedTag {
+        explicit ZeroedTag() = default;
+    };
+
+public:
+    // The zeroed state the response and archive initialisers start from (no presets).
+    explicit VLTicket(ZeroedTag) {}
+
+private:
+    [[nodiscard]] static std::shared_ptr<VLTicket> zeroed() { return std::make_shared<VLTicket>(ZeroedTag{}); }
 
     std::optional<std::string> ticketId_;
     std::optional<std::string> eventId_;

@@ -14,7 +14,9 @@
 #include <functional>
 
 namespace {
-std::size_t hashOf(const std::optional<std::string>& text) { return text ? std::hash<std::string>{}(*text) : 0; }
+std::size_t hashOf(const std::optional<std::string>& text) {
+    return text ? std::hash<std::string>{}(*text) : 0;
+}
 } // namespace
 
 std::shared_ptr<VLTicketSeat> VLTicketSeat::initWithDictionary(const ns::Value& dictionary) {
@@ -46,7 +48,9 @@ std::shared_ptr<VLTicketSeat> VLTicketSeat::initWithDictionary(const ns::Value& 
     return seat;
 }
 
-void VLTicketSeat::setFaceValue(const std::shared_ptr<const VLMoney>& v) { faceValue_ = v ? v->copy() : nullptr; }
+void VLTicketSeat::setFaceValue(const std::shared_ptr<const VLMoney>& v) {
+    faceValue_ = v ? v->copy() : nullptr;
+}
 
 bool VLTicketSeat::sameTicket(const ns::Object* other) const {
     const auto* seat = dynamic_cast<const VLTicketSeat*>(other);

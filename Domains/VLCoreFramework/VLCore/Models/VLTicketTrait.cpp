@@ -44,9 +44,13 @@ std::map<long long, long long> VLTicketTrait::categoryIdEnumMapping() {
     return {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {6, 6}};
 }
 
-bool VLTicketTrait::isAisle() const { return categoryId_ == 6 || idIsOneOf(traitId_, {"101"}); }
+bool VLTicketTrait::isAisle() const {
+    return categoryId_ == 6 || idIsOneOf(traitId_, {"101"});
+}
 
-bool VLTicketTrait::isParkingPass() const { return categoryId_ == 4 || idIsOneOf(traitId_, {"102"}); }
+bool VLTicketTrait::isParkingPass() const {
+    return categoryId_ == 4 || idIsOneOf(traitId_, {"102"});
+}
 
 bool VLTicketTrait::isObstructedView() const {
     return categoryId_ == 1 || idIsOneOf(traitId_, {"2001", "201", "5370", "2361", "3248", "3288", "13734"});

@@ -12,12 +12,12 @@ std::atomic<bool> gSensorConfigured{false};
 const std::string kPlaceholder = "default-mobile";
 } // namespace
 
-std::vector<std::shared_ptr<ns::Regex>> Rule::regexConstuctor() const {
-    std::vector<std::shared_ptr<ns::Regex>> compiled;
+std::vector<std::shared_ptr<ns::text::Regex>> Rule::regexConstuctor() const {
+    std::vector<std::shared_ptr<ns::text::Regex>> compiled;
     compiled.reserve(paths_.size());
     for (const auto& pattern : paths_) {
-        auto regex = ns::Regex::make(pattern, ns::NSRegularExpressionCaseInsensitive);
-        compiled.push_back(regex ? std::make_shared<ns::Regex>(std::move(*regex)) : nullptr);
+        auto regex = ns::text::Regex::make(pattern, ns::NSRegularExpressionCaseInsensitive);
+        compiled.push_back(regex ? std::make_shared<ns::text::Regex>(std::move(*regex)) : nullptr);
     }
     return compiled;
 }

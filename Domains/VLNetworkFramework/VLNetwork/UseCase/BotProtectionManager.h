@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ns {
+namespace ns::text {
 class Regex;
 }
 
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& paths() const { return paths_; }
     // Every pattern compiled anew; one that does not compile leaves an empty slot.
-    [[nodiscard]] std::vector<std::shared_ptr<ns::Regex>> regexConstuctor() const;
+    [[nodiscard]] std::vector<std::shared_ptr<ns::text::Regex>> regexConstuctor() const;
     [[nodiscard]] bool validPattern(std::string_view path) const;
     [[nodiscard]] bool has(std::string_view path) const { return validPattern(path); }
 
