@@ -8,6 +8,7 @@
 
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/Semaphore.h"
+#include "Foundation/IO/UserDefaults.h"
 #include "Foundation/Net/URLSession.h"
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxServer.h"
@@ -93,8 +94,10 @@ double bareBatch(ns::URLSession& session) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// state.range(0): 1 with the request activity log written (the default), 0 with the Network level off.
 void BM_SignedGETOverheadRatio(benchmark::State& state) {
     setUpOnce();
+    ns::UserDefaults::standardUserDefaults()->setBool(state.range(0) == 0, VLLoggerNetworkOffKey);
     auto session = ns::URLSession::sessionWithConfiguration(ns::URLSessionConfiguration::defaultSessionConfiguration());
     // Warm both paths (connections, TLS sessions, lazily built state).
     bareBatch(*session);
@@ -115,4 +118,4 @@ void BM_SignedGETOverheadRatio(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SignedGETOverheadRatio)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SignedGETOverheadRatio)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();

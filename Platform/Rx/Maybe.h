@@ -4,21 +4,15 @@
 #include "Rx/Observable.h"
 #include "Rx/RxError.h"
 #include "Rx/detail/SingleElement.h"
+#include "Rx/detail/SuccessObserver.h"
 
 namespace rx {
 
-template <class T> class MaybeObserver {
+template <class T> class MaybeObserver : public detail::SuccessObserver<T> {
 public:
-    explicit MaybeObserver(AnyObserver<T> observer) : observer_(std::move(observer)) {}
-    void onSuccess(const T& value) const {
-        observer_.onNext(value);
-        observer_.onCompleted();
-    }
-    void onCompleted() const { observer_.onCompleted(); }
-    void onError(const ns::ErrorPtr& error) const { observer_.onError(error); }
-
-private:
-    AnyObserver<T> observer_;
+    using detail::SuccessObserver<T>::SuccessObserver;
+    // The answer is that there is no value.
+    void onCompleted() const { this->observer_.onCompleted(); }
 };
 
 template <class T> class Maybe {

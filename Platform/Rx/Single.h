@@ -5,21 +5,14 @@
 #include "Rx/Observable.h"
 #include "Rx/RxError.h"
 #include "Rx/detail/SingleElement.h"
+#include "Rx/detail/SuccessObserver.h"
 
 namespace rx {
 
 // The receiving end handed to Single::create.
-template <class T> class SingleObserver {
+template <class T> class SingleObserver : public detail::SuccessObserver<T> {
 public:
-    explicit SingleObserver(AnyObserver<T> observer) : observer_(std::move(observer)) {}
-    void onSuccess(const T& value) const {
-        observer_.onNext(value);
-        observer_.onCompleted();
-    }
-    void onError(const ns::ErrorPtr& error) const { observer_.onError(error); }
-
-private:
-    AnyObserver<T> observer_;
+    using detail::SuccessObserver<T>::SuccessObserver;
 };
 
 template <class T> class Single {

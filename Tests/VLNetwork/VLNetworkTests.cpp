@@ -7,6 +7,7 @@
 
 #include "Diagnostics/LogCapture.h"
 #include "Foundation/Core/Date.h"
+#include "Foundation/Core/Exception.h"
 #include "Foundation/IO/Data.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,10 @@ TEST_F(VLNetworkTest, HawkSignedRequestsAreVerifiedBothWays) {
     ASSERT_TRUE(tampered->error);
     EXPECT_EQ(tampered->error->domain(), hawk::kErrorDomain);
     EXPECT_EQ(tampered->error->code(), hawk::ErrorBadMac);
+
+    auto withParameters = signedRequest(VLRequestAuthorizationAppToken, "");
+    withParameters->setParameters(ns::Value::object({{"q", 1}}));
+    EXPECT_THROW(VLNetwork::sharedInstance()->makeRequest(withParameters, nullptr, nullptr), ns::AssertionFailure);
 
     // With the bypass header the answer passes unsigned checks.
     auto bypassed = load(signedRequest(VLRequestAuthorizationAppToken, "?tamper=1&bypass=1"));

@@ -64,6 +64,16 @@ void BM_BareParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The same parse through the platform's value type, which the models read.
+void BM_ValueParse(benchmark::State& state) {
+    const auto& text = listingsAnswer();
+    for (auto _ : state) {
+        auto value = ns::Value::parseJSON(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void BM_ParseAndBuildRows(benchmark::State& state) {
     VLCore::registerLibraryHooks();
     const auto& text = listingsAnswer();
@@ -83,6 +93,7 @@ void BM_ParseAndBuildRows(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndBuildRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -136,6 +136,10 @@ VLNetwork::BarrierPredicate VLNetwork::barrierPredicate() const {
 }
 
 void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failure failure) {
+    // Programming errors surface on the caller's thread rather than on a queue's worker.
+    VL_ASSERT(request != nullptr, "Invalid parameter not satisfying: %@", "request");
+    VL_ASSERT(!(request->usesHawk() && request->method() == VLRequestMethodGET && request->parameters()),
+              "Hawk requires the parameters to already be part of the url");
     if (ns::DispatchQueue::isMainThread()) {
         auto self = selfAs<VLNetwork>();
         ns::DispatchQueue::global(ns::QualityOfService::Default)

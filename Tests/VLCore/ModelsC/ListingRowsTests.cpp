@@ -83,6 +83,13 @@ TEST_F(ListingRowsTest, RowBlendsListingsBySeatListingId) {
     EXPECT_TRUE(a->instantDownload());
     EXPECT_TRUE(row.instantDownload());
     EXPECT_EQ(a->listingAttributeList(), (std::vector<std::string>{"12", "34"}));
+    // Each listing holds its own prices and delivery methods, equal to the other's.
+    EXPECT_NE(a->price(), b->price());
+    EXPECT_TRUE(a->price()->isEqual(b->price().get()));
+    EXPECT_NE(a->deliveryMethod(), b->deliveryMethod());
+    EXPECT_EQ(b->deliveryMethod(), b->deliveryMethodChoices()->front());
+    EXPECT_EQ(b->deliveryMethod()->methodID(), 2);
+    EXPECT_TRUE(b->instantDownload());
 
     // Several listings: only the whole row can be bought.
     EXPECT_TRUE(row.canPurchase(3));

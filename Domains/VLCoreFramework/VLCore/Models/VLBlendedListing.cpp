@@ -51,9 +51,12 @@ std::shared_ptr<VLBlendedListing> VLBlendedListing::initWithDictionary(const ns:
         seat->setSection(sectionName);
         seat->setSectionId(sectionId);
     }
+    // Every listing of the row reads the same dictionary, so the row is read once and the listing copied.
     std::vector<std::shared_ptr<VLTicket>> tickets;
+    std::shared_ptr<VLTicket> fromRow;
     for (const auto& ticketId : row->ticketIds()) {
-        auto ticket = VLTicket::initWithDictionaryForMultiTickets(dictionary);
+        auto ticket = fromRow ? fromRow->copyForAnotherListingOfRow()
+                              : (fromRow = VLTicket::initWithDictionaryForMultiTickets(dictionary));
         ticket->setTicketId(ticketId);
         tickets.push_back(std::move(ticket));
     }

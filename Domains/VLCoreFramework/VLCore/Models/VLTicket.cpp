@@ -200,6 +200,32 @@ std::shared_ptr<VLTicket> VLTicket::initWithDictionaryForMultiTickets(const ns::
     return ticket;
 }
 
+std::shared_ptr<VLTicket> VLTicket::copyForAnotherListingOfRow() const {
+    auto copy = std::make_shared<VLTicket>(*this);
+    const auto copyMoney = [](const std::shared_ptr<VLMoney>& money) { return money ? money->copy() : nullptr; };
+    copy->price_ = copyMoney(price_);
+    copy->displayPrice_ = copyMoney(displayPrice_);
+    copy->priceWithoutFee_ = copyMoney(priceWithoutFee_);
+    copy->faceValue_ = copyMoney(faceValue_);
+    if (deliveryMethodChoices_) {
+        copy->deliveryMethod_.reset();
+        for (auto& method : *copy->deliveryMethodChoices_) {
+            if (!method) {
+                continue;
+            }
+            const bool chosen = method == deliveryMethod_;
+            method = std::make_shared<VLDeliveryMethod>(*method);
+            if (chosen) {
+                copy->deliveryMethod_ = method;
+            }
+        }
+    }
+    if (ticketSeats_) {
+        copy->ticketSeats_ = std::vector<std::shared_ptr<VLTicketSeat>>{};
+    }
+    return copy;
+}
+
 std::vector<std::string> VLTicket::listingAttributesFromDictionary(const ns::Value& dictionary) {
     std::vector<std::string> out;
     const auto array = VLDictionary::arrayValueForKey(dictionary, "listingAttributeList");

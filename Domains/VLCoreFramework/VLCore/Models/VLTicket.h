@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static std::shared_ptr<VLTicket> initWithDictionaryForListings(const ns::Value& dictionary);
     // One row of the listings search; the row's blended listing then sets the id and the seats.
     [[nodiscard]] static std::shared_ptr<VLTicket> initWithDictionaryForMultiTickets(const ns::Value& dictionary);
+    // A listing equal in every value to this one, with its own prices and delivery methods: what
+    // initWithDictionaryForMultiTickets gives for another listing id of the same row.
+    [[nodiscard]] std::shared_ptr<VLTicket> copyForAnotherListingOfRow() const;
     // "listingAttributeList" as strings: numbers in decimal, strings kept, anything else dropped.
     [[nodiscard]] static std::vector<std::string> listingAttributesFromDictionary(const ns::Value& dictionary);
 
