@@ -118,4 +118,10 @@ void BM_SignedGETOverheadRatio(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SignedGETOverheadRatio)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SignedGETOverheadRatio)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

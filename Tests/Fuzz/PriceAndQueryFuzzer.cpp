@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes, as text and as JSON, to the price, discount, location, search-query and regional
 // configuration readers: none of them may crash or throw on bad input.
 
+#include "FuzzSupport.h"
+
 #include "VLCore/Managers/VLI18nConfiguration.h"
 #include "VLCore/Models/VLCurrencyAmount.h"
 #include "VLCore/Models/VLDiscount.h"
@@ -10,28 +12,16 @@
 #include "VLCore/Models/VLTicketInfo.h"
 #include "VLCore/Search/VLEventSearchQuery.h"
 #include "VLCore/Search/VLSearchQuery.h"
-#include "VLCore/VLCoreLibrary.h"
-
-#include "VLUtilities/Core/VLLogger.h"
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
-#include "Foundation/IO/UserDefaults.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace {
-
-bool setUp() {
-    VLCore::registerLibraryHooks();
-    // Rule errors are expected by the thousand here; writing them would only slow the run.
-    ns::UserDefaults::standardUserDefaults()->setBool(true, VLLoggerErrorOffKey);
-    VLLogger::sharedInstance()->setWritesToStandardError(false);
-    return true;
-}
 
 void readAsJSON(const ns::Value& value) {
     const auto money = VLMoney::initWithDictionary(value);
@@ -75,7 +65,7 @@ void readAsJSON(const ns::Value& value) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = setUp();
+    static const bool ready = vlfuzz::setUp();
     (void)ready;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 

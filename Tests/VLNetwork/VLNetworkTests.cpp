@@ -355,7 +355,8 @@ TEST_F(VLNetworkTest, UnauthorisedAnswerOfTheApplicationHostSignsTheUserOut) {
     VLAccountSession::setLogoutHandler([&logouts] { ++logouts; });
     EXPECT_TRUE(load(echo(VLRequestAuthorizationUserToken, "/sandbox/fault/status/401"))->error);
     ASSERT_TRUE(waitFor([&] { return logouts.load() == 1; }));
-    EXPECT_TRUE(load(echo(VLRequestAuthorizationUserToken, "/sandbox/fault/status/401?from=/identity/bfe/native/login"))->error);
+    EXPECT_TRUE(load(echo(VLRequestAuthorizationUserToken, "/sandbox/fault/status/401?from=/identity/bfe/native/login"))
+                    ->error);
     EXPECT_TRUE(load(echo(VLRequestAuthorizationUserToken, "/sandbox/fault/status/403"))->error);
     ns::RunLoop::main().runPending();
     EXPECT_EQ(logouts.load(), 1);

@@ -6,27 +6,28 @@
 #include "VLCore/Models/VLCategory.h"
 #include "VLCore/Models/VLCurrency.h"
 #include "VLCore/Models/VLCurrencyAmount.h"
+#include "VLCore/Models/VLDeliveryMethod.h"
 #include "VLCore/Models/VLEvent.h"
 #include "VLCore/Models/VLEventDisplayAttributes.h"
 #include "VLCore/Models/VLFees.h"
+#include "VLCore/Models/VLFulfillmentMethod.h"
+#include "VLCore/Models/VLFulfillmentWindow.h"
 #include "VLCore/Models/VLGrouping.h"
 #include "VLCore/Models/VLImage.h"
+#include "VLCore/Models/VLLMSLocation.h"
 #include "VLCore/Models/VLLocationModel.h"
 #include "VLCore/Models/VLMobileAttributes.h"
 #include "VLCore/Models/VLMoney.h"
 #include "VLCore/Models/VLPerformer.h"
+#include "VLCore/Models/VLTicket.h"
 #include "VLCore/Models/VLTicketInfo.h"
+#include "VLCore/Models/VLTicketSeat.h"
+#include "VLCore/Models/VLTicketTrait.h"
 #include "VLCore/Models/VLVenue.h"
 #include "VLCore/Models/VLVenueConfiguration.h"
 #include "VLCore/Models/VLVenueMap.h"
 #include "VLCore/Models/VLVenueURL.h"
-#include "VLCore/Models/VLDeliveryMethod.h"
-#include "VLCore/Models/VLFulfillmentMethod.h"
-#include "VLCore/Models/VLFulfillmentWindow.h"
-#include "VLCore/Models/VLLMSLocation.h"
-#include "VLCore/Models/VLTicket.h"
-#include "VLCore/Models/VLTicketSeat.h"
-#include "VLCore/Models/VLTicketTrait.h"
+#include "VLCore/Managers/VLCacheManager.h"
 #include "VLCore/User/Credentials.h"
 
 #include "CoreLocation/Location.h"
@@ -69,6 +70,7 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
         KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
         KeyedUnarchiver::registerClass<Credentials>("Credentials");
+        VLCacheManager::load();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up hooks of the core library: registers its archived classes (under their design names and the
-// older names their archives may carry). Called by the process entry and by the test main; idempotent.
+// older names their archives may carry) and observes the log-out notice for the order caches. Called by
+// the process entry and by the test main; idempotent.
 
 namespace VLCore {
 

@@ -141,6 +141,12 @@ void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failur
     VL_ASSERT(!(request->usesHawk() && request->method() == VLRequestMethodGET && request->parameters()),
               "Hawk requires the parameters to already be part of the url");
     if (ns::DispatchQueue::isMainThread()) {
+        // Only a request that may wait at the barrier needs a thread of its own; any other goes on at once
+        // to its request queue, so a main-thread call still returns after one asynchronous dispatch.
+        if (!mayWaitAtBarrier(request)) {
+            continueMakeRequest(request, std::move(success), std::move(failure));
+            return;
+        }
         auto self = selfAs<VLNetwork>();
         ns::DispatchQueue::global(ns::QualityOfService::Default)
             ->async([self, request, success = std::move(success), failure = std::move(failure)]() mutable {
@@ -149,6 +155,15 @@ void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failur
         return;
     }
     makeRequest(request, std::move(success), std::move(failure), false);
+}
+
+bool VLNetwork::mayWaitAtBarrier(const VLRequestPtr& request) {
+    auto predicate = barrierPredicate();
+    if (!predicate || !predicate(request)) {
+        return false;
+    }
+    std::lock_guard lock(barrierCondition_);
+    return barrierShouldBlocking_.load();
 }
 
 void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failure failure, bool) {

@@ -144,6 +144,8 @@ private:
     };
 
     void setup();
+    // Selected by the barrier predicate while the barrier is closed.
+    bool mayWaitAtBarrier(const VLRequestPtr& request);
     void successStep(const std::shared_ptr<ns::URLSessionTask>& task, const VLRequestPtr& request,
                      const http::ResponseObject& response, const Success& success, const Failure& failure);
     void failureStep(const std::shared_ptr<ns::URLSessionTask>& task, const VLRequestPtr& request,

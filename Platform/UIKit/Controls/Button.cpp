@@ -5,8 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace ui {
+
+namespace {
+
+// Sets the value of `state`, or with none removes it, so that the state falls back to the normal one.
+template <class Map, class V> void storeForState(Map& map, ControlState state, V value) {
+    if (!value) {
+        map.erase(state);
+    } else if constexpr (std::is_same_v<V, typename Map::mapped_type>) {
+        map[state] = std::move(value);
+    } else {
+        map[state] = std::move(*value);
+    }
+}
+
+} // namespace
 
 Button::Button(ButtonType type) : Button(Rect::zero(), type) {}
 
@@ -48,11 +64,7 @@ template <class T> std::optional<T> Button::lookup(const PerState<T>& map, Contr
 }
 
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
-    if (title) {
-        titles_[state] = std::move(*title);
-    } else {
-        titles_.erase(state);
-    }
+    storeForState(titles_, state, std::move(title));
     updateContent();
 }
 
@@ -61,11 +73,7 @@ std::optional<std::string> Button::titleForState(ControlState state) const {
 }
 
 void Button::setAttributedTitle(std::optional<AttributedString> title, ControlState state) {
-    if (title) {
-        attributedTitles_[state] = std::move(*title);
-    } else {
-        attributedTitles_.erase(state);
-    }
+    storeForState(attributedTitles_, state, std::move(title));
     updateContent();
 }
 
@@ -74,11 +82,7 @@ std::optional<AttributedString> Button::attributedTitleForState(ControlState sta
 }
 
 void Button::setTitleColor(std::optional<Color> color, ControlState state) {
-    if (color) {
-        titleColors_[state] = *color;
-    } else {
-        titleColors_.erase(state);
-    }
+    storeForState(titleColors_, state, std::move(color));
     updateContent();
 }
 
@@ -87,11 +91,7 @@ std::optional<Color> Button::titleColorForState(ControlState state) const {
 }
 
 void Button::setImage(std::shared_ptr<Image> image, ControlState state) {
-    if (image) {
-        images_[state] = std::move(image);
-    } else {
-        images_.erase(state);
-    }
+    storeForState(images_, state, std::move(image));
     updateContent();
 }
 
@@ -100,11 +100,7 @@ std::shared_ptr<Image> Button::imageForState(ControlState state) const {
 }
 
 void Button::setBackgroundImage(std::shared_ptr<Image> image, ControlState state) {
-    if (image) {
-        backgroundImages_[state] = std::move(image);
-    } else {
-        backgroundImages_.erase(state);
-    }
+    storeForState(backgroundImages_, state, std::move(image));
     updateContent();
 }
 

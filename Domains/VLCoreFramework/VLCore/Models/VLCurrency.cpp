@@ -49,18 +49,29 @@ VLCurrency::VLCurrency(std::string currencyCode, unsigned long fractionDigits)
     decimalBehavior_.raiseOnDivideByZero = true;
 }
 
-unsigned long VLCurrency::fractionDigitsForCurrencyCode(const std::string& currencyCode) {
-    const auto entry = VLDictionary::dictionaryValueForKey(currencyConfig(), currencyCode);
-    if (!entry) {
-        return kDefaultFractionDigits;
-    }
-    const auto digits = VLDictionary::numberValueForKey(*entry, kFractionDigitsKey);
+namespace {
+unsigned long fractionDigitsOfConfig(const ns::Value& config) {
+    const auto digits = VLDictionary::numberValueForKey(config, kFractionDigitsKey);
     if (!digits) {
         return kDefaultFractionDigits;
     }
     const long long value = digits->integerValue();
     // A table entry outside what a currency can have is a broken table, not a currency.
     return value >= 0 && value <= 10 ? static_cast<unsigned long>(value) : kDefaultFractionDigits;
+}
+} // namespace
+
+std::optional<ns::Value> VLCurrency::currencyInfoForCode(const std::optional<std::string>& currencyCode) {
+    return currencyCode ? VLDictionary::dictionaryValueForKey(currencyConfig(), *currencyCode) : std::nullopt;
+}
+
+unsigned long VLCurrency::fractionDigitsForCurrencyCode(const std::string& currencyCode) {
+    return fractionDigitsOfConfig(currencyInfoForCode(currencyCode).value_or(ns::Value()));
+}
+
+std::shared_ptr<VLCurrency> VLCurrency::initWithCurrencyCode(const std::string& currencyCode,
+                                                             const ns::Value& currencyConfig) {
+    return std::make_shared<VLCurrency>(currencyCode, fractionDigitsOfConfig(currencyConfig));
 }
 
 std::shared_ptr<VLCurrency> VLCurrency::initWithCurrencyCode(const std::optional<std::string>& currencyCode) {
@@ -69,8 +80,7 @@ std::shared_ptr<VLCurrency> VLCurrency::initWithCurrencyCode(const std::optional
 }
 
 std::string VLCurrency::description() const {
-    return ns::format("<VLCurrency: %p> %@ (%lu fraction digits)", static_cast<const void*>(this), currencyCode_,
-                      fractionDigits_);
+    return ns::format("<%@: %p> %@", className(), static_cast<const void*>(this), currencyCode_);
 }
 
 bool VLCurrency::isEqual(const ns::Object* other) const {
@@ -92,6 +102,6 @@ std::shared_ptr<VLCurrency> VLCurrency::initWithCoder(ns::KeyedUnarchiver& coder
     if (!code) {
         return nullptr;
     }
-    // The table of this build decides, as for a currency made from its code.
-    return initWithCurrencyCode(code);
+    // The archived digits win: a currency read back keeps them even when this build's table lacks the code.
+    return initWithCurrencyCode(*code, coder.decodeValueForKey(kCurrencyConfigKey).value_or(ns::Value()));
 }

@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Decimal.h"
 #include "Foundation/Core/Object.h"
+#include "Foundation/Core/Value.h"
 #include "Foundation/IO/Coding.h"
 
 #include <memory>
@@ -22,6 +23,11 @@ public:
     // no "fractionDigits"). A missing code is a programming error.
     [[nodiscard]] static std::shared_ptr<VLCurrency>
     initWithCurrencyCode(const std::optional<std::string>& currencyCode);
+    // The currency of a code with its configuration object ("fractionDigits", 2 when absent).
+    [[nodiscard]] static std::shared_ptr<VLCurrency> initWithCurrencyCode(const std::string& currencyCode,
+                                                                          const ns::Value& currencyConfig);
+    // The table's configuration object of a code; none for a code the table lacks.
+    [[nodiscard]] static std::optional<ns::Value> currencyInfoForCode(const std::optional<std::string>& currencyCode);
     // Fraction digits of a code by the table (2 when unlisted).
     [[nodiscard]] static unsigned long fractionDigitsForCurrencyCode(const std::string& currencyCode);
 

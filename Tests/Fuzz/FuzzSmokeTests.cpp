@@ -1,0 +1,39 @@
+// Drives the fuzz target linked with this program over every core fixture and deterministic mutations of
+// them, so that builds without libFuzzer still run it. Which target it is comes from the link.
+
+#include "Fuzz/FuzzSupport.h"
+#include "Support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+void feed(const std::string& text) {
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+TEST(ModelFuzzSmokeTest, FixturesAndMutationsDoNotCrash) {
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(vltest::fixturePath("VLCore"))) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string text = vltest::readFixture("VLCore/" + entry.path().filename().string());
+        feed(text);
+        vlfuzz::forEachByteMutation(text, 150, feed);
+        ++fixtures;
+    }
+    EXPECT_GT(fixtures, 0);
+    for (const char* text : {"", "null", "[]", "{}", "\xff\xfe", "1e400", "{\"events\": [1, null, {}]}",
+                             "{\"listing\": [[], {\"seats\": [{}]}]}", "[[[[]]]]"}) {
+        feed(text);
+    }
+}
+
+} // namespace
