@@ -7,9 +7,11 @@
 
 namespace http {
 
-SessionManager::SessionManager(ns::URLSessionConfiguration configuration, std::optional<ns::URL> baseURL)
-    : session_(ns::URLSession::sessionWithConfiguration(std::move(configuration),
-                                                        ns::DispatchQueue::create("http.session-manager"))),
+SessionManager::SessionManager(ns::URLSessionConfiguration configuration, std::optional<ns::URL> baseURL,
+                               std::shared_ptr<ns::DispatchQueue> delegateQueue)
+    : session_(ns::URLSession::sessionWithConfiguration(
+          std::move(configuration),
+          delegateQueue ? std::move(delegateQueue) : ns::DispatchQueue::create("http.session-manager"))),
       baseURL_(std::move(baseURL)), requestSerializer_(RequestSerializer::serializer()),
       responseSerializer_(JSONResponseSerializer::serializer()) {}
 

@@ -34,9 +34,10 @@ public:
                                           const ns::ErrorPtr& error)>;
     using BodyBlock = std::function<void(MultipartFormData&)>;
 
+    // `delegateQueue`: where the session completes its tasks (a serial queue of its own unless given).
     explicit SessionManager(
         ns::URLSessionConfiguration configuration = ns::URLSessionConfiguration::defaultSessionConfiguration(),
-        std::optional<ns::URL> baseURL = std::nullopt);
+        std::optional<ns::URL> baseURL = std::nullopt, std::shared_ptr<ns::DispatchQueue> delegateQueue = nullptr);
     ~SessionManager() override;
 
     [[nodiscard]] const std::shared_ptr<ns::URLSession>& session() const { return session_; }

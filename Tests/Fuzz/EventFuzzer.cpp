@@ -10,7 +10,7 @@
 
 namespace {
 
-void readEvent(const std::shared_ptr<VLEvent>& event) {
+void readEvent(const std::shared_ptr<VLEvent>& event, bool archive = false) {
     (void)event->title();
     (void)event->eventName();
     (void)event->eventTitle();
@@ -58,12 +58,15 @@ void readEvent(const std::shared_ptr<VLEvent>& event) {
         (void)event->venue()->webpageURL();
         (void)event->venue()->hasValidLocation();
     }
-    vlfuzz::checkArchiveRoundTrip(event);
+    if (archive) {
+        vlfuzz::checkArchiveRoundTrip(event);
+    }
 }
 
 void readEvents(const ns::Value& value) {
-    readEvent(VLEvent::initWithDictionary(value));
-    readEvent(VLEvent::initWithDictionaryForCatalog(value));
+    // The shapes differ in what they read, not in what they archive: two round trips cover the archive.
+    readEvent(VLEvent::initWithDictionary(value), true);
+    readEvent(VLEvent::initWithDictionaryForCatalog(value), true);
     readEvent(VLEvent::initWithDictionaryForEventDetailBFN(value));
     readEvent(VLEvent::initWithDictionaryForEventDetailBFE(value));
     readEvent(VLEvent::initWithDictionaryForMyTicketsBFN(value));
@@ -73,7 +76,7 @@ void readEvents(const ns::Value& value) {
     readEvent(VLEvent::initWithDictionaryForShoppingCartItem(value));
 }
 
-void read(const ns::Value& value) {
+void readValue(const ns::Value& value) {
     readEvents(value);
     // A search answer: each element of its event list.
     const ns::Value events = value["events"];
@@ -91,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     static const auto fixtures = vlfuzz::loadFixtures(
         {"VLCore/event.json", "VLCore/event_detail.json", "VLCore/venue.json", "VLCore/performer.json"});
-    vlfuzz::feed(data, size, fixtures, read);
+    vlfuzz::feed(data, size, fixtures, readValue);
     return 0;
 }

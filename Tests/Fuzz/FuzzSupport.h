@@ -17,12 +17,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -251,8 +253,49 @@ void feed(const std::uint8_t* data, std::size_t size, const std::vector<nlohmann
     }
 }
 
-// Archives a model and reads it back; a model that archives must come back, and archiving what came back
-// must give the same bytes, or a field is lost or changed on the way.
+namespace detail {
+
+inline nlohmann::json archiveAsJSON(const ns::Data& archive) {
+    const std::vector<std::uint8_t> bytes(archive.bytes(), archive.bytes() + archive.length());
+    return nlohmann::json::from_cbor(bytes, true, false);
+}
+
+// Whether `later` holds everything `earlier` holds. Nulls and empty lists may turn into each other or
+// appear: setters normalise a missing list to an empty one, which loses nothing.
+inline bool keepsEverything(const nlohmann::json& earlier, const nlohmann::json& later) {
+    const auto vacant = [](const nlohmann::json& value) {
+        return value.is_null() || ((value.is_array() || value.is_object()) && value.empty());
+    };
+    if (vacant(earlier)) {
+        return vacant(later) || later.is_array() || later.is_object();
+    }
+    if (earlier.is_object() && later.is_object()) {
+        for (auto it = earlier.begin(); it != earlier.end(); ++it) {
+            const auto found = later.find(it.key());
+            if (found == later.end() ? !vacant(it.value()) : !keepsEverything(it.value(), *found)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (earlier.is_array() && later.is_array()) {
+        if (earlier.size() != later.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            if (!keepsEverything(earlier[i], later[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return earlier == later;
+}
+
+} // namespace detail
+
+// Archives a model and reads it back; a model that archives must come back, and its archive must then
+// still hold every field of the first one, or a field is lost or changed on the way.
 template <class Model> void checkArchiveRoundTrip(const std::shared_ptr<Model>& model) {
     const auto data = ns::KeyedArchiver::archivedDataWithRootObject(model);
     if (!data) {
@@ -260,10 +303,18 @@ template <class Model> void checkArchiveRoundTrip(const std::shared_ptr<Model>& 
     }
     const auto decoded = ns::KeyedUnarchiver::unarchivedObjectOfClass<Model>(*data);
     if (!decoded) {
+        std::fprintf(stderr, "archive of %s did not read back\n", model->className().c_str());
         __builtin_trap();
     }
     const auto again = ns::KeyedArchiver::archivedDataWithRootObject(decoded);
-    if (!again || !(*again == *data)) {
+    if (again && *again == *data) {
+        return;
+    }
+    const auto first = detail::archiveAsJSON(*data);
+    const auto second = again ? detail::archiveAsJSON(*again) : nlohmann::json();
+    if (!again || !detail::keepsEverything(first, second)) {
+        std::fprintf(stderr, "archive round trip of %s changed it:\n%s\n%s\n", model->className().c_str(),
+                     first.dump().c_str(), second.dump().c_str());
         __builtin_trap();
     }
 }

@@ -37,7 +37,7 @@ void readPerformer(const std::shared_ptr<VLPerformer>& performer) {
     vlfuzz::checkArchiveRoundTrip(performer);
 }
 
-void read(const ns::Value& value) {
+void readValue(const ns::Value& value) {
     readPerformer(VLPerformer::initWithDictionary(value));
     readPerformer(VLPerformer::initWithDictionaryForSuggestion(value));
     readPerformer(VLPerformer::initWithDictionaryForRecommendations(value));
@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = vlfuzz::setUp();
     (void)ready;
     static const auto fixtures = vlfuzz::loadFixtures({"VLCore/performer.json", "VLCore/event.json"});
-    vlfuzz::feed(data, size, fixtures, read);
+    vlfuzz::feed(data, size, fixtures, readValue);
     return 0;
 }

@@ -27,7 +27,7 @@ void readVenue(const std::shared_ptr<VLVenue>& venue) {
     vlfuzz::checkArchiveRoundTrip(venue);
 }
 
-void read(const ns::Value& value) {
+void readValue(const ns::Value& value) {
     readVenue(VLVenue::initWithDictionary(value));
     readVenue(VLVenue::initWithDictionaryForEventRecommendations(value));
     readVenue(VLVenue::initWithDictionaryForShoppingCartItem(value));
@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = vlfuzz::setUp();
     (void)ready;
     static const auto fixtures = vlfuzz::loadFixtures({"VLCore/venue.json", "VLCore/event.json"});
-    vlfuzz::feed(data, size, fixtures, read);
+    vlfuzz::feed(data, size, fixtures, readValue);
     return 0;
 }

@@ -275,11 +275,15 @@ TEST_F(VLNetworkTest, BotProtectionHeadersOnlyOnProtectedPaths) {
 }
 
 TEST_F(VLNetworkTest, SignedRequestLeavesNoSecretInTheLogs) {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    const auto sink = VLLogger::sharedInstance()->addSink([&](unsigned long, const std::string& line) {
-        std::lock_guard lock(mutex);
-        lines.push_back(line);
+    // Heap state: a line being written while the sink is removed must not touch this test's stack.
+    struct Captured {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    auto captured = std::make_shared<Captured>();
+    const auto sink = VLLogger::sharedInstance()->addSink([captured](unsigned long, const std::string& line) {
+        std::lock_guard lock(captured->mutex);
+        captured->lines.push_back(line);
     });
     diag::LogCapture capture;
     signIn("user-secret-token-9f2");
@@ -297,7 +301,11 @@ TEST_F(VLNetworkTest, SignedRequestLeavesNoSecretInTheLogs) {
     EXPECT_TRUE(load(rejected)->error);
     VLLogger::sharedInstance()->removeSink(sink);
 
-    std::lock_guard lock(mutex);
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(captured->mutex);
+        lines = captured->lines;
+    }
     ASSERT_FALSE(lines.empty());
     for (const auto& record : capture.records()) {
         lines.push_back(record.message);

@@ -487,10 +487,18 @@ bool Value::contains(std::string_view key) const {
 }
 
 std::optional<Value> Value::find(std::string_view key) const {
-    if (!contains(key)) {
+    // One lookup: model initialisers call this for every key they read.
+    if (!node_ || !node_->is_object()) {
         return std::nullopt;
     }
-    return (*this)[key];
+    auto it = node_->find(key);
+    if (it == node_->end()) {
+        return std::nullopt;
+    }
+    if (it->is_null()) {
+        return Value();
+    }
+    return Value(std::shared_ptr<const Json>(node_, &*it));
 }
 
 std::vector<std::string> Value::keys() const {

@@ -358,3 +358,29 @@ TEST_F(TicketTest, ArchiveRoundTripRunsTheSetters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TicketTest, OddInputNeverStopsTheShapes) {
+    for (const char* text : {"null", "7", R"(["x"])",
+                             R"({"quantity": "abc", "splitQuantity": -3, "splitVector": 5, "splitOption": 7,
+                                 "deliveryTypeList": {"a": 1}, "deliveryMethods": {"id": 2}, "products": [{"seat": 5}],
+                                 "buyerSeesPerProduct": [1], "ticketTraits": [{"type": 5}], "inhandDate": "soon",
+                                 "quantityRemain": "x", "valuePercentage": 1e300})",
+                             R"({"ticketSplit": "2", "splitOption": "2", "deliveryMethodList": [null, {"id": "2"}],
+                                 "listingAttributeList": [true, 1.5, null], "price": {"amount": "12.30"}})"}) {
+        SCOPED_TRACE(text);
+        for (const auto& ticket : {VLTicket::initWithDictionaryForListings(json(text)),
+                                   VLTicket::initWithDictionaryForMultiTickets(json(text))}) {
+            ASSERT_TRUE(ticket);
+            (void)ticket->quantitiesAvailable();
+            (void)ticket->row();
+            (void)ticket->seatNumbers();
+            (void)ticket->description();
+            (void)ticket->localizedFaceValueInfoForCountryCode("US", std::nullopt);
+            EXPECT_TRUE(roundTrip(ticket));
+        }
+    }
+}
+
+} // namespace

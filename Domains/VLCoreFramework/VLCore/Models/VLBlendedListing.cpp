@@ -35,15 +35,15 @@ std::shared_ptr<VLBlendedListing> VLBlendedListing::initWithDictionary(const ns:
     if (!dictionary.isObject()) {
         return row;
     }
-    row->multipleListing_ = boolValueForKeyPath(dictionary, "multipleListing");
-    row->valuePercentage_ = integerValueForKeyPath(dictionary, "valuePercentage");
-    row->personalizedRank_ = numberValueForKeyPath(dictionary, "pRankPct");
+    row->multipleListing_ = boolValueForKey(dictionary, "multipleListing");
+    row->valuePercentage_ = integerValueForKey(dictionary, "valuePercentage");
+    row->personalizedRank_ = numberValueForKey(dictionary, "pRankPct");
     row->listingAttributeCategoryList_ =
         parseArrayDataToArrayOfString(arrayValueForKey(dictionary, "listingAttributeCategoryList"));
     row->listingAttributeList_ = parseArrayDataToArrayOfString(arrayValueForKey(dictionary, "listingAttributeList"));
-    row->isGA_ = boolValueForKeyPath(dictionary, "isGA");
-    row->isDirtyTicket_ = boolValueForKeyPath(dictionary, "dirtyTicketInd");
-    row->sellerOwnInd_ = boolValueForKeyPath(dictionary, "sellerOwnInd");
+    row->isGA_ = boolValueForKey(dictionary, "isGA");
+    row->isDirtyTicket_ = boolValueForKey(dictionary, "dirtyTicketInd");
+    row->sellerOwnInd_ = boolValueForKey(dictionary, "sellerOwnInd");
     row->seats_ = parseSeatsFromArray(arrayValueForKey(dictionary, "seats"));
     const auto sectionName = stringValueForKey(dictionary, "sectionName");
     const auto sectionId = stringValueForKey(dictionary, "sectionId");

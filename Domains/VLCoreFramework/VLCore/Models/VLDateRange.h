@@ -36,6 +36,27 @@ public:
     // Same start and end (the display text is not copied and takes no part in equality).
     [[nodiscard]] virtual std::shared_ptr<VLDateRange> copy() const;
 
+    // --- Preset ranges of the date filter, worked out in the Gregorian calendar in UTC (VLDateRange+Presets) ---
+    // The weekend around or after a date: the day before it from 00:00:00 to its last day at 23:59:59.
+    struct ThisWeekend {
+        ThisWeekend(const ns::Date& date, ns::Calendar calendar = ns::Calendar(ns::NSCalendarIdentifierGregorian));
+        [[nodiscard]] std::shared_ptr<VLDateRange> asDateRange() const;
+        ns::Calendar calendar;
+        ns::Date originalDate;
+    };
+    // The calendar month of a date, from its first day 00:00:00 to its last day 23:59:59.
+    struct ThisMonth {
+        ThisMonth(const ns::Date& date, ns::Calendar calendar = ns::Calendar(ns::NSCalendarIdentifierGregorian));
+        [[nodiscard]] std::shared_ptr<VLDateRange> asDateRange() const;
+        ns::Calendar calendar;
+        ns::Date originalDate;
+    };
+    [[nodiscard]] static ns::TimeZone utcTimeZone();
+    [[nodiscard]] static std::shared_ptr<VLDateRange> allDates();
+    [[nodiscard]] static std::shared_ptr<VLDateRange> today();
+    [[nodiscard]] static std::shared_ptr<VLDateRange> thisWeekend();
+    [[nodiscard]] static std::shared_ptr<VLDateRange> thisMonth();
+
     [[nodiscard]] std::string className() const override { return "VLDateRange"; }
     [[nodiscard]] std::string description() const override;
     using ns::Object::isEqual;

@@ -67,8 +67,8 @@ std::shared_ptr<VLDeliveryMethod> VLDeliveryMethod::initWithDictionary(const ns:
     if (!dictionary.isObject()) {
         return method;
     }
-    method->methodID_ = integerValueForKeyPath(dictionary, "id");
-    method->typeID_ = integerValueForKeyPath(dictionary, "deliveryTypeId");
+    method->methodID_ = integerValueForKey(dictionary, "id");
+    method->typeID_ = integerValueForKey(dictionary, "deliveryTypeId");
     method->name_ = stringValueForKey(dictionary, "name");
     if (const auto raw = dictionary.find("estimatedDeliveryTime")) {
         if (raw->isNumber() || raw->isBool()) {
@@ -100,8 +100,8 @@ bool VLDeliveryMethod::ingestVelbrinDeliveryMethod(const ns::Value& dictionary) 
     if (!dictionary.isObject()) {
         return true;
     }
-    methodID_ = integerValueForKeyPath(dictionary, "id");
-    typeID_ = integerValueForKeyPath(dictionary, "deliveryTypeId");
+    methodID_ = integerValueForKey(dictionary, "id");
+    typeID_ = integerValueForKey(dictionary, "deliveryTypeId");
     amount_ = doubleValueForKeyPath(dictionary, "deliveryPrice.amount");
     name_ = stringValueForKeyPath(dictionary, "name");
     if (const auto raw = dictionary.find("estimatedDeliveryTime")) {
@@ -122,7 +122,7 @@ VLDeliveryMethod::initWithDictionaryForEstimatedDeliveryDate(const ns::Value& di
     if (!dictionary.isObject()) {
         return method;
     }
-    method->methodID_ = integerValueForKeyPath(dictionary, "deliveryMethodId");
+    method->methodID_ = integerValueForKey(dictionary, "deliveryMethodId");
     method->date_ =
         VLDateHelpers::dateFromDateTimeStringNoTimezone(stringValueForKey(dictionary, "estimatedDeliveryDateTime"));
     method->iconKey_ = stringValueForKey(dictionary, "iconKey");
@@ -136,7 +136,7 @@ std::shared_ptr<VLDeliveryMethod> VLDeliveryMethod::initWithDictionaryForEventFi
         return method;
     }
     method->name_ = stringValueForKey(dictionary, "deliveryMethodDisplayName");
-    method->typeID_ = integerValueForKeyPath(dictionary, "deliveryTypeId");
+    method->typeID_ = integerValueForKey(dictionary, "deliveryTypeId");
     method->iconKey_ = stringValueForKey(dictionary, "iconKey");
     return method;
 }

@@ -154,15 +154,15 @@ std::shared_ptr<VLTicket> VLTicket::initWithDictionaryForMultiTickets(const ns::
     // The seats are attached later by the row, so the quantity taken from them here is 0.
     ticket->setQuantity(0);
     ticket->ticketSeats_ = std::vector<std::shared_ptr<VLTicketSeat>>{};
-    ticket->isGeneralAdmission_ = boolValueForKeyPath(dictionary, "isGA");
+    ticket->isGeneralAdmission_ = boolValueForKey(dictionary, "isGA");
     ticket->setSellerSectionName(stringValueForKey(dictionary, "sellerSectionName"));
     ticket->setSectionName(stringValueForKey(dictionary, "sectionName"));
     ticket->sectionId_ = stringValueForKey(dictionary, "sectionId");
     ticket->eventId_ = stringValueForKey(dictionary, "eventId");
     ticket->sellerComments_ = stringValueForKey(dictionary, "sellerComments");
     ticket->ticketClass_ = stringValueForKey(dictionary, "ticketClass");
-    ticket->setSplit(static_cast<unsigned long long>(integerValueForKeyPath(dictionary, "ticketSplit")));
-    ticket->splitOption_ = integerValueForKeyPath(dictionary, "splitOption");
+    ticket->setSplit(static_cast<unsigned long long>(integerValueForKey(dictionary, "ticketSplit")));
+    ticket->splitOption_ = integerValueForKey(dictionary, "splitOption");
     const auto typeList = arrayValueForKey(dictionary, "deliveryTypeList");
     ticket->setDeliveryTypeList(typeList ? std::optional(typeList->elements()) : std::nullopt);
     ticket->listingAttributeList_ = listingAttributesFromDictionary(dictionary);
@@ -172,8 +172,8 @@ std::shared_ptr<VLTicket> VLTicket::initWithDictionaryForMultiTickets(const ns::
         ticket->setDeliveryMethodChoices(methods);
     }
     ticket->businessGuid_ = stringValueForKey(dictionary, "businessGuid");
-    ticket->isDirtyTicket_ = boolValueForKeyPath(dictionary, "dirtyTicketInd");
-    ticket->setValuePercentage(static_cast<unsigned long long>(integerValueForKeyPath(dictionary, "valuePercentage")));
+    ticket->isDirtyTicket_ = boolValueForKey(dictionary, "dirtyTicketInd");
+    ticket->setValuePercentage(static_cast<unsigned long long>(integerValueForKey(dictionary, "valuePercentage")));
     if (const auto categories = arrayValueForKey(dictionary, "listingAttributeCategoryList")) {
         std::vector<std::string> list;
         for (const auto& element : categories->elements()) {

@@ -39,7 +39,7 @@ std::shared_ptr<VLTicketSeat> VLTicketSeat::initWithDictionary(const ns::Value& 
     seat->section_ = stringValueForKey(dictionary, "primarySection");
     seat->row_ = stringValueForKey(dictionary, "row");
     seat->type_ = stringValueForKey(dictionary, "type");
-    seat->isGASeat_ = boolValueForKeyPath(dictionary, "GA") || boolValueForKeyPath(dictionary, "isGA");
+    seat->isGASeat_ = boolValueForKey(dictionary, "GA") || boolValueForKey(dictionary, "isGA");
     seat->eventDate_ = VLDateHelpers::dateFromDateTimeStringNoTimezone(stringValueForKey(dictionary, "eventDateUTC"));
     if (const auto faceValue = dictionaryValueForKey(dictionary, "faceValue")) {
         seat->faceValue_ = VLMoney::initWithDictionary(*faceValue);
