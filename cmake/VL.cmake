@@ -11,8 +11,9 @@ if(VL_SANITIZE)
     target_link_options(vl_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(VL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # Coverage feedback for libFuzzer in every library the fuzz targets link.
-    target_compile_options(vl_options INTERFACE -fsanitize=fuzzer-no-link)
+    # Coverage feedback for libFuzzer in every library the fuzz targets link; -O1 because unoptimised JSON
+    # and archive code under the sanitizers runs a few inputs a second, too few for a bounded run.
+    target_compile_options(vl_options INTERFACE -fsanitize=fuzzer-no-link -O1)
 endif()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt, in name order.

@@ -1,8 +1,12 @@
 #include "VLUtilities/Core/VLCountryAddressManager.h"
+#include "VLUtilities/Core/VLFirebaseManager.h"
 #include "VLUtilities/Core/VLPhoneFormat.h"
 #include "VLUtilities/Core/VLPhoneUtilities.h"
 
 #include "UtilitiesTestSupport.h"
+
+#include "Foundation/IO/FileManager.h"
+#include "Foundation/Dispatch/RunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +82,43 @@ TEST_F(VLCountryAddressTest, PostalCodesAreShownAndCheckedInTheCountrysForm) {
               "12345-6789");
 }
 
-TEST_F(VLCountryAddressTest, RemoteRulesSayTheyAreUnavailable) {
-    ns::ErrorPtr received;
-    VLCountryAddressManager::sharedManager()->loadAddressFileFromFirebaseWithVersion(
-        "v3", [&](ns::ErrorPtr error) { received = error; });
-    ASSERT_TRUE(received);
-    EXPECT_EQ(received->code(), VLCountryAddressErrorRemoteUnavailable);
+TEST_F(VLCountryAddressTest, NewerRulesComeFromCloudStorageOrSayWhyNot) {
+    VLFirebaseManager::resetSharedInstanceForTesting();
+    VLCountryAddressManager::resetSharedInstanceForTesting();
+    auto manager = VLCountryAddressManager::sharedManager();
+    auto load = [&](std::string_view version) {
+        auto result = std::make_shared<std::optional<ns::ErrorPtr>>();
+        manager->loadAddressFileFromFirebaseWithVersion(version, [result](ns::ErrorPtr error) { *result = error; });
+        EXPECT_TRUE(ns::RunLoop::main().runUntil([result] { return result->has_value(); }, 10.0));
+        return result->value_or(nullptr);
+    };
+    // No storage set up: the shipped rules stay and the error says why.
+    auto error = load("v3");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), VLCountryAddressErrorRemoteUnavailable);
+    EXPECT_EQ(error->underlyingError()->code(), VLFirebaseErrorNotConfigured);
+
+    const std::string root = std::string(std::getenv("VELBRIN_HOME")) + "/bucket";
+    auto files = ns::FileManager::defaultManager();
+    ASSERT_TRUE(files->createFileAtPath(root + "/" + VLCountryAddressManager::addressStoragePath("bad"),
+                                        ns::Data::fromString(R"({"countries": ["JP"]})")));
+    ASSERT_TRUE(files->createFileAtPath(
+        root + "/" + VLCountryAddressManager::addressStoragePath("v3"),
+        ns::Data::fromString(R"({"countries": [{"countryCode": "JP"}, {"countryCode": "US"}]})")));
+    VLFirebaseManager::initializeStorageWithURLString("file://" + root);
+
+    for (const char* version : {"bad", "v9"}) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(error = load(version));
+        EXPECT_EQ(error->code(), std::string(version) == "bad" ? VLCountryAddressErrorMalformedRules
+                                                               : VLCountryAddressErrorRemoteUnavailable);
+        EXPECT_TRUE(manager->countryAddressWithCountryCode("GB"));
+    }
+    EXPECT_FALSE(load("v3"));
+    EXPECT_EQ(manager->availableCountries(), (std::vector<std::string>{"JP", "US"}));
+    EXPECT_FALSE(manager->countryAddressWithCountryCode("GB"));
+    VLFirebaseManager::resetSharedInstanceForTesting();
+    VLCountryAddressManager::resetSharedInstanceForTesting();
 }
 
 TEST_F(VLCountryAddressTest, PhoneNumbersOfUSGBAndDE) {

@@ -1,5 +1,6 @@
 #include "VLCore/VLCoreLibrary.h"
 
+#include "VLCore/Managers/VLCacheManager.h"
 #include "VLCore/Models/VLAddress.h"
 #include "VLCore/Models/VLAncestors.h"
 #include "VLCore/Models/VLBiography.h"
@@ -18,6 +19,7 @@
 #include "VLCore/Models/VLLocationModel.h"
 #include "VLCore/Models/VLMobileAttributes.h"
 #include "VLCore/Models/VLMoney.h"
+#include "VLCore/Models/VLPartnerConfig.h"
 #include "VLCore/Models/VLPerformer.h"
 #include "VLCore/Models/VLTicket.h"
 #include "VLCore/Models/VLTicketInfo.h"
@@ -27,7 +29,6 @@
 #include "VLCore/Models/VLVenueConfiguration.h"
 #include "VLCore/Models/VLVenueMap.h"
 #include "VLCore/Models/VLVenueURL.h"
-#include "VLCore/Managers/VLCacheManager.h"
 #include "VLCore/User/Credentials.h"
 
 #include "CoreLocation/Location.h"
@@ -70,6 +71,7 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
         KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
         KeyedUnarchiver::registerClass<Credentials>("Credentials");
+        KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
         VLCacheManager::load();
     });
 }

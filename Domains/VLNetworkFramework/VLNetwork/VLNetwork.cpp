@@ -92,8 +92,8 @@ void VLNetwork::setup() {
     for (const auto kind : kKinds) {
         // The default configuration: the shared URL cache, TLS verified (with the extra authority and
         // connect-to rules of the environment), no pinning.
-        auto manager =
-            std::make_shared<http::SessionManager>(ns::URLSessionConfiguration::defaultSessionConfiguration());
+        auto manager = std::make_shared<http::SessionManager>(
+            ns::URLSessionConfiguration::defaultSessionConfiguration(), std::nullopt, responsesQueue_);
         manager->setResponseSerializer(responseSerializerOfKind(kind));
         manager->setCompletionQueue(responsesQueue_);
         // Cached copies are marked so that the success step skips the Hawk check for them.
@@ -233,14 +233,13 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     auto task = manager->dataTaskWithRequest(
         *urlRequest, [self, holder, request, success = std::move(success), failure = std::move(failure)](
                          const ns::HTTPURLResponsePtr&, const http::ResponseObject& object, const ns::ErrorPtr& error) {
+            // The session completes on the responses queue already.
             auto task = holder->lock();
-            self->responsesQueue_->async([self, task, request, object, error, success, failure] {
-                if (error) {
-                    self->failureStep(task, request, error, success, failure);
-                } else {
-                    self->successStep(task, request, object, success, failure);
-                }
-            });
+            if (error) {
+                self->failureStep(task, request, error, success, failure);
+            } else {
+                self->successStep(task, request, object, success, failure);
+            }
         });
     *holder = task;
     request->setTask(task);

@@ -407,3 +407,10 @@ void TextMeasure::clearCaches() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:libX11.so\nleak:SDL_\n";
 }
+
+// Pango hands fontconfig work (initialisation, font matching) to its own worker threads and takes the
+// results back through GLib's futex-based locks, which the thread sanitizer cannot see; every call of ours
+// is under the engine's mutex, so reports inside these libraries are not ours to fix.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\nrace:libpangoft2-1.0.so\nrace:libpango-1.0.so\n";
+}

@@ -1,11 +1,19 @@
 #include "UIKit/Core/Responder.h"
 
+#include "UIKit/Controllers/Keyboard.h"
+
 namespace ui {
 
 namespace {
 std::weak_ptr<Responder>& firstResponderSlot() {
     static std::weak_ptr<Responder> slot;
     return slot;
+}
+
+// Set while the focus passes from one responder to another, so the keyboard does not drop in between.
+bool& focusMoving() {
+    static bool moving = false;
+    return moving;
 }
 } // namespace
 
@@ -25,12 +33,25 @@ bool Responder::becomeFirstResponder() {
         return false;
     }
     if (auto current = currentFirstResponder()) {
-        if (!current->canResignFirstResponder() || !current->resignFirstResponder()) {
+        if (!current->canResignFirstResponder()) {
+            return false;
+        }
+        focusMoving() = true;
+        const bool resigned = current->resignFirstResponder();
+        focusMoving() = false;
+        if (!resigned) {
+            if (!currentFirstResponder()) {
+                Keyboard::firstResponderDidChange(nullptr);
+            }
             return false;
         }
     }
-    firstResponderSlot() = selfAs<Responder>();
+    auto self = selfAs<Responder>();
+    firstResponderSlot() = self;
     didBecomeFirstResponder();
+    if (isFirstResponder()) {
+        Keyboard::firstResponderDidChange(self);
+    }
     return true;
 }
 
@@ -43,6 +64,9 @@ bool Responder::resignFirstResponder() {
     }
     firstResponderSlot().reset();
     didResignFirstResponder();
+    if (!focusMoving()) {
+        Keyboard::firstResponderDidChange(currentFirstResponder());
+    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "RegionalTestSupport.h"
 
 #include "VLCore/Managers/VLI18nConfiguration.h"
+#include "VLCore/Models/VLPartnerConfig.h"
 
 #include "VLUtilities/Core/VLStringsManager.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/IO/KeyedArchiver.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/Locale/DateFormatter.h"
 
 #include <functional>
@@ -255,6 +258,26 @@ TEST_F(ConfigurationRecordTest, DerivedOperations) {
     EXPECT_FALSE(config->shouldRedirectToPrimaryWeb("13", "1.0"));
     EXPECT_FALSE(config->shouldRedirectToSecondaryWeb("CN", "1.0"));
     EXPECT_TRUE(record(R"({"VLUtilities": {"siteId": "2"}})")->isUKSite());
+}
+
+TEST_F(ConfigurationRecordTest, PartnerConfigLogosAndArchive) {
+    const auto config = VLPartnerConfig::initWithDictionary(json(R"({"baseURL": "img.example", "name": "club",
+        "primaryHeaderLogo": "crest", "alternateRectangleLogo": "", "primaryColor": "#3FA9FF", "secondaryLogoL": "l"})"));
+    ASSERT_TRUE(config->leagueLogoURL());
+    EXPECT_EQ(config->leagueLogoURL()->absoluteString(), "https://img.example/club/crest.png");
+    EXPECT_FALSE(config->alternateRectangleLogoURL());
+    EXPECT_FALSE(config->fontColor());
+
+    const auto data = ns::KeyedArchiver::archivedDataWithRootObject(config);
+    ASSERT_TRUE(data);
+    const auto back = ns::KeyedUnarchiver::unarchivedObjectOfClass<VLPartnerConfig>(*data);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->primaryHeaderLogo(), "crest");
+    EXPECT_EQ(back->secondaryLogoL(), "l");
+    ASSERT_TRUE(back->primaryColor());
+    EXPECT_EQ(back->primaryColor()->hexString(), config->primaryColor()->hexString());
+    EXPECT_FALSE(back->secondaryColor());
+    EXPECT_EQ(back->leagueLogoURL()->absoluteString(), "https://img.example/club/crest.png");
 }
 
 } // namespace

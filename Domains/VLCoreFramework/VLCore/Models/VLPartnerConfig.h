@@ -3,6 +3,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "Foundation/Core/Value.h"
+#include "Foundation/IO/Coding.h"
 #include "Foundation/IO/URL.h"
 #include "UIKit/Core/Color.h"
 
@@ -10,7 +11,11 @@
 #include <optional>
 #include <string>
 
-class VLPartnerConfig : public ns::Object {
+namespace ns {
+class KeyedUnarchiver;
+}
+
+class VLPartnerConfig : public ns::Object, public ns::Coding {
 public:
     VLPartnerConfig() = default;
     // Never fails; colours are made only from the hex texts that are present.
@@ -29,10 +34,24 @@ public:
     [[nodiscard]] const std::optional<std::string>& alternateRectangleLogo() const { return alternateRectangleLogo_; }
     [[nodiscard]] const std::optional<std::string>& primaryHeaderLogo() const { return primaryHeaderLogo_; }
 
-    // "https://<baseURL>/<name>/<alternateLogo>.png"; none when the base URL or the logo is empty.
-    [[nodiscard]] std::optional<ns::URL> alternateSquareLogoURL() const;
+    // "https://<baseURL>/<name>/<file>.png"; none when the base URL or the file name is missing or empty.
+    [[nodiscard]] std::optional<ns::URL> urlWithFilename(const std::optional<std::string>& filename) const;
+    [[nodiscard]] std::optional<ns::URL> primaryLogoURL() const { return urlWithFilename(primaryLogo_); }
+    [[nodiscard]] std::optional<ns::URL> secondaryLogoLeftURL() const { return urlWithFilename(secondaryLogoL_); }
+    [[nodiscard]] std::optional<ns::URL> secondaryLogoRightURL() const { return urlWithFilename(secondaryLogoR_); }
+    [[nodiscard]] std::optional<ns::URL> alternateSquareLogoURL() const { return urlWithFilename(alternateLogo_); }
+    [[nodiscard]] std::optional<ns::URL> alternateRectangleLogoURL() const {
+        return urlWithFilename(alternateRectangleLogo_);
+    }
+    [[nodiscard]] std::optional<ns::URL> leagueLogoURL() const { return urlWithFilename(primaryHeaderLogo_); }
+
+    // Every field under its JSON key; colours as their RGBA components.
+    void encodeWithCoder(ns::KeyedArchiver& coder) const override;
+    [[nodiscard]] static std::shared_ptr<VLPartnerConfig> initWithCoder(ns::KeyedUnarchiver& coder);
+    [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
     [[nodiscard]] std::string className() const override { return "VLPartnerConfig"; }
+    [[nodiscard]] std::string description() const override;
 
 private:
     std::optional<std::string> baseURL_;
