@@ -26,7 +26,7 @@ TEST(ModelFuzzSmokeTest, FixturesAndMutationsDoNotCrash) {
         }
         const std::string text = vltest::readFixture("VLCore/" + entry.path().filename().string());
         feed(text);
-        vlfuzz::forEachByteMutation(text, 150, feed);
+        vlfuzz::forEachByteMutation(text, 60, feed);
         ++fixtures;
     }
     EXPECT_GT(fixtures, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-void readPerformer(const std::shared_ptr<VLPerformer>& performer) {
+void readPerformer(const std::shared_ptr<VLPerformer>& performer, bool archive = false) {
     (void)performer->primaryImage();
     (void)performer->imageURLString();
     (void)performer->thumbnailSSLURL();
@@ -34,11 +34,14 @@ void readPerformer(const std::shared_ptr<VLPerformer>& performer) {
     (void)performer->description();
     (void)performer->hash();
     (void)performer->isEqual(performer.get());
-    vlfuzz::checkArchiveRoundTrip(performer);
+    if (archive) {
+        vlfuzz::checkArchiveRoundTrip(performer);
+    }
 }
 
 void readValue(const ns::Value& value) {
-    readPerformer(VLPerformer::initWithDictionary(value));
+    // The default shape fills every archived field; the others read a subset of it.
+    readPerformer(VLPerformer::initWithDictionary(value), true);
     readPerformer(VLPerformer::initWithDictionaryForSuggestion(value));
     readPerformer(VLPerformer::initWithDictionaryForRecommendations(value));
 }

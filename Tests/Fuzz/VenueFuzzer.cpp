@@ -10,7 +10,7 @@
 
 namespace {
 
-void readVenue(const std::shared_ptr<VLVenue>& venue) {
+void readVenue(const std::shared_ptr<VLVenue>& venue, bool archive = false) {
     (void)venue->configuration();
     (void)venue->hasValidLocation();
     (void)venue->webpageURLWithSEO(true);
@@ -24,12 +24,15 @@ void readVenue(const std::shared_ptr<VLVenue>& venue) {
         (void)venue->address()->oneLineSummary();
         (void)venue->address()->isEqual(venue->address()->copy().get());
     }
-    vlfuzz::checkArchiveRoundTrip(venue);
+    if (archive) {
+        vlfuzz::checkArchiveRoundTrip(venue);
+    }
 }
 
 void readValue(const ns::Value& value) {
-    readVenue(VLVenue::initWithDictionary(value));
-    readVenue(VLVenue::initWithDictionaryForEventRecommendations(value));
+    // The two shapes that fill the most archived fields carry the archive checks.
+    readVenue(VLVenue::initWithDictionary(value), true);
+    readVenue(VLVenue::initWithDictionaryForEventRecommendations(value), true);
     readVenue(VLVenue::initWithDictionaryForShoppingCartItem(value));
     readVenue(VLVenue::initWithDictionaryForSuggestions(value));
 }

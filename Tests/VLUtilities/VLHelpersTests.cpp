@@ -5,6 +5,7 @@
 #include "VLUtilities/Core/VLJWT.h"
 #include "VLUtilities/Core/VLLocale.h"
 #include "VLUtilities/Core/VLObject.h"
+#include "VLUtilities/Core/VLOpenURLHandler.h"
 #include "VLUtilities/Core/VLQueue.h"
 #include "VLUtilities/Core/VLShared.h"
 #include "VLUtilities/Core/VLString.h"
@@ -105,6 +106,21 @@ TEST_F(VLHelpersTest, DatesAndCalendars) {
               "January 3, 2027 at 8:00\u202FPM");
     EXPECT_EQ(VLDate::convertDateFormat("2026-12-17", "yyyy-MM-dd", "dd/MM/yyyy"), "17/12/2026");
     EXPECT_FALSE(VLDate::convertDateFormat("17.12.2026", "yyyy-MM-dd", "dd/MM/yyyy"));
+
+    // Relative texts from the pinned "now" (1 June 2026).
+    const struct {
+        double offset;
+        const char* text;
+    } relative[] = {{-30, "now"},
+                    {-5 * 60 - 10, "5 minutes ago"},
+                    {2 * 3600 + 5, "in 2 hours"},
+                    {-86400 - 60, "yesterday"},
+                    {-10 * 86400, "1 week ago"},
+                    {-45 * 86400, "1 month ago"},
+                    {800 * 86400, "in 2 years"}};
+    for (const auto& r : relative) {
+        EXPECT_EQ(VLDate::fuzzyLocalizedStringValue(utc(2026, 6, 1).dateByAddingTimeInterval(r.offset)), r.text);
+    }
 
     auto calendar = VLTimeZone::gmtGregorianCalendar();
     EXPECT_EQ(calendar.timeZone().name(), "GMT");
@@ -229,4 +245,32 @@ TEST_F(VLHelpersTest, CollectionsAndQueue) {
     EXPECT_EQ(VLCoordinate::coordinateDescription(51.5, -0.125), "<51.500000, -0.125000>");
     EXPECT_EQ(VLAppInfo::appVersion(), "1.0.0");
     EXPECT_FALSE(isExtension());
+}
+
+TEST_F(VLHelpersTest, OpenURLHandlerForwardsToItsDelegateOnly) {
+    struct Application : VLOpenURLHandlerDelegate {
+        std::vector<std::string> opened;
+        bool canOpenURL(const ns::URL& url) override { return url.scheme() == "https"; }
+        void openURL(const ns::URL& url, std::function<void(bool)> completion) override {
+            opened.push_back(url.absoluteString());
+            completion(true);
+        }
+    };
+    VLOpenURLHandler::resetSharedInstanceForTesting();
+    auto handler = VLOpenURLHandler::sharedInstance();
+    const auto url = *ns::URL::URLWithString("https://www.example.com/help");
+    std::optional<bool> result;
+    EXPECT_FALSE(handler->canOpenURL(url));
+    handler->openURL(url, [&](bool success) { result = success; });
+    EXPECT_EQ(result, false);
+
+    auto application = std::make_shared<Application>();
+    handler->setDelegate(application);
+    EXPECT_TRUE(handler->canOpenURL(url));
+    EXPECT_FALSE(handler->canOpenURL(*ns::URL::URLWithString("tel://2025550123")));
+    handler->openURL(url, [&](bool success) { result = success; });
+    handler->openURL(url); // no completion is fine
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(application->opened.size(), 2u);
+    VLOpenURLHandler::resetSharedInstanceForTesting();
 }

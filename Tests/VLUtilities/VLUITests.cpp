@@ -2,22 +2,29 @@
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 #include "VLUtilities/UI/VLImage.h"
+#include "VLUtilities/UI/VLImageView.h"
 #include "VLUtilities/UI/VLLabel.h"
 #include "VLUtilities/UI/VLView.h"
 #include "VLUtilities/UI/VLViewController.h"
 
 #include "UtilitiesTestSupport.h"
 
+#include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/NavigationItem.h"
+#include "UIKit/Controllers/PresentationController.h"
 #include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
+#include "UIKit/Controllers/Window.h"
+#include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/TableViewCell.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 class VLEventCell : public ui::TableViewCell {};
 
@@ -168,4 +175,126 @@ TEST_F(VLUITest, LabelsFitAndMeasure) {
     VLAttributedString::setLinkFont(text, VLFont::boldVelbrinFontOfSize(12));
     EXPECT_EQ(text.attributesAtIndex(10).font, VLFont::boldVelbrinFontOfSize(12));
     EXPECT_FALSE(text.attributesAtIndex(2).font);
+}
+
+TEST_F(VLUITest, PresentingAndContainingScreens) {
+    struct Sheet : ui::ViewController, ui::AdaptivePresentationControllerDelegate {};
+    auto window = std::make_shared<ui::Window>();
+    auto root = std::make_shared<ui::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+
+    // Presenting goes from the top of the presented chain, not from the screen asked.
+    auto first = std::make_shared<Sheet>();
+    root->present(first, false);
+    EXPECT_EQ(VLViewController::viewControllerForPresenting(*root), first);
+    auto form = std::make_shared<Sheet>();
+    VLViewController::presentFormSheetWithViewController(*root, form);
+    ASSERT_TRUE(ui::testing::waitForAnimations());
+    EXPECT_EQ(first->presentedViewController(), form);
+    EXPECT_EQ(form->modalPresentationStyle(), ui::ModalPresentationFormSheet);
+    VLViewController::setAdaptivePresentationControllerDelegate(*form);
+    EXPECT_EQ(form->presentationController()->delegate().get(),
+              static_cast<ui::AdaptivePresentationControllerDelegate*>(form.get()));
+
+    auto container = std::make_shared<ui::View>(ui::Rect(0, 0, 200, 100));
+    root->view()->addSubview(container);
+    auto child = std::make_shared<ui::ViewController>();
+    VLViewController::addViewToContainer(*root, *container, child);
+    container->layoutIfNeeded();
+    EXPECT_EQ(child->parentViewController(), root);
+    EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 200, 100));
+    VLViewController::removeViewFromParentViewController(*child);
+    EXPECT_FALSE(child->parentViewController());
+    EXPECT_TRUE(container->subviews().empty());
+    window->setRootViewController(nullptr);
+}
+
+TEST_F(VLUITest, FadeAndRotateEndsOnTheNewImageAtTheFinalAngle) {
+    auto button = VLButton::buttonWithVelbrinType(VLButtonTypePlain);
+    button->setImage(VLImage::closeButtonImageLightTheme(), ui::ControlStateNormal);
+    const auto next = VLImage::backButtonImageLightTheme();
+    bool finished = false;
+    VLButton::animateFadeOutAndRotate(*button, 0, M_PI / 2, 0.3, next);
+    ASSERT_TRUE(ui::testing::runUntil([&] {
+        finished = button->imageForState(ui::ControlStateNormal) == next;
+        return finished;
+    }));
+    EXPECT_DOUBLE_EQ(button->imageView()->alpha(), 1);
+    const auto turn = button->imageView()->transform();
+    EXPECT_NEAR(turn.b, 1, 1e-9); // sin(pi/2)
+}
+
+TEST_F(VLUITest, HTMLAndBulletedTextAndResizedImages) {
+    ui::TextView textView;
+    VLTextView::setAttributedTextFromHTMLString(textView, "Read <a href=\"https://example.com/t\">terms</a> &amp; more",
+                                                VLFont::velBrinFontOfSize(14), VLColor::velbrinSlateColor(), {},
+                                                VLFont::boldVelbrinFontOfSize(14), VLColor::velbrinPinkColor(), 1);
+    const auto shown = textView.attributedText();
+    EXPECT_EQ(shown.string(), "Read terms & more");
+    EXPECT_EQ(shown.attributesAtIndex(0).font, VLFont::velBrinFontOfSize(14));
+    EXPECT_EQ(shown.attributesAtIndex(0).foregroundColor, VLColor::velbrinSlateColor());
+    const auto link = shown.attributesAtIndex(6);
+    EXPECT_EQ(link.font, VLFont::boldVelbrinFontOfSize(14));
+    EXPECT_EQ(link.foregroundColor, VLColor::velbrinPinkColor());
+    EXPECT_EQ(link.underlineStyle, 1);
+
+    const auto bullets = VLAttributedString::bulletString("Mobile entry;; Bag policy applies ;", ";");
+    EXPECT_EQ(bullets.string(), "\u2022 Mobile entry\n\u2022 Bag policy applies");
+    EXPECT_GT(bullets.attributesAtIndex(0).paragraphStyle->headIndent, 0);
+    EXPECT_TRUE(VLAttributedString::bulletString(" ; ", ";").empty());
+
+    const auto photo = VLImage::imageFromColor(VLColor::velbrinTealColor(), {3000, 1500});
+    const auto small = VLImage::resizeImageToPixelWidthAndHeight(*photo, 1024, 512);
+    EXPECT_EQ(small->bitmap()->width, 1024);
+    EXPECT_EQ(small->bitmap()->height, 512);
+    EXPECT_FALSE(VLImage::resizeImageToPixelWidthAndHeight(*photo, 0, 10));
+
+    EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 0);
+    ui::Nib::registerViewBuilder("VLEventCell", [](const std::shared_ptr<ns::Object>&) {
+        auto cell = std::make_shared<VLEventCell>();
+        cell->setFrame({0, 0, 320, 88});
+        return cell;
+    });
+    EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 88);
+    ui::Nib::unregisterBuilder("VLEventCell");
+}
+
+TEST_F(VLUITest, BlurSpreadsAnEdgeAndKeepsFlatColour) {
+    // Left half white, right half black, 40 × 10 points at scale 1.
+    const auto split = ui::Image::imageWithSize({40, 10}, 1, true, [](ui::GraphicsContext& context) {
+        context.setFillColor(ui::Color::whiteColor());
+        context.fillRect({0, 0, 20, 10});
+        context.setFillColor(ui::Color::blackColor());
+        context.fillRect({20, 0, 20, 10});
+    });
+    const auto blurred = VLImage::blurredImageWithRadius(*split, 3);
+    ASSERT_EQ(blurred->size(), split->size());
+    const auto& bitmap = *blurred->bitmap();
+    EXPECT_NEAR(bitmap.colorAt(0, 5).red(), 1.0, 0.01);  // far from the edge: unchanged
+    EXPECT_NEAR(bitmap.colorAt(39, 5).red(), 0.0, 0.01);
+    EXPECT_GT(bitmap.colorAt(21, 5).red(), 0.2); // the edge is soft on both sides
+    EXPECT_LT(bitmap.colorAt(18, 5).red(), 0.8);
+    EXPECT_EQ(VLImage::blurredImageWithRadius(*split, 0)->bitmap()->pixels, split->bitmap()->pixels);
+}
+
+TEST_F(VLUITest, FrameAnimationPlaysNumberedImagesOnce) {
+    const std::string folder = std::string(std::getenv("VELBRIN_HOME")) + "/frames";
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 3; ++i) {
+        const auto frame = VLImage::imageFromColor(ui::Color(i / 2.0, 0, 0, 1), {4, 4});
+        ASSERT_TRUE(frame->writePNG(folder + "/" + VLImageView::frameImageName("pin", i) + ".png"));
+    }
+    ui::Image::setImagesDirectory(folder);
+    ui::ImageView imageView;
+    EXPECT_EQ(VLImageView::setAnimationImagesWithBaseName(imageView, "pin", 4, true), 3);
+    ASSERT_EQ(imageView.animationImages().size(), 3u);
+    EXPECT_EQ(imageView.image(), imageView.animationImages().back());
+    imageView.setAnimationDuration(0.1);
+    bool done = false;
+    VLImageView::startAnimatingWithCompletion(imageView, [&] { done = true; });
+    EXPECT_TRUE(imageView.isAnimating());
+    ASSERT_TRUE(ui::testing::runUntil([&] { return done; }));
+    EXPECT_FALSE(imageView.isAnimating());
+    EXPECT_EQ(imageView.displayedImage(), imageView.animationImages().back());
 }

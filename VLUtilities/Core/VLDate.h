@@ -39,6 +39,10 @@ namespace VLDate {
                                                                             const ns::TimeZone& zone);
 // Milliseconds from `date` to `later`, exactly as a decimal (negative when `later` is earlier).
 [[nodiscard]] ns::Decimal millisecondsToDate(const ns::Date& date, const ns::Date& later);
+// The date relative to now as the current locale says it: "now" within a minute, else whole minutes,
+// hours, days ("yesterday", "in 3 days"), weeks (from 7 days), months (from 30 days, 30 days each) or years
+// (from 365 days), truncated towards zero.
+[[nodiscard]] std::string fuzzyLocalizedStringValue(const ns::Date& date);
 // Re-writes a date text from one fixed pattern to another (POSIX locale, device zone); none when the text
 // does not match the old pattern.
 [[nodiscard]] std::optional<std::string> convertDateFormat(std::string_view text, std::string_view oldFormat,

@@ -5,7 +5,11 @@
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/GraphicsContext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 #include <functional>
 
 namespace VLImage {
@@ -52,7 +56,69 @@ void shareShape(ui::BezierPath& path) {
     path.addLineToPoint({16, 11});
 }
 
+// One box pass of radius r along rows (or columns) of premultiplied ARGB32 words, edges clamped.
+void boxPass(const std::vector<std::uint32_t>& in, std::vector<std::uint32_t>& out, int width, int height, int r,
+             bool horizontal) {
+    const int lines = horizontal ? height : width;
+    const int length = horizontal ? width : height;
+    auto at = [&](int line, int i) -> std::size_t {
+        return horizontal ? static_cast<std::size_t>(line) * width + i : static_cast<std::size_t>(i) * width + line;
+    };
+    const int window = 2 * r + 1;
+    for (int line = 0; line < lines; ++line) {
+        long sum[4] = {0, 0, 0, 0};
+        auto add = [&](int i, int sign) {
+            const std::uint32_t p = in[at(line, std::clamp(i, 0, length - 1))];
+            for (int channel = 0; channel < 4; ++channel) {
+                sum[channel] += sign * static_cast<long>((p >> (channel * 8)) & 0xFF);
+            }
+        };
+        for (int i = -r; i <= r; ++i) {
+            add(i, 1);
+        }
+        for (int i = 0; i < length; ++i) {
+            std::uint32_t p = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                p |= static_cast<std::uint32_t>((sum[channel] + window / 2) / window) << (channel * 8);
+            }
+            out[at(line, i)] = p;
+            add(i + r + 1, 1);
+            add(i - r, -1);
+        }
+    }
+}
+
 } // namespace
+
+std::shared_ptr<ui::Image> blurredImageWithRadius(const ui::Image& image, double radius) {
+    const auto upright = image.uprightImage();
+    const auto& source = upright->bitmap();
+    if (!(radius > 0) || !source || source->width == 0 || source->height == 0) {
+        return upright;
+    }
+    const int width = source->width;
+    const int height = source->height;
+    // Three box passes of radius r spread like a Gaussian whose deviation is about r.
+    const int r = std::max(1, static_cast<int>(std::lround(radius * upright->scale())));
+    std::vector<std::uint32_t> a(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            a[static_cast<std::size_t>(y) * width + x] = source->pixel(x, y);
+        }
+    }
+    std::vector<std::uint32_t> b(a.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(a, b, width, height, r, true);
+        boxPass(b, a, width, height, r, false);
+    }
+    auto bitmap = std::make_shared<ui::Image::Bitmap>();
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->stride = width * 4;
+    bitmap->pixels.resize(static_cast<std::size_t>(bitmap->stride) * height);
+    std::memcpy(bitmap->pixels.data(), a.data(), bitmap->pixels.size());
+    return std::make_shared<ui::Image>(std::move(bitmap), upright->scale());
+}
 
 std::shared_ptr<ui::Image> imageFromColor(const ui::Color& color, ui::Size size) {
     return ui::Image::imageWithColor(color, size);
@@ -106,6 +172,19 @@ std::shared_ptr<ui::Image> imageByCroppingToRatio(const ui::Image& image, double
     return ui::Image::imageWithSize(cropped, image.scale(), false, [&](ui::GraphicsContext& context) {
         context.drawImage(image, {{-(size.width - cropped.width) / 2, -(size.height - cropped.height) / 2}, size});
     });
+}
+
+std::shared_ptr<ui::Image> resizeImageToPixelWidthAndHeight(const ui::Image& image, long width, long height) {
+    if (width < 1 || height < 1) {
+        return nullptr;
+    }
+    const ui::Size target{static_cast<double>(width), static_cast<double>(height)};
+    return ui::Image::imageWithSize(target, 1, false,
+                                    [&](ui::GraphicsContext& context) { context.drawImage(image, {{0, 0}, target}); });
+}
+
+std::shared_ptr<ui::Image> rotateImageWithSizeAndOrientation(const ui::Image& image) {
+    return image.uprightImage();
 }
 
 std::shared_ptr<ui::Image> closeButtonImageDarkTheme() {

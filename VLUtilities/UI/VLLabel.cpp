@@ -4,6 +4,8 @@
 
 #include "Render/Text/TextMeasure.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -41,7 +43,8 @@ void setUnderlineStyle(ui::AttributedString& text, long style) {
     text.addAttributes(underline, ns::makeRange(0, text.length()));
 }
 
-void setLinkFont(ui::AttributedString& text, const ui::Font& font) {
+namespace {
+void addToLinks(ui::AttributedString& text, const ui::TextAttributes& added) {
     std::vector<ns::Range> links;
     std::size_t index = 0;
     while (index < text.length()) {
@@ -52,11 +55,88 @@ void setLinkFont(ui::AttributedString& text, const ui::Font& font) {
         }
         index = std::max(index + 1, effective.location + effective.length);
     }
+    for (const auto& range : links) {
+        text.addAttributes(added, range);
+    }
+}
+} // namespace
+
+void setLinkFont(ui::AttributedString& text, const ui::Font& font) {
     ui::TextAttributes linkFont;
     linkFont.font = font;
-    for (const auto& range : links) {
-        text.addAttributes(linkFont, range);
+    addToLinks(text, linkFont);
+}
+
+void setLinkColor(ui::AttributedString& text, const ui::Color& color, std::optional<long> underlineStyle) {
+    ui::TextAttributes link;
+    link.foregroundColor = color;
+    link.underlineStyle = underlineStyle;
+    addToLinks(text, link);
+}
+
+ui::AttributedString attributedHtmlString(std::string_view html) {
+    return ui::AttributedString::fromHTML(html);
+}
+
+ui::AttributedString attributedStringWithHTMLString(std::string_view html, const ui::Font& font,
+                                                    const ui::Color& fontColor,
+                                                    const std::optional<ui::ParagraphStyle>& style) {
+    ui::TextAttributes base;
+    base.font = font;
+    base.foregroundColor = fontColor;
+    base.paragraphStyle = style;
+    return ui::AttributedString::fromHTML(html, base);
+}
+
+ui::AttributedString bulletString(std::string_view text, std::string_view separator,
+                                  const std::optional<ui::Font>& font, const std::optional<ui::Color>& color) {
+    static constexpr std::string_view kBullet = "\u2022 ";
+    std::vector<std::string> items;
+    if (separator.empty()) {
+        items.emplace_back(text);
+    } else {
+        for (const auto& piece : ns::text::componentsSeparatedByString(text, separator)) {
+            items.push_back(piece);
+        }
     }
+    ui::TextAttributes attributes;
+    attributes.font = font;
+    attributes.foregroundColor = color;
+    ui::ParagraphStyle hanging;
+    const auto& measureFont = font ? *font : ui::AttributedString::defaultFont();
+    hanging.headIndent = VLFont::widthUsingFont(kBullet, measureFont);
+    attributes.paragraphStyle = hanging;
+    ui::AttributedString result;
+    for (const auto& item : items) {
+        const auto line = ns::text::trimmingWhitespaceAndNewlines(item);
+        if (line.empty()) {
+            continue;
+        }
+        if (!result.empty()) {
+            result.append("\n", attributes);
+        }
+        result.append(std::string(kBullet) + line, attributes);
+    }
+    return result;
 }
 
 } // namespace VLAttributedString
+
+namespace VLTextView {
+
+void setAttributedTextFromHTMLString(ui::TextView& textView, std::string_view html, const ui::Font& font,
+                                     const ui::Color& fontColor, const std::optional<ui::ParagraphStyle>& style,
+                                     const ui::Font& linkFont, const ui::Color& linkFontColor,
+                                     long linkUnderlineStyle) {
+    auto text = VLAttributedString::attributedStringWithHTMLString(html, font, fontColor, style);
+    VLAttributedString::setLinkFont(text, linkFont);
+    VLAttributedString::setLinkColor(text, linkFontColor, linkUnderlineStyle);
+    ui::TextAttributes linkAttributes;
+    linkAttributes.font = linkFont;
+    linkAttributes.foregroundColor = linkFontColor;
+    linkAttributes.underlineStyle = linkUnderlineStyle;
+    textView.setLinkTextAttributes(linkAttributes);
+    textView.setAttributedText(std::move(text));
+}
+
+} // namespace VLTextView

@@ -85,4 +85,10 @@ template <class T> [[nodiscard]] std::shared_ptr<T> nibInstance() {
     return ui::Nib::instantiateAs<T>(name);
 }
 
+// The height of the class's interface-file view, for fixed-height rows; 0 when there is none.
+template <class T> [[nodiscard]] double nibHeight() {
+    const auto instance = nibInstance<T>();
+    return instance ? instance->frame().size.height : 0;
+}
+
 } // namespace VLView

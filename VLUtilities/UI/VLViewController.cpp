@@ -145,6 +145,10 @@ void pushViewController(ui::ViewController& controller, const std::shared_ptr<ui
     navigation->pushViewController(pushed, true);
 }
 
+void removeBackButtonText(ui::ViewController& controller) {
+    controller.navigationItem()->setBackButtonTitle("");
+}
+
 ui::EdgeInsets applicationSafeAreaInsets() {
     auto application = ui::Application::sharedApplication();
     auto window = application ? application->keyWindow() : nullptr;

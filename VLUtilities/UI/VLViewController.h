@@ -34,6 +34,8 @@ void addDoneButtonInNavigationBar(ui::ViewController& controller);
 // Pushes on the controller's navigation controller, hiding the tab bar for the pushed screen when asked.
 void pushViewController(ui::ViewController& controller, const std::shared_ptr<ui::ViewController>& pushed,
                         bool hideTabBar);
+// The back button that leads back to this screen shows its arrow only.
+void removeBackButtonText(ui::ViewController& controller);
 // The shared application's key window safe-area insets (zero without one).
 [[nodiscard]] ui::EdgeInsets applicationSafeAreaInsets();
 

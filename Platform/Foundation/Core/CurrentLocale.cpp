@@ -16,6 +16,7 @@ struct State {
     std::optional<std::string> locale;
     std::optional<std::string> timeZone;
     std::atomic<unsigned long> generation{0};
+    std::function<void()> localeDidChange;
 };
 
 State& state() {
@@ -88,9 +89,23 @@ std::string currentLocaleIdentifier() {
 
 void setCurrentLocaleIdentifierForTesting(std::optional<std::string> identifier) {
     auto& s = state();
+    const std::string before = currentLocaleIdentifier();
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(s.mutex);
+        s.locale = std::move(identifier);
+        ++s.generation;
+        handler = s.localeDidChange;
+    }
+    if (handler && currentLocaleIdentifier() != before) {
+        handler();
+    }
+}
+
+void setCurrentLocaleDidChangeHandler(std::function<void()> handler) {
+    auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.locale = std::move(identifier);
-    ++s.generation;
+    s.localeDidChange = std::move(handler);
 }
 
 std::string currentTimeZoneName() {

@@ -106,6 +106,13 @@ const icu::Normalizer2* nfc() {
     return icu::Normalizer2::getNFCInstance(status);
 }
 
+// Full- and half-width forms; width-insensitive search folds only these, not every compatibility form
+// (ligatures, superscripts and the like stay distinct).
+bool isWidthVariant(char32_t cp) {
+    const auto type = u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_DECOMPOSITION_TYPE);
+    return type == U_DT_WIDE || type == U_DT_NARROW;
+}
+
 // Text folded for comparison and search by the options, with each folded unit's original UTF-16 span.
 struct Folded {
     std::u16string units;
@@ -133,7 +140,7 @@ Folded fold(std::string_view s, unsigned long options, bool withMap) {
         icu::UnicodeString piece(static_cast<UChar32>(cp));
         if (cp >= 0x80) {
             UErrorCode st = U_ZERO_ERROR;
-            if (nfkd) {
+            if (nfkd && isWidthVariant(cp)) {
                 piece = nfkd->normalize(piece, st);
             } else if (decomposer) {
                 piece = decomposer->normalize(piece, st);

@@ -1,5 +1,6 @@
 #include "Foundation/IO/NotificationCenter.h"
 
+#include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <algorithm>
@@ -40,7 +41,11 @@ std::mutex& defaultCenterMutex() {
 }
 
 std::shared_ptr<NotificationCenter>& defaultCenterStorage() {
-    static std::shared_ptr<NotificationCenter> center = std::make_shared<NotificationCenter>();
+    static std::shared_ptr<NotificationCenter> center = [] {
+        setCurrentLocaleDidChangeHandler(
+            [] { NotificationCenter::defaultCenter()->postNotificationName(NSCurrentLocaleDidChangeNotification); });
+        return std::make_shared<NotificationCenter>();
+    }();
     return center;
 }
 

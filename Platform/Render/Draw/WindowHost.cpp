@@ -208,7 +208,10 @@ bool WindowHost::pump() {
 }
 
 void WindowHost::schedulePump() {
-    ns::RunLoop::main().scheduleAfter(1.0 / 60, [this] {
+    ns::RunLoop::main().scheduleAfter(1.0 / 60, [this, token = std::weak_ptr<int>(pumpToken_)] {
+        if (token.expired()) {
+            return;
+        }
         if (pump()) {
             schedulePump();
         } else {

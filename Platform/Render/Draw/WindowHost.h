@@ -53,6 +53,8 @@ private:
     std::uint64_t lastChange_ = ~0ULL;
     std::shared_ptr<ns::Object> activeTouch_;
     bool closed_ = false;
+    // Scheduled pumps hold it weakly, so one left on the run loop does nothing once the host is gone.
+    std::shared_ptr<int> pumpToken_ = std::make_shared<int>(0);
 };
 
 } // namespace render

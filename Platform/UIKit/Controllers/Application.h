@@ -5,6 +5,7 @@
 // state changes; tests drive the same calls.
 
 #include "UIKit/Controllers/ApplicationDelegate.h"
+#include "UIKit/Controllers/Device.h"
 
 #include <functional>
 #include <map>
@@ -95,9 +96,13 @@ public:
     void setIdleTimerDisabled(bool disabled) { idleTimerDisabled_ = disabled; }
     [[nodiscard]] bool isNetworkActivityIndicatorVisible() const { return networkActivityIndicatorVisible_; }
     void setNetworkActivityIndicatorVisible(bool visible) { networkActivityIndicatorVisible_ = visible; }
+    // Orientation of the status bar (portrait unless a test turns the interface).
+    [[nodiscard]] InterfaceOrientation statusBarOrientation() const { return statusBarOrientation_; }
+    void setStatusBarOrientation(InterfaceOrientation orientation) { statusBarOrientation_ = orientation; }
 
 private:
     void post(const std::string& name);
+    InterfaceOrientation statusBarOrientation_ = InterfaceOrientationPortrait;
 
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationStateInactive;

@@ -17,6 +17,15 @@ enum DeviceOrientation : long {
     DeviceOrientationLandscapeRight = 4,
 };
 
+// Orientation of the interface: landscape left is the device turned right, and the other way round.
+enum InterfaceOrientation : long {
+    InterfaceOrientationUnknown = 0,
+    InterfaceOrientationPortrait = 1,
+    InterfaceOrientationPortraitUpsideDown = 2,
+    InterfaceOrientationLandscapeLeft = 4,
+    InterfaceOrientationLandscapeRight = 3,
+};
+
 class Device {
 public:
     [[nodiscard]] static std::shared_ptr<Device> currentDevice();

@@ -1,12 +1,15 @@
 #include "UIKit/Controllers/ViewController.h"
 
 #include "Foundation/Core/Assert.h"
+#include "UIKit/Controllers/ApplicationDelegate.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/NavigationItem.h"
+#include "UIKit/Controllers/PopoverPresentationController.h"
 #include "UIKit/Controllers/PresentationController.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/TabBarItem.h"
+#include "UIKit/Controllers/ViewControllerPreviewing.h"
 #include "UIKit/Controllers/ViewControllerTransitionCoordinator.h"
 #include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 #include "UIKit/Controllers/Window.h"
@@ -331,9 +334,28 @@ std::shared_ptr<ViewController> ViewController::topPresentedViewController() {
 std::shared_ptr<PresentationController> ViewController::presentationController() {
     if (!presentationController_) {
         auto self = std::static_pointer_cast<ViewController>(shared_from_this());
-        presentationController_ = std::make_shared<PresentationController>(self, presenting_.lock());
+        presentationController_ = modalPresentationStyle_ == ModalPresentationPopover
+                                      ? std::make_shared<PopoverPresentationController>(self, presenting_.lock())
+                                      : std::make_shared<PresentationController>(self, presenting_.lock());
     }
     return presentationController_;
+}
+
+std::shared_ptr<PopoverPresentationController> ViewController::popoverPresentationController() {
+    if (modalPresentationStyle_ != ModalPresentationPopover) {
+        return nullptr;
+    }
+    auto popover = std::dynamic_pointer_cast<PopoverPresentationController>(presentationController_);
+    if (!popover && !presenting_.lock()) {
+        // Made before the style became popover: start over, keeping the adaptive delegate.
+        auto previous = presentationController_;
+        presentationController_ = nullptr;
+        popover = std::static_pointer_cast<PopoverPresentationController>(presentationController());
+        if (previous) {
+            popover->setDelegate(previous->delegate());
+        }
+    }
+    return popover;
 }
 
 void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated, Completion completion) {
@@ -367,7 +389,20 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     if (!pc) {
         // Keep a delegate set on the controller's presentation controller before presenting.
         auto delegate = controller->presentationController_ ? controller->presentationController_->delegate() : nullptr;
-        pc = std::make_shared<PresentationController>(controller, presenter);
+        if (controller->modalPresentationStyle_ == ModalPresentationPopover) {
+            // Keep the anchor set on the popover presentation controller as well.
+            auto popover = std::make_shared<PopoverPresentationController>(controller, presenter);
+            if (auto before = std::dynamic_pointer_cast<PopoverPresentationController>(
+                    controller->presentationController_)) {
+                popover->setSourceView(before->sourceView());
+                popover->setSourceRect(before->sourceRect());
+                popover->setBarButtonItem(before->barButtonItem());
+                popover->setPermittedArrowDirections(before->permittedArrowDirections());
+            }
+            pc = popover;
+        } else {
+            pc = std::make_shared<PresentationController>(controller, presenter);
+        }
         pc->setDelegate(delegate);
     }
     controller->presentationController_ = pc;
@@ -529,6 +564,24 @@ void ViewController::show(const std::shared_ptr<ViewController>& controller, con
 void ViewController::showDetailViewController(const std::shared_ptr<ViewController>& controller,
                                               const std::shared_ptr<ns::Object>& sender) {
     show(controller, sender);
+}
+
+unsigned long ViewController::supportedInterfaceOrientations() const {
+    return Device::currentDevice()->userInterfaceIdiom() == UserInterfaceIdiomPad ? InterfaceOrientationMaskAll
+                                                                                 : InterfaceOrientationMaskAllButUpsideDown;
+}
+
+std::shared_ptr<ViewControllerPreviewing> ViewController::registerForPreviewingWithDelegate(
+    const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate, const std::shared_ptr<View>& sourceView) {
+    VL_ASSERT(delegate != nullptr && sourceView != nullptr, "Invalid parameter not satisfying: %s",
+              delegate ? "sourceView" : "delegate");
+    auto context = std::make_shared<ViewControllerPreviewing>(delegate, sourceView);
+    previewingContexts_.push_back(context);
+    return context;
+}
+
+void ViewController::unregisterForPreviewingWithContext(const std::shared_ptr<ViewControllerPreviewing>& context) {
+    std::erase(previewingContexts_, context);
 }
 
 } // namespace ui

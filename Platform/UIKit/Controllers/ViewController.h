@@ -3,6 +3,7 @@
 // (loadView, viewDidLoad, will/did appear and disappear, layout, size and trait changes). Controllers nest
 // as children, sit in navigation and tab bar containers and present each other modally.
 
+#include "UIKit/Controllers/Device.h"
 #include "UIKit/Core/Responder.h"
 #include "UIKit/Core/View.h"
 #include "UIKit/Core/ViewDelegate.h"
@@ -20,6 +21,9 @@ class BarButtonItem;
 class NavigationController;
 class NavigationItem;
 class PresentationController;
+class PopoverPresentationController;
+class ViewControllerPreviewing;
+class ViewControllerPreviewingDelegate;
 class TabBarController;
 class TabBarItem;
 class ViewControllerTransitioningDelegate;
@@ -137,6 +141,8 @@ public:
     }
     // The presentation controller of the current (or next) presentation of this controller.
     [[nodiscard]] std::shared_ptr<PresentationController> presentationController();
+    // The popover presentation controller while the style is popover (nullptr otherwise).
+    [[nodiscard]] std::shared_ptr<PopoverPresentationController> popoverPresentationController();
     [[nodiscard]] bool isModalInPresentation() const { return modalInPresentation_; }
     void setModalInPresentation(bool modal) { modalInPresentation_ = modal; }
     [[nodiscard]] bool definesPresentationContext() const { return definesPresentationContext_; }
@@ -153,6 +159,19 @@ public:
     // The controller whose status bar style shows: the top of containers and presentations.
     [[nodiscard]] virtual std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const {
         return nullptr;
+    }
+    // Rotation: a mask of InterfaceOrientationMask values (all but upside down on the phone).
+    [[nodiscard]] virtual unsigned long supportedInterfaceOrientations() const;
+    [[nodiscard]] virtual bool shouldAutorotate() const { return true; }
+    [[nodiscard]] virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const {
+        return InterfaceOrientationPortrait;
+    }
+    // Previewing (peek and pop) of `sourceView`; the controller keeps the registration until unregistered.
+    std::shared_ptr<ViewControllerPreviewing> registerForPreviewingWithDelegate(
+        const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate, const std::shared_ptr<View>& sourceView);
+    void unregisterForPreviewingWithContext(const std::shared_ptr<ViewControllerPreviewing>& context);
+    [[nodiscard]] const std::vector<std::shared_ptr<ViewControllerPreviewing>>& previewingContexts() const {
+        return previewingContexts_;
     }
     [[nodiscard]] Size preferredContentSize() const { return preferredContentSize_; }
     void setPreferredContentSize(Size size);
@@ -221,6 +240,7 @@ private:
     Size preferredContentSize_;
     int statusBarUpdates_ = 0;
     TraitCollectionPtr lastTraits_;
+    std::vector<std::shared_ptr<ViewControllerPreviewing>> previewingContexts_;
 };
 
 } // namespace ui

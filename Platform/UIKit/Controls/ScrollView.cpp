@@ -1,6 +1,7 @@
 #include "UIKit/Controls/ScrollView.h"
 
 #include "Foundation/Dispatch/RunLoop.h"
+#include "UIKit/Controllers/PanGestureRecognizer.h"
 #include "UIKit/Controls/RefreshControl.h"
 
 #include <algorithm>
@@ -372,13 +373,52 @@ void ScrollView::setPanGestureFactory(PanGestureFactory factory) {
 }
 
 std::shared_ptr<GestureRecognizer> ScrollView::panGestureRecognizer() {
-    if (!panGestureRecognizer_ && panFactorySlot()) {
-        panGestureRecognizer_ = panFactorySlot()(*this);
+    if (!panGestureRecognizer_) {
+        panGestureRecognizer_ = panFactorySlot() ? panFactorySlot()(*this) : makePanGestureRecognizer();
         if (panGestureRecognizer_) {
             addGestureRecognizer(panGestureRecognizer_);
         }
     }
     return panGestureRecognizer_;
+}
+
+std::shared_ptr<GestureRecognizer> ScrollView::makePanGestureRecognizer() {
+    auto pan = std::make_shared<PanGestureRecognizer>();
+    std::weak_ptr<ScrollView> weakSelf = selfAs<ScrollView>();
+    pan->addTarget([weakSelf](GestureRecognizer& recognizer) {
+        auto self = weakSelf.lock();
+        auto& gesture = static_cast<PanGestureRecognizer&>(recognizer);
+        if (!self) {
+            return;
+        }
+        switch (gesture.state()) {
+        case GestureRecognizerStateBegan:
+            // The distance the pan needed to begin is not scrolled.
+            self->beginDragging();
+            gesture.setTranslation({}, nullptr);
+            break;
+        case GestureRecognizerStateChanged: {
+            // Feed the movement since the last call, so the rubber band sees each step.
+            const Point t = gesture.translationInView(nullptr);
+            gesture.setTranslation({}, nullptr);
+            self->dragBy({t.x, t.y});
+            break;
+        }
+        case GestureRecognizerStateEnded: {
+            // The finger's points per second become the offset's points per millisecond, the other way.
+            const Point v = gesture.velocityInView(nullptr);
+            self->endDragging({-v.x / 1000, -v.y / 1000});
+            break;
+        }
+        case GestureRecognizerStateCancelled:
+        case GestureRecognizerStateFailed:
+            self->endDragging({0, 0});
+            break;
+        default:
+            break;
+        }
+    });
+    return pan;
 }
 
 void ScrollView::didMoveToWindow() {

@@ -130,8 +130,8 @@ public:
     [[nodiscard]] bool bouncesZoom() const { return bouncesZoom_; }
     void setBouncesZoom(bool value) { bouncesZoom_ = value; }
 
-    // The pan recogniser that drives dragging. Gestures live in the layer above, which installs the factory
-    // (registerLibraryHooks); it is made on first use or when the view enters a window.
+    // The pan recogniser that drives dragging, made on first use or when the view enters a window: a pan
+    // feeding beginDragging/dragBy/endDragging unless a factory was installed.
     using PanGestureFactory = std::function<std::shared_ptr<GestureRecognizer>(ScrollView& scrollView)>;
     static void setPanGestureFactory(PanGestureFactory factory);
     [[nodiscard]] std::shared_ptr<GestureRecognizer> panGestureRecognizer();
@@ -152,6 +152,8 @@ protected:
     [[nodiscard]] std::size_t contentInsertionIndex(const std::shared_ptr<View>& background) const;
 
 private:
+    [[nodiscard]] std::shared_ptr<GestureRecognizer> makePanGestureRecognizer();
+
     void applyOffset(Point offset);
     void finishDeceleration();
     void cancelDeceleration();

@@ -193,7 +193,18 @@ void swipe(const std::shared_ptr<View>& view, double dx, double dy) {
 void scroll(const std::shared_ptr<View>& scrollView, double dx, double dy) {
     const Point c = centerInWindow(scrollView);
     // The finger moves opposite to the content offset; it rests before lifting so nothing decelerates.
-    drag(scrollView->window(), {c.x + dx / 2, c.y + dy / 2}, {c.x - dx / 2, c.y - dy / 2}, 10, 0.5);
+    const auto window = scrollView->window();
+    const Point from{c.x + dx / 2, c.y + dy / 2}, to{c.x - dx / 2, c.y - dy / 2};
+    auto touch = std::make_shared<Touch>();
+    send(window, touch, TouchPhaseBegan, from);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        letTimePass(0.5 / kSteps);
+        send(window, touch, TouchPhaseMoved, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    letTimePass(0.1);
+    send(window, touch, TouchPhaseEnded, to);
     waitForAnimations();
 }
 

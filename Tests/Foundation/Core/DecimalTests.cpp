@@ -83,6 +83,10 @@ TEST(Decimal, MoneyArithmeticRoundsToTheCurrencyDigits) {
     EXPECT_EQ(D("19.99").multiplying(Decimal(3), two).stringValue(), "59.97");
     EXPECT_EQ(D("100").adding(D("0.5"), RoundingBehavior::withScale(0)).stringValue(), "101");
     EXPECT_EQ(D("1.005").rounding(two).stringValue(), "1.01");
+    EXPECT_EQ(D("10.5").rounding(RoundingBehavior::withScale(0)).stringValue(), "11");
+    EXPECT_EQ(D("9.5").rounding(RoundingBehavior::withScale(0)).stringValue(), "10");
+    EXPECT_EQ(D("10.129").adding(Decimal(0), two).stringValue(), "10.13");
+    EXPECT_EQ(Decimal(0).multiplying(Decimal::fromMantissa(1, 0, true), two).stringValue(), "0");
     EXPECT_EQ(D("2.34567").rounding(RoundingBehavior::withScale(3)).stringValue(), "2.346");
     EXPECT_EQ(D("1234").rounding(RoundingBehavior::withScale(-2)).stringValue(), "1200");
     EXPECT_EQ((D("0.3") - D("0.1")).stringValue(), "0.2");

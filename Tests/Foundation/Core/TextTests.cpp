@@ -70,6 +70,14 @@ TEST(Text, ComparisonAndSearchOptions) {
     EXPECT_TRUE(text::hasSuffix("Eclair", "AIR", NSCaseInsensitiveSearch));
     // A match must not split a composed character.
     EXPECT_FALSE(text::contains(kCombiningE, "e", NSCaseInsensitiveSearch));
+
+    // Width folds full- and half-width forms only, not other compatibility forms such as ligatures.
+    const std::string fullWidthABC = "\xEF\xBC\xA1\xEF\xBC\xA2\xEF\xBC\xA3";
+    EXPECT_EQ(text::rangeOfString("x" + fullWidthABC, "abc", ns::NSWidthInsensitiveSearch | NSCaseInsensitiveSearch),
+              (ns::Range{1, 3}));
+    EXPECT_FALSE(text::contains(fullWidthABC, "ABC"));
+    EXPECT_EQ(text::compare("\xEF\xBD\xB6", "\xE3\x82\xAB", ns::NSWidthInsensitiveSearch), ns::NSOrderedSame);
+    EXPECT_FALSE(text::contains("\xEF\xAC\x81x", "fi", ns::NSWidthInsensitiveSearch));
 }
 
 TEST(Text, TransformsAndSplits) {

@@ -1,5 +1,6 @@
 #include "Foundation/IO/NotificationCenter.h"
 
+#include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/RunLoop.h"
 
@@ -161,4 +162,17 @@ TEST(NotificationCenter, QueueDeliveryAndThreads) {
     }
     EXPECT_GE(delivered.load(), 800);
     EXPECT_EQ(center->observerCount(), 1u);
+}
+
+TEST(NotificationCenter, LocaleChangesArePostedOnTheDefaultCenter) {
+    ns::setCurrentLocaleIdentifierForTesting("en_US");
+    int notices = 0;
+    auto token = NotificationCenter::defaultCenter()->addObserverForName(
+        ns::NSCurrentLocaleDidChangeNotification, nullptr, nullptr, [&](const Notification&) { ++notices; });
+    ns::setCurrentLocaleIdentifierForTesting("de_DE");
+    ns::setCurrentLocaleIdentifierForTesting("de_DE");
+    EXPECT_EQ(notices, 1) << "setting the same locale again changes nothing";
+    ns::setCurrentLocaleIdentifierForTesting("en_GB");
+    EXPECT_EQ(notices, 2);
+    ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include "UIKit/Controls/TableViewCell.h"
 #include "UIKit/Testing/UITesting.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "UIKit/Controls/Button.h"
@@ -95,7 +96,11 @@ TEST_F(AppTests, TableReusesCellsAcrossTenThousandRows) {
     EXPECT_LE(RowCell::instances, 2 * capacity);
     EXPECT_LE(static_cast<long>(t->visibleCells().size()), capacity);
 
+    // A finger drag scrolls back up, less the movement the pan needed to begin, and rests there.
+    const double bottom = t->contentOffset().y;
     uit::scroll(t, 0, -200);
+    EXPECT_LT(t->contentOffset().y, bottom - 150);
+    EXPECT_GE(t->contentOffset().y, bottom - 200);
     EXPECT_LE(RowCell::instances, 2 * capacity);
 }
 
@@ -245,15 +250,30 @@ TEST_F(AppTests, OpensInAWindowUnderXvfb) {
         ASSERT_TRUE(host.open());
         EXPECT_GT(host.frameCount(), 0u);
         EXPECT_GT(host.pixelWidth(), 0);
-        // A click on a row goes through as a tap and the list pushes its detail.
+        // A mouse click on a row goes through as a tap and the list pushes its detail.
         const ui::Rect row =
             table()->convertRectToView(table()->rectForRowAtIndexPath(ui::IndexPath::forRow(4, 0)), nullptr);
         EXPECT_TRUE(host.pump());
-        uit::tapAt(app.window, {row.midX(), row.midY()});
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event click{};
+            click.type = type;
+            click.button.button = SDL_BUTTON_LEFT;
+            click.button.x = static_cast<Sint32>(std::lround(row.midX() * host.scale()));
+            click.button.y = static_cast<Sint32>(std::lround(row.midY() * host.scale()));
+            ASSERT_EQ(SDL_PushEvent(&click), 1);
+        }
         EXPECT_TRUE(host.pump());
-        EXPECT_NE(std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController()), nullptr);
+        ASSERT_TRUE(ns::RunLoop::main().runUntil(
+            [&] { return std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController()) != nullptr; },
+            5));
+        EXPECT_TRUE(host.pump());
         EXPECT_GT(host.frameCount(), 1u) << "the tree changed, so the window redrew";
-        host.close();
+        // The run loop of the host ends when the window is asked to close.
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 1);
+        host.run();
+        EXPECT_FALSE(host.isOpen());
     }
     if (xvfb > 0) {
         unsetenv("DISPLAY");

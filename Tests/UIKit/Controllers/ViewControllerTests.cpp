@@ -2,10 +2,14 @@
 #include "UIKit/Controllers/ActivityViewController.h"
 #include "UIKit/Controllers/AlertController.h"
 #include "UIKit/Controllers/Application.h"
+#include "UIKit/Controllers/Device.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/PopoverPresentationController.h"
 #include "UIKit/Controllers/PresentationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/TabBarItem.h"
+#include "UIKit/Controllers/ViewControllerPreviewing.h"
+#include "UIKit/Controllers/ViewControllerPreviewingDelegate.h"
 #include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Button.h"
@@ -338,6 +342,85 @@ TEST_F(ViewControllerTests, AlertActionRunsItsHandlerAfterDismissal) {
     ASSERT_TRUE(uit::tapAlertAction("Remove"));
     EXPECT_EQ(order, (std::vector<std::string>{"Remove", "dismissed"}));
     EXPECT_EQ(uit::presentedAlert(), nullptr);
+}
+
+TEST_F(ViewControllerTests, PopoversFloatByTheirAnchorOnPadsAndFillAPhoneScreen) {
+    auto root = make("A");
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto anchor = std::make_shared<View>(Rect(300, 100, 40, 40));
+    root->view()->addSubview(anchor);
+    struct Case {
+        UserInterfaceIdiom idiom;
+        Rect frame;
+        PopoverArrowDirection arrow;
+    };
+    for (const Case& c : {Case{UserInterfaceIdiomPad, {80, 140, 300, 200}, PopoverArrowDirectionUp},
+                          Case{UserInterfaceIdiomPhone, {0, 0, 390, 844}, PopoverArrowDirectionUnknown}}) {
+        Device::currentDevice()->setUserInterfaceIdiom(c.idiom);
+        auto popover = make("P");
+        EXPECT_EQ(popover->popoverPresentationController(), nullptr);
+        popover->setModalPresentationStyle(ModalPresentationPopover);
+        popover->setPreferredContentSize({300, 200});
+        auto presentation = popover->popoverPresentationController();
+        ASSERT_NE(presentation, nullptr);
+        presentation->setSourceView(anchor);
+        root->present(popover, false);
+        EXPECT_EQ(popover->view()->frame(), c.frame) << c.idiom;
+        EXPECT_EQ(popover->popoverPresentationController()->arrowDirection(), c.arrow);
+        root->dismiss(false);
+    }
+    // A popover that stays one needs an anchor.
+    Device::currentDevice()->setUserInterfaceIdiom(UserInterfaceIdiomPad);
+    auto unanchored = make("U");
+    unanchored->setModalPresentationStyle(ModalPresentationPopover);
+    EXPECT_THROW(root->present(unanchored, false), ns::AssertionFailure);
+    Device::resetSharedInstanceForTesting();
+}
+
+TEST_F(ViewControllerTests, PeekBuildsAPreviewEachTimeAndPopOpensIt) {
+    // Previews the top half of its view; opening shows the preview as the screen's own next page.
+    class ListScreen : public RecordingController, public ViewControllerPreviewingDelegate {
+    public:
+        ListScreen() : RecordingController("L") {}
+        int built = 0;
+        std::shared_ptr<ViewController> previewingContextViewControllerForLocation(ViewControllerPreviewing& context,
+                                                                                  Point location) override {
+            if (location.y > view()->bounds().midY()) {
+                return nullptr;
+            }
+            context.setSourceRect({0, 0, view()->bounds().size.width, 44});
+            ++built;
+            return make("D" + std::to_string(built));
+        }
+        void previewingContextCommitViewController(ViewControllerPreviewing&,
+                                                   const std::shared_ptr<ViewController>& preview) override {
+            show(preview, nullptr);
+        }
+    };
+    auto list = std::make_shared<ListScreen>();
+    auto stack = std::make_shared<NavigationController>(list);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    auto context = list->registerForPreviewingWithDelegate(list, list->view());
+    ASSERT_EQ(list->previewingContexts().size(), 1u);
+
+    auto first = context->peek({100, 100});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(context->sourceRect(), (Rect{0, 0, 390, 44}));
+    context->endPeek();
+    EXPECT_EQ(stack->topViewController(), list) << "a peek alone opens nothing";
+    EXPECT_EQ(context->peek({100, 800}), nullptr);
+    EXPECT_FALSE(context->pop());
+
+    auto second = context->peek({100, 100});
+    EXPECT_NE(second, first) << "every peek builds a new page";
+    EXPECT_TRUE(context->pop());
+    EXPECT_EQ(stack->topViewController(), second);
+    EXPECT_EQ(list->built, 2);
+
+    list->unregisterForPreviewingWithContext(context);
+    EXPECT_TRUE(list->previewingContexts().empty());
 }
 
 TEST_F(ViewControllerTests, ShareSheetReportsTheChosenActivity) {

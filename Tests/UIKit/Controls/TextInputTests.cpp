@@ -1,3 +1,7 @@
+#include "Foundation/Dispatch/Clock.h"
+#include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/IO/NotificationCenter.h"
+#include "UIKit/Controllers/Keyboard.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/DatePicker.h"
 #include "UIKit/Controls/PickerView.h"
@@ -194,4 +198,49 @@ TEST(TextInputTest, SearchBarTextViewPickerAndToolbarReportUserActions) {
     EXPECT_DOUBLE_EQ(button->frame().maxX(), 390 - 16); // pushed to the trailing edge by the flexible space
     button->sendActionsForControlEvents(ControlEventTouchUpInside);
     EXPECT_EQ(done, 1);
+}
+
+TEST(KeyboardTest, FocusRaisesAndLowersTheKeyboardWithItsFrames) {
+    auto clock = std::make_shared<ns::ManualClock>();
+    ns::Clock::setCurrentForTesting(clock);
+    ns::RunLoop::main().removeAllForTesting(); // the keyboard moves of earlier tests
+    Keyboard::resetForTesting();
+    Log log;
+    auto token = ns::NotificationCenter::defaultCenter()->addObserverForName(
+        std::nullopt, nullptr, nullptr, [&](const ns::Notification& n) {
+            if (n.name().rfind("UIKeyboard", 0) != 0) {
+                return;
+            }
+            const Rect end = Keyboard::frameInUserInfo(n.userInfo(), UIKeyboardFrameEndUserInfoKey);
+            log.push_back(n.name().substr(10) + " " + std::to_string(static_cast<int>(end.origin.y)) + "+" +
+                          std::to_string(static_cast<int>(end.size.height)));
+        });
+    auto first = std::make_shared<TextField>();
+    auto second = std::make_shared<TextField>();
+    second->setInputAccessoryView(std::make_shared<Toolbar>(Rect(0, 0, 390, 44)));
+    auto step = [&](const std::function<void()>& action) {
+        log.clear();
+        action();
+        log.push_back("|");
+        clock->advance(Keyboard::kAnimationDuration);
+        return log;
+    };
+
+    EXPECT_EQ(step([&] { ASSERT_TRUE(first->becomeFirstResponder()); }),
+              (Log{"WillChangeFrameNotification 508+336", "WillShowNotification 508+336", "|",
+                   "DidChangeFrameNotification 508+336", "DidShowNotification 508+336"}));
+    EXPECT_TRUE(Keyboard::isVisible());
+    // The focus moves on without the keyboard going down; the accessory bar makes it taller.
+    EXPECT_EQ(step([&] { ASSERT_TRUE(second->becomeFirstResponder()); }),
+              (Log{"WillChangeFrameNotification 464+380", "WillShowNotification 464+380", "|",
+                   "DidChangeFrameNotification 464+380", "DidShowNotification 464+380"}));
+    EXPECT_EQ(step([&] { ASSERT_TRUE(second->becomeFirstResponder()); }), (Log{"|"}));
+    EXPECT_EQ(step([&] { ASSERT_TRUE(second->resignFirstResponder()); }),
+              (Log{"WillChangeFrameNotification 844+380", "WillHideNotification 844+380", "|",
+                   "DidChangeFrameNotification 844+380", "DidHideNotification 844+380"}));
+    EXPECT_FALSE(Keyboard::isVisible());
+    EXPECT_EQ(Keyboard::frame().origin.y, 844);
+    EXPECT_EQ(step([&] { (void)second->resignFirstResponder(); }), (Log{"|"}));
+    ns::RunLoop::main().removeAllForTesting();
+    ns::Clock::setCurrentForTesting(nullptr);
 }

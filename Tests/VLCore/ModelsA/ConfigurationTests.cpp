@@ -103,7 +103,7 @@ TEST(CurrencyTest, FractionDigitsFromTheTableAndArchive) {
     EXPECT_EQ(VLCurrency::initWithCurrencyCode("JPY")->fractionDigits(), 0u);
     EXPECT_EQ(VLCurrency::initWithCurrencyCode("KWD")->fractionDigits(), 3u);
     EXPECT_EQ(VLCurrency::initWithCurrencyCode("XYZ")->fractionDigits(), 2u);
-    EXPECT_THROW((void)VLCurrency::initWithCurrencyCode(std::nullopt), ns::AssertionFailure);
+    EXPECT_EQ(VLCurrency::initWithCurrencyCode(std::nullopt)->currencyCode(), "USD");
 
     const auto usd = VLCurrency::initWithCurrencyCode("USD");
     EXPECT_TRUE(usd->isEqual(VLCurrency::initWithCurrencyCode("USD")));

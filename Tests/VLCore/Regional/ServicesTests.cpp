@@ -4,6 +4,7 @@
 #include "VLCore/Managers/VLFulfillmentWindowManager.h"
 #include "VLCore/Managers/VLLocationModelManager.h"
 #include "VLCore/Managers/VLTicketManager.h"
+#include "VLCore/Models/VLBlendedListing.h"
 #include "VLCore/Models/VLDeliveryMethod.h"
 #include "VLCore/Models/VLFulfillmentMethod.h"
 #include "VLCore/Models/VLFulfillmentWindow.h"
@@ -119,6 +120,43 @@ TEST_F(ServicesTest, ListingWindowsOnePerKindWithEstimatedDates) {
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_TRUE(windows);
     EXPECT_EQ(windows->size(), 1u);
+}
+
+TEST_F(ServicesTest, BlendedRowGetsTheWindowsOfEachOfItsListings) {
+    const auto row = VLBlendedListing::initWithDictionary(regional::json(R"({"listingId": 700000001,
+        "seats": [{"listingId": "700000001"}, {"listingId": "700000003"}, {"listingId": "700000001"}]})"));
+    ASSERT_EQ(row->ticketIds(), (std::vector<std::string>{"700000001", "700000003"}));
+    bool done = false;
+    bool onMain = false;
+    VLFulfillmentWindowManager::sharedInstance()->getFulfillmentWindowWithEstimatedDeliveryDateForListing(
+        row, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+        [&](const std::shared_ptr<VLBlendedListing>& listing) {
+            EXPECT_EQ(listing, row);
+            onMain = ns::DispatchQueue::isMainThread();
+            done = true;
+        },
+        [&](const VLNetworkErrorPtr&) { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_TRUE(onMain);
+    ASSERT_EQ(row->tickets()->size(), 2u);
+    EXPECT_EQ((*row->tickets())[0]->fulfillmentWindows()->size(), 3u);
+    EXPECT_EQ((*row->tickets())[1]->fulfillmentWindows()->size(), 1u);
+
+    // One member without windows fails the row.
+    const auto failing = VLBlendedListing::initWithDictionary(regional::json(R"({"listingId": 700000001,
+        "seats": [{"listingId": "700000001"}, {"listingId": "700000002"}]})"));
+    VLNetworkErrorPtr error;
+    done = false;
+    VLFulfillmentWindowManager::sharedInstance()->getFulfillmentWindowWithEstimatedDeliveryDateForListing(
+        failing, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+        [&](const std::shared_ptr<VLBlendedListing>&) { done = true; },
+        [&](const VLNetworkErrorPtr& e) {
+            error = e;
+            done = true;
+        });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), VLFulfillmentWindowErrorNoWindows);
 }
 
 TEST_F(ServicesTest, FilteringAndDeliveryMethodsOfWindows) {

@@ -274,7 +274,7 @@ TEST_F(ValuesTest, GroupLabelVenueLookupAndEmptyState) {
         }
         event.setGroupings(groupings);
         event.setCategories(categories);
-        EXPECT_EQ(VLEventGroupLabel::gcf(event), c.label);
+        EXPECT_EQ(event.gcf(), c.label);
     }
 
     const auto venueAt = [](double latitude, double longitude) {

@@ -1,6 +1,7 @@
 #include "VLCore/Models/VLCurrency.h"
 
 #include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLLocale.h"
 #include "VLUtilities/Core/VLLogger.h"
 
 #include "Foundation/Core/Assert.h"
@@ -75,8 +76,8 @@ std::shared_ptr<VLCurrency> VLCurrency::initWithCurrencyCode(const std::string& 
 }
 
 std::shared_ptr<VLCurrency> VLCurrency::initWithCurrencyCode(const std::optional<std::string>& currencyCode) {
-    VL_PARAMETER_ASSERT(currencyCode);
-    return std::make_shared<VLCurrency>(*currencyCode, fractionDigitsForCurrencyCode(*currencyCode));
+    const std::string code = currencyCode.value_or(NSLocaleCurrencyCode_US);
+    return std::make_shared<VLCurrency>(code, fractionDigitsForCurrencyCode(code));
 }
 
 std::string VLCurrency::description() const {

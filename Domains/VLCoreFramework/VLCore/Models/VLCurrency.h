@@ -20,7 +20,7 @@ public:
     VLCurrency(std::string currencyCode, unsigned long fractionDigits);
 
     // The currency of a code from the table; 2 fraction digits when the table has no entry (or the entry
-    // no "fractionDigits"). A missing code is a programming error.
+    // no "fractionDigits"). A missing code is the US dollar.
     [[nodiscard]] static std::shared_ptr<VLCurrency>
     initWithCurrencyCode(const std::optional<std::string>& currencyCode);
     // The currency of a code with its configuration object ("fractionDigits", 2 when absent).

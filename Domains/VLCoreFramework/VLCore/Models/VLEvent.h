@@ -204,6 +204,8 @@ public:
     [[nodiscard]] std::optional<std::string> primaryURL() const;
     [[nodiscard]] std::optional<std::string> venueCountryCode() const;
     [[nodiscard]] bool shouldRedirectToSecondaryWeb() const;
+    // The group label for marketing analytics ("GCF"); the empty text when none applies.
+    [[nodiscard]] std::string gcf() const;
     [[nodiscard]] std::optional<std::string> secondaryURL() const;
 
     // --- Grouping view ---
