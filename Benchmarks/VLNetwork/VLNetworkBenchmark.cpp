@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kBatch = 100;
 constexpr int kBatches = 10;
-const char* const kURL = "https://app.velbrin.localhost/sandbox/echo?bench=1";
+const char* const kURL = "https://app.velbrin.localhost/sandbox/ping?bench=1";
 
 sandbox::SandboxServer& server() {
     static sandbox::SandboxServer instance([] {

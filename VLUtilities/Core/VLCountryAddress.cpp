@@ -46,6 +46,7 @@ VLCountryAddress::VLCountryAddress(const ns::Value& entry, const ns::Value& defa
     stateStatus_ = statusFrom(entry, defaults, "stateStatus", stateList_ ? 0 : 2);
     postalCodeStatus_ = statusFrom(entry, defaults, "postalCodeStatus", 0);
     phoneNumberStatus_ = statusFrom(entry, defaults, "phoneNumberStatus", 1);
+    companyStatus_ = statusFrom(entry, defaults, "companyStatus", 1);
     placeholders_ = VLDictionary::dictionaryValueForKey(entry, "placeholders").value_or(ns::Value::object());
     codePrefix_ = VLDictionary::stringValueForKey(entry, "codePrefix").value_or("");
     fixedPostalCode_ = VLDictionary::stringValueForKey(entry, "fixedPostalCode").value_or("");

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] long stateStatus() const { return stateStatus_; }
     [[nodiscard]] long postalCodeStatus() const { return postalCodeStatus_; }
     [[nodiscard]] long phoneNumberStatus() const { return phoneNumberStatus_; }
+    [[nodiscard]] long companyStatus() const { return companyStatus_; }
 
     // A field is shown unless it is not applicable.
     [[nodiscard]] bool shouldShowAddress1() const { return address1Status_ != VLAddressFieldStatusNotApplicable; }
@@ -107,6 +108,7 @@ private:
     long stateStatus_ = 2;
     long postalCodeStatus_ = 0;
     long phoneNumberStatus_ = 1;
+    long companyStatus_ = 1;
     bool showVAT_ = false;
     ns::Value placeholders_;
     std::string codePrefix_;

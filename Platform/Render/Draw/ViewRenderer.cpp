@@ -408,7 +408,39 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
     cairo_restore(cr);
 }
 
+// A layer in its own coordinate space: undo what drawLayer applies for its place in the superlayer.
+void drawLayerInOwnSpace(cairo_t* cr, ui::Layer& layer) {
+    const ui::Rect bounds = layer.bounds();
+    const ui::Point position = layer.position();
+    const ui::Point anchor = layer.anchorPoint();
+    const ui::AffineTransform t = layer.affineTransform();
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    if (cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) {
+        return; // scaled to nothing
+    }
+    cairo_save(cr);
+    cairo_translate(cr, anchor.x * bounds.size.width + bounds.origin.x, anchor.y * bounds.size.height + bounds.origin.y);
+    cairo_transform(cr, &m);
+    cairo_translate(cr, -position.x, -position.y);
+    drawLayer(cr, layer);
+    cairo_restore(cr);
+}
+
+void renderLayer(ui::Layer& layer, ui::GraphicsContext& context) {
+    if (auto* bitmap = dynamic_cast<ui::BitmapContext*>(&context)) {
+        drawLayerInOwnSpace(bitmap->cairoContext(), layer);
+    }
+}
+
+// Programs that draw views get layer snapshots with it.
+const bool kLayerRendererInstalled = (ui::Layer::setRenderer(renderLayer), true);
+
 } // namespace
+
+void ViewRenderer::registerLibraryHooks() {
+    ui::Layer::setRenderer(renderLayer);
+}
 
 void ViewRenderer::drawView(cairo_t* context, const ui::View& view) {
     if (view.layer()) {

@@ -15,6 +15,9 @@ namespace render {
 
 class ViewRenderer {
 public:
+    // Installs the drawing behind ui::Layer::renderInContext (snapshots). Linking this renderer does it
+    // too; the process entry calls it so that it never depends on which objects the linker kept.
+    static void registerLibraryHooks();
     // Draws `view` and its subtree into `context`, whose user space is the view's superview's coordinates
     // (or the window's for a window) in points.
     static void drawView(cairo_t* context, const ui::View& view);

@@ -42,6 +42,23 @@ void Layer::noteChange() {
     gChangeCount.fetch_add(1);
 }
 
+namespace {
+Layer::Renderer& rendererSlot() {
+    static Layer::Renderer renderer;
+    return renderer;
+}
+} // namespace
+
+void Layer::setRenderer(Renderer renderer) {
+    rendererSlot() = std::move(renderer);
+}
+
+void Layer::renderInContext(GraphicsContext& context) {
+    if (const auto& renderer = rendererSlot()) {
+        renderer(*this, context);
+    }
+}
+
 std::string Layer::description() const {
     return ns::format("<%s: %p; frame = %s>", className().c_str(), static_cast<const void*>(this),
                       frame().description().c_str());

@@ -12,6 +12,7 @@
 #include "UIKit/Core/Transform3D.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -150,6 +151,12 @@ public:
     void clearNeedsDisplay() { needsDisplay_ = false; }
     // Custom content; the default draws nothing (views draw through View::draw).
     virtual void drawInContext(GraphicsContext& context) {}
+    // Draws this layer and its sublayers into `context` in the layer's own coordinate space (its position
+    // and transform are not applied), as snapshots do. The drawing comes from the renderer, which installs
+    // itself with setRenderer; without one nothing is drawn.
+    void renderInContext(GraphicsContext& context);
+    using Renderer = std::function<void(Layer& layer, GraphicsContext& context)>;
+    static void setRenderer(Renderer renderer);
     // This layer with its current values (end values are applied at once, so it is itself).
     [[nodiscard]] std::shared_ptr<Layer> presentationLayer() { return selfAs<Layer>(); }
     [[nodiscard]] std::shared_ptr<Layer> modelLayer() { return selfAs<Layer>(); }

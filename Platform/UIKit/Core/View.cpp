@@ -3,6 +3,9 @@
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Format.h"
 #include "Foundation/Dispatch/RunLoop.h"
+#include "UIKit/Core/BitmapContext.h"
+#include "UIKit/Core/GraphicsContext.h"
+#include "UIKit/Core/Image.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutEngine.h"
 #include "UIKit/Core/LayoutGuide.h"
@@ -664,6 +667,29 @@ void View::setNeedsDisplayInRect(const Rect&) {
 }
 bool View::needsDisplay() const {
     return layer_->needsDisplay();
+}
+
+bool View::drawViewHierarchyInRect(const Rect& rect, bool afterScreenUpdates) {
+    GraphicsContext* context = GraphicsContext::current();
+    const Size size = bounds().size;
+    if (!context || size.width <= 0 || size.height <= 0) {
+        return false;
+    }
+    if (afterScreenUpdates) {
+        layoutIfNeeded();
+    }
+    context->saveGState();
+    context->translateCTM(rect.origin.x, rect.origin.y);
+    context->scaleCTM(rect.size.width / size.width, rect.size.height / size.height);
+    layer()->renderInContext(*context);
+    context->restoreGState();
+    return true;
+}
+
+std::shared_ptr<Image> View::snapshotImage(double scale) {
+    BitmapContext context(bounds().size, scale);
+    layer()->renderInContext(context);
+    return context.makeImage();
 }
 
 } // namespace ui

@@ -26,6 +26,7 @@ class Layer;
 class Window;
 class GestureRecognizer;
 class GraphicsContext;
+class Image;
 class LayoutGuide;
 class ViewDelegate;
 
@@ -310,6 +311,10 @@ public:
     void setNeedsDisplay();
     void setNeedsDisplayInRect(const Rect& rect);
     [[nodiscard]] bool needsDisplay() const;
+    // Draws the view's tree, scaled to fill `rect`, into the current graphics context (false without one).
+    bool drawViewHierarchyInRect(const Rect& rect, bool afterScreenUpdates);
+    // A picture of the view's tree: its bounds drawn through the layer at `scale` pixels per point.
+    [[nodiscard]] std::shared_ptr<Image> snapshotImage(double scale = 1);
 
     // Accessibility.
     [[nodiscard]] const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }

@@ -4,6 +4,7 @@
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
+#include "UIKit/Core/BitmapContext.h"
 #include "UIKit/Core/GradientLayer.h"
 #include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Core/Layer.h"
@@ -128,4 +129,35 @@ TEST(ViewRendererTests, LabelTextAndScreenshotFile) {
     const auto path = render::ScreenshotOption::write(window, vltest::temporaryRoot() + "/shots", "label");
     ASSERT_TRUE(path.has_value());
     EXPECT_TRUE(std::filesystem::exists(*path));
+}
+
+TEST(ViewRendererTests, SnapshotsDrawTheTreeInTheViewsOwnSpace) {
+    // Placed, offset and turned in its superview: none of that shows in its own picture.
+    auto parent = std::make_shared<View>(Rect{0, 0, 200, 200});
+    auto card = std::make_shared<View>(Rect{50, 60, 40, 20});
+    card->setBackgroundColor(Color::redColor());
+    card->setTransform(AffineTransform::makeRotation(0.3));
+    auto badge = std::make_shared<View>(Rect{30, 0, 10, 10});
+    badge->setBackgroundColor(Color::blueColor());
+    card->addSubview(badge);
+    parent->addSubview(card);
+
+    auto image = card->snapshotImage(2);
+    ASSERT_TRUE(image && image->bitmap());
+    ASSERT_EQ(image->bitmap()->width, 80);
+    ASSERT_EQ(image->bitmap()->height, 40);
+    EXPECT_EQ(hex(image->bitmap()->colorAt(1, 38)), "FF0000/FF");
+    EXPECT_EQ(hex(image->bitmap()->colorAt(78, 1)), "0000FF/FF");
+    EXPECT_EQ(hex(image->bitmap()->colorAt(78, 38)), "FF0000/FF");
+
+    // Drawn into a context scaled to a rect of half the size, at an offset.
+    BitmapContext context(Size{100, 100}, 1);
+    EXPECT_FALSE(card->drawViewHierarchyInRect({10, 10, 20, 10}, true)) << "no current context";
+    GraphicsContext::pushCurrent(&context);
+    EXPECT_TRUE(card->drawViewHierarchyInRect({10, 10, 20, 10}, true));
+    GraphicsContext::popCurrent();
+    auto drawn = context.makeImage();
+    EXPECT_EQ(hex(drawn->bitmap()->colorAt(11, 18)), "FF0000/FF");
+    EXPECT_EQ(hex(drawn->bitmap()->colorAt(29, 11)), "0000FF/FF");
+    EXPECT_EQ(drawn->bitmap()->colorAt(31, 11).alpha(), 0);
 }

@@ -1,4 +1,6 @@
 #include "Foundation/Core/Exception.h"
+#include "Foundation/Dispatch/Clock.h"
+#include "Foundation/Dispatch/RunLoop.h"
 #include "UIKit/Controllers/ActivityViewController.h"
 #include "UIKit/Controllers/AlertController.h"
 #include "UIKit/Controllers/Application.h"
@@ -161,6 +163,61 @@ TEST_F(ViewControllerTests, AnimatedPushCompletesOnALaterTurn) {
     ASSERT_TRUE(uit::waitForAnimations());
     EXPECT_TRUE(b->isAppeared());
     EXPECT_FALSE(a->isAppeared());
+}
+
+TEST_F(ViewControllerTests, NavigationDelegateAnimatorRunsThePush) {
+    // Fades the new screen in and ends the transition when its animation is over.
+    struct Fade : ns::Object, NavigationControllerDelegate, ViewControllerAnimatedTransitioning {
+        double transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>&) override {
+            return 0.4;
+        }
+        void animateTransition(const std::shared_ptr<ViewControllerContextTransitioning>& context) override {
+            journal().push_back("animate");
+            auto to = context->toView();
+            context->containerView()->addSubview(to);
+            to->setFrame(context->finalFrameForViewController(context->toViewController()));
+            to->setAlpha(0);
+            View::animateWithDuration(
+                0.4, [to] { to->setAlpha(1); }, [context](bool finished) { context->completeTransition(finished); });
+        }
+        void animationEnded(bool completed) override { journal().push_back(completed ? "ended" : "cancelled"); }
+        std::shared_ptr<ViewControllerAnimatedTransitioning> navigationControllerAnimationControllerForOperation(
+            NavigationController&, NavigationControllerOperation operation, const std::shared_ptr<ViewController>&,
+            const std::shared_ptr<ViewController>&) override {
+            journal().push_back(operation == NavigationControllerOperationPush ? "askPush" : "askPop");
+            return std::static_pointer_cast<Fade>(shared_from_this());
+        }
+        void navigationControllerDidShowViewController(NavigationController&, const std::shared_ptr<ViewController>&,
+                                                       bool) override {
+            journal().push_back("didShow");
+        }
+    };
+    auto clock = std::make_shared<ns::ManualClock>();
+    ns::Clock::setCurrentForTesting(clock);
+    View::setAnimationsEnabled(true);
+    auto a = make("A"), b = make("B");
+    auto nav = std::make_shared<NavigationController>(a);
+    auto fade = std::make_shared<Fade>();
+    nav->setDelegate(fade);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    journal().clear();
+
+    nav->pushViewController(b, true);
+    EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad",
+                                                            "A.viewWillDisappear", "B.viewWillAppear", "askPush",
+                                                            "animate"}));
+    EXPECT_EQ(b->view()->alpha(), 1) << "end values at once";
+    journal().clear();
+    clock->advance(0.39);
+    EXPECT_TRUE(journal().empty()) << "nothing ends before the animator says so";
+    clock->advance(0.01);
+    EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"A.viewDidDisappear", "B.viewDidAppear",
+                                                            "B.didMoveToParent", "didShow", "ended"}));
+    EXPECT_EQ(b->view()->frame(), a->view()->frame());
+    EXPECT_FALSE(a->view()->window());
+    ns::RunLoop::main().removeAllForTesting();
+    ns::Clock::setCurrentForTesting(nullptr);
 }
 
 TEST_F(ViewControllerTests, PresentationStylesDecideWhetherThePresenterDisappears) {

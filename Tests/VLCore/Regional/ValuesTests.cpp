@@ -22,6 +22,7 @@
 #include "CoreLocation/Location.h"
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Decimal.h"
+#include "Foundation/Dispatch/Clock.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/IO/KeyedArchiver.h"
@@ -137,6 +138,8 @@ TEST_F(ValuesTest, UserContactsFromBothShapes) {
     EXPECT_EQ(copy->address(), contact->address());
     EXPECT_FALSE(copy->nationalID());
     EXPECT_EQ(copy->contactId(), "c1");
+    contact->setCompany(std::nullopt); // the company may be missing where the rules leave it optional
+    EXPECT_TRUE(contact->isFullContact());
     contact->setFirstName(std::nullopt);
     EXPECT_FALSE(contact->isFullContact());
 
@@ -192,6 +195,16 @@ TEST_F(ValuesTest, DateStringsInSeveralZonesAndLocales) {
               "7:30\u202Fpm");
     EXPECT_EQ(DateStrings::timeStringForTimeZone(*wallClock, ns::TimeZone::timeZoneWithName("America/Chicago")),
               "1:30\u202Fpm");
+    {
+        // In winter Phoenix and Denver are both "MST"; a July time must still come out in each zone's rules.
+        ns::Clock::setCurrentForTesting(std::make_shared<ns::ManualClock>());
+        const ns::Date july = utc(2024, 7, 1, 18);
+        EXPECT_EQ(DateStrings::timeStringForTimeZone(july, ns::TimeZone::timeZoneWithName("America/Phoenix")),
+                  "11:00\u202Fam");
+        EXPECT_EQ(DateStrings::timeStringForTimeZone(july, ns::TimeZone::timeZoneWithName("America/Denver")),
+                  "12:00\u202Fpm");
+        ns::Clock::setCurrentForTesting(nullptr);
+    }
     EXPECT_EQ(DateStrings::weekdayStringForTimeZone(utc(2024, 3, 2, 2), ns::TimeZone::timeZoneWithName("Asia/Tokyo")),
               "Sat");
     EXPECT_EQ(DateStrings::weekdayString(utc(2024, 3, 2, 2)), "Fri");

@@ -88,6 +88,7 @@ bool VLUserContact::isFullContact() {
             {rules->firstNameStatus(), &firstName_},
             {rules->lastNameStatus(), &lastName_},
             {rules->phoneNumberStatus(), &phone_},
+            {rules->companyStatus(), &company_},
         };
         for (const auto& [status, value] : fields) {
             if (status == VLAddressFieldStatusRequired && !*value) {
