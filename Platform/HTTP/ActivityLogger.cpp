@@ -4,6 +4,7 @@
 #include "HTTP/TaskResponseObject.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/Net/URLSessionTask.h"
 
@@ -16,7 +17,7 @@ std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
     return logger;
 }
 
-ActivityLogger::ActivityLogger() = default;
+ActivityLogger::ActivityLogger() : lines_(ns::DispatchQueue::create("http.activity-log")) {}
 
 ActivityLogger::~ActivityLogger() = default;
 
@@ -74,7 +75,7 @@ void ActivityLogger::setSink(Sink sink) {
     sink_ = std::move(sink);
 }
 
-void ActivityLogger::write(LineKind kind, const std::string& line) {
+void ActivityLogger::write(LineKind kind, std::string line) {
     Sink sink;
     {
         std::lock_guard lock(mutex_);
@@ -85,11 +86,14 @@ void ActivityLogger::write(LineKind kind, const std::string& line) {
         }
         sink = sink_;
     }
-    if (sink) {
-        sink(kind, line);
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    // Sinks may write files: that happens off the thread that starts or completes the task.
+    lines_->async([sink = std::move(sink), kind, line = std::move(line)] {
+        if (sink) {
+            sink(kind, line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    });
 }
 
 void ActivityLogger::taskDidStart(const ns::Notification& notification) {

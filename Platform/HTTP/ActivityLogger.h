@@ -2,7 +2,8 @@
 // Writes one line when a task starts and one when it ends, from the task notifications of every URL
 // session: "%@ '%@'" (method, URL), "%ld '%@' [%.04f s]" (status, URL, seconds) and, for a failure,
 // "[Error] %@ '%@' (%ld) [%.04f s]: %@ \nResponse: %@" (method, URL, status, seconds, error, decoded
-// answer). Header values and bodies are never written.
+// answer). Header values and bodies are never written. Lines are formatted when the event happens and handed
+// to the sink in order on a serial queue of their own, so a slow sink never delays a request.
 
 #include "Foundation/Core/Object.h"
 #include "Foundation/IO/ObserverToken.h"
@@ -17,8 +18,9 @@
 #include <string>
 
 namespace ns {
+class DispatchQueue;
 class Notification;
-}
+} // namespace ns
 
 namespace http {
 
@@ -41,7 +43,7 @@ public:
 
     [[nodiscard]] Level level() const;
     void setLevel(Level level);
-    // Where lines go; standard error unless set.
+    // Where lines go; standard error unless set. Called on the logger's own serial queue, one line at a time.
     void setSink(Sink sink);
 
     [[nodiscard]] std::string className() const override { return "HTTPActivityLogger"; }
@@ -49,7 +51,7 @@ public:
 private:
     void taskDidStart(const ns::Notification& notification);
     void taskDidFinish(const ns::Notification& notification);
-    void write(LineKind kind, const std::string& line);
+    void write(LineKind kind, std::string line);
 
     mutable std::mutex mutex_;
     Level level_ = Level::Info;
@@ -57,6 +59,7 @@ private:
     std::optional<ns::ObserverToken> startToken_;
     std::optional<ns::ObserverToken> finishToken_;
     std::map<std::uint64_t, std::chrono::steady_clock::time_point> started_;
+    std::shared_ptr<ns::DispatchQueue> lines_;
 };
 
 } // namespace http

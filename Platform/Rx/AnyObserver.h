@@ -36,6 +36,22 @@ private:
     C onCompleted_;
 };
 
+// The same three callables called directly: what operators hand to their source, so that a value costs one
+// virtual call per operator (into the guarding sink) rather than two.
+template <class T, class N, class E, class C> struct Handlers {
+    void onNext(const T& value) { onNext_(value); }
+    void onError(const ns::ErrorPtr& error) { onError_(error); }
+    void onCompleted() { onCompleted_(); }
+
+    N onNext_;
+    E onError_;
+    C onCompleted_;
+};
+
+template <class T, class N, class E, class C> Handlers<T, N, E, C> makeHandlers(N onNext, E onError, C onCompleted) {
+    return {std::move(onNext), std::move(onError), std::move(onCompleted)};
+}
+
 } // namespace detail
 
 template <class T> class AnyObserver {

@@ -11,8 +11,8 @@ namespace rx {
 namespace detail {
 
 // An observer that handles values with `onNext` and passes failure and completion on to `observer`.
-template <class T, class U, class N> AnyObserver<T> forwarding(const AnyObserver<U>& observer, N onNext) {
-    return AnyObserver<T>::make(
+template <class T, class U, class N> auto forwarding(const AnyObserver<U>& observer, N onNext) {
+    return makeHandlers<T>(
         std::move(onNext), [observer](const ns::ErrorPtr& error) { observer.onError(error); },
         [observer] { observer.onCompleted(); });
 }

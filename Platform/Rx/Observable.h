@@ -95,6 +95,10 @@ public:
 
     // ---- Subscription ----
     Disposable subscribe(const AnyObserver<T>& observer) const { return subscribeWith(observer, nullptr); }
+    // Handlers called without a type-erased hop (what the operators use).
+    template <class N, class E, class C> Disposable subscribe(detail::Handlers<T, N, E, C> handlers) const {
+        return subscribeWith(std::move(handlers), nullptr);
+    }
     // `onDisposed` runs once when the subscription ends, by disposal, error or completion.
     Disposable subscribe(std::function<void(const T&)> onNext,
                          std::function<void(const ns::ErrorPtr&)> onError = nullptr,
@@ -195,8 +199,10 @@ public:
     [[nodiscard]] Observable subscribeOn(SchedulerPtr scheduler) const;
 
 private:
-    Disposable subscribeWith(const AnyObserver<T>& observer, std::function<void()> onDisposed) const {
-        auto sink = std::make_shared<detail::SubscriptionSink<T>>(observer, std::move(onDisposed));
+    template <class Downstream>
+    Disposable subscribeWith(Downstream downstream, std::function<void()> onDisposed) const {
+        auto sink = std::make_shared<detail::SubscriptionSink<T, Downstream>>(std::move(downstream),
+                                                                              std::move(onDisposed));
         auto disposer = std::make_shared<detail::SinkDisposer>();
         disposer->set(sink);
         sink->setDisposer(disposer);
@@ -221,7 +227,7 @@ template <class T>
 Disposable Observable<T>::subscribe(std::function<void(const T&)> onNext,
                                     std::function<void(const ns::ErrorPtr&)> onError, std::function<void()> onCompleted,
                                     std::function<void()> onDisposed) const {
-    return subscribeWith(AnyObserver<T>::make(
+    return subscribeWith(detail::makeHandlers<T>(
                              [onNext = std::move(onNext)](const T& value) {
                                  if (onNext) {
                                      onNext(value);

@@ -400,6 +400,12 @@ void SandboxServer::Impl::installCache(httplib::Server& s) {
         res.set_header("Cache-Control", "max-age=" + std::string(req.matches[1]));
         sendJSON(res, {{"serial", ++serial}});
     });
+    // Fresh for ten minutes, but only for requests with the same Accept-Language ("*" with ?any=1).
+    s.Get(R"(/sandbox/cache/vary)", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("Cache-Control", "max-age=600");
+        res.set_header("Vary", req.has_param("any") ? "*" : "Accept-Language");
+        sendJSON(res, {{"serial", ++serial}, {"language", req.get_header_value("Accept-Language")}});
+    });
     s.Get(R"(/sandbox/cache/no-store)", [this](const httplib::Request&, httplib::Response& res) {
         res.set_header("Cache-Control", "no-store");
         sendJSON(res, {{"serial", ++serial}});

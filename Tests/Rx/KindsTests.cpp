@@ -109,6 +109,28 @@ TEST_F(KindsTests, completableRunsOnSubscriptionAndChains) {
     EXPECT_TRUE(completed);
 }
 
+// A server call as a completable: disposing the subscription silences it but the call runs to its end, and a
+// subscription nobody keeps still runs to its end.
+TEST_F(KindsTests, completableDisposalSilencesButDoesNotCancelTheCall) {
+    std::vector<rx::CompletableObserver> pending;
+    auto call = rx::Completable::create([&](const rx::CompletableObserver& observer) {
+        pending.push_back(observer);
+        return rx::Disposable();
+    });
+    int heard = 0;
+    auto subscription = call.subscribe([&] { ++heard; });
+    subscription.dispose();
+    ASSERT_EQ(pending.size(), 1u);
+    pending[0].onCompleted();
+    EXPECT_EQ(heard, 0);
+
+    bool done = false;
+    (void)call.doOnCompleted([&] { done = true; }).subscribe();
+    ASSERT_EQ(pending.size(), 2u);
+    pending[1].onCompleted();
+    EXPECT_TRUE(done);
+}
+
 TEST_F(KindsTests, maybeGivesAValueOrCompletionOrFailure) {
     std::vector<std::string> log;
     auto record = [&](const rx::Maybe<int>& maybe) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <mutex>
 
 using namespace vlnettest;
@@ -299,6 +301,13 @@ TEST_F(VLNetworkTest, SignedRequestLeavesNoSecretInTheLogs) {
     EXPECT_TRUE(load(failing)->error);
     auto rejected = echo(VLRequestAuthorizationBasic, "/sandbox/fault/status/401");
     EXPECT_TRUE(load(rejected)->error);
+    // Activity lines reach the logger on their own queue: wait for the last request's failure line.
+    EXPECT_TRUE(waitFor([&] {
+        std::lock_guard lock(captured->mutex);
+        return std::any_of(captured->lines.begin(), captured->lines.end(), [](const std::string& line) {
+            return line.find("/sandbox/fault/status/401' (401)") != std::string::npos;
+        });
+    }));
     VLLogger::sharedInstance()->removeSink(sink);
 
     std::vector<std::string> lines;

@@ -5,8 +5,8 @@
 
 #include "UtilitiesTestSupport.h"
 
-#include "Foundation/IO/FileManager.h"
 #include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/IO/FileManager.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@
 #include "UIKit/Controllers/PresentationController.h"
 #include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Controllers/Window.h"
-#include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Controls/BarButtonItem.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/TableViewCell.h"
+#include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -271,7 +271,7 @@ TEST_F(VLUITest, BlurSpreadsAnEdgeAndKeepsFlatColour) {
     const auto blurred = VLImage::blurredImageWithRadius(*split, 3);
     ASSERT_EQ(blurred->size(), split->size());
     const auto& bitmap = *blurred->bitmap();
-    EXPECT_NEAR(bitmap.colorAt(0, 5).red(), 1.0, 0.01);  // far from the edge: unchanged
+    EXPECT_NEAR(bitmap.colorAt(0, 5).red(), 1.0, 0.01); // far from the edge: unchanged
     EXPECT_NEAR(bitmap.colorAt(39, 5).red(), 0.0, 0.01);
     EXPECT_GT(bitmap.colorAt(21, 5).red(), 0.2); // the edge is soft on both sides
     EXPECT_LT(bitmap.colorAt(18, 5).red(), 0.8);

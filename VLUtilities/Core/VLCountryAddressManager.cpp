@@ -90,8 +90,7 @@ void VLCountryAddressManager::loadAddressFileFromFirebaseWithVersion(std::string
     auto weakSelf = weak_from_this();
     VLFirebaseManager::sharedManager()->storageReferenceForChild(
         addressStoragePath(version), kMaximumAddressFileSize,
-        [weakSelf, completion = std::move(completion)](const std::optional<ns::Data>& data,
-                                                       const ns::ErrorPtr& error) {
+        [weakSelf, completion = std::move(completion)](const std::optional<ns::Data>& data, const ns::ErrorPtr& error) {
             ns::ErrorPtr failure;
             if (error || !data) {
                 ns::Error::UserObjects underlying;
@@ -105,10 +104,12 @@ void VLCountryAddressManager::loadAddressFileFromFirebaseWithVersion(std::string
             } else {
                 const auto document = ns::Value::parseJSON(data->toString());
                 auto self = std::dynamic_pointer_cast<VLCountryAddressManager>(weakSelf.lock());
-                if (!document || (self && !self->load(*document)) || (!self && !document->isObject())) {
-                    failure = ns::Error::make(
-                        VLCountryAddressErrorDomain, VLCountryAddressErrorMalformedRules,
-                        ns::Value::object({{ns::NSLocalizedDescriptionKey, "The fetched address rules are not valid."}}));
+                // A manager gone meanwhile has nothing to replace; the fetch itself still counts.
+                const bool usable = document && (self ? self->load(*document) : document->isObject());
+                if (!usable) {
+                    failure = ns::Error::make(VLCountryAddressErrorDomain, VLCountryAddressErrorMalformedRules,
+                                              ns::Value::object({{ns::NSLocalizedDescriptionKey,
+                                                                  "The fetched address rules are not valid."}}));
                 }
             }
             if (completion) {

@@ -67,9 +67,12 @@ std::string fuzzyLocalizedStringValue(const ns::Date& date) {
             URelativeDateTimeUnit unit;
         };
         static constexpr Step steps[] = {
-            {3600, 60, UDAT_REL_UNIT_MINUTE},          {86400, 3600, UDAT_REL_UNIT_HOUR},
-            {7 * 86400, 86400, UDAT_REL_UNIT_DAY},      {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK},
-            {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH}, {HUGE_VAL, 365 * 86400, UDAT_REL_UNIT_YEAR},
+            {3600, 60, UDAT_REL_UNIT_MINUTE},
+            {86400, 3600, UDAT_REL_UNIT_HOUR},
+            {7 * 86400, 86400, UDAT_REL_UNIT_DAY},
+            {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK},
+            {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH},
+            {HUGE_VAL, 365 * 86400, UDAT_REL_UNIT_YEAR},
         };
         for (const auto& step : steps) {
             if (magnitude < step.upTo) {

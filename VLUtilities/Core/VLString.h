@@ -50,6 +50,13 @@ template <class N, class... A>
 [[nodiscard]] std::string pluralLocalized(std::string_view key, N count, const A&... args) {
     return pluralBundle()->pluralLocalized(key, count, args...);
 }
+// The newer code's names for the same lookups.
+[[nodiscard]] inline std::string getLocStringByKey(std::string_view key) {
+    return localized(key);
+}
+template <class... A> [[nodiscard]] std::string getLocStringByKey(std::string_view key, const A&... args) {
+    return localizedFormat(key, args...);
+}
 // The key's text in every language that has a table (one entry per language that has the key).
 [[nodiscard]] std::vector<std::string> allLocalized(std::string_view key);
 

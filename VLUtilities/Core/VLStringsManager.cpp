@@ -26,6 +26,16 @@ void VLStringsManager::resetSharedInstanceForTesting() {
 }
 
 std::vector<std::string> VLStringsManager::availableLanguages() const {
+    std::lock_guard lock(mutex_);
+    return languagesLocked();
+}
+
+const std::vector<std::string>& VLStringsManager::languagesLocked() const {
+    // The tables ship with the app and do not change while it runs; listing the folder on every lookup
+    // made each localised string cost a directory read.
+    if (languages_) {
+        return *languages_;
+    }
     namespace fs = std::filesystem;
     std::vector<std::string> languages;
     std::error_code error;
@@ -37,11 +47,11 @@ std::vector<std::string> VLStringsManager::availableLanguages() const {
         }
     }
     std::sort(languages.begin(), languages.end());
-    return languages;
+    languages_ = std::move(languages);
+    return *languages_;
 }
 
-std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLanguage(const std::string& language) const {
-    std::lock_guard lock(mutex_);
+std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLanguageLocked(const std::string& language) const {
     auto& bundle = bundles_[language];
     if (!bundle) {
         bundle = std::make_shared<VLStringsBundle>(directory_, language);
@@ -51,11 +61,12 @@ std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLanguage(const std::
 
 std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLocale(std::string_view localeIdentifier) const {
     const std::string language = ns::Locale(localeIdentifier).languageCode();
-    const auto languages = availableLanguages();
+    std::lock_guard lock(mutex_);
+    const auto& languages = languagesLocked();
     if (std::find(languages.begin(), languages.end(), language) != languages.end()) {
-        return bundleForLanguage(language);
+        return bundleForLanguageLocked(language);
     }
-    return bundleForLanguage(kDefaultLanguage);
+    return bundleForLanguageLocked(kDefaultLanguage);
 }
 
 std::shared_ptr<VLStringsBundle> VLStringsManager::stringsBundle() const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,13 @@ public:
     [[nodiscard]] std::string className() const override { return "VLStringsManager"; }
 
 private:
-    std::shared_ptr<VLStringsBundle> bundleForLanguage(const std::string& language) const;
+    // Both with mutex_ held.
+    [[nodiscard]] const std::vector<std::string>& languagesLocked() const;
+    [[nodiscard]] std::shared_ptr<VLStringsBundle> bundleForLanguageLocked(const std::string& language) const;
 
     std::string directory_;
     mutable std::mutex mutex_;
     mutable std::map<std::string, std::shared_ptr<VLStringsBundle>> bundles_;
+    // Listed on first use.
+    mutable std::optional<std::vector<std::string>> languages_;
 };

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <functional>
+#include <vector>
 
 namespace VLImage {
 
@@ -179,8 +179,9 @@ std::shared_ptr<ui::Image> resizeImageToPixelWidthAndHeight(const ui::Image& ima
         return nullptr;
     }
     const ui::Size target{static_cast<double>(width), static_cast<double>(height)};
-    return ui::Image::imageWithSize(target, 1, false,
-                                    [&](ui::GraphicsContext& context) { context.drawImage(image, {{0, 0}, target}); });
+    return ui::Image::imageWithSize(target, 1, false, [&](ui::GraphicsContext& context) {
+        context.drawImage(image, {{0, 0}, target});
+    });
 }
 
 std::shared_ptr<ui::Image> rotateImageWithSizeAndOrientation(const ui::Image& image) {

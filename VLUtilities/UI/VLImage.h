@@ -21,7 +21,7 @@ namespace VLImage {
 [[nodiscard]] std::shared_ptr<ui::Image> imageByCroppingToRatio(const ui::Image& image, double ratio);
 // The image redrawn upright at exactly width × height pixels (scale 1); nullptr for a size below one pixel.
 [[nodiscard]] std::shared_ptr<ui::Image> resizeImageToPixelWidthAndHeight(const ui::Image& image, long width,
-                                                                         long height);
+                                                                          long height);
 // The image redrawn so that its pixels stand upright (orientation Up), keeping its point size.
 [[nodiscard]] std::shared_ptr<ui::Image> rotateImageWithSizeAndOrientation(const ui::Image& image);
 // The image blurred with a radius in points (three box passes, close to a Gaussian); the image itself for a

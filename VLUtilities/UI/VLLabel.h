@@ -51,7 +51,6 @@ namespace VLTextView {
 // colour and underline style.
 void setAttributedTextFromHTMLString(ui::TextView& textView, std::string_view html, const ui::Font& font,
                                      const ui::Color& fontColor, const std::optional<ui::ParagraphStyle>& style,
-                                     const ui::Font& linkFont, const ui::Color& linkFontColor,
-                                     long linkUnderlineStyle);
+                                     const ui::Font& linkFont, const ui::Color& linkFontColor, long linkUnderlineStyle);
 
 } // namespace VLTextView

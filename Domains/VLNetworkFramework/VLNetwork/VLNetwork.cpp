@@ -108,7 +108,8 @@ void VLNetwork::setup() {
                 auto marked = std::make_shared<const ns::HTTPURLResponse>(original.url(), original.statusCode(),
                                                                           original.HTTPVersion(), std::move(headers));
                 return std::make_shared<const ns::CachedURLResponse>(marked, proposed->data(), proposed->userInfo(),
-                                                                     proposed->storagePolicy(), proposed->timestamp());
+                                                                     proposed->storagePolicy(), proposed->timestamp(),
+                                                                     proposed->varyingRequestFields());
             });
         threadsafeManagers_[kind] = manager;
         requestQueues_[kind] = ns::DispatchQueue::create("vlnetwork-request-" + std::to_string(kind));

@@ -102,6 +102,11 @@ bool isStorable(const URLRequest& request, const HTTPURLResponse& response) {
     if (control.noStore) {
         return false;
     }
+    // "Vary: *" means no later request can be known to match.
+    const auto vary = varyFieldNames(response);
+    if (std::find(vary.begin(), vary.end(), "*") != vary.end()) {
+        return false;
+    }
     // Without any freshness information or validator a stored copy could never be used.
     return control.maxAge || control.noCache || response.valueForHTTPHeaderField("Expires") ||
            response.valueForHTTPHeaderField("ETag") || response.valueForHTTPHeaderField("Last-Modified");
@@ -142,6 +147,43 @@ bool addValidators(URLRequest& request, const CachedURLResponse& cached) {
         added = true;
     }
     return added;
+}
+
+std::vector<std::string> varyFieldNames(const HTTPURLResponse& response) {
+    std::vector<std::string> names;
+    const std::string text = response.valueForHTTPHeaderField("Vary").value_or("");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string name = lower(trim(std::string_view(text).substr(start, end - start)));
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
+HTTPHeaderFields varyingFields(const HTTPURLResponse& response, const HTTPHeaderFields& fields) {
+    HTTPHeaderFields out;
+    for (const auto& name : varyFieldNames(response)) {
+        if (auto value = http_headers::value(fields, name)) {
+            out[name] = *value;
+        }
+    }
+    return out;
+}
+
+bool varyMatches(const CachedURLResponse& cached, const HTTPHeaderFields& fields) {
+    if (!cached.response()) {
+        return false;
+    }
+    for (const auto& name : varyFieldNames(*cached.response())) {
+        if (name == "*" || http_headers::value(cached.varyingRequestFields(), name) != http_headers::value(fields, name)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace ns::http_cache

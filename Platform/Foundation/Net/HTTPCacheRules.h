@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ns::http_cache {
 
@@ -30,6 +31,12 @@ struct CacheControl {
 [[nodiscard]] double freshnessLifetime(const HTTPURLResponse& response, double receivedAt);
 // Whether the stored answer may be served without asking the server, at wall time `now`.
 [[nodiscard]] bool isFresh(const CachedURLResponse& cached, double now);
+// The field names listed by the answer's Vary header ("*" included as is).
+[[nodiscard]] std::vector<std::string> varyFieldNames(const HTTPURLResponse& response);
+// The values `fields` (the fields a request was sent with) has for the names the answer varies on.
+[[nodiscard]] HTTPHeaderFields varyingFields(const HTTPURLResponse& response, const HTTPHeaderFields& fields);
+// Whether a request sent with `fields` may be served the stored answer under its Vary header.
+[[nodiscard]] bool varyMatches(const CachedURLResponse& cached, const HTTPHeaderFields& fields);
 // Adds If-None-Match / If-Modified-Since from the stored answer; false when it has no validator.
 bool addValidators(URLRequest& request, const CachedURLResponse& cached);
 

@@ -127,12 +127,17 @@ void URLCache::writeToDisk(const std::string& key, const CachedURLResponse& cach
     for (const auto& [name, value] : cached.response()->allHeaderFields()) {
         headers[name] = value;
     }
+    nlohmann::json vary = nlohmann::json::object();
+    for (const auto& [name, value] : cached.varyingRequestFields()) {
+        vary[name] = value;
+    }
     nlohmann::json meta = {{"url", cached.response()->url().absoluteString()},
                            {"status", cached.response()->statusCode()},
                            {"version", cached.response()->HTTPVersion()},
                            {"headers", headers},
                            {"timestamp", cached.timestamp()},
-                           {"userInfo", cached.userInfo().toJSON()}};
+                           {"userInfo", cached.userInfo().toJSON()},
+                           {"vary", vary}};
     // Body first: a meta file without its body would be served empty.
     if (cached.data().writeToFile(pathFor(key) + ".body", true, 0600) &&
         Data::fromString(meta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
@@ -164,11 +169,19 @@ CachedURLResponsePtr URLCache::readFromDisk(const std::string& key) const {
             headers[name] = value.get<std::string>();
         }
     }
+    HTTPHeaderFields vary;
+    if (meta.contains("vary") && meta["vary"].is_object()) {
+        for (const auto& [name, value] : meta["vary"].items()) {
+            if (value.is_string()) {
+                vary[name] = value.get<std::string>();
+            }
+        }
+    }
     auto response = std::make_shared<HTTPURLResponse>(*url, meta.value("status", 200L),
                                                       meta.value("version", std::string("HTTP/1.1")), headers);
     return std::make_shared<CachedURLResponse>(response, std::move(*body),
                                                Value::fromJSON(meta.value("userInfo", nlohmann::json())),
-                                               URLCacheStorageAllowed, meta.value("timestamp", 0.0));
+                                               URLCacheStorageAllowed, meta.value("timestamp", 0.0), std::move(vary));
 }
 
 void URLCache::trimDisk() {

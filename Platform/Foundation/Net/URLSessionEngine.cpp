@@ -113,6 +113,18 @@ std::string systemCAPath() {
     return path;
 }
 
+// The fields a request goes out with: the session's additional fields, then the request's own.
+HTTPHeaderFields requestFields(const URLSessionConfiguration& configuration, const URLRequest& request) {
+    HTTPHeaderFields fields = configuration.HTTPAdditionalHeaders;
+    for (const auto& [name, value] : request.allHTTPHeaderFields()) {
+        http_headers::set(fields, name, value);
+    }
+    if (!http_headers::value(fields, "Accept-Encoding")) {
+        fields["Accept-Encoding"] = "gzip, deflate";
+    }
+    return fields;
+}
+
 struct Transfer {
     std::shared_ptr<URLSessionTask> task;
     std::shared_ptr<URLSessionCore> session;
@@ -328,7 +340,11 @@ void URLSessionEngine::Impl::prepare(const std::shared_ptr<URLSessionTask>& task
     }
     const auto& cache = configuration.urlCache;
     if (cache && t->request.isCacheable() && policy != URLRequestReloadIgnoringLocalCacheData) {
-        if (CachedURLResponsePtr cached = cache->cachedResponseForRequest(t->request)) {
+        CachedURLResponsePtr cached = cache->cachedResponseForRequest(t->request);
+        if (cached && !http_cache::varyMatches(*cached, requestFields(configuration, t->request))) {
+            cached = nullptr; // stored for a request with other values of the fields it varies on
+        }
+        if (cached) {
             const bool askServer =
                 http_cache::parseCacheControl(t->request.valueForHTTPHeaderField("Cache-Control").value_or("")).noCache;
             if (policy == URLRequestReturnCacheDataElseLoad || policy == URLRequestReturnCacheDataDontLoad ||
@@ -461,13 +477,7 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
-    HTTPHeaderFields fields = configuration.HTTPAdditionalHeaders;
-    for (const auto& [name, value] : t.request.allHTTPHeaderFields()) {
-        http_headers::set(fields, name, value);
-    }
-    if (!http_headers::value(fields, "Accept-Encoding")) {
-        fields["Accept-Encoding"] = "gzip, deflate";
-    }
+    HTTPHeaderFields fields = requestFields(configuration, t.request);
     if ((method == "GET" || method == "HEAD") || t.body.empty()) {
         http_headers::set(fields, "Content-Type", http_headers::value(fields, "Content-Type"));
     } else if (!http_headers::value(fields, "Content-Type")) {
@@ -614,8 +624,9 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
         }
         auto response = std::make_shared<HTTPURLResponse>(stored.response()->url(), stored.response()->statusCode(),
                                                           stored.response()->HTTPVersion(), merged);
-        auto refreshed = std::make_shared<CachedURLResponse>(response, stored.data(), stored.userInfo(),
-                                                             stored.storagePolicy(), Clock::current()->wallTime());
+        auto refreshed =
+            std::make_shared<CachedURLResponse>(response, stored.data(), stored.userInfo(), stored.storagePolicy(),
+                                                Clock::current()->wallTime(), stored.varyingRequestFields());
         if (configuration.urlCache) {
             configuration.urlCache->storeCachedResponse(refreshed, t->request);
         }
@@ -647,7 +658,8 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
 
     if (configuration.urlCache && http_cache::isStorable(t->request, *response)) {
         CachedURLResponsePtr proposed = std::make_shared<CachedURLResponse>(
-            response, data, Value(), URLCacheStorageAllowed, Clock::current()->wallTime());
+            response, data, Value(), URLCacheStorageAllowed, Clock::current()->wallTime(),
+            http_cache::varyingFields(*response, requestFields(configuration, t->request)));
         if (auto hook = t->session->willCacheResponseHandler()) {
             proposed = hook(t->task, proposed);
         }

@@ -43,12 +43,13 @@ private:
     std::shared_ptr<Cancelable> sink_;
 };
 
-template <class T>
+// `Downstream` is an AnyObserver or, for the operators' own subscriptions, a Handlers value called directly.
+template <class T, class Downstream = AnyObserver<T>>
 class SubscriptionSink final : public ObserverType<T>,
                                public Cancelable,
-                               public std::enable_shared_from_this<SubscriptionSink<T>> {
+                               public std::enable_shared_from_this<SubscriptionSink<T, Downstream>> {
 public:
-    explicit SubscriptionSink(AnyObserver<T> downstream, std::function<void()> onDisposed = {})
+    explicit SubscriptionSink(Downstream downstream, std::function<void()> onDisposed = {})
         : downstream_(std::move(downstream)), onDisposed_(std::move(onDisposed)) {}
 
     void setDisposer(const std::shared_ptr<SinkDisposer>& disposer) { disposer_ = disposer; }
@@ -57,7 +58,7 @@ public:
     void setUpstream(Disposable upstream) {
         {
             std::lock_guard lock(mutex_);
-            if (!disposed_.load()) {
+            if ((state_.load() & kDisposed) == 0) {
                 upstream_ = std::move(upstream);
                 return;
             }
@@ -65,13 +66,14 @@ public:
         upstream.dispose();
     }
 
+    // One load of one flag word per value: stopped and disposed both stop delivery.
     void onNext(const T& value) override {
-        if (!stopped_.load(std::memory_order_acquire) && !disposed_.load(std::memory_order_acquire)) {
+        if (state_.load(std::memory_order_acquire) == 0) {
             downstream_.onNext(value);
         }
     }
     void onError(const ns::ErrorPtr& error) override {
-        if (disposed_.load() || stopped_.exchange(true)) {
+        if (state_.fetch_or(kStopped) != 0) {
             return;
         }
         auto self = this->shared_from_this(); // the end may release the last reference to this sink
@@ -79,7 +81,7 @@ public:
         dispose();
     }
     void onCompleted() override {
-        if (disposed_.load() || stopped_.exchange(true)) {
+        if (state_.fetch_or(kStopped) != 0) {
             return;
         }
         auto self = this->shared_from_this();
@@ -88,7 +90,7 @@ public:
     }
 
     void dispose() override {
-        if (disposed_.exchange(true)) {
+        if ((state_.fetch_or(kDisposed) & kDisposed) != 0) {
             return;
         }
         Disposable upstream;
@@ -105,13 +107,15 @@ public:
             disposer->release();
         }
     }
-    [[nodiscard]] bool isDisposed() const override { return disposed_.load(); }
+    [[nodiscard]] bool isDisposed() const override { return (state_.load() & kDisposed) != 0; }
 
 private:
-    AnyObserver<T> downstream_;
+    static constexpr unsigned kStopped = 1;
+    static constexpr unsigned kDisposed = 2;
+
+    Downstream downstream_;
     std::function<void()> onDisposed_;
-    std::atomic<bool> stopped_{false};
-    std::atomic<bool> disposed_{false};
+    std::atomic<unsigned> state_{0};
     std::mutex mutex_;
     Disposable upstream_;
     std::weak_ptr<SinkDisposer> disposer_;

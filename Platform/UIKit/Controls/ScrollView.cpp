@@ -15,6 +15,33 @@ ScrollView::PanGestureFactory& panFactorySlot() {
     return factory;
 }
 constexpr double kScrollAnimationDuration = 0.3;
+
+// The scroll view's own pan: it gives up a movement mostly along an axis the view cannot scroll, so that
+// horizontal swipes on the rows of a vertical list stay with the rows.
+class ScrollPanGestureRecognizer final : public PanGestureRecognizer {
+public:
+    explicit ScrollPanGestureRecognizer(std::weak_ptr<ScrollView> scrollView) : scrollView_(std::move(scrollView)) {}
+
+protected:
+    void touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) override {
+        if (state() == GestureRecognizerStatePossible) {
+            const Point now = locationInView(nullptr);
+            if (PanGestureRecognizer::shouldBeginWith(startLocation(), now)) {
+                auto scrollView = scrollView_.lock();
+                const bool horizontal = std::abs(now.x - startLocation().x) > std::abs(now.y - startLocation().y);
+                if (!scrollView || !(horizontal ? scrollView->canScrollHorizontally()
+                                                : scrollView->canScrollVertically())) {
+                    setState(GestureRecognizerStateFailed);
+                    return;
+                }
+            }
+        }
+        PanGestureRecognizer::touchesMoved(touches, event);
+    }
+
+private:
+    std::weak_ptr<ScrollView> scrollView_;
+};
 constexpr double kPagingSettleDuration = 0.3;
 } // namespace
 
@@ -216,9 +243,8 @@ void ScrollView::dragBy(Vector t) {
         }
         return v < lo ? lo - (lo - v) * 2 : (v > hi ? hi + (v - hi) * 2 : v);
     };
-    const Size visible = bounds().size;
-    const bool canScrollX = contentSize_.width > visible.width || alwaysBounceHorizontal_ || max.x > min.x;
-    const bool canScrollY = contentSize_.height > visible.height || alwaysBounceVertical_ || max.y > min.y;
+    const bool canScrollX = canScrollHorizontally();
+    const bool canScrollY = canScrollVertically();
     Point next = current;
     if (canScrollX) {
         next.x = rubberBand(unband(current.x, min.x, max.x) - t.dx, min.x, max.x);
@@ -382,9 +408,19 @@ std::shared_ptr<GestureRecognizer> ScrollView::panGestureRecognizer() {
     return panGestureRecognizer_;
 }
 
+bool ScrollView::canScrollHorizontally() const {
+    return contentSize_.width > bounds().size.width || alwaysBounceHorizontal_ ||
+           maximumContentOffset().x > minimumContentOffset().x;
+}
+
+bool ScrollView::canScrollVertically() const {
+    return contentSize_.height > bounds().size.height || alwaysBounceVertical_ ||
+           maximumContentOffset().y > minimumContentOffset().y;
+}
+
 std::shared_ptr<GestureRecognizer> ScrollView::makePanGestureRecognizer() {
-    auto pan = std::make_shared<PanGestureRecognizer>();
     std::weak_ptr<ScrollView> weakSelf = selfAs<ScrollView>();
+    auto pan = std::make_shared<ScrollPanGestureRecognizer>(weakSelf);
     pan->addTarget([weakSelf](GestureRecognizer& recognizer) {
         auto self = weakSelf.lock();
         auto& gesture = static_cast<PanGestureRecognizer&>(recognizer);

@@ -107,6 +107,9 @@ public:
     void beginDragging();
     void dragBy(Vector fingerTranslation);
     void endDragging(Point velocity);
+    // Whether a drag along the axis moves the content (it is larger than the view, or bounces always).
+    [[nodiscard]] bool canScrollHorizontally() const;
+    [[nodiscard]] bool canScrollVertically() const;
     // The offset a release at the current offset with `velocity` comes to rest at (paging and clamping
     // applied), before the delegate may change it.
     [[nodiscard]] virtual Point targetContentOffsetForVelocity(Point velocity) const;

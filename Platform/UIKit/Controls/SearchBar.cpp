@@ -105,6 +105,29 @@ void SearchBar::setImage(std::shared_ptr<Image> image, SearchBarIcon icon, Contr
     setNeedsDisplay();
 }
 
+namespace {
+std::shared_ptr<SearchBar>& appearanceSlot() {
+    static std::shared_ptr<SearchBar> proxy;
+    return proxy;
+}
+} // namespace
+
+std::shared_ptr<SearchBar> SearchBar::appearance() {
+    if (!appearanceSlot()) {
+        appearanceSlot() = std::make_shared<SearchBar>();
+    }
+    return appearanceSlot();
+}
+
+void SearchBar::resetAppearanceForTesting() {
+    appearanceSlot().reset();
+}
+
+const std::optional<Color>& SearchBar::barTintColor() const {
+    const auto& proxy = appearanceSlot();
+    return barTintColor_ || !proxy || proxy.get() == this ? barTintColor_ : proxy->barTintColor_;
+}
+
 std::shared_ptr<Image> SearchBar::imageForSearchBarIcon(SearchBarIcon icon, ControlState state) const {
     if (auto it = icons_.find({icon, state}); it != icons_.end()) {
         return it->second;
@@ -112,7 +135,8 @@ std::shared_ptr<Image> SearchBar::imageForSearchBarIcon(SearchBarIcon icon, Cont
     if (auto it = icons_.find({icon, ControlStateNormal}); it != icons_.end()) {
         return it->second;
     }
-    return nullptr;
+    const auto& proxy = appearanceSlot();
+    return proxy && proxy.get() != this ? proxy->imageForSearchBarIcon(icon, state) : nullptr;
 }
 
 void SearchBar::cancelButtonTapped() {

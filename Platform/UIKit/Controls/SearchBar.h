@@ -26,6 +26,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "UISearchBar"; }
 
+    // Values set on it are what every search bar shows where it sets none of its own (icons and bar tint).
+    [[nodiscard]] static std::shared_ptr<SearchBar> appearance();
+    static void resetAppearanceForTesting();
+
     [[nodiscard]] std::shared_ptr<SearchBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<SearchBarDelegate> delegate) { delegate_ = std::move(delegate); }
 
@@ -40,7 +44,7 @@ public:
     void setShowsCancelButton(bool shows, bool animated = false);
     [[nodiscard]] SearchBarStyle searchBarStyle() const { return style_; }
     void setSearchBarStyle(SearchBarStyle style) { style_ = style; }
-    [[nodiscard]] const std::optional<Color>& barTintColor() const { return barTintColor_; }
+    [[nodiscard]] const std::optional<Color>& barTintColor() const;
     void setBarTintColor(std::optional<Color> color) { barTintColor_ = std::move(color); }
     void setImage(std::shared_ptr<Image> image, SearchBarIcon icon, ControlState state);
     [[nodiscard]] std::shared_ptr<Image> imageForSearchBarIcon(SearchBarIcon icon, ControlState state) const;

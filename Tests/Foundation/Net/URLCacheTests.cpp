@@ -55,6 +55,32 @@ TEST_F(HTTPCacheTest, ExpiredAnswerIsFetchedAgain) {
     EXPECT_NE(serial(get("/sandbox/cache/max-age/60")), first);
 }
 
+TEST_F(HTTPCacheTest, StoredAnswerServesOnlyRequestsWithTheSameVaryingFields) {
+    const auto request = [](const char* language, const char* query = "") {
+        ns::URLRequest request(appURL(std::string("/sandbox/cache/vary") + query));
+        if (language) {
+            request.setValue(std::string(language), "Accept-Language");
+        }
+        return request;
+    };
+    const long english = serial(load(*session_, request("en-US")));
+    const long french = serial(load(*session_, request("fr-FR")));
+    EXPECT_NE(french, english);
+    EXPECT_EQ(serial(load(*session_, request("fr-FR"))), french);
+    // The varying values survive on disk; a request without the field is not served the stored answer.
+    auto reopened = std::make_shared<ns::URLCache>(1024 * 1024, 4 * 1024 * 1024, cache_->directory());
+    auto configuration = sandboxConfiguration();
+    configuration.urlCache = reopened;
+    auto session = sandboxSession(configuration);
+    EXPECT_EQ(serial(load(*session, request("fr-FR"))), french);
+    EXPECT_EQ(load(*session, ns::URLRequest(appURL("/sandbox/cache/vary"), ns::URLRequestReturnCacheDataDontLoad))
+                  .errorCode(),
+              ns::NSURLErrorResourceUnavailable);
+    EXPECT_NE(serial(load(*session_, request(nullptr))), french);
+    // "Vary: *" is never stored.
+    EXPECT_NE(serial(load(*session_, request("en-US", "?any=1"))), serial(load(*session_, request("en-US", "?any=1"))));
+}
+
 TEST_F(HTTPCacheTest, NoStoreAnswersAreNeverReused) {
     EXPECT_NE(serial(get("/sandbox/cache/no-store")), serial(get("/sandbox/cache/no-store")));
     EXPECT_NE(serial(get("/sandbox/ping")), -1);

@@ -10,6 +10,7 @@
 #include "UIKit/Controllers/Touch.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Controls/Button.h"
+#include "UIKit/Controls/ScrollView.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +214,27 @@ TEST_F(GestureTests, InteractivePopSwipeHonoursItsDelegate) {
     uit::drag(window, {5, 400}, {300, 400}, 10, 0.3);
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     View::setAnimationsEnabled(true);
+}
+
+TEST_F(GestureTests, ScrollViewsPanOnlyAlongTheAxesTheyScroll) {
+    // A vertical list with a row inside: sideways swipes stay with the row, upward drags scroll the list.
+    auto list = std::make_shared<ScrollView>(Rect{0, 0, 390, 600});
+    list->setContentSize({390, 2000});
+    auto row = std::make_shared<TouchLog>(Rect{0, 400, 390, 60});
+    list->addSubview(row);
+    window->addSubview(list);
+
+    const Point start = list->contentOffset();
+    const double rowY = row->convertRectToView(row->bounds(), nullptr).midY();
+    uit::drag(window, {100, rowY}, {300, rowY + 5}, 8, 0.2);
+    EXPECT_EQ(list->contentOffset(), start);
+    ASSERT_FALSE(row->phases.empty());
+    EXPECT_EQ(row->phases.back(), "ended");
+
+    row->phases.clear();
+    uit::drag(window, {100, rowY}, {100, rowY - 300}, 8, 0.2);
+    clock->advance(5); // lets any deceleration finish
+    EXPECT_GT(list->contentOffset().y, start.y + 250);
+    EXPECT_NE(std::find(row->phases.begin(), row->phases.end(), "cancelled"), row->phases.end())
+        << "the list took over the touch";
 }

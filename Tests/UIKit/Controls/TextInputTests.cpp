@@ -244,3 +244,21 @@ TEST(KeyboardTest, FocusRaisesAndLowersTheKeyboardWithItsFrames) {
     ns::RunLoop::main().removeAllForTesting();
     ns::Clock::setCurrentForTesting(nullptr);
 }
+
+TEST(SearchBarTest, AppearanceGivesDefaultsThatEachBarMayOverride) {
+    auto icon = Image::imageWithColor(Color::redColor());
+    SearchBar::appearance()->setImage(icon, SearchBarIconSearch, ControlStateNormal);
+    SearchBar::appearance()->setBarTintColor(Color::blueColor());
+    auto plain = std::make_shared<SearchBar>();
+    auto own = std::make_shared<SearchBar>();
+    auto ownIcon = Image::imageWithColor(Color::greenColor());
+    own->setImage(ownIcon, SearchBarIconSearch, ControlStateNormal);
+    own->setBarTintColor(Color::whiteColor());
+    EXPECT_EQ(plain->imageForSearchBarIcon(SearchBarIconSearch, ControlStateHighlighted), icon);
+    EXPECT_EQ(plain->barTintColor(), Color::blueColor());
+    EXPECT_EQ(own->imageForSearchBarIcon(SearchBarIconSearch, ControlStateNormal), ownIcon);
+    EXPECT_EQ(own->barTintColor(), Color::whiteColor());
+    EXPECT_EQ(plain->imageForSearchBarIcon(SearchBarIconClear, ControlStateNormal), nullptr);
+    SearchBar::resetAppearanceForTesting();
+    EXPECT_EQ(plain->imageForSearchBarIcon(SearchBarIconSearch, ControlStateNormal), nullptr);
+}

@@ -8,11 +8,19 @@
 
 #include "Support/TestEnvironment.h"
 
+#include "VLUtilities/Core/VLLocale.h"
+
 #include "Foundation/Core/Exception.h"
+#include "Foundation/Locale/DateFormatter.h"
+#include "Foundation/Locale/TimeZone.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +149,37 @@ TEST(DateHelpersTest, ReadsTheFirstNineteenCharactersInGMT) {
     ASSERT_TRUE(zoned);
     EXPECT_EQ(zoned->timeIntervalSince1970(), 1614645000);
     EXPECT_EQ(VLDateHelpers::apiDateWithTimeZoneFormatter(), VLDateHelpers::apiDateWithTimeZoneFormatter());
+}
+
+// The common shape is read without ICU; it must agree with the strict formatter it stands in for.
+TEST(DateHelpersTest, AgreesWithTheStrictFormatter) {
+    modelsa::PinnedLocale pinned("de_DE", "Europe/Berlin");
+    ns::DateFormatter strict;
+    strict.setLocale(VLLocale::posixLocale());
+    strict.setTimeZone(ns::TimeZone::gmt());
+    strict.setDateFormat("yyyy-MM-dd'T'HH:mm:ss");
+    std::vector<std::string> texts = {
+        "1599-12-31T23:59:59", "1600-01-01T00:00:00", "1900-02-29T00:00:00", "2000-02-29T12:00:00",
+        "2021-02-29T00:00:00", "2024-02-29T23:59:59", "2021-04-31T00:00:00", "2021-12-31T24:00:00",
+        "2021-12-31T23:60:00", "2021-12-31T23:59:60", "2021-00-10T00:00:00", "2021-01-00T00:00:00",
+        "9999-12-31T23:59:59", "0001-01-01T00:00:00", "2021-1-01T00:00:000", " 2021-01-01T00:00:0",
+        "2021-01-01 00:00:00", "2021-01-01T00:00:00Z"};
+    char text[32];
+    for (int year = 1600; year <= 2400; year += 7) {
+        for (int month = 1; month <= 12; ++month) {
+            std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, 1 + (year * month) % 31,
+                          (year + month) % 24, (year * 7) % 60, month * 4);
+            texts.emplace_back(text);
+        }
+    }
+    for (const auto& text : texts) {
+        const auto expected = strict.dateFromString(text.substr(0, 19));
+        const auto date = VLDateHelpers::dateFromDateTimeStringNoTimezone(std::string_view(text));
+        ASSERT_EQ(date.has_value(), expected.has_value()) << text;
+        if (date) {
+            EXPECT_EQ(date->timeIntervalSince1970(), expected->timeIntervalSince1970()) << text;
+        }
+    }
 }
 
 TEST(DateHelpersTest, MonthDayAndYearFormatFollowsTheCurrentLocale) {

@@ -113,11 +113,33 @@ TEST_F(ConfigurationManagerTest, DamagedFilesNeverReplaceTheDocumentInUse) {
     }
     EXPECT_FALSE(manager()->setConfigurations(json("[1]"), "4"));
     EXPECT_EQ(manager()->deviceConfiguration(), good);
+    // Wrong types inside a document that has a base layer read as missing values, never as a crash.
+    ASSERT_EQ(manager()->setConfigurationsWithData(ns::Data::fromString(R"({
+        "base": {"default": {"VLKillSwitch": {"ios": "x"}, "VLUtilities": 5, "VLLegal": [],
+                             "VLHome": {"VLHomeJumbotron": {"VLHomeJumbotronItems": [1, "x", null]},
+                                        "promotionCard": "x"},
+                             "VLBusinessLogic": {"pencilBanner": {"linkRangeInMessage": ["a", -3]},
+                                                 "redirectEventToWeb": [1]},
+                             "VLBuy": {"requiresAcknowledgementToCheckout": "x"},
+                             "VLExplore": {"sportFilters": [null, 7, "nfl"]}},
+                 "NY": 3},
+        "US": 7, "GB": {"default": [], "LDN": "x"}, "rest_of_world": []})"),
+                                                   "2.1"),
+              nullptr);
+    for (const auto& [country, state] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"US", "NY"}, {"GB", "LDN"}, {"FR", std::nullopt}}) {
+        const auto hostile = manager()->configurationForCountryCode(country, state);
+        ASSERT_TRUE(hostile) << country;
+        EXPECT_FALSE(hostile->sellKillSwitch());
+        EXPECT_FALSE(hostile->siteID());
+        EXPECT_TRUE(hostile->jumbotronArray().empty());
+        EXPECT_EQ(hostile->sportFilters(), std::vector<long>{3});
+    }
     // A whole gzip file is taken.
     EXPECT_EQ(manager()->setConfigurationsWithData(gzipped, "5"), nullptr);
     EXPECT_EQ(manager()->configFileVersion(), "5");
     drainMainQueue();
-    EXPECT_EQ(counter.count, 2);
+    EXPECT_EQ(counter.count, 3);
 }
 
 TEST_F(ConfigurationManagerTest, SavesOnlyVersionedDocumentsAndLoadsThemAtTheNextStart) {

@@ -9,6 +9,10 @@
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/NotificationCenter.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -39,6 +43,19 @@ TEST_F(UserTest, SurvivesARestartInTheKeychainAndIsWipedAtLogOut) {
     user()->setPassword("secret");
     user()->setDeviceToken("device-1");
     user()->setTokenExpiration(ns::Date::dateWithTimeIntervalSince1970(1700000000.5));
+
+    // Nothing the user keeps lands on disk in the clear.
+    const char* home = std::getenv("VELBRIN_HOME");
+    ASSERT_TRUE(home);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (const char* secret : {"token-1", "refresh-1", "secret"}) {
+                EXPECT_EQ(bytes.find(secret), std::string::npos) << secret << " in " << entry.path();
+            }
+        }
+    }
 
     // A new keychain manager reads what the previous process wrote.
     VLKeychainManager::resetSharedInstanceForTesting();

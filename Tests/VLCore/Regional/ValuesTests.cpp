@@ -257,6 +257,13 @@ TEST_F(ValuesTest, PresetRangesInUTCAcrossMonthEndsAndDaylightSaving) {
     ASSERT_TRUE(today->startingDate() && today->endingDate());
     EXPECT_EQ(today->endingDate()->timeIntervalSinceDate(*today->startingDate()), 86399);
     EXPECT_EQ(static_cast<long long>(today->startingDate()->timeIntervalSince1970()) % 86400, 0);
+    // 23:30 on 5 June, eight hours behind UTC: the UTC day is 6 June.
+    ns::setCurrentTimeZoneNameForTesting("Pacific/Pitcairn");
+    ns::Clock::setCurrentForTesting(std::make_shared<ns::ManualClock>(utc(2024, 6, 6, 7, 30).timeIntervalSince1970()));
+    const auto sixthOfJune = VLDateRange::today();
+    ns::Clock::setCurrentForTesting(nullptr);
+    EXPECT_EQ(sixthOfJune->startingDate(), utc(2024, 6, 6));
+    EXPECT_EQ(sixthOfJune->endingDate(), utc(2024, 6, 6, 23, 59, 59));
     EXPECT_NE(VLDateRange::allDates(), VLDateRange::allDates());
     EXPECT_FALSE(VLDateRange::allDates()->startingDate());
     EXPECT_TRUE(VLDateRange::thisMonth()->startingDate());

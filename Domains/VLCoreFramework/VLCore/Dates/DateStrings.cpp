@@ -131,7 +131,9 @@ std::string timeStringForUTC(const ns::Date& date, bool utc) {
 
 std::string timeStringForTimeZone(const ns::Date& date, const Zone& zone) {
     static FormatterCache dateFormattersByLocaleIdentifier;
-    const std::string key = currentLocaleIdentifier() + (zone ? zone->abbreviation() : std::string());
+    // Keyed by the zone's name: zones that share an abbreviation today (Phoenix and Denver in winter) keep
+    // different rules for other dates.
+    const std::string key = currentLocaleIdentifier() + (zone ? "|" + zone->name() : std::string());
     return dateFormattersByLocaleIdentifier.format(
         key,
         [&zone] {

@@ -31,7 +31,7 @@ using Zone = std::optional<ns::TimeZone>;
 [[nodiscard]] std::string timeString(const ns::Date& date);
 // UTC: the zero-offset zone (wall-clock times read without zone keep their digits).
 [[nodiscard]] std::string timeStringForUTC(const ns::Date& date, bool utc);
-// Cached per locale and zone abbreviation.
+// Cached per locale and zone.
 [[nodiscard]] std::string timeStringForTimeZone(const ns::Date& date, const Zone& zone);
 [[nodiscard]] std::string weekdayString(const ns::Date& date);
 [[nodiscard]] std::string weekdayStringForTimeZone(const ns::Date& date, const Zone& zone);
