@@ -201,8 +201,8 @@ public:
 private:
     template <class Downstream>
     Disposable subscribeWith(Downstream downstream, std::function<void()> onDisposed) const {
-        auto sink = std::make_shared<detail::SubscriptionSink<T, Downstream>>(std::move(downstream),
-                                                                              std::move(onDisposed));
+        auto sink =
+            std::make_shared<detail::SubscriptionSink<T, Downstream>>(std::move(downstream), std::move(onDisposed));
         auto disposer = std::make_shared<detail::SinkDisposer>();
         disposer->set(sink);
         sink->setDisposer(disposer);

@@ -109,7 +109,8 @@ std::string hawkKey() {
 void installAuthRoutes(httplib::Server& s, bool secure) {
     // Checks the request's Hawk header; answers 401 with a challenge (a signed server time for a stale
     // timestamp) or the echo of the request signed with Server-Authorization. ?bypass=1 keeps the bypass
-    // header, ?tamper=1 signs the answer wrongly.
+    // header, ?tamper=1 signs the answer wrongly, ?cache=N lets clients keep the answer for N seconds (its
+    // signature then only fits the request that fetched it).
     const auto hawkEcho = [secure](const httplib::Request& req, httplib::Response& res) {
         const bool bypass = req.has_param("bypass");
         if (!bypass) {
@@ -152,7 +153,16 @@ void installAuthRoutes(httplib::Server& s, bool secure) {
             mac[0] = mac[0] == 'A' ? 'B' : 'A';
         }
         res.set_header("Server-Authorization", "Hawk mac=\"" + mac + "\"");
-        sendJSON(res, {{"method", req.method}, {"path", req.path}, {"ext", ext}, {"ts", ts}, {"body", req.body}});
+        if (req.has_param("cache")) {
+            res.set_header("Cache-Control",
+                           "max-age=" + std::to_string(std::atol(req.get_param_value("cache").c_str())));
+        }
+        sendJSON(res, {{"method", req.method},
+                       {"path", req.path},
+                       {"ext", ext},
+                       {"ts", ts},
+                       {"nonce", a.at("nonce")},
+                       {"body", req.body}});
     };
     s.Get("/sandbox/hawk/echo", hawkEcho);
     s.Post("/sandbox/hawk/echo", hawkEcho);

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -255,9 +256,49 @@ void feed(const std::uint8_t* data, std::size_t size, const std::vector<nlohmann
 
 namespace detail {
 
-inline nlohmann::json archiveAsJSON(const ns::Data& archive) {
+// The archive as one JSON tree from its root, references replaced by the objects they name, and without
+// the fields listed as "<class>.<key>" (keys that are written but by design not read back).
+inline nlohmann::json archiveAsTree(const ns::Data& archive, const std::set<std::string>& writeOnly) {
     const std::vector<std::uint8_t> bytes(archive.bytes(), archive.bytes() + archive.length());
-    return nlohmann::json::from_cbor(bytes, true, false);
+    const nlohmann::json document = nlohmann::json::from_cbor(bytes, true, false);
+    const nlohmann::json& objects = document["$objects"];
+    const auto resolve = [&](const auto& self, const nlohmann::json& node, int depth) -> nlohmann::json {
+        if (depth > 64) {
+            return "(cycle)";
+        }
+        if (node.is_object() && node.size() == 1 && node.contains("$ref") && node["$ref"].is_number_unsigned()) {
+            const auto index = node["$ref"].get<std::size_t>();
+            return index < objects.size() ? self(self, objects[index], depth + 1) : nlohmann::json("(bad ref)");
+        }
+        if (node.is_object()) {
+            const std::string className = node.contains("$class") ? node["$class"].dump() : std::string();
+            nlohmann::json out = nlohmann::json::object();
+            for (auto it = node.begin(); it != node.end(); ++it) {
+                if (it.key() == "$fields" && it.value().is_object()) {
+                    nlohmann::json fields = nlohmann::json::object();
+                    for (auto field = it.value().begin(); field != it.value().end(); ++field) {
+                        const auto name = className.substr(1, className.size() - 2) + "." + field.key();
+                        if (!writeOnly.contains(name)) {
+                            fields[field.key()] = self(self, field.value(), depth + 1);
+                        }
+                    }
+                    out[it.key()] = std::move(fields);
+                } else {
+                    out[it.key()] = self(self, it.value(), depth + 1);
+                }
+            }
+            return out;
+        }
+        if (node.is_array()) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& element : node) {
+                out.push_back(self(self, element, depth + 1));
+            }
+            return out;
+        }
+        return node;
+    };
+    return document.is_discarded() ? nlohmann::json() : resolve(resolve, document["$top"], 0);
 }
 
 // Whether `later` holds everything `earlier` holds. Nulls and empty lists may turn into each other or
@@ -295,8 +336,9 @@ inline bool keepsEverything(const nlohmann::json& earlier, const nlohmann::json&
 } // namespace detail
 
 // Archives a model and reads it back; a model that archives must come back, and its archive must then
-// still hold every field of the first one, or a field is lost or changed on the way.
-template <class Model> void checkArchiveRoundTrip(const std::shared_ptr<Model>& model) {
+// still hold every field of the first one (but those in `writeOnly`), or a field is lost or changed.
+template <class Model>
+void checkArchiveRoundTrip(const std::shared_ptr<Model>& model, const std::set<std::string>& writeOnly = {}) {
     const auto data = ns::KeyedArchiver::archivedDataWithRootObject(model);
     if (!data) {
         return;
@@ -310,8 +352,8 @@ template <class Model> void checkArchiveRoundTrip(const std::shared_ptr<Model>& 
     if (again && *again == *data) {
         return;
     }
-    const auto first = detail::archiveAsJSON(*data);
-    const auto second = again ? detail::archiveAsJSON(*again) : nlohmann::json();
+    const auto first = detail::archiveAsTree(*data, writeOnly);
+    const auto second = again ? detail::archiveAsTree(*again, writeOnly) : nlohmann::json();
     if (!again || !detail::keepsEverything(first, second)) {
         std::fprintf(stderr, "archive round trip of %s changed it:\n%s\n%s\n", model->className().c_str(),
                      first.dump().c_str(), second.dump().c_str());

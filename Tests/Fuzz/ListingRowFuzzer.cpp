@@ -33,7 +33,8 @@ void readTicket(const std::shared_ptr<VLTicket>& ticket, bool archive) {
     (void)ticket->description();
     (void)ticket->hash();
     if (archive) {
-        vlfuzz::checkArchiveRoundTrip(ticket);
+        // The delivery choices are written for readers of the cache but, as designed, not read back.
+        vlfuzz::checkArchiveRoundTrip(ticket, {"VLTicket.deliveryMethods"});
     }
 }
 

@@ -107,6 +107,17 @@ TEST_F(VLNetworkTest, HawkSignedRequestsAreVerifiedBothWays) {
     // With the bypass header the answer passes unsigned checks.
     auto bypassed = load(signedRequest(VLRequestAuthorizationAppToken, "?tamper=1&bypass=1"));
     EXPECT_FALSE(bypassed->error);
+
+    // A cached answer carries the signature of the request that fetched it: its check is skipped, while a
+    // fresh answer is still checked.
+    auto fetched = load(signedRequest(VLRequestAuthorizationAppToken, "?cache=600"));
+    ASSERT_FALSE(fetched->error) << fetched->error->description();
+    auto cached = load(signedRequest(VLRequestAuthorizationAppToken, "?cache=600"));
+    ASSERT_FALSE(cached->error) << cached->error->description();
+    EXPECT_EQ(cached->json()["nonce"].stringValue(), fetched->json()["nonce"].stringValue());
+    auto tamperedAndCached = load(signedRequest(VLRequestAuthorizationAppToken, "?cache=600&tamper=1"));
+    ASSERT_TRUE(tamperedAndCached->error);
+    EXPECT_EQ(tamperedAndCached->error->code(), hawk::ErrorBadMac);
 }
 
 TEST_F(VLNetworkTest, StaleHawkTimestampIsLearnedAndRetriedByTheHook) {

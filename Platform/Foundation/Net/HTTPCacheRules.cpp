@@ -179,7 +179,8 @@ bool varyMatches(const CachedURLResponse& cached, const HTTPHeaderFields& fields
         return false;
     }
     for (const auto& name : varyFieldNames(*cached.response())) {
-        if (name == "*" || http_headers::value(cached.varyingRequestFields(), name) != http_headers::value(fields, name)) {
+        if (name == "*" ||
+            http_headers::value(cached.varyingRequestFields(), name) != http_headers::value(fields, name)) {
             return false;
         }
     }

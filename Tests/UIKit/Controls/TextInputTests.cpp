@@ -9,6 +9,7 @@
 #include "UIKit/Controls/TextField.h"
 #include "UIKit/Controls/TextView.h"
 #include "UIKit/Controls/Toolbar.h"
+#include "UIKit/Core/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -143,7 +143,8 @@ TEST_F(ConfigurationRecordTest, ReadsEveryKeyOfTheBundledDocument) {
     EXPECT_EQ(de->payPalDisclaimer(), VLI18nConfiguration::payPalDisclaimerMapping().at(1));
     EXPECT_EQ(manager->configurationForCountryCode("FR")->bookOfBusiness(), 3);
     EXPECT_TRUE(manager->configurationForCountryCode("FR")->sellKillSwitch());
-    EXPECT_EQ(manager->configurationForCountryCode("FR")->buyFlowRedirectionToWebURL(), "https://www.velbrin.com/intl/");
+    EXPECT_EQ(manager->configurationForCountryCode("FR")->buyFlowRedirectionToWebURL(),
+              "https://www.velbrin.com/intl/");
     EXPECT_FALSE(us->shouldRedirectBuyFlowToWeb());
 }
 
