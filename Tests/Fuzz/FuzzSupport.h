@@ -121,35 +121,86 @@ inline void collect(nlohmann::json& node, nlohmann::json* parent, std::string ke
 
 inline nlohmann::json integerValue(ByteReader& bytes) {
     switch (bytes.next() % 11) {
-    case 0: return 0;
-    case 1: return 1;
-    case 2: return -1;
-    case 3: return 2;
-    case 4: return 101;
-    case 5: return 2147483648LL;
-    case 6: return -2147483649LL;
-    case 7: return std::numeric_limits<long long>::max();
-    case 8: return std::numeric_limits<long long>::min();
-    case 9: return std::numeric_limits<unsigned long long>::max();
-    default: return static_cast<long long>(bytes.next()) - 128;
+    case 0:
+        return 0;
+    case 1:
+        return 1;
+    case 2:
+        return -1;
+    case 3:
+        return 2;
+    case 4:
+        return 101;
+    case 5:
+        return 2147483648LL;
+    case 6:
+        return -2147483649LL;
+    case 7:
+        return std::numeric_limits<long long>::max();
+    case 8:
+        return std::numeric_limits<long long>::min();
+    case 9:
+        return std::numeric_limits<unsigned long long>::max();
+    default:
+        return static_cast<long long>(bytes.next()) - 128;
     }
 }
 
 inline nlohmann::json realValue(ByteReader& bytes) {
     // JSON text like 1e400 parses to infinity, so the models can meet it.
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    static const double reals[] = {0.5,      -0.0,      1e-320, 1e308, -1e308, 1e19, -1e19, 9.2233720368547758e18,
-                                   infinity, -infinity, 2.675,  12345678.987654321, 3.999999999999999};
+    static const double reals[] = {0.5,
+                                   -0.0,
+                                   1e-320,
+                                   1e308,
+                                   -1e308,
+                                   1e19,
+                                   -1e19,
+                                   9.2233720368547758e18,
+                                   infinity,
+                                   -infinity,
+                                   2.675,
+                                   12345678.987654321,
+                                   3.999999999999999};
     return reals[bytes.next() % std::size(reals)];
 }
 
 inline nlohmann::json stringValue(ByteReader& bytes) {
-    static const char* strings[] = {"", " ", "0", "-1", "00012", "1e400", "1.5", "abc", "N/A", "null", "TRUE",
-                                    "2027-03-14T00:30:00Z", "2027-02-30T25:61:61.000+9999", "2027-03-14",
-                                    "9999-99-99T99:99:99", "#GGGGGG", "#12345678", "&amp;&#x110000;&#;&lt",
-                                    "\xF0\x9F\x8E\xAB \xC3\xA9", "a,b,,c", ",", "ALL", "MULTIPLES", "AWAY_TEAM",
-                                    "WEB_PAGE", "Parking", "team", "grouping", "category", "velbrin_tickets",
-                                    "{\"baseURL\": 1}", "https://", "http://[::1", "/", "%zz"};
+    static const char* strings[] = {"",
+                                    " ",
+                                    "0",
+                                    "-1",
+                                    "00012",
+                                    "1e400",
+                                    "1.5",
+                                    "abc",
+                                    "N/A",
+                                    "null",
+                                    "TRUE",
+                                    "2027-03-14T00:30:00Z",
+                                    "2027-02-30T25:61:61.000+9999",
+                                    "2027-03-14",
+                                    "9999-99-99T99:99:99",
+                                    "#GGGGGG",
+                                    "#12345678",
+                                    "&amp;&#x110000;&#;&lt",
+                                    "\xF0\x9F\x8E\xAB \xC3\xA9",
+                                    "a,b,,c",
+                                    ",",
+                                    "ALL",
+                                    "MULTIPLES",
+                                    "AWAY_TEAM",
+                                    "WEB_PAGE",
+                                    "Parking",
+                                    "team",
+                                    "grouping",
+                                    "category",
+                                    "velbrin_tickets",
+                                    "{\"baseURL\": 1}",
+                                    "https://",
+                                    "http://[::1",
+                                    "/",
+                                    "%zz"};
     const std::size_t pick = bytes.next() % (std::size(strings) + 2);
     if (pick < std::size(strings)) {
         return strings[pick];
@@ -167,13 +218,27 @@ inline bool edit(nlohmann::json& root, ByteReader& bytes) {
     Slot slot = slots[bytes.below(slots.size())];
     nlohmann::json& node = *slot.node;
     switch (bytes.next() % 12) {
-    case 0: node = nullptr; break;
-    case 1: node = (bytes.next() & 1) != 0; break;
-    case 2: node = integerValue(bytes); break;
-    case 3: node = realValue(bytes); break;
-    case 4: node = stringValue(bytes); break;
-    case 5: node = nlohmann::json::array(); break;
-    case 6: node = nlohmann::json::object(); break;
+    case 0:
+        node = nullptr;
+        break;
+    case 1:
+        node = (bytes.next() & 1) != 0;
+        break;
+    case 2:
+        node = integerValue(bytes);
+        break;
+    case 3:
+        node = realValue(bytes);
+        break;
+    case 4:
+        node = stringValue(bytes);
+        break;
+    case 5:
+        node = nlohmann::json::array();
+        break;
+    case 6:
+        node = nlohmann::json::object();
+        break;
     case 7: {
         // Another part of the same document in this place: objects where strings belong and so on.
         const nlohmann::json other = *slots[bytes.below(slots.size())].node;
@@ -190,7 +255,9 @@ inline bool edit(nlohmann::json& root, ByteReader& bytes) {
             slot.parent->erase(slot.index);
         }
         break;
-    case 9: node = nlohmann::json::array({node}); break;
+    case 9:
+        node = nlohmann::json::array({node});
+        break;
     case 10:
         if (node.is_array() && !node.empty()) {
             const nlohmann::json element = node[bytes.below(node.size())];

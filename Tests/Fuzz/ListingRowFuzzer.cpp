@@ -99,8 +99,8 @@ void readValue(const ns::Value& value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = vlfuzz::setUp();
     (void)ready;
-    static const auto fixtures = vlfuzz::loadFixtures({"VLCore/listing_rows.json", "VLCore/listing_inventory.json",
-                                                       "VLCore/fulfillment_windows.json"});
+    static const auto fixtures = vlfuzz::loadFixtures(
+        {"VLCore/listing_rows.json", "VLCore/listing_inventory.json", "VLCore/fulfillment_windows.json"});
     vlfuzz::feed(data, size, fixtures, readValue);
     return 0;
 }

@@ -53,6 +53,9 @@ VLCountryAddress::VLCountryAddress(const ns::Value& entry, const ns::Value& defa
 
     const auto postal = VLDictionary::dictionaryValueForKey(entry, "postalCode").value_or(ns::Value::object());
     postalRegex_ = VLDictionary::stringValueForKey(postal, "regex").value_or("");
+    if (!postalRegex_.empty()) {
+        postalMatcher_ = std::make_shared<const ns::text::Regex>(postalRegex_);
+    }
     postalMaxLength_ = static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(postal, "maxLength")));
     if (postalMaxLength_ == 0) {
         postalMaxLength_ = 10;
@@ -169,8 +172,8 @@ std::string VLCountryAddress::displayStringForPostalCode(std::string_view code, 
 }
 
 bool VLCountryAddress::isValidPostalCode(std::string_view code) const {
-    if (postalRegex_.empty()) {
+    if (!postalMatcher_) {
         return !ns::text::trimmingWhitespaceAndNewlines(code).empty();
     }
-    return ns::text::containsPattern(displayStringForPostalCode(code, true), postalRegex_);
+    return postalMatcher_->isMatch(displayStringForPostalCode(code, true));
 }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ns::text {
+class Regex;
+}
+
 // Field statuses; 0 means required.
 enum VLAddressFieldStatus : long {
     VLAddressFieldStatusRequired = 0,
@@ -114,6 +118,8 @@ private:
     std::string codePrefix_;
     std::string fixedPostalCode_;
     std::string postalRegex_;
+    // Compiled once: validation runs on every keystroke of the postal code field.
+    std::shared_ptr<const ns::text::Regex> postalMatcher_;
     std::size_t postalMaxLength_ = 10;
     bool postalLetters_ = true;
     std::string postalSeparator_;

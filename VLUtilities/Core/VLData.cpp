@@ -1,8 +1,6 @@
 #include "VLUtilities/Core/VLData.h"
 
-#include <zlib.h>
-
-#include <vector>
+#include <stdexcept>
 
 namespace VLData {
 
@@ -10,24 +8,11 @@ std::optional<ns::Data> gzippedDataWithCompressionLevel(const ns::Data& data, in
     if (level < -1 || level > 9) {
         return std::nullopt;
     }
-    z_stream stream{};
-    // 15 window bits + 16 selects the gzip wrapper.
-    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    try {
+        return data.compressed(ns::Data::Compression::Gzip, level);
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(data.length())) + 32);
-    stream.next_in = const_cast<Bytef*>(data.bytes());
-    stream.avail_in = static_cast<uInt>(data.length());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    const auto produced = stream.total_out;
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) {
-        return std::nullopt;
-    }
-    out.resize(produced);
-    return ns::Data(std::move(out));
 }
 
 std::optional<ns::Data> gunzippedData(const ns::Data& data, ns::ErrorPtr* error) {

@@ -1,11 +1,11 @@
 #include "VLUtilities/Core/VLDictionary.h"
 
+#include "VLUtilities/Core/VLString.h"
+
 #include "Foundation/Core/Exception.h"
-#include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
 
 #include <cmath>
-#include <limits>
 
 namespace VLDictionary {
 
@@ -16,38 +16,6 @@ std::optional<ns::Value> member(const ns::Value& dictionary, std::string_view ke
         return std::nullopt;
     }
     return dictionary.find(key);
-}
-
-// The text as one decimal number, exactly; nullopt unless the whole trimmed text is one.
-std::optional<ns::Decimal> decimalFromText(std::string_view text) {
-    const std::string trimmed = ns::text::trimmingWhitespaceAndNewlines(text);
-    if (!ns::text::parseDouble(trimmed)) {
-        return std::nullopt;
-    }
-    try {
-        const auto decimal = ns::Decimal::fromString(trimmed);
-        return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
-    } catch (const ns::Exception&) {
-        // Beyond the decimal range ("1e999").
-        return std::nullopt;
-    }
-}
-
-long long truncated(const ns::Value& number) {
-    if (number.isDouble()) {
-        const double d = number.doubleValue();
-        if (std::isnan(d)) {
-            return 0;
-        }
-        if (d >= 9223372036854775807.0) {
-            return std::numeric_limits<long long>::max();
-        }
-        if (d <= -9223372036854775808.0) {
-            return std::numeric_limits<long long>::min();
-        }
-        return static_cast<long long>(d);
-    }
-    return number.integerValue();
 }
 
 } // namespace
@@ -98,7 +66,7 @@ std::optional<ns::Value> numberFromValue(const ns::Value& value) {
 
 std::optional<ns::Decimal> decimalFromValue(const ns::Value& value) {
     if (value.isString()) {
-        return decimalFromText(value.stringValue());
+        return VLString::numberValue(value.stringValue());
     }
     if (value.isBool()) {
         return ns::Decimal(value.boolValue() ? 1 : 0);
@@ -163,12 +131,12 @@ std::optional<ns::Decimal> decimalValueForKeyPath(const ns::Value& dictionary, s
 
 long long integerValueForKey(const ns::Value& dictionary, std::string_view key) {
     auto number = numberValueForKey(dictionary, key);
-    return number ? truncated(*number) : 0;
+    return number ? number->integerValue() : 0;
 }
 
 long long integerValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
     auto number = numberValueForKeyPath(dictionary, keyPath);
-    return number ? truncated(*number) : 0;
+    return number ? number->integerValue() : 0;
 }
 
 double doubleValueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {

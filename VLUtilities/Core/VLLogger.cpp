@@ -224,14 +224,8 @@ void VLLogger::writeToFile(const std::string& line) {
         currentFileStart_ = now;
         currentFileSize_ = 0;
         // Keep the newest files only (names sort by their time).
-        std::vector<std::string> existing;
+        std::vector<std::string> existing = logFilePaths();
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(directory, error)) {
-            if (entry.path().extension() == ".log") {
-                existing.push_back(entry.path().string());
-            }
-        }
-        std::sort(existing.begin(), existing.end());
         while (existing.size() + 1 > kMaximumNumberOfLogFiles) {
             fs::remove(existing.front(), error);
             existing.erase(existing.begin());

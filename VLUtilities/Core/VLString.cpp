@@ -8,7 +8,6 @@
 #include "Foundation/Core/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace VLString {
 

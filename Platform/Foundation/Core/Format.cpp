@@ -20,27 +20,6 @@ namespace ns {
 
 namespace {
 
-void appendUTF8(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        c = 0xFFFD;
-    }
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 enum class Length { None, Char, Short, Long, LongLong, LongDouble };
 
 struct Spec {
@@ -445,7 +424,7 @@ private:
                     v &= 0xFF; // a C char: read it as Latin-1
                 }
                 if (v != 0) {
-                    appendUTF8(t, static_cast<char32_t>(v < 0 ? 0xFFFD : v));
+                    text::appendUTF8(t, static_cast<char32_t>(v < 0 ? 0xFFFD : v));
                 }
             }
             pad(out, std::move(t), s, true);

@@ -32,6 +32,8 @@ std::u16string toUTF16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string fromUTF16(std::u16string_view text);
 [[nodiscard]] bool isValidUTF8(std::string_view text);
+// Appends one code point as UTF-8; surrogates and values past U+10FFFF become U+FFFD.
+void appendUTF8(std::string& out, char32_t codePoint);
 
 [[nodiscard]] std::size_t utf16Length(std::string_view text);
 // UTF-16 unit at an index (characterAtIndex:); throws ns::Exception NSRangeException when out of range.

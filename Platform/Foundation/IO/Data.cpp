@@ -301,9 +301,9 @@ std::optional<Data> Data::fromHex(std::string_view text) {
     return Data(std::move(out));
 }
 
-Data Data::compressed(Compression format) const {
+Data Data::compressed(Compression format, int level) const {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsFor(format), 8, Z_DEFAULT_STRATEGY) !=
+    if (deflateInit2(&stream, level, Z_DEFLATED, windowBitsFor(format), 8, Z_DEFAULT_STRATEGY) !=
         Z_OK) {
         throw std::runtime_error("deflateInit2 failed");
     }

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] std::string hexString() const;
     static std::optional<Data> fromHex(std::string_view text);
 
-    [[nodiscard]] Data compressed(Compression format = Compression::Gzip) const;
+    // level: zlib's 0 (store) to 9 (smallest), or -1 for its default.
+    [[nodiscard]] Data compressed(Compression format = Compression::Gzip, int level = -1) const;
     // nullopt when the input is damaged or truncated.
     [[nodiscard]] std::optional<Data> decompressed(Compression format) const;
     [[nodiscard]] Data gzipped() const { return compressed(Compression::Gzip); }

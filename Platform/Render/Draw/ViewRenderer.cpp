@@ -420,7 +420,8 @@ void drawLayerInOwnSpace(cairo_t* cr, ui::Layer& layer) {
         return; // scaled to nothing
     }
     cairo_save(cr);
-    cairo_translate(cr, anchor.x * bounds.size.width + bounds.origin.x, anchor.y * bounds.size.height + bounds.origin.y);
+    cairo_translate(cr, anchor.x * bounds.size.width + bounds.origin.x,
+                    anchor.y * bounds.size.height + bounds.origin.y);
     cairo_transform(cr, &m);
     cairo_translate(cr, -position.x, -position.y);
     drawLayer(cr, layer);

@@ -92,14 +92,16 @@ void Keyboard::move(Rect end, bool showing) {
     center->postNotificationName(showing ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, nullptr,
                                  userInfo);
     // The did-notifications follow the keyboard's own animation, on the animation model's clock.
-    View::animate(kAnimationDuration, 0, 0, [] {}, [changes, showing, userInfo](bool) {
-        auto c = ns::NotificationCenter::defaultCenter();
-        if (changes) {
-            c->postNotificationName(UIKeyboardDidChangeFrameNotification, nullptr, userInfo);
-        }
-        c->postNotificationName(showing ? UIKeyboardDidShowNotification : UIKeyboardDidHideNotification, nullptr,
-                                userInfo);
-    });
+    View::animate(
+        kAnimationDuration, 0, 0, [] {},
+        [changes, showing, userInfo](bool) {
+            auto c = ns::NotificationCenter::defaultCenter();
+            if (changes) {
+                c->postNotificationName(UIKeyboardDidChangeFrameNotification, nullptr, userInfo);
+            }
+            c->postNotificationName(showing ? UIKeyboardDidShowNotification : UIKeyboardDidHideNotification, nullptr,
+                                    userInfo);
+        });
 }
 
 void Keyboard::resetForTesting() {

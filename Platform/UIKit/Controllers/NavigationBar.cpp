@@ -28,6 +28,44 @@ NavigationBar::NavigationBar() : View(Rect{0, 0, 390, kHeight}) {
                            }),
                            ControlEventTouchUpInside);
     addSubview(backButton_);
+    applyAppearance();
+}
+
+namespace {
+std::shared_ptr<NavigationBar>& appearanceSlot() {
+    static std::shared_ptr<NavigationBar> proxy;
+    return proxy;
+}
+} // namespace
+
+std::shared_ptr<NavigationBar> NavigationBar::appearance() {
+    if (!appearanceSlot()) {
+        appearanceSlot() = std::make_shared<NavigationBar>();
+    }
+    return appearanceSlot();
+}
+
+void NavigationBar::resetAppearanceForTesting() {
+    appearanceSlot().reset();
+}
+
+void NavigationBar::applyAppearance() {
+    const auto& proxy = appearanceSlot();
+    if (!proxy) {
+        return; // none set yet, or this is the proxy being made
+    }
+    if (proxy->barTintColor_) {
+        setBarTintColor(proxy->barTintColor_);
+    }
+    if (proxy->ownTintColor()) {
+        setTintColor(proxy->ownTintColor());
+    }
+    translucent_ = proxy->translucent_;
+    barStyle_ = proxy->barStyle_;
+    shadowImage_ = proxy->shadowImage_;
+    backgroundImage_ = proxy->backgroundImage_;
+    backIndicatorImage_ = proxy->backIndicatorImage_;
+    setTitleTextAttributes(proxy->titleTextAttributes_);
 }
 
 std::shared_ptr<NavigationItem> NavigationBar::topItem() const {

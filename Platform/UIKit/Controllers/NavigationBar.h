@@ -31,6 +31,11 @@ public:
     NavigationBar();
     [[nodiscard]] std::string className() const override { return "UINavigationBar"; }
 
+    // What bars made from now on start with: the look (tints, translucency, style, images, title
+    // attributes) set on it is copied into every new bar, whose own setters then win.
+    [[nodiscard]] static std::shared_ptr<NavigationBar> appearance();
+    static void resetAppearanceForTesting();
+
     [[nodiscard]] const std::vector<std::shared_ptr<NavigationItem>>& items() const { return items_; }
     void setItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated = false);
     [[nodiscard]] std::shared_ptr<NavigationItem> topItem() const;
@@ -70,6 +75,7 @@ public:
     [[nodiscard]] Size sizeThatFits(Size size) const override { return {size.width, kHeight}; }
 
 private:
+    void applyAppearance();
     std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item);
 
     std::vector<std::shared_ptr<NavigationItem>> items_;

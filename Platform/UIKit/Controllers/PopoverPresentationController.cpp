@@ -39,9 +39,11 @@ Rect PopoverPresentationController::frameOfPresentedViewInContainerView() const 
     Size size = kDefaultContentSize;
     if (auto presented = presentedViewController()) {
         const Size preferred = presented->preferredContentSize();
-        size = {preferred.width > 0 ? preferred.width : size.width, preferred.height > 0 ? preferred.height : size.height};
+        size = {preferred.width > 0 ? preferred.width : size.width,
+                preferred.height > 0 ? preferred.height : size.height};
     }
-    size = {std::min(size.width, bounds.size.width - 2 * kMargin), std::min(size.height, bounds.size.height - 2 * kMargin)};
+    size = {std::min(size.width, bounds.size.width - 2 * kMargin),
+            std::min(size.height, bounds.size.height - 2 * kMargin)};
     const Rect anchor = anchorRectInContainerView();
     // Below the anchor when it fits and is allowed, else above it; centred on it and kept on screen.
     const bool below = (permittedArrowDirections_ & PopoverArrowDirectionUp) != 0 &&

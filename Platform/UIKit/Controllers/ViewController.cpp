@@ -392,8 +392,8 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
         if (controller->modalPresentationStyle_ == ModalPresentationPopover) {
             // Keep the anchor set on the popover presentation controller as well.
             auto popover = std::make_shared<PopoverPresentationController>(controller, presenter);
-            if (auto before = std::dynamic_pointer_cast<PopoverPresentationController>(
-                    controller->presentationController_)) {
+            if (auto before =
+                    std::dynamic_pointer_cast<PopoverPresentationController>(controller->presentationController_)) {
                 popover->setSourceView(before->sourceView());
                 popover->setSourceRect(before->sourceRect());
                 popover->setBarButtonItem(before->barButtonItem());
@@ -567,12 +567,14 @@ void ViewController::showDetailViewController(const std::shared_ptr<ViewControll
 }
 
 unsigned long ViewController::supportedInterfaceOrientations() const {
-    return Device::currentDevice()->userInterfaceIdiom() == UserInterfaceIdiomPad ? InterfaceOrientationMaskAll
-                                                                                 : InterfaceOrientationMaskAllButUpsideDown;
+    return Device::currentDevice()->userInterfaceIdiom() == UserInterfaceIdiomPad
+               ? InterfaceOrientationMaskAll
+               : InterfaceOrientationMaskAllButUpsideDown;
 }
 
-std::shared_ptr<ViewControllerPreviewing> ViewController::registerForPreviewingWithDelegate(
-    const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate, const std::shared_ptr<View>& sourceView) {
+std::shared_ptr<ViewControllerPreviewing>
+ViewController::registerForPreviewingWithDelegate(const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate,
+                                                  const std::shared_ptr<View>& sourceView) {
     VL_ASSERT(delegate != nullptr && sourceView != nullptr, "Invalid parameter not satisfying: %s",
               delegate ? "sourceView" : "delegate");
     auto context = std::make_shared<ViewControllerPreviewing>(delegate, sourceView);

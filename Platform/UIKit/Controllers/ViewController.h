@@ -167,8 +167,9 @@ public:
         return InterfaceOrientationPortrait;
     }
     // Previewing (peek and pop) of `sourceView`; the controller keeps the registration until unregistered.
-    std::shared_ptr<ViewControllerPreviewing> registerForPreviewingWithDelegate(
-        const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate, const std::shared_ptr<View>& sourceView);
+    std::shared_ptr<ViewControllerPreviewing>
+    registerForPreviewingWithDelegate(const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate,
+                                      const std::shared_ptr<View>& sourceView);
     void unregisterForPreviewingWithContext(const std::shared_ptr<ViewControllerPreviewing>& context);
     [[nodiscard]] const std::vector<std::shared_ptr<ViewControllerPreviewing>>& previewingContexts() const {
         return previewingContexts_;

@@ -15,8 +15,8 @@ class ViewControllerPreviewingDelegate {
 public:
     virtual ~ViewControllerPreviewingDelegate() = default;
     // `location` is in the context's source view.
-    virtual std::shared_ptr<ViewController> previewingContextViewControllerForLocation(ViewControllerPreviewing& context,
-                                                                                      Point location) = 0;
+    virtual std::shared_ptr<ViewController>
+    previewingContextViewControllerForLocation(ViewControllerPreviewing& context, Point location) = 0;
     virtual void previewingContextCommitViewController(ViewControllerPreviewing& context,
                                                        const std::shared_ptr<ViewController>& viewController) = 0;
 };

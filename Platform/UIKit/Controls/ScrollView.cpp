@@ -29,8 +29,8 @@ protected:
             if (PanGestureRecognizer::shouldBeginWith(startLocation(), now)) {
                 auto scrollView = scrollView_.lock();
                 const bool horizontal = std::abs(now.x - startLocation().x) > std::abs(now.y - startLocation().y);
-                if (!scrollView || !(horizontal ? scrollView->canScrollHorizontally()
-                                                : scrollView->canScrollVertically())) {
+                if (!scrollView ||
+                    !(horizontal ? scrollView->canScrollHorizontally() : scrollView->canScrollVertically())) {
                     setState(GestureRecognizerStateFailed);
                     return;
                 }

@@ -231,7 +231,11 @@ TEST_F(AppTests, OpensInAWindowUnderXvfb) {
         if (!binary) {
             GTEST_SKIP() << "no display and no Xvfb";
         }
-        const int number = 90 + static_cast<int>(getpid() % 400);
+        // A display no other server holds (other test programs may run their own Xvfb at the same time).
+        int number = 90 + static_cast<int>(getpid() % 400);
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+            ++number;
+        }
         display = ":" + std::to_string(number);
         xvfb = fork();
         ASSERT_GE(xvfb, 0);

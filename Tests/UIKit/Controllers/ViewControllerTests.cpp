@@ -168,9 +168,7 @@ TEST_F(ViewControllerTests, AnimatedPushCompletesOnALaterTurn) {
 TEST_F(ViewControllerTests, NavigationDelegateAnimatorRunsThePush) {
     // Fades the new screen in and ends the transition when its animation is over.
     struct Fade : ns::Object, NavigationControllerDelegate, ViewControllerAnimatedTransitioning {
-        double transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>&) override {
-            return 0.4;
-        }
+        double transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>&) override { return 0.4; }
         void animateTransition(const std::shared_ptr<ViewControllerContextTransitioning>& context) override {
             journal().push_back("animate");
             auto to = context->toView();
@@ -204,9 +202,9 @@ TEST_F(ViewControllerTests, NavigationDelegateAnimatorRunsThePush) {
     journal().clear();
 
     nav->pushViewController(b, true);
-    EXPECT_EQ(appearanceEvents(), (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad",
-                                                            "A.viewWillDisappear", "B.viewWillAppear", "askPush",
-                                                            "animate"}));
+    EXPECT_EQ(appearanceEvents(),
+              (std::vector<std::string>{"B.willMoveToParent", "B.loadView", "B.viewDidLoad", "A.viewWillDisappear",
+                                        "B.viewWillAppear", "askPush", "animate"}));
     EXPECT_EQ(b->view()->alpha(), 1) << "end values at once";
     journal().clear();
     clock->advance(0.39);
@@ -442,7 +440,7 @@ TEST_F(ViewControllerTests, PeekBuildsAPreviewEachTimeAndPopOpensIt) {
         ListScreen() : RecordingController("L") {}
         int built = 0;
         std::shared_ptr<ViewController> previewingContextViewControllerForLocation(ViewControllerPreviewing& context,
-                                                                                  Point location) override {
+                                                                                   Point location) override {
             if (location.y > view()->bounds().midY()) {
                 return nullptr;
             }
@@ -558,4 +556,20 @@ TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {
     app->registerForRemoteNotifications();
     EXPECT_TRUE(app->isRegisteredForRemoteNotifications());
     Application::resetSharedInstanceForTesting();
+}
+
+TEST(NavigationBarTest, AppearanceIsTheStartingLookOfNewBars) {
+    auto before = std::make_shared<NavigationController>(make("A"));
+    NavigationBar::appearance()->setBarTintColor(Color::redColor());
+    NavigationBar::appearance()->setTitleTextAttributes({std::nullopt, Color::whiteColor()});
+    NavigationBar::appearance()->setTranslucent(false);
+    auto after = std::make_shared<NavigationController>(make("B"));
+    EXPECT_EQ(after->navigationBar()->barTintColor(), Color::redColor());
+    EXPECT_EQ(after->navigationBar()->titleTextAttributes().foregroundColor, Color::whiteColor());
+    EXPECT_FALSE(after->navigationBar()->isTranslucent());
+    EXPECT_EQ(before->navigationBar()->barTintColor(), std::nullopt) << "bars made earlier keep their look";
+    after->navigationBar()->setBarTintColor(Color::blueColor());
+    EXPECT_EQ(after->navigationBar()->barTintColor(), Color::blueColor());
+    NavigationBar::resetAppearanceForTesting();
+    EXPECT_EQ(std::make_shared<NavigationBar>()->barTintColor(), std::nullopt);
 }

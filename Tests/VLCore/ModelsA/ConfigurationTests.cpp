@@ -11,10 +11,10 @@
 #include "VLUtilities/Core/VLLocale.h"
 
 #include "Foundation/Core/Exception.h"
-#include "Foundation/Locale/DateFormatter.h"
-#include "Foundation/Locale/TimeZone.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
+#include "Foundation/Locale/DateFormatter.h"
+#include "Foundation/Locale/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -158,12 +158,12 @@ TEST(DateHelpersTest, AgreesWithTheStrictFormatter) {
     strict.setLocale(VLLocale::posixLocale());
     strict.setTimeZone(ns::TimeZone::gmt());
     strict.setDateFormat("yyyy-MM-dd'T'HH:mm:ss");
-    std::vector<std::string> texts = {
-        "1599-12-31T23:59:59", "1600-01-01T00:00:00", "1900-02-29T00:00:00", "2000-02-29T12:00:00",
-        "2021-02-29T00:00:00", "2024-02-29T23:59:59", "2021-04-31T00:00:00", "2021-12-31T24:00:00",
-        "2021-12-31T23:60:00", "2021-12-31T23:59:60", "2021-00-10T00:00:00", "2021-01-00T00:00:00",
-        "9999-12-31T23:59:59", "0001-01-01T00:00:00", "2021-1-01T00:00:000", " 2021-01-01T00:00:0",
-        "2021-01-01 00:00:00", "2021-01-01T00:00:00Z"};
+    std::vector<std::string> texts = {"1599-12-31T23:59:59", "1600-01-01T00:00:00", "1900-02-29T00:00:00",
+                                      "2000-02-29T12:00:00", "2021-02-29T00:00:00", "2024-02-29T23:59:59",
+                                      "2021-04-31T00:00:00", "2021-12-31T24:00:00", "2021-12-31T23:60:00",
+                                      "2021-12-31T23:59:60", "2021-00-10T00:00:00", "2021-01-00T00:00:00",
+                                      "9999-12-31T23:59:59", "0001-01-01T00:00:00", "2021-1-01T00:00:000",
+                                      " 2021-01-01T00:00:0", "2021-01-01 00:00:00", "2021-01-01T00:00:00Z"};
     char text[32];
     for (int year = 1600; year <= 2400; year += 7) {
         for (int month = 1; month <= 12; ++month) {

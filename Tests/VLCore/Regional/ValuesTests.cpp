@@ -337,12 +337,15 @@ TEST_F(ValuesTest, OrderCachesSurviveGoingOfflineAndLogOut) {
     EXPECT_EQ(cache->getActiveOrdersForUserGuid("guid-1"), orders);
     EXPECT_EQ(cache->getOrderDetailForOrderId("1"), json(R"({"id": 1})"));
 
-    // Log-out removes the disk entries; this run still answers from memory.
+    // Log-out removes the disk entries and the replies in memory, so a later flush can't bring them back.
     ns::NotificationCenter::defaultCenter()->postNotificationName(VLNotificationUserLoggedOut);
     EXPECT_FALSE(VLDiskUtilities::sharedInstance()->valueForKey(VLCacheManagerOrdersKey));
-    EXPECT_EQ(cache->getActiveOrdersForUserGuid("guid-1"), orders);
+    EXPECT_FALSE(cache->getActiveOrdersForUserGuid("guid-1"));
+    EXPECT_FALSE(cache->getOrderDetailForOrderId("1"));
+    ns::NotificationCenter::defaultCenter()->postNotificationName(ui::UIApplicationDidEnterBackgroundNotification);
     VLCacheManager::resetForTesting();
     EXPECT_FALSE(cache->getActiveOrdersForUserGuid("guid-1"));
+    EXPECT_FALSE(cache->getOrderDetailForOrderId("1"));
 
     bool threw = false;
     std::thread([&threw] {

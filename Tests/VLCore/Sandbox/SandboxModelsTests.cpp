@@ -54,7 +54,8 @@ protected:
         std::vector<ns::Value> events;
         long found = 0;
         do {
-            const ns::Value page = get("/search/catalog/events/v3/?start=" + std::to_string(events.size()) + "&rows=35");
+            const ns::Value page =
+                get("/search/catalog/events/v3/?start=" + std::to_string(events.size()) + "&rows=35");
             found = page["numFound"].integerValue();
             const auto elements = page["events"].elements();
             if (elements.empty()) {

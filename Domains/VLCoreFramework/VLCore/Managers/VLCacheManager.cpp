@@ -98,6 +98,20 @@ void VLCacheManager::flushOrderDetailsToDisk() {
 }
 
 void VLCacheManager::clearCache() {
+    // The signed-out user's replies are dropped from memory too: otherwise the next flush (going to the
+    // background) would write them back to disk and they would outlive the log-out.
+    const auto emptyMaps = [] {
+        for (CachedMap* slot : {&ordersSlot(), &detailsSlot()}) {
+            if (slot->value) {
+                *slot->value = ns::Value::object();
+            }
+        }
+    };
+    if (ns::DispatchQueue::isMainThread()) {
+        emptyMaps();
+    } else {
+        ns::DispatchQueue::main()->async(emptyMaps);
+    }
     VLDiskUtilities::sharedInstance()->setValue(std::nullopt, VLCacheManagerOrdersKey);
     VLDiskUtilities::sharedInstance()->setValue(std::nullopt, VLCacheManagerOrderDetailsKey);
 }

@@ -71,8 +71,8 @@ std::optional<ns::Date> plainDateTime(std::string_view text) {
     if (day > kDaysInMonth[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0)) {
         return std::nullopt;
     }
-    const double seconds = static_cast<double>(daysFromCivil(year, month, day)) * 86400.0 + hour * 3600.0 +
-                           minute * 60.0 + second;
+    const double seconds =
+        static_cast<double>(daysFromCivil(year, month, day)) * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
     return ns::Date(seconds);
 }
 
