@@ -76,27 +76,23 @@ public:
                 break;
             case 'U':
             case 'u': {
-                if (pos_ + 4 > text_.size()) {
+                auto code = hex4();
+                if (!code) {
                     return std::nullopt;
                 }
-                char32_t code = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const char h = text_[pos_++];
-                    code <<= 4;
-                    if (h >= '0' && h <= '9') {
-                        code |= static_cast<char32_t>(h - '0');
-                    } else if (h >= 'a' && h <= 'f') {
-                        code |= static_cast<char32_t>(h - 'a' + 10);
-                    } else if (h >= 'A' && h <= 'F') {
-                        code |= static_cast<char32_t>(h - 'A' + 10);
-                    } else {
+                // Escapes are UTF-16 units: characters beyond the BMP come as a surrogate pair.
+                if (*code >= 0xD800 && *code <= 0xDBFF && text_.substr(pos_, 2).size() == 2 && text_[pos_] == '\\' &&
+                    (text_[pos_ + 1] == 'u' || text_[pos_ + 1] == 'U')) {
+                    pos_ += 2;
+                    const auto low = hex4();
+                    if (!low || *low < 0xDC00 || *low > 0xDFFF) {
                         return std::nullopt;
                     }
-                }
-                if (code >= 0xD800 && code <= 0xDFFF) {
+                    code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                } else if (*code >= 0xD800 && *code <= 0xDFFF) {
                     return std::nullopt;
                 }
-                ns::text::appendUTF8(out, code);
+                ns::text::appendUTF8(out, *code);
                 break;
             }
             default:
@@ -107,6 +103,28 @@ public:
     }
 
 private:
+    // Four hex digits.
+    std::optional<char32_t> hex4() {
+        if (pos_ + 4 > text_.size()) {
+            return std::nullopt;
+        }
+        char32_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = text_[pos_++];
+            code <<= 4;
+            if (h >= '0' && h <= '9') {
+                code |= static_cast<char32_t>(h - '0');
+            } else if (h >= 'a' && h <= 'f') {
+                code |= static_cast<char32_t>(h - 'a' + 10);
+            } else if (h >= 'A' && h <= 'F') {
+                code |= static_cast<char32_t>(h - 'A' + 10);
+            } else {
+                return std::nullopt;
+            }
+        }
+        return code;
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
 };
