@@ -118,6 +118,10 @@ TEST_F(VLNetworkTest, HawkSignedRequestsAreVerifiedBothWays) {
     auto tamperedAndCached = load(signedRequest(VLRequestAuthorizationAppToken, "?cache=600&tamper=1"));
     ASSERT_TRUE(tamperedAndCached->error);
     EXPECT_EQ(tamperedAndCached->error->code(), hawk::ErrorBadMac);
+    // The badly signed answer was not stored, so asking again can't get it through unchecked.
+    auto askedAgain = load(signedRequest(VLRequestAuthorizationAppToken, "?cache=600&tamper=1"));
+    ASSERT_TRUE(askedAgain->error);
+    EXPECT_EQ(askedAgain->error->code(), hawk::ErrorBadMac);
 }
 
 TEST_F(VLNetworkTest, StaleHawkTimestampIsLearnedAndRetriedByTheHook) {

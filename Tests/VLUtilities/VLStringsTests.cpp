@@ -84,6 +84,17 @@ TEST(VLStringsFileTest, ParsesEscapesCommentsAndRefusesMalformedText) {
     EXPECT_FALSE(VLStringsBundle::parseStringsFile("\"a\" = \"b\""));
 }
 
+// \u escapes are UTF-16 units: a surrogate pair is one character, a lone half is malformed.
+TEST(VLStringsFileTest, JoinsSurrogatePairEscapes) {
+    const auto parsed = VLStringsBundle::parseStringsFile("\"smile\" = \"\\uD83D\\uDE00!\";");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->at("smile"), "\xF0\x9F\x98\x80!");
+    EXPECT_FALSE(VLStringsBundle::parseStringsFile("\"a\" = \"\\uD83D\";"));
+    EXPECT_FALSE(VLStringsBundle::parseStringsFile("\"a\" = \"\\uD83Dx\";"));
+    EXPECT_FALSE(VLStringsBundle::parseStringsFile("\"a\" = \"\\uDE00\";"));
+    EXPECT_FALSE(VLStringsBundle::parseStringsFile("\"a\" = \"\\uD83D\\u0041\";"));
+}
+
 // Every key the source tree hands to the strings table must be in the English table.
 TEST_F(VLStringsTest, TableHasEveryKeyUsedInCode) {
     namespace fs = std::filesystem;

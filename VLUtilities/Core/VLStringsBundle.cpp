@@ -81,8 +81,8 @@ public:
                     return std::nullopt;
                 }
                 // Escapes are UTF-16 units: characters beyond the BMP come as a surrogate pair.
-                if (*code >= 0xD800 && *code <= 0xDBFF && text_.substr(pos_, 2).size() == 2 && text_[pos_] == '\\' &&
-                    (text_[pos_ + 1] == 'u' || text_[pos_ + 1] == 'U')) {
+                if (*code >= 0xD800 && *code <= 0xDBFF &&
+                    (text_.substr(pos_, 2) == "\\u" || text_.substr(pos_, 2) == "\\U")) {
                     pos_ += 2;
                     const auto low = hex4();
                     if (!low || *low < 0xDC00 || *low > 0xDFFF) {

@@ -96,11 +96,17 @@ void VLNetwork::setup() {
             ns::URLSessionConfiguration::defaultSessionConfiguration(), std::nullopt, responsesQueue_);
         manager->setResponseSerializer(responseSerializerOfKind(kind));
         manager->setCompletionQueue(responsesQueue_);
-        // Cached copies are marked so that the success step skips the Hawk check for them.
+        // Cached copies are marked so that the success step skips the Hawk check for them; for the same
+        // reason an answer whose signature does not check out is never stored.
         manager->setDataTaskWillCacheResponseBlock(
-            [](const std::shared_ptr<ns::URLSessionTask>&, const ns::CachedURLResponsePtr& proposed) {
+            [](const std::shared_ptr<ns::URLSessionTask>& task, const ns::CachedURLResponsePtr& proposed) {
                 if (!proposed || !proposed->response()) {
                     return proposed;
+                }
+                if (const auto request = task ? VLRequestTask::startingRequest(*task) : nullptr;
+                    request && request->usesHawk() &&
+                    !validateHawkServerAuthHeaders(proposed->response(), *request->hawkAuth(), nullptr)) {
+                    return ns::CachedURLResponsePtr{};
                 }
                 const auto& original = *proposed->response();
                 ns::HTTPHeaderFields headers = original.allHeaderFields();

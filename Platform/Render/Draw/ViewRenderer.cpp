@@ -53,66 +53,6 @@ void roundedRect(cairo_t* cr, const ui::Rect& r, double radius, unsigned long co
     cairo_close_path(cr);
 }
 
-ui::Rect contentRect(ui::ViewContentMode mode, const ui::Rect& bounds, ui::Size size) {
-    if (size.width <= 0 || size.height <= 0) {
-        return bounds;
-    }
-    const double sx = bounds.size.width / size.width, sy = bounds.size.height / size.height;
-    auto centred = [&](double w, double h) {
-        return ui::Rect{bounds.origin.x + (bounds.size.width - w) / 2, bounds.origin.y + (bounds.size.height - h) / 2,
-                        w, h};
-    };
-    switch (mode) {
-    case ui::ViewContentModeScaleToFill:
-    case ui::ViewContentModeRedraw:
-        return bounds;
-    case ui::ViewContentModeScaleAspectFit: {
-        const double s = std::min(sx, sy);
-        return centred(size.width * s, size.height * s);
-    }
-    case ui::ViewContentModeScaleAspectFill: {
-        const double s = std::max(sx, sy);
-        return centred(size.width * s, size.height * s);
-    }
-    case ui::ViewContentModeCenter:
-        return centred(size.width, size.height);
-    default: {
-        ui::Rect r = centred(size.width, size.height);
-        const double left = bounds.origin.x, right = bounds.origin.x + bounds.size.width - size.width;
-        const double top = bounds.origin.y, bottom = bounds.origin.y + bounds.size.height - size.height;
-        switch (mode) {
-        case ui::ViewContentModeTop:
-            r.origin.y = top;
-            break;
-        case ui::ViewContentModeBottom:
-            r.origin.y = bottom;
-            break;
-        case ui::ViewContentModeLeft:
-            r.origin.x = left;
-            break;
-        case ui::ViewContentModeRight:
-            r.origin.x = right;
-            break;
-        case ui::ViewContentModeTopLeft:
-            r.origin = {left, top};
-            break;
-        case ui::ViewContentModeTopRight:
-            r.origin = {right, top};
-            break;
-        case ui::ViewContentModeBottomLeft:
-            r.origin = {left, bottom};
-            break;
-        case ui::ViewContentModeBottomRight:
-            r.origin = {right, bottom};
-            break;
-        default:
-            break;
-        }
-        return r;
-    }
-    }
-}
-
 ui::ViewContentMode gravityMode(const std::string& gravity) {
     if (gravity == ui::kCAGravityResizeAspect) {
         return ui::ViewContentModeScaleAspectFit;
@@ -129,12 +69,10 @@ ui::ViewContentMode gravityMode(const std::string& gravity) {
 void drawImage(cairo_t* cr, const ui::Image& image, const ui::Rect& rect, const ui::View* view) {
     ui::BitmapContext context(cr);
     if (image.renderingMode() == ui::ImageRenderingModeAlwaysTemplate && !image.tintColor()) {
-        // Template images take the view's tint.
-        const ui::Color tint = view ? view->tintColor() : ui::Color::systemBlueColor();
-        context.drawImage(*image.imageWithTintColor(tint), rect);
-    } else {
-        context.drawImage(image, rect);
+        // Template images take the view's tint (the context fills an untinted template with its fill colour).
+        context.setFillColor(view ? view->tintColor() : ui::Color::systemBlueColor());
     }
+    context.drawImage(image, rect);
 }
 
 void drawLabel(cairo_t* cr, const ui::Label& label) {
@@ -220,9 +158,8 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
     } else if (auto* textView = dynamic_cast<ui::TextView*>(&view)) {
         drawTextViewText(cr, *textView);
     } else if (auto* imageView = dynamic_cast<ui::ImageView*>(&view)) {
-        if (const auto& image = imageView->image()) {
-            const ui::Rect rect = contentRect(view.contentMode(), view.bounds(), image->size());
-            drawImage(cr, *image, rect, &view);
+        if (const auto image = imageView->displayedImage()) {
+            drawImage(cr, *image, imageView->imageRect(), &view);
         }
     }
     ui::BitmapContext context(cr);
@@ -357,7 +294,8 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         cairo_clip(cr);
     }
     if (const auto& contents = layer.contents()) {
-        drawImage(cr, *contents, contentRect(gravityMode(layer.contentsGravity()), bounds, contents->size()), view);
+        drawImage(cr, *contents, ui::ImageView::imageRect(gravityMode(layer.contentsGravity()), bounds, contents->size()),
+                  view);
     }
     if (auto* gradient = dynamic_cast<ui::GradientLayer*>(&layer)) {
         drawGradient(cr, *gradient, bounds);

@@ -156,7 +156,31 @@ void GestureRecognizer::resetIfFinished() {
     reset();
 }
 
-void GestureRecognizer::reset() {}
+GestureRecognizer::~GestureRecognizer() {
+    cancelTimer();
+}
+
+void GestureRecognizer::reset() {
+    cancelTimer();
+}
+
+void GestureRecognizer::scheduleTimer(double delaySeconds, std::function<void()> fire) {
+    cancelTimer();
+    auto weak = std::weak_ptr<GestureRecognizer>(std::static_pointer_cast<GestureRecognizer>(shared_from_this()));
+    timer_ = ns::RunLoop::main().scheduleAfter(delaySeconds, [weak, fire = std::move(fire)] {
+        if (auto self = weak.lock()) {
+            self->timer_.reset();
+            fire();
+        }
+    });
+}
+
+void GestureRecognizer::cancelTimer() {
+    if (timer_) {
+        ns::RunLoop::main().cancel(*timer_);
+        timer_.reset();
+    }
+}
 
 void GestureRecognizer::setState(GestureRecognizerState state) {
     if (state == state_) {

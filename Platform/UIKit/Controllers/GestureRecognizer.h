@@ -8,6 +8,8 @@
 #include "UIKit/Core/Geometry.h"
 #include "UIKit/Core/Responder.h"
 
+#include "Foundation/Dispatch/RunLoop.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +34,7 @@ public:
 
     GestureRecognizer() = default;
     explicit GestureRecognizer(Action action);
+    ~GestureRecognizer() override;
     [[nodiscard]] std::string className() const override { return "UIGestureRecognizer"; }
 
     // Target-action: the action runs on every state change that reports (began, changed, ended, cancelled).
@@ -94,7 +97,7 @@ protected:
     virtual void touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) {}
     virtual void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) {}
     virtual void touchesCancelled(const TouchSet& touches, const std::shared_ptr<Event>& event);
-    // Clears per-gesture values; subclasses call the base.
+    // Clears per-gesture values and cancels the pending timer; subclasses call the base.
     virtual void reset();
     // True while a gesture spans several touch sequences (the pause between taps of a double tap).
     [[nodiscard]] virtual bool isWaitingForMoreTouches() const { return false; }
@@ -105,6 +108,16 @@ protected:
     [[nodiscard]] virtual bool isDiscrete() const { return false; }
 
     [[nodiscard]] const TouchSet& touches() const { return touches_; }
+    // True when `touches`, about to be forgotten, are the last ones down.
+    [[nodiscard]] bool isLastLift(const TouchSet& touches) const {
+        return numberOfTouches() <= static_cast<long>(touches.size());
+    }
+
+    // One pending timer on the main run loop (a press held long enough, the wait for the next tap). `fire`
+    // runs only if the recogniser still exists and the timer was not cancelled or replaced.
+    void scheduleTimer(double delaySeconds, std::function<void()> fire);
+    void cancelTimer();
+    [[nodiscard]] bool hasTimer() const { return timer_.has_value(); }
 
 private:
     struct Target {
@@ -136,6 +149,7 @@ private:
     std::vector<std::weak_ptr<GestureRecognizer>> waitingOnThis_;
     GestureRecognizerState pendingState_ = GestureRecognizerStatePossible;
     std::optional<Point> lastLocation_;
+    std::optional<ns::RunLoop::TimerId> timer_;
     bool tracking_ = false; // has had touches since its last reset
     bool enabled_ = true;
     bool cancelsTouchesInView_ = true;

@@ -4,14 +4,11 @@
 
 #include "UIKit/Controllers/GestureRecognizer.h"
 
-#include "Foundation/Dispatch/RunLoop.h"
-
 namespace ui {
 
 class LongPressGestureRecognizer : public GestureRecognizer {
 public:
     using GestureRecognizer::GestureRecognizer;
-    ~LongPressGestureRecognizer() override;
     [[nodiscard]] std::string className() const override { return "UILongPressGestureRecognizer"; }
 
     [[nodiscard]] double minimumPressDuration() const { return minimumPressDuration_; }
@@ -25,16 +22,12 @@ protected:
     void touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
-    void reset() override;
 
 private:
-    void cancelTimer();
-
     double minimumPressDuration_ = 0.5;
     double allowableMovement_ = 10;
     long touchesRequired_ = 1;
     Point start_;
-    std::optional<ns::RunLoop::TimerId> timer_;
 };
 
 } // namespace ui

@@ -345,20 +345,12 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
             *this, operation == Operation::Push ? NavigationControllerOperationPush : NavigationControllerOperationPop,
             from, to);
     }
-    if (animator) {
-        auto context =
-            std::make_shared<ViewControllerContextTransitioning>(v, from, to, true, [animator, finish](bool done) {
-                finish(done);
-                animator->animationEnded(done);
-            });
-        context->setFinalFrame(to, to->view()->frame());
-        animator->animateTransition(context);
-    } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(
-            kTransitionDuration, [] {}, [finish](bool done) { finish(done); });
-    } else {
-        finish(true);
+    std::optional<Rect> finalFrame;
+    if (animator && to) {
+        finalFrame = to->view()->frame();
     }
+    ViewControllerContextTransitioning::run(animator, v, from, to, finalFrame, animated, kTransitionDuration,
+                                            std::move(finish));
 }
 
 } // namespace ui

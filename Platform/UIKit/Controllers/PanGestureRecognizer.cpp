@@ -65,7 +65,7 @@ void PanGestureRecognizer::touchesMoved(const TouchSet&, const std::shared_ptr<E
 }
 
 void PanGestureRecognizer::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) {
-    if (numberOfTouches() > static_cast<long>(touches.size())) {
+    if (!isLastLift(touches)) {
         return; // fingers remain
     }
     if (event && event->timestamp() - lastTime_ > 0.05) {

@@ -56,7 +56,7 @@ void PinchGestureRecognizer::touchesMoved(const TouchSet&, const std::shared_ptr
 void PinchGestureRecognizer::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>&) {
     if (isActive()) {
         setState(GestureRecognizerStateEnded);
-    } else if (numberOfTouches() <= static_cast<long>(touches.size())) {
+    } else if (isLastLift(touches)) {
         setState(GestureRecognizerStateFailed);
     }
 }

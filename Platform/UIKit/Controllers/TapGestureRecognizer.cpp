@@ -4,17 +4,6 @@
 
 namespace ui {
 
-TapGestureRecognizer::~TapGestureRecognizer() {
-    cancelTimer();
-}
-
-void TapGestureRecognizer::cancelTimer() {
-    if (timer_) {
-        ns::RunLoop::main().cancel(*timer_);
-        timer_.reset();
-    }
-}
-
 void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>&) {
     cancelTimer();
     if (numberOfTouches() > touchesRequired_) {
@@ -37,7 +26,7 @@ void TapGestureRecognizer::touchesMoved(const TouchSet&, const std::shared_ptr<E
 
 void TapGestureRecognizer::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>&) {
     // The base forgets the touches after this hook; the tap completes when the last finger lifts.
-    if (numberOfTouches() > static_cast<long>(touches.size())) {
+    if (!isLastLift(touches)) {
         return;
     }
     if (maxTouches_ != touchesRequired_) {
@@ -50,19 +39,14 @@ void TapGestureRecognizer::touchesEnded(const TouchSet& touches, const std::shar
         setState(GestureRecognizerStateRecognized);
         return;
     }
-    auto weak = std::weak_ptr<GestureRecognizer>(std::static_pointer_cast<GestureRecognizer>(shared_from_this()));
-    timer_ = ns::RunLoop::main().scheduleAfter(kMaximumTapInterval, [weak] {
-        if (auto self = std::static_pointer_cast<TapGestureRecognizer>(weak.lock())) {
-            self->timer_.reset();
-            if (self->state() == GestureRecognizerStatePossible) {
-                self->setState(GestureRecognizerStateFailed);
-            }
+    scheduleTimer(kMaximumTapInterval, [this] {
+        if (state() == GestureRecognizerStatePossible) {
+            setState(GestureRecognizerStateFailed);
         }
     });
 }
 
 void TapGestureRecognizer::reset() {
-    cancelTimer();
     taps_ = 0;
     maxTouches_ = 0;
     GestureRecognizer::reset();

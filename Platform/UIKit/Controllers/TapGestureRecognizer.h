@@ -3,14 +3,11 @@
 
 #include "UIKit/Controllers/GestureRecognizer.h"
 
-#include "Foundation/Dispatch/RunLoop.h"
-
 namespace ui {
 
 class TapGestureRecognizer : public GestureRecognizer {
 public:
     using GestureRecognizer::GestureRecognizer;
-    ~TapGestureRecognizer() override;
     [[nodiscard]] std::string className() const override { return "UITapGestureRecognizer"; }
 
     [[nodiscard]] long numberOfTapsRequired() const { return tapsRequired_; }
@@ -28,18 +25,15 @@ protected:
     void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void reset() override;
     [[nodiscard]] bool isDiscrete() const override { return true; }
-    [[nodiscard]] bool isWaitingForMoreTouches() const override { return timer_.has_value(); }
+    [[nodiscard]] bool isWaitingForMoreTouches() const override { return hasTimer(); }
     [[nodiscard]] bool yieldsToControls() const override { return tapsRequired_ == 1 && touchesRequired_ == 1; }
 
 private:
-    void cancelTimer();
-
     long tapsRequired_ = 1;
     long touchesRequired_ = 1;
     long taps_ = 0;
     long maxTouches_ = 0;
     Point start_;
-    std::optional<ns::RunLoop::TimerId> timer_;
 };
 
 } // namespace ui

@@ -439,20 +439,8 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     auto animator = transitioning && animated
                         ? transitioning->animationControllerForPresentedController(controller, presenter, source)
                         : nullptr;
-    if (animator) {
-        auto context = std::make_shared<ViewControllerContextTransitioning>(container, presenter, controller, animated,
-                                                                            [animator, finish](bool done) {
-                                                                                finish(done);
-                                                                                animator->animationEnded(done);
-                                                                            });
-        context->setFinalFrame(controller, presentedView->frame());
-        animator->animateTransition(context);
-    } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(
-            kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
-    } else {
-        finish(true);
-    }
+    ViewControllerContextTransitioning::run(animator, container, presenter, controller, presentedView->frame(), animated,
+                                            kPresentationDuration, std::move(finish));
 }
 
 void ViewController::dismiss(bool animated, Completion completion) {
@@ -535,20 +523,8 @@ void ViewController::performDismissal(bool animated, const Completion& completio
     auto transitioning = transitioningDelegate();
     auto animator =
         transitioning && animated ? transitioning->animationControllerForDismissedController(self) : nullptr;
-    if (animator) {
-        auto container = pc ? pc->containerView() : nullptr;
-        auto context = std::make_shared<ViewControllerContextTransitioning>(container, self, presenter, animated,
-                                                                            [animator, finish](bool done) {
-                                                                                finish(done);
-                                                                                animator->animationEnded(done);
-                                                                            });
-        animator->animateTransition(context);
-    } else if (animated && View::areAnimationsEnabled()) {
-        View::animateWithDuration(
-            kPresentationDuration, [] {}, [finish](bool done) { finish(done); });
-    } else {
-        finish(true);
-    }
+    ViewControllerContextTransitioning::run(animator, pc ? pc->containerView() : nullptr, self, presenter, std::nullopt,
+                                            animated, kPresentationDuration, std::move(finish));
 }
 
 void ViewController::show(const std::shared_ptr<ViewController>& controller, const std::shared_ptr<ns::Object>&) {

@@ -53,4 +53,27 @@ void ViewControllerContextTransitioning::completeTransition(bool didComplete) {
     }
 }
 
+void ViewControllerContextTransitioning::run(const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator,
+                                             std::shared_ptr<View> container, std::shared_ptr<ViewController> from,
+                                             std::shared_ptr<ViewController> to, std::optional<Rect> finalFrameOfTo,
+                                             bool animated, double duration, Finish finish) {
+    if (animator) {
+        auto target = to;
+        auto context = std::make_shared<ViewControllerContextTransitioning>(
+            std::move(container), std::move(from), std::move(to), animated, [animator, finish](bool done) {
+                finish(done);
+                animator->animationEnded(done);
+            });
+        if (finalFrameOfTo) {
+            context->setFinalFrame(target, *finalFrameOfTo);
+        }
+        animator->animateTransition(context);
+    } else if (animated && View::areAnimationsEnabled()) {
+        View::animateWithDuration(
+            duration, [] {}, [finish](bool done) { finish(done); });
+    } else {
+        finish(true);
+    }
+}
+
 } // namespace ui

@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
+
+class ViewControllerAnimatedTransitioning;
 
 class ViewControllerContextTransitioning : public ns::Object {
 public:
@@ -34,6 +37,13 @@ public:
     // Ends the transition; only the first call counts.
     void completeTransition(bool didComplete);
     [[nodiscard]] bool isCompleted() const { return completed_; }
+
+    // Runs one push, pop, presentation or dismissal: through the animator when there is one, else as a
+    // plain animation of `duration` (at once when not animated); `finish` is called once it is over.
+    static void run(const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator,
+                    std::shared_ptr<View> container, std::shared_ptr<ViewController> from,
+                    std::shared_ptr<ViewController> to, std::optional<Rect> finalFrameOfTo, bool animated,
+                    double duration, Finish finish);
 
 private:
     std::shared_ptr<View> container_;

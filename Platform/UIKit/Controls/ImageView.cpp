@@ -124,16 +124,15 @@ Size ImageView::sizeThatFits(Size) const {
 }
 
 Rect ImageView::imageRect() const {
-    const Rect b = bounds();
     const auto shown = displayedImage();
-    if (!shown) {
-        return b;
-    }
-    const Size s = shown->size();
+    return shown ? imageRect(contentMode(), bounds(), shown->size()) : bounds();
+}
+
+Rect ImageView::imageRect(ViewContentMode mode, const Rect& b, Size s) {
     auto place = [&](double w, double h, double fx, double fy) {
         return Rect{b.origin.x + (b.size.width - w) * fx, b.origin.y + (b.size.height - h) * fy, w, h};
     };
-    switch (contentMode()) {
+    switch (mode) {
     case ViewContentModeScaleToFill:
     case ViewContentModeRedraw:
         return b;
@@ -144,7 +143,7 @@ Rect ImageView::imageRect() const {
         }
         const double sx = b.size.width / s.width;
         const double sy = b.size.height / s.height;
-        const double k = contentMode() == ViewContentModeScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        const double k = mode == ViewContentModeScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
         return place(s.width * k, s.height * k, 0.5, 0.5);
     }
     case ViewContentModeCenter:

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] Size sizeThatFits(Size size) const override;
     // Where the image lands inside the bounds under the content mode.
     [[nodiscard]] Rect imageRect() const;
+    // Where an image of `imageSize` lands inside `bounds` under `mode` (the renderer places layer contents
+    // with it too).
+    [[nodiscard]] static Rect imageRect(ViewContentMode mode, const Rect& bounds, Size imageSize);
 
 private:
     std::shared_ptr<Image> image_;

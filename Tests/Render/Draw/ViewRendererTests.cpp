@@ -2,6 +2,7 @@
 #include "Render/Draw/ViewRenderer.h"
 #include "Support/TestEnvironment.h"
 #include "UIKit/Controllers/Window.h"
+#include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/BitmapContext.h"
@@ -98,6 +99,27 @@ TEST(ViewRendererTests, DrawsLookAndGeometryOfTheTree) {
           Case{70, 70.5, "FF0000/FF", "stroke start"}, Case{79.5, 80, "FFFFFF/FF", "stroke beyond its end"}}) {
         EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
     }
+}
+
+TEST(ViewRendererTests, ImageViewsDrawTheDisplayedImageInTheirTint) {
+    auto root = std::make_shared<View>(Rect{0, 0, 40, 20});
+    root->setBackgroundColor(Color::whiteColor());
+    auto highlighted = std::make_shared<ImageView>(Image::imageWithColor(Color::redColor(), {10, 10}),
+                                                   Image::imageWithColor(Color::blueColor(), {10, 10}));
+    highlighted->setFrame({0, 0, 20, 20});
+    highlighted->setContentMode(ViewContentModeTopLeft);
+    highlighted->setHighlighted(true);
+    root->addSubview(highlighted);
+    auto tinted = std::make_shared<ImageView>(Rect{20, 0, 20, 20});
+    tinted->setImage(
+        Image::imageWithColor(Color::blackColor(), {20, 20})->imageWithRenderingMode(ImageRenderingModeAlwaysTemplate));
+    tinted->setTintColor(Color::greenColor());
+    root->addSubview(tinted);
+
+    auto bitmap = render::ViewRenderer::renderBitmap(root, 1);
+    EXPECT_EQ(hex(bitmap->colorAt(5, 5)), "0000FF/FF") << "highlighted image";
+    EXPECT_EQ(hex(bitmap->colorAt(15, 15)), "FFFFFF/FF") << "top-left content mode leaves the rest";
+    EXPECT_EQ(hex(bitmap->colorAt(30, 10)), "00FF00/FF") << "template image in the view's tint";
 }
 
 TEST(ViewRendererTests, LabelTextAndScreenshotFile) {

@@ -210,6 +210,17 @@ TEST_F(TicketTest, RemainingCountAndSplitVector) {
     multiples->setSplit(2);
     multiples->setSplitOption(VLTicketSplitOptionMultiples);
     EXPECT_EQ(VLTicket::quantitiesAvailableFrom({none, multiples}), (Quantities{2, 4, 6}));
+
+    // A quantity only bad data has: the quantities are listed up to a bound, then the whole listing.
+    VLTicket huge;
+    huge.setQuantity(9223372036854775807ULL);
+    huge.setSplit(1);
+    huge.setSplitOption(VLTicketSplitOptionMultiples);
+    const auto quantities = huge.quantitiesAvailable();
+    ASSERT_EQ(quantities.size(), 10001U);
+    EXPECT_EQ(quantities[9999], 10000U);
+    EXPECT_EQ(quantities.back(), 9223372036854775807ULL);
+    EXPECT_TRUE(huge.canSplitTickets());
 }
 
 TEST_F(TicketTest, SplitOptionAndVectorParsing) {

@@ -443,11 +443,17 @@ bool VLTicket::canPurchase(unsigned long long q) const {
 }
 
 std::vector<unsigned long long> VLTicket::quantitiesAvailable() const {
+    // Only bad data has a listing this large; walking every quantity up to, say, 2^63 would never end.
+    // Beyond the bound only the whole listing is offered.
+    constexpr unsigned long long kMostListedQuantities = 10000;
     std::vector<unsigned long long> out;
-    for (unsigned long long q = 1; q <= quantity_; ++q) {
+    for (unsigned long long q = 1; q <= std::min(quantity_, kMostListedQuantities); ++q) {
         if (canPurchase(q)) {
             out.push_back(q);
         }
+    }
+    if (quantity_ > kMostListedQuantities && canPurchase(quantity_)) {
+        out.push_back(quantity_);
     }
     return out;
 }
