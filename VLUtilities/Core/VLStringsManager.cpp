@@ -59,8 +59,7 @@ std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLanguageLocked(const
     return bundle;
 }
 
-std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLocale(std::string_view localeIdentifier) const {
-    const std::string language = ns::Locale(localeIdentifier).languageCode();
+std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLanguage(const std::string& language) const {
     std::lock_guard lock(mutex_);
     const auto& languages = languagesLocked();
     if (std::find(languages.begin(), languages.end(), language) != languages.end()) {
@@ -69,6 +68,11 @@ std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLocale(std::string_v
     return bundleForLanguageLocked(kDefaultLanguage);
 }
 
+std::shared_ptr<VLStringsBundle> VLStringsManager::bundleForLocale(std::string_view localeIdentifier) const {
+    return bundleForLanguage(ns::Locale(localeIdentifier).languageCode());
+}
+
 std::shared_ptr<VLStringsBundle> VLStringsManager::stringsBundle() const {
-    return bundleForLocale(ns::Locale::currentLocale().localeIdentifier());
+    // Every localised string comes through here: read the language off the current locale directly.
+    return bundleForLanguage(ns::Locale::currentLocale().languageCode());
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLStringsManager"; }
 
 private:
+    // The table of a language, English when there is none.
+    [[nodiscard]] std::shared_ptr<VLStringsBundle> bundleForLanguage(const std::string& language) const;
     // Both with mutex_ held.
     [[nodiscard]] const std::vector<std::string>& languagesLocked() const;
     [[nodiscard]] std::shared_ptr<VLStringsBundle> bundleForLanguageLocked(const std::string& language) const;

@@ -1,7 +1,8 @@
 #include "Foundation/Core/CharacterSet.h"
 
+#include "Foundation/Core/IcuText.h"
+
 #include <unicode/uniset.h>
-#include <unicode/unistr.h>
 
 namespace ns {
 
@@ -66,16 +67,13 @@ VL_CHARACTER_SET(URLPasswordAllowedCharacterSet, asciiAlphanumericsPlus("!$&'()*
 
 CharacterSet CharacterSet::characterSetWithCharactersInString(std::string_view characters) {
     icu::UnicodeSet set;
-    set.addAll(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(characters.data(), static_cast<int32_t>(characters.size()))));
+    set.addAll(detail::toUnicode(characters));
     return CharacterSet(implOf(std::move(set)));
 }
 
 CharacterSet CharacterSet::fromPattern(std::string_view icuPattern) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeSet set(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(icuPattern.data(), static_cast<int32_t>(icuPattern.size()))),
-        status);
+    icu::UnicodeSet set(detail::toUnicode(icuPattern), status);
     return CharacterSet(implOf(U_SUCCESS(status) ? std::move(set) : icu::UnicodeSet()));
 }
 
@@ -103,8 +101,7 @@ CharacterSet CharacterSet::removing(std::string_view characters) const {
     // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
     icu::UnicodeSet set;
     set.addAll(impl_->set);
-    set.removeAll(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(characters.data(), static_cast<int32_t>(characters.size()))));
+    set.removeAll(detail::toUnicode(characters));
     return CharacterSet(implOf(std::move(set)));
 }
 
@@ -112,8 +109,7 @@ CharacterSet CharacterSet::adding(std::string_view characters) const {
     // A copy of a frozen set stays frozen and ignores edits; work on a thawed copy.
     icu::UnicodeSet set;
     set.addAll(impl_->set);
-    set.addAll(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(characters.data(), static_cast<int32_t>(characters.size()))));
+    set.addAll(detail::toUnicode(characters));
     return CharacterSet(implOf(std::move(set)));
 }
 

@@ -306,20 +306,7 @@ struct DecimalMath {
         if (v == 0) {
             return Decimal();
         }
-        if (v >> 64) {
-            while (exponent < Decimal::kMaxExponent && v % 10 == 0) {
-                v /= 10;
-                ++exponent;
-            }
-        }
-        if (!(v >> 64)) {
-            auto small = static_cast<std::uint64_t>(v);
-            while (exponent < Decimal::kMaxExponent && small % 10 == 0) {
-                small /= 10;
-                ++exponent;
-            }
-            v = small;
-        }
+        stripTrailingZeros(v, exponent);
         while (exponent > Decimal::kMaxExponent && v * 10 < kMaxMantissaPlusOne) {
             v *= 10;
             --exponent;
@@ -343,6 +330,16 @@ struct DecimalMath {
         if (v == 0) {
             return Decimal();
         }
+        stripTrailingZeros(v, exponent);
+        return make(negative, v, static_cast<int>(exponent));
+    }
+
+    // Drops trailing zeros of the mantissa while the exponent has room; 64-bit division once it fits.
+    static void stripTrailingZeros(u128& v, long& exponent) {
+        while ((v >> 64) && exponent < Decimal::kMaxExponent && v % 10 == 0) {
+            v /= 10;
+            ++exponent;
+        }
         if (!(v >> 64)) {
             auto small = static_cast<std::uint64_t>(v);
             while (exponent < Decimal::kMaxExponent && small % 10 == 0) {
@@ -350,13 +347,7 @@ struct DecimalMath {
                 ++exponent;
             }
             v = small;
-        } else {
-            while (exponent < Decimal::kMaxExponent && v % 10 == 0) {
-                v /= 10;
-                ++exponent;
-            }
         }
-        return make(negative, v, static_cast<int>(exponent));
     }
 
     static Decimal add(const Decimal& a, const Decimal& b, bool subtract, const RoundingBehavior& beh) {

@@ -1,7 +1,8 @@
 #include "Foundation/Core/Regex.h"
 
+#include "Foundation/Core/IcuText.h"
+
 #include <unicode/regex.h>
-#include <unicode/unistr.h>
 
 namespace ns::text {
 
@@ -11,15 +12,8 @@ struct Regex::Impl {
 
 namespace {
 
-icu::UnicodeString toICU(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-std::string fromICU(const icu::UnicodeString& u) {
-    std::string out;
-    u.toUTF8String(out);
-    return out;
-}
+using detail::toUnicode;
+using detail::toUtf8;
 
 uint32_t icuFlags(unsigned long options) {
     uint32_t flags = 0;
@@ -52,7 +46,7 @@ Regex::Match matchOf(icu::RegexMatcher& m, const icu::UnicodeString& input) {
             match.groups.emplace_back();
         } else {
             match.ranges.push_back(Range{static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)});
-            match.groups.push_back(fromICU(input.tempSubStringBetween(start, end)));
+            match.groups.push_back(toUtf8(input.tempSubStringBetween(start, end)));
         }
     }
     return match;
@@ -69,7 +63,7 @@ Regex::Regex(std::string_view pattern, unsigned long options) : pattern_(pattern
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
     std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(toICU(pattern), icuFlags(options), parseError, status));
+        icu::RegexPattern::compile(toUnicode(pattern), icuFlags(options), parseError, status));
     if (U_FAILURE(status) || !compiled) {
         error_ = std::string("The value \u201c") + std::string(pattern) + "\u201d is invalid (" + u_errorName(status) +
                  " at offset " + std::to_string(parseError.offset) + ").";
@@ -108,7 +102,7 @@ bool Regex::matchesEntirely(std::string_view text) const {
     if (!impl_) {
         return false;
     }
-    const icu::UnicodeString input = toICU(text);
+    const icu::UnicodeString input = toUnicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> m(impl_->pattern->matcher(input, status));
     if (U_FAILURE(status)) {
@@ -122,7 +116,7 @@ std::optional<Regex::Match> Regex::firstMatch(std::string_view text) const {
     if (!impl_) {
         return std::nullopt;
     }
-    const icu::UnicodeString input = toICU(text);
+    const icu::UnicodeString input = toUnicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> m(impl_->pattern->matcher(input, status));
     if (U_FAILURE(status) || !m->find(status) || U_FAILURE(status)) {
@@ -141,7 +135,7 @@ std::vector<Regex::Match> Regex::matches(std::string_view text) const {
     if (!impl_) {
         return out;
     }
-    const icu::UnicodeString input = toICU(text);
+    const icu::UnicodeString input = toUnicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> m(impl_->pattern->matcher(input, status));
     if (U_FAILURE(status)) {
@@ -157,7 +151,7 @@ std::size_t Regex::numberOfMatches(std::string_view text) const {
     if (!impl_) {
         return 0;
     }
-    const icu::UnicodeString input = toICU(text);
+    const icu::UnicodeString input = toUnicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> m(impl_->pattern->matcher(input, status));
     std::size_t count = 0;
@@ -171,14 +165,14 @@ std::string Regex::replacingMatches(std::string_view text, std::string_view repl
     if (!impl_) {
         return std::string(text);
     }
-    const icu::UnicodeString input = toICU(text);
+    const icu::UnicodeString input = toUnicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> m(impl_->pattern->matcher(input, status));
     if (U_FAILURE(status)) {
         return std::string(text);
     }
-    const icu::UnicodeString result = m->replaceAll(toICU(replacementTemplate), status);
-    return U_SUCCESS(status) ? fromICU(result) : std::string(text);
+    const icu::UnicodeString result = m->replaceAll(toUnicode(replacementTemplate), status);
+    return U_SUCCESS(status) ? toUtf8(result) : std::string(text);
 }
 
 std::string Regex::escapedPattern(std::string_view literal) {

@@ -3,13 +3,13 @@
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/IcuText.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
@@ -64,20 +64,12 @@ char32_t decode(std::string_view s, std::size_t i, std::size_t& length) {
     return cp;
 }
 
-
 bool isASCII(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-icu::UnicodeString toICU(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-std::string fromICU(const icu::UnicodeString& u) {
-    std::string out;
-    u.toUTF8String(out);
-    return out;
-}
+using detail::toUnicode;
+using detail::toUtf8;
 
 const icu::Normalizer2* nfd() {
     UErrorCode status = U_ZERO_ERROR;
@@ -780,7 +772,7 @@ std::size_t graphemeCount(std::string_view text) {
         return count;
     }
     icu::BreakIterator* it = characterBreaks();
-    const icu::UnicodeString u = toICU(text);
+    const icu::UnicodeString u = toUnicode(text);
     if (!it) {
         return static_cast<std::size_t>(u.countChar32());
     }
@@ -793,7 +785,7 @@ std::size_t graphemeCount(std::string_view text) {
 }
 
 Range rangeOfComposedCharacterSequenceAtIndex(std::string_view text, std::size_t index) {
-    const icu::UnicodeString u = toICU(text);
+    const icu::UnicodeString u = toUnicode(text);
     if (index >= static_cast<std::size_t>(u.length())) {
         throwRange("rangeOfComposedCharacterSequenceAtIndex:", Range{index, 0}, static_cast<std::size_t>(u.length()));
     }
@@ -960,9 +952,9 @@ std::string uppercased(std::string_view text, std::string_view localeIdentifier)
                 c = static_cast<char>(c - 32);
         return out;
     }
-    icu::UnicodeString u = toICU(text);
+    icu::UnicodeString u = toUnicode(text);
     u.toUpper(localeIdentifier.empty() ? icu::Locale::getRoot() : icu::Locale(std::string(localeIdentifier).c_str()));
-    return fromICU(u);
+    return toUtf8(u);
 }
 
 std::string lowercased(std::string_view text, std::string_view localeIdentifier) {
@@ -973,9 +965,9 @@ std::string lowercased(std::string_view text, std::string_view localeIdentifier)
                 c = static_cast<char>(c + 32);
         return out;
     }
-    icu::UnicodeString u = toICU(text);
+    icu::UnicodeString u = toUnicode(text);
     u.toLower(localeIdentifier.empty() ? icu::Locale::getRoot() : icu::Locale(std::string(localeIdentifier).c_str()));
-    return fromICU(u);
+    return toUtf8(u);
 }
 
 std::string capitalized(std::string_view text, std::string_view localeIdentifier) {
@@ -993,10 +985,10 @@ std::string capitalized(std::string_view text, std::string_view localeIdentifier
             continue;
         }
         if (startOfWord) {
-            icu::UnicodeString u = toICU(piece);
+            icu::UnicodeString u = toUnicode(piece);
             u.toTitle(nullptr, localeIdentifier.empty() ? icu::Locale::getRoot()
                                                         : icu::Locale(std::string(localeIdentifier).c_str()));
-            out += fromICU(u);
+            out += toUtf8(u);
         } else {
             out += lowercased(piece, localeIdentifier);
         }
@@ -1010,7 +1002,7 @@ std::string removingDiacritics(std::string_view text) {
         return std::string(text);
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString decomposed = nfd()->normalize(toICU(text), status);
+    const icu::UnicodeString decomposed = nfd()->normalize(toUnicode(text), status);
     icu::UnicodeString kept;
     for (int32_t k = 0; k < decomposed.length();) {
         const UChar32 c = decomposed.char32At(k);
@@ -1019,17 +1011,17 @@ std::string removingDiacritics(std::string_view text) {
         }
         k += U16_LENGTH(c);
     }
-    return fromICU(nfc()->normalize(kept, status));
+    return toUtf8(nfc()->normalize(kept, status));
 }
 
 std::string precomposed(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
-    return isASCII(text) ? std::string(text) : fromICU(nfc()->normalize(toICU(text), status));
+    return isASCII(text) ? std::string(text) : toUtf8(nfc()->normalize(toUnicode(text), status));
 }
 
 std::string decomposed(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
-    return isASCII(text) ? std::string(text) : fromICU(nfd()->normalize(toICU(text), status));
+    return isASCII(text) ? std::string(text) : toUtf8(nfd()->normalize(toUnicode(text), status));
 }
 
 std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement,

@@ -303,8 +303,7 @@ std::optional<Data> Data::fromHex(std::string_view text) {
 
 Data Data::compressed(Compression format, int level) const {
     z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, windowBitsFor(format), 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, windowBitsFor(format), 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflateInit2 failed");
     }
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes_.size())) + 32);

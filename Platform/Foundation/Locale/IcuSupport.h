@@ -2,6 +2,8 @@
 // Internal glue between the ns locale types and ICU: text conversion and access to the ICU objects
 // behind ns::Locale and ns::TimeZone. Used only by the sources of this folder.
 
+#include "Foundation/Core/IcuText.h"
+
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -16,16 +18,6 @@ class Locale;
 class TimeZone;
 
 namespace detail {
-
-inline icu::UnicodeString toUnicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-inline std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 // UDate is milliseconds since 1970.
 inline double toUDate(double secondsSince1970) {

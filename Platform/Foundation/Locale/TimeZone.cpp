@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 namespace ns {
 
@@ -28,6 +30,14 @@ std::optional<TimeZone> TimeZone::timeZoneWithName(std::string_view name) {
     if (name.empty()) {
         return std::nullopt;
     }
+    // Zones are immutable once made, and the default zone is asked for on every date formatted: build
+    // each named zone from ICU's data once.
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Impl>, std::less<>> made;
+    std::lock_guard lock(mutex);
+    if (auto found = made.find(name); found != made.end()) {
+        return TimeZone(found->second);
+    }
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(detail::toUnicode(name)));
     // ICU answers an unknown name with "Etc/Unknown" rather than failing.
     icu::UnicodeString id;
@@ -37,6 +47,7 @@ std::optional<TimeZone> TimeZone::timeZoneWithName(std::string_view name) {
     auto impl = std::make_shared<Impl>();
     impl->name = std::string(name);
     impl->icu = std::move(zone);
+    made.emplace(impl->name, impl);
     return TimeZone(std::move(impl));
 }
 

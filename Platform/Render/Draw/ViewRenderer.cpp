@@ -294,8 +294,8 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         cairo_clip(cr);
     }
     if (const auto& contents = layer.contents()) {
-        drawImage(cr, *contents, ui::ImageView::imageRect(gravityMode(layer.contentsGravity()), bounds, contents->size()),
-                  view);
+        drawImage(cr, *contents,
+                  ui::ImageView::imageRect(gravityMode(layer.contentsGravity()), bounds, contents->size()), view);
     }
     if (auto* gradient = dynamic_cast<ui::GradientLayer*>(&layer)) {
         drawGradient(cr, *gradient, bounds);

@@ -439,8 +439,8 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     auto animator = transitioning && animated
                         ? transitioning->animationControllerForPresentedController(controller, presenter, source)
                         : nullptr;
-    ViewControllerContextTransitioning::run(animator, container, presenter, controller, presentedView->frame(), animated,
-                                            kPresentationDuration, std::move(finish));
+    ViewControllerContextTransitioning::run(animator, container, presenter, controller, presentedView->frame(),
+                                            animated, kPresentationDuration, std::move(finish));
 }
 
 void ViewController::dismiss(bool animated, Completion completion) {

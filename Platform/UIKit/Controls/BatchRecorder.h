@@ -25,6 +25,11 @@ public:
         apply(batch);
     }
 
+    // performBatchUpdates of both views: `updates` run as one batch applied through `apply`; `completion` is
+    // called once the batch animation is over.
+    void perform(const std::function<void()>& updates, const std::function<void(const BatchUpdate&)>& apply,
+                 std::function<void(bool)> completion);
+
     void begin() { ++depth_; }
     // The gathered batch when the outermost batch ends, else nullopt. Only while open.
     [[nodiscard]] std::optional<BatchUpdate> end() {

@@ -10,10 +10,6 @@
 
 namespace ui {
 
-namespace {
-constexpr double kBatchAnimationDuration = 0.3;
-} // namespace
-
 CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionViewLayout> layout)
     : ScrollView(frame), layout_(std::move(layout)) {
     VL_ASSERT(layout_ != nullptr, "UICollectionView must be initialized with a non-nil layout parameter");
@@ -479,17 +475,8 @@ void CollectionView::moveSection(long from, long to) {
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    batches_.begin();
-    if (updates) {
-        updates();
-    }
-    if (const auto batch = batches_.end()) {
-        applyUpdate(*batch);
-    }
-    if (completion) {
-        View::animateWithDuration(
-            kBatchAnimationDuration, [] {}, std::move(completion));
-    }
+    batches_.perform(
+        updates, [this](const BatchUpdate& batch) { applyUpdate(batch); }, std::move(completion));
 }
 
 void CollectionView::applyUpdate(const BatchUpdate& batch) {

@@ -16,7 +16,6 @@ namespace ui {
 
 namespace {
 constexpr double kDefaultRowHeight = 44;
-constexpr double kBatchAnimationDuration = 0.3;
 // Pool of the header and footer views the table makes itself for section titles.
 const std::string kTitleHeaderIdentifier = "\x01title";
 
@@ -711,15 +710,8 @@ void TableView::endUpdates() {
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    beginUpdates();
-    if (updates) {
-        updates();
-    }
-    endUpdates();
-    if (completion) {
-        View::animateWithDuration(
-            kBatchAnimationDuration, [] {}, std::move(completion));
-    }
+    batches_.perform(
+        updates, [this](const BatchUpdate& batch) { applyUpdate(batch); }, std::move(completion));
 }
 
 void TableView::applyUpdate(const BatchUpdate& batch) {

@@ -38,13 +38,15 @@ TEST(Text, UTF16LengthsAndRanges) {
     EXPECT_EQ(text::rangeOfComposedCharacterSequenceAtIndex(s, 1), (ns::Range{1, 2}));
     EXPECT_EQ(text::fromUTF16(text::toUTF16(s)), s);
     // One to four bytes; surrogates and values past U+10FFFF are not characters.
-    for (const auto& [codePoint, utf8] : std::vector<std::pair<char32_t, std::string>>{
-             {U'A', "A"},
-             {0xE9, "\xC3\xA9"},
-             {0x20AC, "\xE2\x82\xAC"},
-             {0x1F600, "\xF0\x9F\x98\x80"},
-             {0xD83D, "\xEF\xBF\xBD"},
-             {0x110000, "\xEF\xBF\xBD"}}) {
+    const std::vector<std::pair<char32_t, std::string>> encodings = {
+        {U'A', "A"},
+        {0xE9, "\xC3\xA9"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0x1F600, "\xF0\x9F\x98\x80"},
+        {0xD83D, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& [codePoint, utf8] : encodings) {
         std::string out = "x";
         text::appendUTF8(out, codePoint);
         EXPECT_EQ(out, "x" + utf8) << static_cast<unsigned long>(codePoint);

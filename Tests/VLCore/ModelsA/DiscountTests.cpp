@@ -85,6 +85,30 @@ TEST_F(DiscountTest, AmountDescriptionByType) {
     }
 }
 
+TEST_F(DiscountTest, AmountDescriptionInTheUserLocale) {
+    // Amounts follow the user's locale; the percentage argument is plain decimal text everywhere.
+    struct Case {
+        const char* locale;
+        const char* object;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"en_GB", R"({"id": "a", "type": 1, "value": {"amount": "9", "currency": "USD"}})", "US$9.00"},
+        {"en_GB", R"({"id": "a", "type": 2, "remainingValue": {"amount": "1234.5", "currency": "GBP"}})", "£1,234.50"},
+        {"de_DE", R"({"id": "a", "type": 6, "value": {"amount": "1000", "currency": "EUR"}})", "1.000,00\u00A0€"},
+        {"de_DE", R"({"id": "a", "type": 5, "value": {"amount": "20", "currency": "EUR"},
+                      "usedDiscounts": [{"amount": {"amount": "7.50"}}]})",
+         "12,50\u00A0€"},
+        {"de_DE", R"({"id": "a", "type": 4, "value": {"amount": "12.5", "currency": "EUR"}})", "12.5% off"},
+    };
+    for (const auto& c : cases) {
+        modelsa::PinnedLocale pinned(c.locale, "Europe/Berlin");
+        const auto discount = VLDiscount::initWithDictionary(*ns::Value::parseJSON(c.object));
+        ASSERT_TRUE(discount);
+        EXPECT_EQ(discount->amountDescription(), c.description) << c.locale << " " << c.object;
+    }
+}
+
 TEST_F(DiscountTest, ExtremeAmountsNeverFailTheInitialiser) {
     // What was used cannot be subtracted within the currency's rounding: no description, no failure.
     const auto wide = VLDiscount::initWithDictionary(*ns::Value::parseJSON(

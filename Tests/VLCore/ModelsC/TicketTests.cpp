@@ -317,6 +317,33 @@ TEST_F(TicketTest, RowsSeatNumbersAndFaceValues) {
     EXPECT_EQ(ticket->localizedFaceValueInfoForCountryCode("US", std::nullopt), std::nullopt);
 }
 
+TEST_F(TicketTest, FaceValueTextsInTheUserLocale) {
+    struct Case {
+        const char* locale;
+        const char* currency;
+        std::string info;
+        std::string seatText;
+    };
+    const Case cases[] = {
+        {"en_US", "USD", "Face value $1,234.50 each", "$1,234.50"},
+        {"en_GB", "GBP", "Face value £1,234.50 each", "£1,234.50"},
+        {"en_GB", "USD", "Face value US$1,234.50 each", "US$1,234.50"},
+        {"de_DE", "EUR", "Face value 1.234,50\u00A0€ each", "1.234,50\u00A0€"},
+    };
+    for (const auto& c : cases) {
+        // The money formatters keep the locale they were made in.
+        ns::setCurrentLocaleIdentifierForTesting(c.locale);
+        VLMoney::resetFormatterCachesForTesting();
+        const auto ticket = VLTicket::initWithDictionaryForListings(json(
+            std::string(R"({"faceValue": {"amount": 1234.5, "currency": ")") + c.currency +
+            R"("}, "pricePerProduct": {"currency": ")" + c.currency + R"("}, "products": [{"seat": "1"}, {"seat": "2"}]})"));
+        EXPECT_EQ(ticket->localizedFaceValueInfoForCountryCode("US", std::nullopt), c.info) << c.locale;
+        EXPECT_EQ(ticket->faceValuesCountedForCountryCode("US", std::nullopt, "US"),
+                  (std::map<std::string, std::size_t>{{c.seatText, 2}}))
+            << c.locale;
+    }
+}
+
 TEST_F(TicketTest, EqualityBySeatsRowAndSection) {
     const auto a = inventoryListing();
     auto b = VLTicket::initWithDictionaryForListings(json(R"({"id": "other", "section": "Lower 112",
