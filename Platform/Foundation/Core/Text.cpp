@@ -1,4 +1,5 @@
 #include "Foundation/Core/Text.h"
+#include "Foundation/Core/TextFolding.h"
 
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Core/Exception.h"
@@ -848,6 +849,10 @@ ComparisonResult localizedStandardCompare(std::string_view a, std::string_view b
 
 bool isEqualIgnoringCase(std::string_view a, std::string_view b) {
     return compare(a, b, NSCaseInsensitiveSearch) == NSOrderedSame;
+}
+
+std::u16string caseInsensitiveKey(std::string_view text) {
+    return fold(text, NSCaseInsensitiveSearch, false).units;
 }
 
 Range rangeOfString(std::string_view text, std::string_view needle, unsigned long options) {

@@ -80,6 +80,26 @@ TEST_F(DateRangeTest, MembershipAndDescription) {
     EXPECT_EQ(VLDateRange(std::nullopt, at(kNow)).dateRangeDescriptionInLocale(us, gmt), VLString::allDatesString());
 }
 
+TEST_F(DateRangeTest, DescriptionFollowsLocaleAndZone) {
+    struct Case {
+        const char* locale;
+        const char* zone;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"en_US", "GMT", "Mar 10, 2021 - Mar 12, 2021"},
+        {"en_GB", "GMT", "10 Mar 2021 - 12 Mar 2021"},
+        {"de_DE", "GMT", "10.03.2021 - 12.03.2021"},
+        {"en_US", "Pacific/Auckland", "Mar 11, 2021 - Mar 13, 2021"},
+    };
+    const VLDateRange bounded(at(kNow), at(kNow + 2 * kDay));
+    for (const auto& c : cases) {
+        EXPECT_EQ(bounded.dateRangeDescriptionInLocale(ns::Locale(c.locale), *ns::TimeZone::timeZoneWithName(c.zone)),
+                  c.text)
+            << c.locale << " " << c.zone;
+    }
+}
+
 TEST_F(DateRangeTest, EqualityAndCopy) {
     const VLDateRange a(at(kNow), at(kNow + kDay), "Text");
     const auto copy = a.copy();

@@ -125,4 +125,21 @@ TEST_F(LocationModelTest, DecodesDegreesWhenTheArchiveHasNoLocation) {
     EXPECT_TRUE(ns::KeyedUnarchiver::unarchivedObjectOfClass<VLLocationModel>(*again)->location());
 }
 
+// Archives written before the class was renamed carry "VLLocation"; start-up maps that name to the model.
+class RenamedLocation : public LegacyLocation {
+public:
+    std::string className() const override { return "VLLocation"; }
+};
+
+TEST_F(LocationModelTest, DecodesArchivesOfTheOlderClassName) {
+    VLCore::registerLibraryHooks();
+    ns::KeyedUnarchiver::setClass("VLLocationModel", "VLLocation");
+    const auto data = ns::KeyedArchiver::archivedDataWithRootObject(std::make_shared<RenamedLocation>(), false);
+    ASSERT_TRUE(data);
+    const auto decoded = ns::KeyedUnarchiver::unarchivedObjectOfClass<VLLocationModel>(*data);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->city(), "Paris");
+    EXPECT_TRUE(decoded->isCoordinateEqualToCoordinate({48.8566, 2.3522}));
+}
+
 } // namespace

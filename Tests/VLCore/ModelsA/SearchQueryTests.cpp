@@ -77,6 +77,11 @@ TEST_F(SearchQueryTest, RendersParametersAndTheStoreItemLast) {
     EXPECT_FALSE(query->queryStringForParameter("q"));
     query->removeParameter("status");
     EXPECT_EQ(query->encodedQueryString(), "vlstore=1");
+
+    // "+", "-" and "," stay as they are in a query component; quotes and bars do not.
+    query->setQueryFromRules(*ns::Value::parseJSON(
+        R"({"a": {"and": ["x", "y"]}, "b": {"not": "5"}, "c": {"comma": ["id", "name"]}, "d": {"or": [["p q", "r"]]}})"));
+    EXPECT_EQ(query->encodedQueryString(), "a=x%20+y&b=-5&c=id,name&d=%22p%20q%22%20%7C%22r%22&vlstore=1");
 }
 
 TEST_F(SearchQueryTest, SortWishBecomesTheSortParameter) {

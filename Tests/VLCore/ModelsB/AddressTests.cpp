@@ -62,6 +62,11 @@ TEST_F(AddressTest, EqualityIgnoresCaseAndHashAgrees) {
     EXPECT_TRUE(a->isEqual(b.get()));
     EXPECT_EQ(a->hash(), b->hash());
     EXPECT_FALSE(a->isEqual(address("1 Main St", "", "Springfield", "IL", "62701", "US").get()));
+    // Full case folding: equal streets beyond ASCII must hash alike too.
+    const auto german = address("Hauptstraße 1", std::nullopt, "Köln", std::nullopt, "50667", "DE");
+    const auto shouted = address("HAUPTSTRASSE 1", std::nullopt, "KÖLN", std::nullopt, "50667", "de");
+    EXPECT_TRUE(german->isEqual(shouted.get()));
+    EXPECT_EQ(german->hash(), shouted->hash());
     EXPECT_FALSE(a->isEqual(static_cast<const ns::Object*>(nullptr)));
     ns::Object unrelated;
     EXPECT_FALSE(a->isEqual(&unrelated));

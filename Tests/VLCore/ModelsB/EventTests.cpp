@@ -110,6 +110,24 @@ TEST_F(EventTest, DatesAndGroupingsEdgeCases) {
     EXPECT_TRUE(VLEvent::initWithDictionary(json(R"({"timezone": "Mars/Olympus"})"))->timeZone() == std::nullopt);
 }
 
+TEST_F(EventTest, NumericIdsReadAsText) {
+    // The server sometimes sends catalogue ids as numbers; the rules that read them as text must still hold.
+    const auto event = VLEvent::initWithDictionary(json(R"({"id": 12345678901, "name": "Game",
+        "venue": {"id": 55, "name": "Park"},
+        "ancestors": {"categories": [{"id": 28, "name": "Sports"}], "groupings": [{"id": 121, "name": "NFL"}]},
+        "performersCollection": [{"id": 7, "name": "Home"}, {"id": 7, "name": "Again"}, {"id": 8, "name": "Away"}]})"));
+    EXPECT_EQ(event->eventId(), "12345678901");
+    EXPECT_EQ(event->venue()->venueId(), "55");
+    EXPECT_EQ(event->primaryPerformerId(), "7");
+    EXPECT_EQ(event->secondaryAct_US(), "Away");
+    EXPECT_EQ(ids(*event->performers()), (std::vector<std::optional<std::string>>{"7", "8"}));
+    EXPECT_EQ(event->primaryGroupingId(), "121");
+    EXPECT_EQ(event->genreIds(), "28");
+    EXPECT_EQ(event->type(), 1);
+    EXPECT_EQ(event->productId(), "NFL");
+    EXPECT_TRUE(event->isEqual(VLEvent::initWithDictionary(json(R"({"id": "12345678901"})")).get()));
+}
+
 TEST_F(EventTest, PerformersSetterKeepsOnePerIdAndTheActs) {
     VLEvent event;
     const auto a = performer("1", "A"), b = performer("1", "B"), c = performer("2", "C");

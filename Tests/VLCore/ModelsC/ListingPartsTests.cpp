@@ -166,6 +166,19 @@ TEST_F(ListingPartsTest, DeliveryNamesAndSeatInfo) {
     EXPECT_EQ(VLDeliveryMethod::localizedSeatInfoForMethodId(13, date), "");
     EXPECT_EQ(VLDeliveryMethod::localizedSeatInfoForMethodId(12, std::nullopt),
               VLDeliveryMethod::localizedSeatInfoForMethodId(19, std::nullopt));
+
+    // The date text follows the user's locale and zone at every call.
+    struct DateCase {
+        const char* locale;
+        const char* zone;
+        const char* text;
+    };
+    for (const auto& c : {DateCase{"en_GB", "UTC", "1 Jan 2030"}, DateCase{"de_DE", "UTC", "1. Jan. 2030"},
+                          DateCase{"en_US", "America/New_York", "Dec 31, 2029"}}) {
+        ns::setCurrentLocaleIdentifierForTesting(c.locale);
+        ns::setCurrentTimeZoneNameForTesting(c.zone);
+        EXPECT_EQ(VLDeliveryMethod::stringForDeliveryMethodDate(date), c.text) << c.locale << " " << c.zone;
+    }
     EXPECT_EQ(VLDeliveryMethod::localizedSeatInfoForMethodId(2, std::nullopt), "Download within minutes of purchase");
 }
 

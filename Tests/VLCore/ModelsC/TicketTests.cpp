@@ -334,9 +334,10 @@ TEST_F(TicketTest, FaceValueTextsInTheUserLocale) {
         // The money formatters keep the locale they were made in.
         ns::setCurrentLocaleIdentifierForTesting(c.locale);
         VLMoney::resetFormatterCachesForTesting();
-        const auto ticket = VLTicket::initWithDictionaryForListings(json(
-            std::string(R"({"faceValue": {"amount": 1234.5, "currency": ")") + c.currency +
-            R"("}, "pricePerProduct": {"currency": ")" + c.currency + R"("}, "products": [{"seat": "1"}, {"seat": "2"}]})"));
+        const auto ticket = VLTicket::initWithDictionaryForListings(
+            json(std::string(R"({"faceValue": {"amount": 1234.5, "currency": ")") + c.currency +
+                 R"("}, "pricePerProduct": {"currency": ")" + c.currency +
+                 R"("}, "products": [{"seat": "1"}, {"seat": "2"}]})"));
         EXPECT_EQ(ticket->localizedFaceValueInfoForCountryCode("US", std::nullopt), c.info) << c.locale;
         EXPECT_EQ(ticket->faceValuesCountedForCountryCode("US", std::nullopt, "US"),
                   (std::map<std::string, std::size_t>{{c.seatText, 2}}))

@@ -9,6 +9,7 @@
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
+#include "Foundation/Core/TextFolding.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/Locale/Locale.h"
@@ -179,8 +180,9 @@ bool VLAddress::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLAddress::hash() const {
+    // Hashes the same folded form that the caseless comparison of isEqual uses ("Straße" and "STRASSE").
     const auto folded = [](const std::optional<std::string>& text) -> std::size_t {
-        return text ? std::hash<std::string>{}(ns::text::lowercased(*text)) : 0;
+        return text ? std::hash<std::u16string>{}(ns::text::caseInsensitiveKey(*text)) : 0;
     };
     return folded(address1_) ^ folded(address2_) ^ folded(city_) ^ folded(state_) ^ folded(postalCode_) ^
            folded(countryCode_);

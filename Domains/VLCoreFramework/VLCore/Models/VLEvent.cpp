@@ -403,17 +403,7 @@ bool VLEvent::liabilityWaiver() const {
     return found != dynamicAttributes_->end() && VLString::isEqualToCaselessString(found->second, "true");
 }
 
-std::shared_ptr<VLImage> VLEvent::primaryImage() const {
-    if (!images_ || images_->empty()) {
-        return nullptr;
-    }
-    for (const auto& image : *images_) {
-        if (image && image->isPrimary()) {
-            return image;
-        }
-    }
-    return images_->front();
-}
+std::shared_ptr<VLImage> VLEvent::primaryImage() const { return VLImage::primaryImageIn(images_); }
 
 std::optional<std::string> VLEvent::imageURLString() const {
     const auto image = primaryImage();

@@ -115,3 +115,15 @@ std::shared_ptr<VLImage> VLImage::initWithCoder(ns::KeyedUnarchiver& coder) {
     image->type_ = coder.decodeStringForKey(VLImageCodingType);
     return image;
 }
+
+std::shared_ptr<VLImage> VLImage::primaryImageIn(const std::optional<std::vector<std::shared_ptr<VLImage>>>& images) {
+    if (!images || images->empty()) {
+        return nullptr;
+    }
+    for (const auto& image : *images) {
+        if (image && image->isPrimary()) {
+            return image;
+        }
+    }
+    return images->front();
+}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ns {
 class KeyedUnarchiver;
@@ -59,6 +60,10 @@ public:
     void setRegionOfInterestString(std::optional<std::string> value);
     [[nodiscard]] const ui::Rect& regionOfInterest() const { return regionOfInterest_; }
     void setRegionOfInterest(const ui::Rect& rect) { regionOfInterest_ = rect; }
+
+    // The first image marked primary, else the first image; nullptr when there is none.
+    [[nodiscard]] static std::shared_ptr<VLImage>
+    primaryImageIn(const std::optional<std::vector<std::shared_ptr<VLImage>>>& images);
 
     // The secure address of a small version of a resizable image; nullopt when there is none.
     [[nodiscard]] std::optional<std::string> thumbnailSSlURL() const;

@@ -137,17 +137,7 @@ void VLPerformer::readDynamicAttributes(const ns::Value& response) {
     }
 }
 
-std::shared_ptr<VLImage> VLPerformer::primaryImage() const {
-    if (!images_ || images_->empty()) {
-        return nullptr;
-    }
-    for (const auto& image : *images_) {
-        if (image && image->isPrimary()) {
-            return image;
-        }
-    }
-    return images_->front();
-}
+std::shared_ptr<VLImage> VLPerformer::primaryImage() const { return VLImage::primaryImageIn(images_); }
 
 std::optional<std::string> VLPerformer::imageURLString() const {
     const auto image = primaryImage();

@@ -149,17 +149,7 @@ std::optional<std::string> VLVenue::webpageURLWithSEO(bool seo) const {
     return configuration->venueURLPath().value_or(std::string()) + *venueId_ + "/";
 }
 
-std::shared_ptr<VLImage> VLVenue::primaryImage() const {
-    if (!images_ || images_->empty()) {
-        return nullptr;
-    }
-    for (const auto& image : *images_) {
-        if (image && image->isPrimary()) {
-            return image;
-        }
-    }
-    return images_->front();
-}
+std::shared_ptr<VLImage> VLVenue::primaryImage() const { return VLImage::primaryImageIn(images_); }
 
 bool VLVenue::isEqual(const ns::Object* other) const {
     const auto* venue = dynamic_cast<const VLVenue*>(other);
