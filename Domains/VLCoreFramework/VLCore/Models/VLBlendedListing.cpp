@@ -90,13 +90,7 @@ void VLBlendedListing::setupTicketTraitsWithTraitIds(
     if (!traitIds) {
         return;
     }
-    std::vector<std::shared_ptr<VLTicketTrait>> traits;
-    for (const auto& traitId : *traitIds) {
-        const auto found = eventTraits.find(traitId);
-        if (found != eventTraits.end() && found->second && found->second->type() != 0) {
-            traits.push_back(found->second);
-        }
-    }
+    auto traits = VLTicketTrait::traitsWithIds(*traitIds, eventTraits);
     if (!traits.empty()) {
         ticketTraits_ = std::move(traits);
     }

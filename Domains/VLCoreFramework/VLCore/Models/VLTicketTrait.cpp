@@ -104,3 +104,16 @@ std::shared_ptr<VLTicketTrait> VLTicketTrait::initWithCoder(ns::KeyedUnarchiver&
     trait->iconName_ = coder.decodeStringForKey("iconName");
     return trait;
 }
+
+std::vector<std::shared_ptr<VLTicketTrait>>
+VLTicketTrait::traitsWithIds(const std::vector<std::string>& traitIds,
+                             const std::map<std::string, std::shared_ptr<VLTicketTrait>>& eventTraits) {
+    std::vector<std::shared_ptr<VLTicketTrait>> traits;
+    for (const auto& traitId : traitIds) {
+        const auto found = eventTraits.find(traitId);
+        if (found != eventTraits.end() && found->second && found->second->type() != 0) {
+            traits.push_back(found->second);
+        }
+    }
+    return traits;
+}

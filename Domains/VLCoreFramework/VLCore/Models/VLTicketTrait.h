@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ns {
 class KeyedUnarchiver;
@@ -20,6 +21,10 @@ public:
     VLTicketTrait() = default;
     // One trait object of a response; never fails.
     [[nodiscard]] static std::shared_ptr<VLTicketTrait> initWithDictionary(const ns::Value& dictionary);
+    // The event's traits named by `traitIds`, in that order, leaving out unknown ids and traits of type 0.
+    [[nodiscard]] static std::vector<std::shared_ptr<VLTicketTrait>>
+    traitsWithIds(const std::vector<std::string>& traitIds,
+                  const std::map<std::string, std::shared_ptr<VLTicketTrait>>& eventTraits);
 
     // Trait type name → number ("Unknown" 0 ... "Connected" 5); a new table on every call.
     [[nodiscard]] static std::map<std::string, long long> traitTypeEnumMapping();
