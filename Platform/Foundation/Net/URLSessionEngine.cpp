@@ -28,6 +28,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kMaximumRedirections = 16;
+// Finished easy handles kept for the next transfers: a fresh handle costs allocations on every request.
+constexpr std::size_t kMaximumSpareHandles = 64;
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -152,6 +154,7 @@ struct Transfer {
     std::size_t maximumSize = 0;
     float priority = URLSessionTaskPriorityDefault;
     std::uint64_t sequence = 0;
+    std::vector<CURL*>* spareHandles = nullptr; // the loading thread's, where a released handle goes
 
     explicit Transfer(URLRequest r) : request(std::move(r)) {}
     Transfer(const Transfer&) = delete;
@@ -160,7 +163,12 @@ struct Transfer {
 
     void releaseHandle() {
         if (easy) {
-            curl_easy_cleanup(easy);
+            if (spareHandles && spareHandles->size() < kMaximumSpareHandles) {
+                curl_easy_reset(easy);
+                spareHandles->push_back(easy);
+            } else {
+                curl_easy_cleanup(easy);
+            }
             easy = nullptr;
         }
         curl_slist_free_all(headers);
@@ -234,6 +242,7 @@ struct URLSessionEngine::Impl {
     std::vector<std::unique_ptr<Transfer>> pending;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     std::map<std::string, int> perHost;
+    std::vector<CURL*> spareHandles; // reset handles, out of the multi handle
     std::uint64_t sequence = 0;
 
     void post(std::function<void()> command) {
@@ -279,6 +288,10 @@ URLSessionEngine::~URLSessionEngine() {
     }
     impl_->running.clear();
     impl_->pending.clear();
+    for (CURL* easy : impl_->spareHandles) {
+        curl_easy_cleanup(easy);
+    }
+    impl_->spareHandles.clear();
     curl_multi_cleanup(impl_->multi);
 }
 
@@ -418,7 +431,13 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
 
     t.releaseHandle();
     t.resetAnswer();
-    t.easy = curl_easy_init();
+    t.spareHandles = &spareHandles;
+    if (!spareHandles.empty()) {
+        t.easy = spareHandles.back();
+        spareHandles.pop_back();
+    } else {
+        t.easy = curl_easy_init();
+    }
     if (!t.easy) {
         fail(t, NSURLErrorUnknown);
         return false;
