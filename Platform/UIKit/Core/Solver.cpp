@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ui {
 
@@ -19,8 +20,42 @@ double Solver::strengthForPriority(double priority) {
     if (priority >= 1000) {
         return kRequired;
     }
-    return std::pow(10.0, std::max(priority, 1.0) / 150.0);
+    return std::max(priority, 1.0);
 }
+
+namespace {
+// Sign of an objective vector: that of its first non-zero component.
+int lexSign(const double* v, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        if (v[k] > kEpsilon) {
+            return 1;
+        }
+        if (v[k] < -kEpsilon) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// a / ca < b / cb, lexicographically (ca, cb > 0; a null vector is zero).
+bool lexRatioLess(const double* a, double ca, const double* b, double cb, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = a ? a[k] / ca : 0.0;
+        const double y = b ? b[k] / cb : 0.0;
+        if (x < y - kEpsilon) {
+            return true;
+        }
+        if (x > y + kEpsilon) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool allZero(const double* v, std::size_t n) {
+    return std::all_of(v, v + n, [](double x) { return x == 0.0; });
+}
+} // namespace
 
 // ---- rows
 
@@ -110,6 +145,169 @@ bool Solver::Row::substitute(Symbol s, const Row& row) {
     return true;
 }
 
+// ---- objective
+
+const double* Solver::Objective::find(Symbol s) const {
+    auto it = std::lower_bound(symbols.begin(), symbols.end(), s);
+    return it != symbols.end() && *it == s ? values.data() + (it - symbols.begin()) * stride : nullptr;
+}
+
+void Solver::Objective::add(Symbol s, std::size_t level, double coefficient) {
+    auto it = std::lower_bound(symbols.begin(), symbols.end(), s);
+    const auto index = static_cast<std::size_t>(it - symbols.begin());
+    if (it != symbols.end() && *it == s) {
+        double* v = values.data() + index * stride;
+        v[level] += coefficient;
+        if (nearZero(v[level])) {
+            v[level] = 0.0;
+            if (allZero(v, stride)) {
+                remove(s);
+            }
+        }
+    } else if (!nearZero(coefficient)) {
+        symbols.insert(it, s);
+        const auto at = values.begin() + static_cast<std::ptrdiff_t>(index * stride);
+        values.insert(at, stride, 0.0);
+        values[index * stride + level] = coefficient;
+    }
+}
+
+void Solver::Objective::add(const Row& row, const double* coefficients, Symbol skip, Objective& out) {
+    out.stride = stride;
+    out.symbols.clear();
+    out.values.clear();
+    out.symbols.reserve(symbols.size() + row.cells.size());
+    out.values.reserve((symbols.size() + row.cells.size()) * stride);
+    // Appends a merged cell: own coefficients (or none) plus the row's coefficient times `coefficients`.
+    auto append = [&](Symbol s, const double* own, double factor) {
+        const std::size_t at = out.values.size();
+        out.values.resize(at + stride);
+        double* v = out.values.data() + at;
+        bool any = false;
+        for (std::size_t k = 0; k < stride; ++k) {
+            double x = (own ? own[k] : 0.0) + factor * coefficients[k];
+            if (nearZero(x)) {
+                x = 0.0;
+            }
+            v[k] = x;
+            any = any || x != 0.0;
+        }
+        if (any) {
+            out.symbols.push_back(s);
+        } else {
+            out.values.resize(at);
+        }
+    };
+    std::size_t a = 0;
+    auto b = row.cells.begin();
+    while (a < symbols.size() || b != row.cells.end()) {
+        if (a < symbols.size() && symbols[a] == skip) {
+            ++a;
+        } else if (b == row.cells.end() || (a < symbols.size() && symbols[a] < b->symbol)) {
+            out.symbols.push_back(symbols[a]);
+            out.values.insert(out.values.end(), values.begin() + static_cast<std::ptrdiff_t>(a * stride),
+                              values.begin() + static_cast<std::ptrdiff_t>((a + 1) * stride));
+            ++a;
+        } else if (a == symbols.size() || b->symbol < symbols[a]) {
+            append(b->symbol, nullptr, b->coefficient);
+            ++b;
+        } else {
+            append(b->symbol, values.data() + a * stride, b->coefficient);
+            ++a;
+            ++b;
+        }
+    }
+    symbols.swap(out.symbols);
+    values.swap(out.values);
+}
+
+void Solver::Objective::remove(Symbol s) {
+    auto it = std::lower_bound(symbols.begin(), symbols.end(), s);
+    if (it != symbols.end() && *it == s) {
+        const auto index = static_cast<std::ptrdiff_t>(it - symbols.begin());
+        symbols.erase(it);
+        const auto at = values.begin() + index * static_cast<std::ptrdiff_t>(stride);
+        values.erase(at, at + static_cast<std::ptrdiff_t>(stride));
+    }
+}
+
+void Solver::Objective::clearLevel(std::size_t level) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        double* v = values.data() + i * stride;
+        v[level] = 0.0;
+        if (allZero(v, stride)) {
+            continue;
+        }
+        if (kept != i) {
+            symbols[kept] = symbols[i];
+            std::copy(v, v + stride, values.data() + kept * stride);
+        }
+        ++kept;
+    }
+    symbols.resize(kept);
+    values.resize(kept * stride);
+}
+
+// ---- strengths
+
+std::size_t Solver::levelOf(double strength) const {
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+        if (levels_[k].strength == strength) {
+            return k;
+        }
+    }
+    VL_ASSERT(false, "strength not in use");
+    return 0;
+}
+
+std::size_t Solver::acquireLevel(double strength) {
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+        if (levels_[k].strength == strength) {
+            ++levels_[k].users;
+            return k;
+        }
+    }
+    // A new strength: rebuild the objective's columns, dropping those of strengths no longer in use (their
+    // coefficients were cleared when their last constraint went).
+    std::vector<Level> levels;
+    levels.reserve(levels_.size() + 1);
+    std::vector<std::size_t> from; // new column -> old column (SIZE_MAX: the new strength)
+    bool placed = false;
+    for (std::size_t k = 0; k <= levels_.size(); ++k) {
+        if (!placed && (k == levels_.size() || levels_[k].strength < strength)) {
+            levels.push_back(Level{strength, 1});
+            from.push_back(SIZE_MAX);
+            placed = true;
+        }
+        if (k < levels_.size() && levels_[k].users > 0) {
+            levels.push_back(levels_[k]);
+            from.push_back(k);
+        }
+    }
+    const std::size_t stride = levels.size();
+    std::vector<double> values(objective_.symbols.size() * stride, 0.0);
+    for (std::size_t i = 0; i < objective_.symbols.size(); ++i) {
+        for (std::size_t k = 0; k < stride; ++k) {
+            if (from[k] != SIZE_MAX) {
+                values[i * stride + k] = objective_.values[i * objective_.stride + from[k]];
+            }
+        }
+    }
+    objective_.values = std::move(values);
+    objective_.stride = stride;
+    levels_ = std::move(levels);
+    coefficients_.assign(stride, 0.0);
+    return static_cast<std::size_t>(std::find(from.begin(), from.end(), SIZE_MAX) - from.begin());
+}
+
+void Solver::releaseLevel(double strength) {
+    const std::size_t k = levelOf(strength);
+    if (--levels_[k].users == 0) {
+        objective_.clearLevel(k); // what is left there is rounding
+    }
+}
+
 // ---- solver
 
 Solver::Solver() {
@@ -121,7 +319,9 @@ void Solver::reset() {
     rowOf_.assign(1, -1);
     rows_.clear();
     rowKeys_.clear();
-    objective_ = Row{};
+    objective_ = Objective{};
+    levels_.clear();
+    coefficients_.clear();
     artificial_ = nullptr;
     infeasible_.clear();
     infos_.clear();
@@ -199,8 +399,7 @@ bool Solver::addInternal(Info& info) {
     Symbol subject = chooseSubject(row, info.tag);
     if (subject == 0 && allDummies(row)) {
         if (!nearZero(row.constant)) {
-            removeMarkerEffects(info.tag.marker, info.strength);
-            removeMarkerEffects(info.tag.other, info.strength);
+            removeEffects(info);
             return false;
         }
         subject = info.tag.marker;
@@ -218,8 +417,7 @@ bool Solver::addInternal(Info& info) {
             rowOf_ = std::move(savedRowOf);
             objective_ = std::move(savedObjective);
             infeasible_.clear();
-            removeMarkerEffects(info.tag.marker, info.strength);
-            removeMarkerEffects(info.tag.other, info.strength);
+            removeEffects(info);
             return false;
         }
     } else {
@@ -227,7 +425,7 @@ bool Solver::addInternal(Info& info) {
         substitute(subject, row);
         putRow(subject, std::move(row));
     }
-    optimize(objective_);
+    optimize();
     return true;
 }
 
@@ -245,6 +443,7 @@ Solver::Row Solver::createRow(Info& info) {
         }
     }
     const bool required = !(info.strength < kRequired);
+    const std::size_t level = required ? 0 : acquireLevel(info.strength);
     switch (info.relation) {
     case Relation::LessOrEqual:
     case Relation::GreaterOrEqual: {
@@ -257,7 +456,7 @@ Solver::Row Solver::createRow(Info& info) {
             const Symbol error = newSymbol(SymbolType::Error);
             info.tag.other = error;
             row.insert(error, -coefficient);
-            objective_.insert(error, info.strength);
+            objective_.add(error, level, 1.0);
         }
         break;
     }
@@ -270,8 +469,8 @@ Solver::Row Solver::createRow(Info& info) {
             info.markerCoefficient = -1.0;
             row.insert(plus, -1.0);
             row.insert(minus, 1.0);
-            objective_.insert(plus, info.strength);
-            objective_.insert(minus, info.strength);
+            objective_.add(plus, level, 1.0);
+            objective_.add(minus, level, 1.0);
         } else {
             const Symbol dummy = newSymbol(SymbolType::Dummy);
             info.tag.marker = dummy;
@@ -311,7 +510,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     putRow(art, row);
     Row artificial = row;
     artificial_ = &artificial;
-    optimize(artificial);
+    optimizeArtificial(artificial);
     artificial_ = nullptr;
     const bool success = nearZero(artificial.constant);
     if (isBasic(art)) {
@@ -346,27 +545,51 @@ void Solver::substitute(Symbol s, const Row& row) {
             infeasible_.push_back(rowKeys_[i]);
         }
     }
-    objective_.substitute(s, row);
+    if (const double* v = objective_.find(s)) {
+        std::copy(v, v + objective_.stride, coefficients_.begin());
+        objective_.add(row, coefficients_.data(), s, scratch_);
+    }
     if (artificial_) {
         artificial_->substitute(s, row);
     }
 }
 
-bool Solver::optimize(Row& objective) {
+void Solver::pivot(Symbol leaving, Symbol entering) {
+    Row row = takeRow(leaving);
+    row.solveFor(leaving, entering);
+    substitute(entering, row);
+    putRow(entering, std::move(row));
+    ++pivots_;
+}
+
+bool Solver::optimize() {
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
-        const Symbol entering = enteringSymbol(objective);
+        const Symbol entering = enteringSymbol();
         if (entering == 0) {
             return true;
         }
         const Symbol leaving = leavingRow(entering);
         if (leaving == 0) {
-            return false; // unbounded objective: cannot happen with non-negative weights
+            return false; // unbounded objective: cannot happen with non-negative errors
         }
-        Row row = takeRow(leaving);
-        row.solveFor(leaving, entering);
-        substitute(entering, row);
-        putRow(entering, std::move(row));
-        ++pivots_;
+        pivot(leaving, entering);
+    }
+    return false;
+}
+
+bool Solver::optimizeArtificial(Row& artificial) {
+    for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+        auto it = std::find_if(artificial.cells.begin(), artificial.cells.end(), [&](const Cell& c) {
+            return typeOf(c.symbol) != SymbolType::Dummy && c.coefficient < 0.0;
+        });
+        if (it == artificial.cells.end()) {
+            return true;
+        }
+        const Symbol leaving = leavingRow(it->symbol);
+        if (leaving == 0) {
+            return false;
+        }
+        pivot(leaving, it->symbol);
     }
     return false;
 }
@@ -388,33 +611,35 @@ bool Solver::dualOptimize() {
             infeasible_.clear();
             return false;
         }
-        Row row = takeRow(leaving);
-        row.solveFor(leaving, entering);
-        substitute(entering, row);
-        putRow(entering, std::move(row));
-        ++pivots_;
+        pivot(leaving, entering);
     }
     return true;
 }
 
-Solver::Symbol Solver::enteringSymbol(const Row& objective) const {
-    for (const Cell& c : objective.cells) {
-        if (typeOf(c.symbol) != SymbolType::Dummy && c.coefficient < 0.0) {
-            return c.symbol;
+Solver::Symbol Solver::enteringSymbol() const {
+    const std::size_t n = objective_.stride;
+    for (std::size_t i = 0; i < objective_.symbols.size(); ++i) {
+        const Symbol s = objective_.symbols[i];
+        if (typeOf(s) != SymbolType::Dummy && lexSign(objective_.values.data() + i * n, n) < 0) {
+            return s;
         }
     }
     return 0;
 }
 
 Solver::Symbol Solver::dualEnteringSymbol(const Row& row) const {
+    // The smallest ratio of objective vector to row coefficient, lexicographically, keeps every strength's
+    // optimality while the row becomes feasible.
     Symbol entering = 0;
-    double ratio = std::numeric_limits<double>::max();
+    const double* best = nullptr;
+    double bestCoefficient = 1.0;
     for (const Cell& c : row.cells) {
         if (c.coefficient > 0.0 && typeOf(c.symbol) != SymbolType::Dummy) {
-            const double r = objective_.coefficientFor(c.symbol) / c.coefficient;
-            if (r < ratio) {
-                ratio = r;
+            const double* v = objective_.find(c.symbol);
+            if (entering == 0 || lexRatioLess(v, c.coefficient, best, bestCoefficient, objective_.stride)) {
                 entering = c.symbol;
+                best = v;
+                bestCoefficient = c.coefficient;
             }
         }
     }
@@ -468,15 +693,27 @@ Solver::Symbol Solver::markerLeavingRow(Symbol marker) const {
     return first ? first : (second ? second : third);
 }
 
-void Solver::removeMarkerEffects(Symbol marker, double strength) {
+void Solver::removeMarkerEffects(Symbol marker, std::size_t level) {
     if (marker == 0 || typeOf(marker) != SymbolType::Error) {
         return;
     }
     if (isBasic(marker)) {
-        objective_.insert(rowFor(marker), -strength);
+        std::fill(coefficients_.begin(), coefficients_.end(), 0.0);
+        coefficients_[level] = -1.0;
+        objective_.add(rowFor(marker), coefficients_.data(), 0, scratch_);
     } else {
-        objective_.insert(marker, -strength);
+        objective_.add(marker, level, -1.0);
     }
+}
+
+void Solver::removeEffects(const Info& info) {
+    if (!(info.strength < kRequired)) {
+        return;
+    }
+    const std::size_t level = levelOf(info.strength);
+    removeMarkerEffects(info.tag.marker, level);
+    removeMarkerEffects(info.tag.other, level);
+    releaseLevel(info.strength);
 }
 
 void Solver::removeConstraint(ConstraintId id) {
@@ -490,8 +727,7 @@ void Solver::removeConstraint(ConstraintId id) {
 }
 
 void Solver::removeInternal(Info& info) {
-    removeMarkerEffects(info.tag.marker, info.strength);
-    removeMarkerEffects(info.tag.other, info.strength);
+    removeEffects(info);
     const Symbol marker = info.tag.marker;
     if (isBasic(marker)) {
         takeRow(marker);
@@ -503,7 +739,7 @@ void Solver::removeInternal(Info& info) {
             substitute(marker, row);
         }
     }
-    optimize(objective_);
+    optimize();
 }
 
 bool Solver::hasConstraint(ConstraintId id) const {

@@ -1,8 +1,11 @@
 #pragma once
 // An incremental linear constraint solver in the Cassowary style (dual simplex over a tableau of restricted
 // and unrestricted symbols). Constraints are linear (in)equalities with a strength; required ones must hold,
-// optional ones are met as well as their weights allow. Adding, removing, changing a constant and suggesting
-// an edit value each re-optimise from the current solution. Values are read per variable, without a pass.
+// optional ones are met as well as they can be, strength by strength: the objective has one component per
+// strength in use and is minimised lexicographically, so the optional constraints of one strength are
+// satisfied as well as possible before any of a lower strength counts, whatever their number or errors.
+// Within one strength the errors add up (each constraint weighs 1). Adding, removing, changing a constant and
+// suggesting an edit value each re-optimise from the current solution. Values are read per variable.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +30,8 @@ public:
 
     // Strength of constraints that must hold.
     static constexpr double kRequired = std::numeric_limits<double>::infinity();
-    // The weight of an optional priority 1…999: each step of priority multiplies the weight by ~1.016, so a
-    // higher priority wins over a lower one unless the lower one's error is far larger.
+    // The strength of a priority: the priority itself below 1000 (at least 1), kRequired from 1000 on.
+    // Strengths are ranks, never added to one another: any two different ones are strictly ordered.
     [[nodiscard]] static double strengthForPriority(double priority);
 
     Solver();
@@ -95,6 +98,24 @@ private:
     struct Edit {
         ConstraintId constraint;
     };
+    // The objective: per symbol, one coefficient per strength in use (highest strength first, `stride` of
+    // them), compared lexicographically. Symbols are sorted; a symbol whose coefficients are all zero is absent.
+    struct Objective {
+        std::size_t stride = 0;
+        std::vector<Symbol> symbols;
+        std::vector<double> values; // stride per symbol
+
+        [[nodiscard]] const double* find(Symbol s) const;
+        void add(Symbol s, std::size_t level, double coefficient);
+        // this += row * coefficients (a vector of stride), leaving `skip` out; `out` is a reused buffer.
+        void add(const Row& row, const double* coefficients, Symbol skip, Objective& out);
+        void remove(Symbol s);
+        void clearLevel(std::size_t level);
+    };
+    struct Level {
+        double strength;
+        std::uint32_t users;
+    };
 
     Symbol newSymbol(SymbolType type);
     [[nodiscard]] SymbolType typeOf(Symbol s) const { return types_[s]; }
@@ -109,13 +130,19 @@ private:
     [[nodiscard]] bool allDummies(const Row& row) const;
     bool addWithArtificialVariable(const Row& row);
     void substitute(Symbol s, const Row& row);
-    bool optimize(Row& objective);
+    void pivot(Symbol leaving, Symbol entering);
+    bool optimize();
+    bool optimizeArtificial(Row& artificial);
     bool dualOptimize();
-    [[nodiscard]] Symbol enteringSymbol(const Row& objective) const;
+    [[nodiscard]] Symbol enteringSymbol() const;
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const;
     [[nodiscard]] Symbol leavingRow(Symbol entering) const;
     [[nodiscard]] Symbol markerLeavingRow(Symbol marker) const;
-    void removeMarkerEffects(Symbol marker, double strength);
+    std::size_t acquireLevel(double strength);
+    void releaseLevel(double strength);
+    [[nodiscard]] std::size_t levelOf(double strength) const;
+    void removeMarkerEffects(Symbol marker, std::size_t level);
+    void removeEffects(const Info& info);
     void removeInternal(Info& info);
     void applyConstantDelta(const Info& info, double delta);
     void collectInfeasibleRows();
@@ -124,7 +151,10 @@ private:
     std::vector<std::int32_t> rowOf_; // symbol -> index into rows_, -1 when not basic
     std::vector<Row> rows_;
     std::vector<Symbol> rowKeys_;
-    Row objective_;
+    Objective objective_;
+    Objective scratch_;                // merge buffer of objective_
+    std::vector<double> coefficients_; // one objective vector, reused
+    std::vector<Level> levels_;        // strengths of optional constraints, highest first (objective columns)
     Row* artificial_ = nullptr;
     std::vector<Symbol> infeasible_;
     std::vector<Info> infos_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,6 +131,117 @@ TEST_F(LayoutTest, HuggingAndCompressionResistanceShareARow) {
     EXPECT_EQ(a->frame().size.width, 20);
     EXPECT_EQ(b->frame().size.width, 180);
     (void)rowWidth;
+}
+
+// A higher priority is met before any number of lower ones, whatever their errors. Each case lays out views
+// in the 320-point root and checks the frames that the higher priority decides.
+TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
+    auto with = [](LayoutConstraintPtr c, LayoutPriority p) {
+        c->setPriority(p);
+        return c;
+    };
+    struct Case {
+        const char* name;
+        // Adds views to the root and returns the constraints to activate and a check of the laid out views.
+        std::function<void(View& root, std::vector<LayoutConstraintPtr>& cs, std::function<void()>& check)> build;
+    };
+    const std::vector<Case> cases = {
+        {"two and ten 500s against a 501",
+         [&](View& root, auto& cs, auto& check) {
+             auto two = constrained();
+             auto ten = constrained();
+             for (const auto& [v, count] : {std::pair{two, 2}, std::pair{ten, 10}}) {
+                 root.addSubview(v);
+                 cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+                 cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+                 cs.push_back(v->widthAnchor().constraintEqualToConstant(10));
+                 cs.push_back(with(v->heightAnchor().constraintEqualToConstant(100), 501));
+                 for (int i = 0; i < count; ++i) {
+                     cs.push_back(with(v->heightAnchor().constraintEqualToConstant(300 + i), 500));
+                 }
+             }
+             check = [two, ten] {
+                 EXPECT_EQ(two->frame().size.height, 100);
+                 EXPECT_EQ(ten->frame().size.height, 100);
+             };
+         }},
+        {"a 999 width against fifty 750 edges",
+         [&](View& root, auto& cs, auto& check) {
+             auto v = constrained();
+             root.addSubview(v);
+             cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 10));
+             cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             cs.push_back(v->heightAnchor().constraintEqualToConstant(10));
+             cs.push_back(with(v->widthAnchor().constraintEqualToConstant(100), 999));
+             for (int i = 0; i < 50; ++i) {
+                 cs.push_back(with(v->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor(), -i), 750));
+             }
+             check = [v] { EXPECT_EQ(v->frame(), Rect(10, 0, 100, 10)); };
+         }},
+        {"hugging 251 keeps its intrinsic width against 250",
+         [&](View& root, auto& cs, auto& check) {
+             // | a | b | in 300 points; a wants 60, b wants 80; 160 points to give away.
+             auto a = std::make_shared<SizedView>(Size{60, 20});
+             auto b = std::make_shared<SizedView>(Size{80, 20});
+             root.addSubview(a);
+             root.addSubview(b);
+             a->setContentHuggingPriority(251, LayoutConstraintAxisHorizontal);
+             b->setContentHuggingPriority(250, LayoutConstraintAxisHorizontal);
+             cs.push_back(a->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+             cs.push_back(b->leadingAnchor().constraintEqualToAnchor(a->trailingAnchor()));
+             cs.push_back(b->trailingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 300));
+             cs.push_back(a->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             cs.push_back(b->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             check = [a, b] {
+                 EXPECT_EQ(a->frame(), Rect(0, 0, 60, 20));
+                 EXPECT_EQ(b->frame(), Rect(60, 0, 240, 20));
+             };
+         }},
+        {"compression resistance 751 against 750 in a row too narrow",
+         [&](View& root, auto& cs, auto& check) {
+             // | a | b | in 100 points; a wants 90, b wants 80: 70 points too few.
+             auto a = std::make_shared<SizedView>(Size{90, 20});
+             auto b = std::make_shared<SizedView>(Size{80, 20});
+             root.addSubview(a);
+             root.addSubview(b);
+             a->setContentCompressionResistancePriority(750, LayoutConstraintAxisHorizontal);
+             b->setContentCompressionResistancePriority(751, LayoutConstraintAxisHorizontal);
+             cs.push_back(a->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+             cs.push_back(b->leadingAnchor().constraintEqualToAnchor(a->trailingAnchor()));
+             cs.push_back(b->trailingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 100));
+             cs.push_back(a->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             cs.push_back(b->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             check = [a, b] {
+                 EXPECT_EQ(a->frame().size.width, 20);
+                 EXPECT_EQ(b->frame().size.width, 80);
+             };
+         }},
+        {"equal priorities share the error: two outvote one, a lower one only breaks ties",
+         [&](View& root, auto& cs, auto& check) {
+             auto v = constrained();
+             root.addSubview(v);
+             cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+             cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+             cs.push_back(v->widthAnchor().constraintEqualToConstant(10));
+             cs.push_back(with(v->heightAnchor().constraintEqualToConstant(100), 500));
+             cs.push_back(with(v->heightAnchor().constraintEqualToConstant(200), 500));
+             cs.push_back(with(v->heightAnchor().constraintEqualToConstant(200), 500));
+             cs.push_back(with(v->heightAnchor().constraintEqualToConstant(100), 499));
+             check = [v] { EXPECT_EQ(v->frame().size.height, 200); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<View>(Rect(0, 0, 320, 480));
+        std::vector<LayoutConstraintPtr> constraints;
+        std::function<void()> check;
+        c.build(*screen, constraints, check);
+        LayoutConstraint::activateConstraints(constraints);
+        screen->layoutIfNeeded();
+        check();
+        LayoutConstraint::deactivateConstraints(constraints);
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {

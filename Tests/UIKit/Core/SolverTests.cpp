@@ -225,3 +225,109 @@ TEST(SolverTest, IncrementalEditsMatchTheDirectSolution) {
         }
     }
 }
+
+// Priorities are strictly ordered: the optional constraints of one priority are met as well as they can be
+// before any of a lower priority counts, whatever their number and the size of their errors. Each case
+// wishes x (and y) towards values at several priorities; x + y == total is required, y >= 0.
+TEST(SolverTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
+    struct Wish {
+        double priority;
+        int count;
+        double x; // x == this, `count` times
+    };
+    struct Case {
+        const char* name;
+        std::vector<Wish> wishes;
+        double x;
+    };
+    const std::vector<Case> cases = {
+        {"two 500s against a 501", {{501, 1, 10}, {500, 2, 20}}, 10},
+        {"ten 500s against a 501", {{500, 10, 20}, {501, 1, 10}}, 10},
+        {"large errors below", {{501, 1, 10}, {500, 10, 1.0e6}}, 10},
+        {"a 999 against fifty 750s", {{750, 50, 400}, {999, 1, 100}}, 100},
+        {"three levels", {{250, 20, 5}, {750, 1, 7}, {500, 30, 9}}, 7},
+        {"a 1 against nothing else", {{1, 1, 3}}, 3},
+        {"the bound of a required constraint wins over a 999", {{999, 3, 5000}, {500, 1, 0}}, 1000},
+        {"equal priorities: two outvote one", {{500, 1, 10}, {500, 2, 20}, {250, 5, 10}}, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Solver solver;
+        const auto x = solver.newVariable();
+        const std::vector<Solver::Term> tx{{x, 1}};
+        ASSERT_TRUE(solver.addConstraint(tx, -1000, R::LessOrEqual, kRequired));
+        for (const auto& w : c.wishes) {
+            for (int i = 0; i < w.count; ++i) {
+                ASSERT_TRUE(solver.addConstraint(tx, -w.x, R::Equal, strength(w.priority)));
+            }
+        }
+        EXPECT_NEAR(solver.value(x), c.x, 1e-9);
+    }
+}
+
+// The order holds through incremental changes: a required constant moved (dual simplex), the higher wish
+// removed and added again, and its constant changed.
+TEST(SolverTest, PriorityOrderHoldsThroughIncrementalChanges) {
+    Solver solver;
+    const auto x = solver.newVariable();
+    const auto y = solver.newVariable();
+    const std::vector<Solver::Term> sum{{x, 1}, {y, 1}}, tx{{x, 1}}, ty{{y, 1}};
+    const auto total = solver.addConstraint(sum, -100, R::Equal, kRequired);
+    ASSERT_TRUE(solver.addConstraint(ty, 0, R::GreaterOrEqual, kRequired));
+    auto high = solver.addConstraint(tx, -80, R::Equal, strength(501));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(solver.addConstraint(ty, -80, R::Equal, strength(500)));
+    }
+    ASSERT_TRUE(total && high);
+    EXPECT_NEAR(solver.value(x), 80, 1e-9);
+    const struct { double total, x; } steps[] = {{200, 80}, {60, 60}, {200, 80}, {100, 80}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(solver.setConstant(*total, -step.total));
+        EXPECT_NEAR(solver.value(x), step.x, 1e-9) << step.total;
+        EXPECT_NEAR(solver.value(y), step.total - step.x, 1e-9) << step.total;
+    }
+    solver.removeConstraint(*high);
+    EXPECT_NEAR(solver.value(y), 80, 1e-9);
+    high = solver.addConstraint(tx, -90, R::Equal, strength(501));
+    ASSERT_TRUE(high);
+    EXPECT_NEAR(solver.value(x), 90, 1e-9);
+    ASSERT_TRUE(solver.setConstant(*high, -30));
+    EXPECT_NEAR(solver.value(x), 30, 1e-9);
+    EXPECT_NEAR(solver.value(y), 70, 1e-9);
+}
+
+// An edit variable at 999 gives way to a required constraint only, never to any number of lower wishes.
+TEST(SolverTest, EditVariableAt999YieldsOnlyToRequiredConstraints) {
+    Solver solver;
+    const auto x = solver.newVariable();
+    const std::vector<Solver::Term> tx{{x, 1}};
+    ASSERT_TRUE(solver.addConstraint(tx, -50, R::LessOrEqual, kRequired));
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(solver.addConstraint(tx, 0, R::Equal, strength(998)));
+    }
+    solver.addEditVariable(x, strength(999));
+    for (double v : {30.0, 80.0, -10.0, 50.0}) {
+        solver.suggestValue(x, v);
+        EXPECT_NEAR(solver.value(x), std::min(v, 50.0), 1e-9) << v;
+    }
+    solver.removeEditVariable(x);
+    EXPECT_NEAR(solver.value(x), 0, 1e-9);
+}
+
+// Within one priority the errors add up as before: a wish between two others of the same priority may end
+// anywhere between them, and the sum of the errors is what is least.
+TEST(SolverTest, EqualPrioritiesShareTheError) {
+    Solver solver;
+    const auto x = solver.newVariable();
+    const auto y = solver.newVariable();
+    const std::vector<Solver::Term> tx{{x, 1}}, ty{{y, 1}}, diff{{y, 1}, {x, -1}};
+    ASSERT_TRUE(solver.addConstraint(tx, -10, R::Equal, strength(500)));
+    ASSERT_TRUE(solver.addConstraint(tx, -20, R::Equal, strength(500)));
+    ASSERT_TRUE(solver.addConstraint(diff, -100, R::Equal, kRequired));
+    EXPECT_GE(solver.value(x), 10 - 1e-9);
+    EXPECT_LE(solver.value(x), 20 + 1e-9);
+    // A third wish at 500 on y (y == 115, so x == 15) settles x between the two.
+    ASSERT_TRUE(solver.addConstraint(ty, -115, R::Equal, strength(500)));
+    EXPECT_NEAR(solver.value(x), 15, 1e-9);
+    EXPECT_NEAR(solver.value(y), 115, 1e-9);
+}
