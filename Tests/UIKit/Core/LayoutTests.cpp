@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ui;
@@ -140,6 +141,28 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
         c->setPriority(p);
         return c;
     };
+    // A 10-point column at the root's top left whose height the case decides.
+    auto column = [](View& root, std::vector<LayoutConstraintPtr>& cs) {
+        auto v = constrained();
+        root.addSubview(v);
+        cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+        cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+        cs.push_back(v->widthAnchor().constraintEqualToConstant(10));
+        return v;
+    };
+    // | a | b | from the root's leading edge to `width`, like two labels in a row.
+    auto rowOfTwo = [](View& root, std::vector<LayoutConstraintPtr>& cs, Size a, Size b, double width) {
+        auto first = std::make_shared<SizedView>(a);
+        auto second = std::make_shared<SizedView>(b);
+        root.addSubview(first);
+        root.addSubview(second);
+        cs.push_back(first->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+        cs.push_back(second->leadingAnchor().constraintEqualToAnchor(first->trailingAnchor()));
+        cs.push_back(second->trailingAnchor().constraintEqualToAnchor(root.leadingAnchor(), width));
+        cs.push_back(first->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+        cs.push_back(second->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+        return std::pair{first, second};
+    };
     struct Case {
         const char* name;
         // Adds views to the root and returns the constraints to activate and a check of the laid out views.
@@ -148,13 +171,9 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
     const std::vector<Case> cases = {
         {"two and ten 500s against a 501",
          [&](View& root, auto& cs, auto& check) {
-             auto two = constrained();
-             auto ten = constrained();
+             auto two = column(root, cs);
+             auto ten = column(root, cs);
              for (const auto& [v, count] : {std::pair{two, 2}, std::pair{ten, 10}}) {
-                 root.addSubview(v);
-                 cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
-                 cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
-                 cs.push_back(v->widthAnchor().constraintEqualToConstant(10));
                  cs.push_back(with(v->heightAnchor().constraintEqualToConstant(100), 501));
                  for (int i = 0; i < count; ++i) {
                      cs.push_back(with(v->heightAnchor().constraintEqualToConstant(300 + i), 500));
@@ -180,18 +199,10 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
          }},
         {"hugging 251 keeps its intrinsic width against 250",
          [&](View& root, auto& cs, auto& check) {
-             // | a | b | in 300 points; a wants 60, b wants 80; 160 points to give away.
-             auto a = std::make_shared<SizedView>(Size{60, 20});
-             auto b = std::make_shared<SizedView>(Size{80, 20});
-             root.addSubview(a);
-             root.addSubview(b);
+             // 300 points; a wants 60, b wants 80: 160 points to give away.
+             auto [a, b] = rowOfTwo(root, cs, {60, 20}, {80, 20}, 300);
              a->setContentHuggingPriority(251, LayoutConstraintAxisHorizontal);
              b->setContentHuggingPriority(250, LayoutConstraintAxisHorizontal);
-             cs.push_back(a->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
-             cs.push_back(b->leadingAnchor().constraintEqualToAnchor(a->trailingAnchor()));
-             cs.push_back(b->trailingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 300));
-             cs.push_back(a->topAnchor().constraintEqualToAnchor(root.topAnchor()));
-             cs.push_back(b->topAnchor().constraintEqualToAnchor(root.topAnchor()));
              check = [a, b] {
                  EXPECT_EQ(a->frame(), Rect(0, 0, 60, 20));
                  EXPECT_EQ(b->frame(), Rect(60, 0, 240, 20));
@@ -199,18 +210,10 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
          }},
         {"compression resistance 751 against 750 in a row too narrow",
          [&](View& root, auto& cs, auto& check) {
-             // | a | b | in 100 points; a wants 90, b wants 80: 70 points too few.
-             auto a = std::make_shared<SizedView>(Size{90, 20});
-             auto b = std::make_shared<SizedView>(Size{80, 20});
-             root.addSubview(a);
-             root.addSubview(b);
+             // 100 points; a wants 90, b wants 80: 70 points too few.
+             auto [a, b] = rowOfTwo(root, cs, {90, 20}, {80, 20}, 100);
              a->setContentCompressionResistancePriority(750, LayoutConstraintAxisHorizontal);
              b->setContentCompressionResistancePriority(751, LayoutConstraintAxisHorizontal);
-             cs.push_back(a->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
-             cs.push_back(b->leadingAnchor().constraintEqualToAnchor(a->trailingAnchor()));
-             cs.push_back(b->trailingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 100));
-             cs.push_back(a->topAnchor().constraintEqualToAnchor(root.topAnchor()));
-             cs.push_back(b->topAnchor().constraintEqualToAnchor(root.topAnchor()));
              check = [a, b] {
                  EXPECT_EQ(a->frame().size.width, 20);
                  EXPECT_EQ(b->frame().size.width, 80);
@@ -218,11 +221,7 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
          }},
         {"equal priorities share the error: two outvote one, a lower one only breaks ties",
          [&](View& root, auto& cs, auto& check) {
-             auto v = constrained();
-             root.addSubview(v);
-             cs.push_back(v->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
-             cs.push_back(v->topAnchor().constraintEqualToAnchor(root.topAnchor()));
-             cs.push_back(v->widthAnchor().constraintEqualToConstant(10));
+             auto v = column(root, cs);
              cs.push_back(with(v->heightAnchor().constraintEqualToConstant(100), 500));
              cs.push_back(with(v->heightAnchor().constraintEqualToConstant(200), 500));
              cs.push_back(with(v->heightAnchor().constraintEqualToConstant(200), 500));
