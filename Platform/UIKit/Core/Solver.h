@@ -100,6 +100,7 @@ private:
     };
     // The objective: per symbol, one coefficient per strength in use (highest strength first, `stride` of
     // them), compared lexicographically. Symbols are sorted; a symbol whose coefficients are all zero is absent.
+    // Work on it grows with the number of strengths in use, a handful on real screens.
     struct Objective {
         std::size_t stride = 0;
         std::vector<Symbol> symbols;
