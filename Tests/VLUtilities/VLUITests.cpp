@@ -199,14 +199,24 @@ TEST_F(VLUITest, PresentingAndContainingScreens) {
 
     auto container = std::make_shared<ui::View>(ui::Rect(0, 0, 200, 100));
     root->view()->addSubview(container);
-    auto child = std::make_shared<ui::ViewController>();
-    VLViewController::addViewToContainer(*root, *container, child);
-    container->layoutIfNeeded();
-    EXPECT_EQ(child->parentViewController(), root);
-    EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 200, 100));
-    VLViewController::removeViewFromParentViewController(*child);
-    EXPECT_FALSE(child->parentViewController());
-    EXPECT_TRUE(container->subviews().empty());
+    // Sent to the child; the form without the flag does not pin.
+    for (const bool pin : {true, false}) {
+        auto child = std::make_shared<ui::ViewController>();
+        VLViewController::addViewToContainer(*child, *container, *root, pin);
+        container->layoutIfNeeded();
+        EXPECT_EQ(child->parentViewController(), root);
+        EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 200, 100));
+        EXPECT_EQ(child->view()->translatesAutoresizingMaskIntoConstraints(), !pin);
+        if (pin) {
+            container->setFrame({0, 0, 300, 80});
+            container->layoutIfNeeded();
+            EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 300, 80));
+        }
+        VLViewController::removeViewFromParentViewController(*child);
+        EXPECT_FALSE(child->parentViewController());
+        EXPECT_TRUE(container->subviews().empty());
+        container->setFrame({0, 0, 200, 100});
+    }
     window->setRootViewController(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // the base enforces the delegate, failure requirements, exclusion between recognisers and touch
 // cancellation in the view, and calls the targets.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/GestureRecognizerDelegate.h"
 #include "UIKit/Core/Geometry.h"
 #include "UIKit/Core/Responder.h"
@@ -28,7 +29,7 @@ enum GestureRecognizerState : long {
     GestureRecognizerStateRecognized = GestureRecognizerStateEnded,
 };
 
-class GestureRecognizer : public ns::Object {
+class GestureRecognizer : public ns::Object, private ReferenceType {
 public:
     using Action = std::function<void(GestureRecognizer&)>;
 

@@ -2,6 +2,7 @@
 // What a screen shows in the navigation bar while it is on top: title or title view, the back button
 // used by the screen pushed over it, and the left and right bar button items.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/BarButtonItem.h"
 #include "UIKit/Core/View.h"
 
@@ -19,7 +20,7 @@ enum NavigationItemLargeTitleDisplayMode : long {
     NavigationItemLargeTitleDisplayModeNever = 2,
 };
 
-class NavigationItem : public ns::Object {
+class NavigationItem : public ns::Object, private ReferenceType {
 public:
     NavigationItem() = default;
     explicit NavigationItem(std::string_view title) : title_(title) {}

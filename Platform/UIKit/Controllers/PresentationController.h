@@ -3,6 +3,7 @@
 // behind sheets and custom presentations, and the adaptive delegate. Subclass it for custom presentations
 // (bottom sheets) and return it from the transitioning delegate.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"
 #include "UIKit/Controllers/ViewController.h"
 
@@ -10,7 +11,7 @@
 
 namespace ui {
 
-class PresentationController : public ns::Object {
+class PresentationController : public ns::Object, private ReferenceType {
 public:
     PresentationController(const std::shared_ptr<ViewController>& presented,
                            const std::shared_ptr<ViewController>& presenting);

@@ -2,6 +2,7 @@
 // A screen's entry in the tab bar: title, unselected and selected images, badge, tag and the
 // accessibility identifier the tab's button carries.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Color.h"
 #include "UIKit/Core/Image.h"
 
@@ -13,7 +14,7 @@
 
 namespace ui {
 
-class TabBarItem : public ns::Object {
+class TabBarItem : public ns::Object, private ReferenceType {
 public:
     TabBarItem() = default;
     TabBarItem(std::string_view title, std::shared_ptr<Image> image, std::shared_ptr<Image> selectedImage = nullptr)

@@ -2,6 +2,7 @@
 // One finger on the screen: where it is in its window, its phase, tap count and the view it began in.
 // The window creates and updates touches; recognisers and views read them.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Geometry.h"
 #include "UIKit/Core/Responder.h"
 
@@ -21,7 +22,7 @@ enum TouchPhase : long {
     TouchPhaseCancelled = 4,
 };
 
-class Touch : public ns::Object {
+class Touch : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "UITouch"; }
 

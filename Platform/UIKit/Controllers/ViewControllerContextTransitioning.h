@@ -2,6 +2,7 @@
 // What an animator gets for one transition: the container view, the two controllers and their views and
 // frames, and completeTransition() to call when its animation is over.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/ViewController.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace ui {
 
 class ViewControllerAnimatedTransitioning;
 
-class ViewControllerContextTransitioning : public ns::Object {
+class ViewControllerContextTransitioning : public ns::Object, private ReferenceType {
 public:
     using Finish = std::function<void(bool didComplete)>;
 

@@ -3,6 +3,7 @@
 // target-action that the bar (or a test) fires through sendAction().
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Color.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ enum BarButtonSystemItem : long {
     BarButtonSystemItemClose,
 };
 
-class BarButtonItem : public ns::Object {
+class BarButtonItem : public ns::Object, private ReferenceType {
 public:
     using Action = std::function<void(BarButtonItem& sender)>;
 

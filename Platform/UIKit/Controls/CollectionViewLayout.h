@@ -4,6 +4,7 @@
 // invalidateLayout or when a bounds change asks for it.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/CollectionViewLayoutAttributes.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace ui {
 
 class CollectionView;
 
-class CollectionViewLayout : public ns::Object {
+class CollectionViewLayout : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "UICollectionViewLayout"; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The actions a swipe across a row reveals, first action nearest the edge.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/ContextualAction.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace ui {
 
-class SwipeActionsConfiguration : public ns::Object {
+class SwipeActionsConfiguration : public ns::Object, private ReferenceType {
 public:
     explicit SwipeActionsConfiguration(std::vector<std::shared_ptr<ContextualAction>> actions)
         : actions_(std::move(actions)) {}

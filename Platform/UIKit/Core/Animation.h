@@ -6,6 +6,7 @@
 // when animations are off); removing or replacing it first reports finished = false.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/MediaTimingFunction.h"
 
@@ -33,7 +34,7 @@ inline const std::string kCAFillModeForwards = "forwards";
 inline const std::string kCAFillModeBackwards = "backwards";
 inline const std::string kCAFillModeBoth = "both";
 
-class Animation : public ns::Object {
+class Animation : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "CAAnimation"; }
 

@@ -5,6 +5,7 @@
 // code adds. Property animations apply their end values at once (see Animation).
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Color.h"
@@ -41,7 +42,7 @@ inline const std::string kCAGravityResizeAspect = "resizeAspect";
 inline const std::string kCAGravityResizeAspectFill = "resizeAspectFill";
 inline const std::string kCAGravityCenter = "center";
 
-class Layer : public ns::Object {
+class Layer : public ns::Object, private ReferenceType {
 public:
     Layer();
     ~Layer() override;

@@ -3,6 +3,7 @@
 // and safe-area guides of every view, and guides that code adds for spacing.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/LayoutItem.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace ui {
 
 class View;
 
-class LayoutGuide : public ns::Object, public LayoutItem {
+class LayoutGuide : public ns::Object, private ReferenceType, public LayoutItem {
 public:
     LayoutGuide() = default;
 
