@@ -137,15 +137,20 @@ void DetailController::showAlert() {
 void SheetController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
     view()->setAccessibilityIdentifier("Sheet");
+    auto heading = std::make_shared<ui::Label>();
+    heading->setText("Who is going?");
     nameField_ = std::make_shared<ui::TextField>();
     nameField_->setPlaceholder("Name on the tickets");
     nameField_->setAccessibilityIdentifier("NameField");
+    nameField_->setBackgroundColor(kCardColor);
     save_ = button("Save", "SaveSheet");
     auto close = button("Close", "CloseSheet");
-    auto form = ui::vstack({nameField_, ui::hstack({close, save_}, {.spacing = 24})}, {.spacing = 16});
+    auto buttons = ui::hstack({close, save_}, {.spacing = 24, .distribution = ui::StackViewDistributionFillEqually});
+    auto form = ui::vstack({heading, nameField_, buttons}, {.spacing = 16});
     ui::Layout()
         .add(view(), {form})
         .pinToSafeArea(form, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 20, 0, 20})
+        .height(nameField_, 44)
         .activate();
 
     ui::onTap(*close, this, [](SheetController& self) { self.dismiss(true); });
