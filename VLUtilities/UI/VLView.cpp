@@ -4,7 +4,6 @@
 #include "UIKit/Core/Layout.h"
 #include "UIKit/Core/LayoutGuide.h"
 
-
 namespace VLView {
 
 namespace {
@@ -78,8 +77,7 @@ void setOrigin(ui::View& view, ui::Point value) {
 std::vector<ui::LayoutConstraintPtr> pinEdgesToView(ui::View& view, ui::View& other, double leading, double trailing,
                                                     double top, double bottom) {
     return ui::Layout()
-        .pin(view, other, ui::LayoutEdgesAll,
-             {.top = top, .leading = leading, .bottom = bottom, .trailing = trailing})
+        .pin(view, other, ui::LayoutEdgesAll, {.top = top, .leading = leading, .bottom = bottom, .trailing = trailing})
         .activate();
 }
 
@@ -104,9 +102,7 @@ std::vector<ui::LayoutConstraintPtr> pinEdgesToSafeArea(ui::View& view) {
     if (!view.superview()) {
         return {};
     }
-    return ui::Layout()
-        .pinToSafeArea(view, ui::LayoutEdgesAll)
-        .activate();
+    return ui::Layout().pinToSafeArea(view, ui::LayoutEdgesAll).activate();
 }
 
 std::vector<ui::LayoutConstraintPtr> centerInSuperview(ui::View& view) {

@@ -1,9 +1,9 @@
 #include "VLUtilities/UI/VLViewController.h"
 
+#include "Foundation/Core/Assert.h"
 #include "VLUtilities/Core/VLString.h"
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
-#include "Foundation/Core/Assert.h"
 #include "VLUtilities/UI/VLView.h"
 
 #include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"

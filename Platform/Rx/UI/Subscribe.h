@@ -19,13 +19,14 @@ namespace rx {
 template <class Stream, class Target, class F>
 void subscribe(const Stream& stream, Target* target, F fn, DisposeBag& bag) {
     using T = detail::ObservableElement<Stream>;
-    bag.insert(detail::toObservable(stream).bind(Binder<T>(ui::self(target), [fn = std::move(fn)](Target& strong, const T& value) {
-        if constexpr (std::is_invocable_v<const F&, Target&, const T&>) {
-            fn(strong, value);
-        } else {
-            fn(strong);
-        }
-    })));
+    bag.insert(detail::toObservable(stream).bind(
+        Binder<T>(ui::self(target), [fn = std::move(fn)](Target& strong, const T& value) {
+            if constexpr (std::is_invocable_v<const F&, Target&, const T&>) {
+                fn(strong, value);
+            } else {
+                fn(strong);
+            }
+        })));
 }
 
 } // namespace rx

@@ -4,9 +4,9 @@
 // remote-notification registration. The process entry drives the life cycle through launch() and the
 // state changes; tests drive the same calls.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/ApplicationDelegate.h"
 #include "UIKit/Controllers/Device.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <map>

@@ -17,9 +17,12 @@ struct Hardware {
     UserInterfaceSizeClass landscapeWidth;
 };
 
+bool isLandscape(DeviceOrientation orientation) {
+    return orientation == DeviceOrientationLandscapeLeft || orientation == DeviceOrientationLandscapeRight;
+}
+
 DeviceProfile make(const Hardware& h, DeviceOrientation orientation) {
-    const bool landscape =
-        orientation == DeviceOrientationLandscapeLeft || orientation == DeviceOrientationLandscapeRight;
+    const bool landscape = isLandscape(orientation);
     const bool pad = h.idiom == UserInterfaceIdiomPad;
     DeviceProfile p;
     p.name = std::string(h.name) + (landscape ? ".landscape" : ".portrait");
@@ -28,8 +31,8 @@ DeviceProfile make(const Hardware& h, DeviceOrientation orientation) {
     p.safeArea = landscape ? h.landscapeSafeArea : h.portraitSafeArea;
     p.idiom = h.idiom;
     p.orientation = orientation;
-    p.horizontalSizeClass = pad ? UserInterfaceSizeClassRegular
-                                : (landscape ? h.landscapeWidth : UserInterfaceSizeClassCompact);
+    p.horizontalSizeClass =
+        pad ? UserInterfaceSizeClassRegular : (landscape ? h.landscapeWidth : UserInterfaceSizeClassCompact);
     p.verticalSizeClass = pad || !landscape ? UserInterfaceSizeClassRegular : UserInterfaceSizeClassCompact;
     return p;
 }
@@ -41,31 +44,36 @@ DeviceProfile& currentStorage() {
 
 } // namespace
 
+// Name, portrait size, scale, safe area in portrait and in landscape, idiom, width class in landscape.
+// clang-format off
+const Hardware kSmallPhone{"smallPhone", {375, 667},  2, {20, 0, 0, 0}, {},              UserInterfaceIdiomPhone,
+                           UserInterfaceSizeClassCompact};
+const Hardware kPhone{     "phone",      {390, 844},  3, {47, 0, 34, 0}, {0, 47, 21, 47}, UserInterfaceIdiomPhone,
+                           UserInterfaceSizeClassCompact};
+const Hardware kLargePhone{"largePhone", {430, 932},  3, {59, 0, 34, 0}, {0, 59, 21, 59}, UserInterfaceIdiomPhone,
+                           UserInterfaceSizeClassRegular};
+const Hardware kTablet{    "tablet",     {820, 1180}, 2, {24, 0, 20, 0}, {24, 0, 20, 0}, UserInterfaceIdiomPad,
+                           UserInterfaceSizeClassRegular};
+// clang-format on
+
 DeviceProfile DeviceProfile::smallPhone(DeviceOrientation orientation) {
-    return make({"smallPhone", {375, 667}, 2, {20, 0, 0, 0}, {}, UserInterfaceIdiomPhone, UserInterfaceSizeClassCompact},
-                orientation);
+    return make(kSmallPhone, orientation);
 }
 
 DeviceProfile DeviceProfile::phone(DeviceOrientation orientation) {
-    return make({"phone", {390, 844}, 3, {47, 0, 34, 0}, {0, 47, 21, 47}, UserInterfaceIdiomPhone,
-                 UserInterfaceSizeClassCompact},
-                orientation);
+    return make(kPhone, orientation);
 }
 
 DeviceProfile DeviceProfile::largePhone(DeviceOrientation orientation) {
-    return make({"largePhone", {430, 932}, 3, {59, 0, 34, 0}, {0, 59, 21, 59}, UserInterfaceIdiomPhone,
-                 UserInterfaceSizeClassRegular},
-                orientation);
+    return make(kLargePhone, orientation);
 }
 
 DeviceProfile DeviceProfile::tablet(DeviceOrientation orientation) {
-    return make({"tablet", {820, 1180}, 2, {24, 0, 20, 0}, {24, 0, 20, 0}, UserInterfaceIdiomPad,
-                 UserInterfaceSizeClassRegular},
-                orientation);
+    return make(kTablet, orientation);
 }
 
 bool DeviceProfile::isLandscape() const {
-    return orientation == DeviceOrientationLandscapeLeft || orientation == DeviceOrientationLandscapeRight;
+    return ui::isLandscape(orientation);
 }
 
 TraitCollectionPtr DeviceProfile::traitCollection() const {

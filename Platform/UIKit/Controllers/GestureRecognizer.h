@@ -4,9 +4,9 @@
 // the base enforces the delegate, failure requirements, exclusion between recognisers and touch
 // cancellation in the view, and calls the targets.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/GestureRecognizerDelegate.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Responder.h"
 
 #include "Foundation/Dispatch/RunLoop.h"

@@ -2,8 +2,8 @@
 // What a screen shows in the navigation bar while it is on top: title or title view, the back button
 // used by the screen pushed over it, and the left and right bar button items.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/View.h"
 
 #include <functional>

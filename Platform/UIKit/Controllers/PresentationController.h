@@ -3,9 +3,9 @@
 // behind sheets and custom presentations, and the adaptive delegate. Subclass it for custom presentations
 // (bottom sheets) and return it from the transitioning delegate.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 

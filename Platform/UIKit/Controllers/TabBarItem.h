@@ -2,9 +2,9 @@
 // A screen's entry in the tab bar: title, unselected and selected images, badge, tag and the
 // accessibility identifier the tab's button carries.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Color.h"
 #include "UIKit/Core/Image.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // One finger on the screen: where it is in its window, its phase, tap count and the view it began in.
 // The window creates and updates touches; recognisers and views read them.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Responder.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // What an animator gets for one transition: the container view, the two controllers and their views and
 // frames, and completeTransition() to call when its animation is over.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>

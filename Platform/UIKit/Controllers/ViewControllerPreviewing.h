@@ -3,8 +3,8 @@
 // here: a firm press is played by peek(), the deeper press by pop(), a release without it by endPeek().
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 

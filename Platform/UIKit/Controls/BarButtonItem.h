@@ -3,8 +3,8 @@
 // target-action that the bar (or a test) fires through sendAction().
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Color.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>

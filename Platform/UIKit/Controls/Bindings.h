@@ -81,33 +81,29 @@ template <class T, class F>
     return item;
 }
 
+namespace detail {
+// A view with a data source and a delegate role: sets each that T implements.
+template <class DataSource, class Delegate, class V, class T> void setDataSourceAndDelegate(V& view, T* owner) {
+    static_assert(std::is_base_of_v<DataSource, T> || std::is_base_of_v<Delegate, T>,
+                  "the owner implements neither role of the view");
+    if constexpr (std::is_base_of_v<DataSource, T>) {
+        view.setDataSource(std::weak_ptr<DataSource>(self(owner)));
+    }
+    if constexpr (std::is_base_of_v<Delegate, T>) {
+        view.setDelegate(std::weak_ptr<Delegate>(self(owner)));
+    }
+}
+} // namespace detail
+
 // Hands `owner` to the view in every role its class implements (held weakly, as the view's roles are).
 template <class T> void setRoles(TableView& view, T* owner) {
-    static_assert(std::is_base_of_v<TableViewDataSource, T> || std::is_base_of_v<TableViewDelegate, T>);
-    if constexpr (std::is_base_of_v<TableViewDataSource, T>) {
-        view.setDataSource(self(owner));
-    }
-    if constexpr (std::is_base_of_v<TableViewDelegate, T>) {
-        view.setDelegate(std::weak_ptr<TableViewDelegate>(self(owner)));
-    }
+    detail::setDataSourceAndDelegate<TableViewDataSource, TableViewDelegate>(view, owner);
 }
 template <class T> void setRoles(CollectionView& view, T* owner) {
-    static_assert(std::is_base_of_v<CollectionViewDataSource, T> || std::is_base_of_v<CollectionViewDelegate, T>);
-    if constexpr (std::is_base_of_v<CollectionViewDataSource, T>) {
-        view.setDataSource(self(owner));
-    }
-    if constexpr (std::is_base_of_v<CollectionViewDelegate, T>) {
-        view.setDelegate(std::weak_ptr<CollectionViewDelegate>(self(owner)));
-    }
+    detail::setDataSourceAndDelegate<CollectionViewDataSource, CollectionViewDelegate>(view, owner);
 }
 template <class T> void setRoles(PickerView& view, T* owner) {
-    static_assert(std::is_base_of_v<PickerViewDataSource, T> || std::is_base_of_v<PickerViewDelegate, T>);
-    if constexpr (std::is_base_of_v<PickerViewDataSource, T>) {
-        view.setDataSource(self(owner));
-    }
-    if constexpr (std::is_base_of_v<PickerViewDelegate, T>) {
-        view.setDelegate(self(owner));
-    }
+    detail::setDataSourceAndDelegate<PickerViewDataSource, PickerViewDelegate>(view, owner);
 }
 template <class T> void setRoles(ScrollView& view, T* owner) {
     view.setDelegate(std::weak_ptr<ScrollViewDelegate>(self(owner)));

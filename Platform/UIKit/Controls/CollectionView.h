@@ -10,8 +10,8 @@
 #include "UIKit/Controls/CollectionViewLayout.h"
 #include "UIKit/Controls/ItemTouchTracker.h"
 #include "UIKit/Controls/ReusePool.h"
-#include "UIKit/Controls/SectionCounts.h"
 #include "UIKit/Controls/ScrollView.h"
+#include "UIKit/Controls/SectionCounts.h"
 
 #include <functional>
 #include <map>

@@ -4,8 +4,8 @@
 // invalidateLayout or when a bounds change asks for it.
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/CollectionViewLayoutAttributes.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // completion whether the action was performed.
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Color.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // The actions a swipe across a row reveals, first action nearest the edge.
 
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Controls/ContextualAction.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <vector>

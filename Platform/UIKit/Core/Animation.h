@@ -6,9 +6,9 @@
 // when animations are off); removing or replacing it first reports finished = false.
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/MediaTimingFunction.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,11 +5,11 @@
 // code adds. Property animations apply their end values at once (see Animation).
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Color.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Transform3D.h"
 
 #include <cstdint>

@@ -42,8 +42,7 @@ class LayoutSubject {
 public:
     LayoutSubject(View& view) : view_(&view) {}
     template <class T>
-        requires std::is_base_of_v<View, T>
-    LayoutSubject(const std::shared_ptr<T>& view) : view_(view.get()) {}
+    requires std::is_base_of_v<View, T> LayoutSubject(const std::shared_ptr<T>& view) : view_(view.get()) {}
     [[nodiscard]] View& view() const;
 
 private:
@@ -55,8 +54,7 @@ class LayoutTarget {
 public:
     LayoutTarget(const LayoutItem& item) : item_(&item) {}
     template <class T>
-        requires std::is_base_of_v<LayoutItem, T>
-    LayoutTarget(const std::shared_ptr<T>& item) : item_(item.get()) {}
+    requires std::is_base_of_v<LayoutItem, T> LayoutTarget(const std::shared_ptr<T>& item) : item_(item.get()) {}
     [[nodiscard]] const LayoutItem& item() const;
 
 private:

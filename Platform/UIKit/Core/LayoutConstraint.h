@@ -4,8 +4,8 @@
 // constraint re-solves incrementally and relayouts the views it touches.
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/LayoutTypes.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <map>
 #include <memory>

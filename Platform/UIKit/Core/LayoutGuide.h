@@ -3,8 +3,8 @@
 // and safe-area guides of every view, and guides that code adds for spacing.
 
 #include "Foundation/Core/Object.h"
-#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/LayoutItem.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <string>

@@ -116,8 +116,8 @@ void Nib::checkBuilders() {
 
 void Nib::assertHasBuilder(const std::string& name) {
     VL_ASSERT(hasBuilder(name),
-              "Could not load NIB in bundle with name '%s': no interface file builder is registered for class %s",
-              name, name);
+              "Could not load NIB in bundle with name '%s': no interface file builder is registered for class %s", name,
+              name);
 }
 
 } // namespace ui

@@ -105,7 +105,8 @@ TEST_F(BindingTests, screenSubscriptionsHoldTheScreenWeaklyAndEndWithItsBag) {
     rx::subscribe(
         rx::text(field), screen.get(), [](Screen& self, const std::string& text) { self.texts.push_back(text); },
         screen->bag);
-    rx::subscribe(rx::tap(button), screen.get(), [](Screen& self) { ++self.taps; }, screen->bag);
+    rx::subscribe(
+        rx::tap(button), screen.get(), [](Screen& self) { ++self.taps; }, screen->bag);
     field->setText("Ada");
     field->sendActionsForControlEvents(ui::ControlEventEditingChanged);
     button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);

@@ -70,14 +70,14 @@ TEST_F(DeviceProfileTests, RunScreenRestoresTheProfileAndKeyWindowAfterEvenWhenT
     auto screen = std::make_shared<ViewController>();
     std::shared_ptr<Window> seen;
     EXPECT_THROW(ui::testing::runScreen(DeviceProfile::tablet(DeviceOrientationLandscapeRight), screen,
-                                    [&](const std::shared_ptr<Window>& window) {
-                                        seen = window;
-                                        EXPECT_TRUE(window->isKeyWindow());
-                                        EXPECT_EQ(screen->view()->frame(), Rect(0, 0, 1180, 820));
-                                        EXPECT_EQ(screen->traitCollection()->userInterfaceIdiom,
-                                                  UserInterfaceIdiomPad);
-                                        throw std::runtime_error("a failing check");
-                                    }),
+                                        [&](const std::shared_ptr<Window>& window) {
+                                            seen = window;
+                                            EXPECT_TRUE(window->isKeyWindow());
+                                            EXPECT_EQ(screen->view()->frame(), Rect(0, 0, 1180, 820));
+                                            EXPECT_EQ(screen->traitCollection()->userInterfaceIdiom,
+                                                      UserInterfaceIdiomPad);
+                                            throw std::runtime_error("a failing check");
+                                        }),
                  std::runtime_error);
     EXPECT_EQ(DeviceProfile::current().name, "phone.portrait");
     EXPECT_EQ(Screen::mainScreen()->bounds(), Rect(0, 0, 390, 844));

@@ -74,7 +74,8 @@ TEST(ScreenBindings, RolesAreSetForWhatTheScreenImplements) {
     EXPECT_EQ(field->delegate().get(), static_cast<TextFieldDelegate*>(screen.get()));
 
     auto grid = std::make_shared<Grid>();
-    auto collection = std::make_shared<CollectionView>(Rect(0, 0, 100, 100), std::make_shared<CollectionViewFlowLayout>());
+    auto collection =
+        std::make_shared<CollectionView>(Rect(0, 0, 100, 100), std::make_shared<CollectionViewFlowLayout>());
     setRoles(*collection, grid.get());
     EXPECT_EQ(collection->dataSource().get(), static_cast<CollectionViewDataSource*>(grid.get()));
     EXPECT_EQ(collection->delegate(), nullptr) << "a data source only is not made the delegate";

@@ -18,9 +18,9 @@ using namespace ui;
 namespace {
 
 // Views and the other toolkit objects with identity are shared by pointer only.
-template <class T> constexpr bool isReferenceOnly =
-    !std::is_copy_constructible_v<T> && !std::is_copy_assignable_v<T> && !std::is_move_constructible_v<T> &&
-    !std::is_move_assignable_v<T>;
+template <class T>
+constexpr bool isReferenceOnly = !std::is_copy_constructible_v<T> && !std::is_copy_assignable_v<T> &&
+                                 !std::is_move_constructible_v<T> && !std::is_move_assignable_v<T>;
 static_assert(isReferenceOnly<View>);
 static_assert(isReferenceOnly<ViewController>);
 static_assert(isReferenceOnly<Layer>);
