@@ -153,14 +153,15 @@ TEST(NibByClass, BuildsTheClassWithItsOutletsAndNamesAMissingOne) {
     EXPECT_EQ(tag->badge->superview(), tag);
     EXPECT_EQ(Nib::forClass<PriceTag>()->name(), "PriceTag");
 
-    // Both classes declared themselves at start-up; the start-up check names the one without a builder.
-    auto unbuilt = std::make_shared<Unbuilt>();
+    // Both classes declared themselves at start-up (no Unbuilt was made yet); the start-up check names the
+    // one without a builder.
     EXPECT_EQ(Nib::classesWithoutBuilder(), std::vector<std::string>{"Unbuilt"});
     EXPECT_NE(message([] { Nib::checkBuilders(); }).find("Unbuilt"), std::string::npos);
     EXPECT_NE(message([] { (void)Nib::load<Unbuilt>(); }).find("class Unbuilt"), std::string::npos);
     EXPECT_NE(message([] { (void)Nib::forClass<Unbuilt>(); }).find("class Unbuilt"), std::string::npos);
 
     Nib::registerClass<Unbuilt>([](Unbuilt&) {});
+    EXPECT_NE(Nib::load<Unbuilt>(), nullptr);
     EXPECT_TRUE(Nib::classesWithoutBuilder().empty());
     EXPECT_NO_THROW(Nib::checkBuilders());
     Nib::unregisterBuilder("Unbuilt");
