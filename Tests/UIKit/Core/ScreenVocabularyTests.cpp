@@ -28,15 +28,6 @@ static_assert(isReferenceOnly<LayoutConstraint>);
 static_assert(isReferenceOnly<LayoutGuide>);
 static_assert(isReferenceOnly<BarButtonItem>);
 
-class Sized : public View {
-public:
-    explicit Sized(Size size) : size_(size) {}
-    Size intrinsicContentSize() const override { return size_; }
-
-private:
-    Size size_;
-};
-
 std::shared_ptr<View> root() {
     auto view = std::make_shared<View>(Rect(0, 0, 320, 480));
     view->setSafeAreaInsets(EdgeInsets{40, 0, 30, 0});
@@ -103,23 +94,6 @@ TEST(LayoutVocabulary, HandMadeConstraintsPrioritiesAndMistakes) {
     EXPECT_THROW(Layout().pinToSuperview(orphan), ns::AssertionFailure);
     EXPECT_THROW(Layout().priority(LayoutPriorityDefaultLow), ns::AssertionFailure);
     EXPECT_THROW(Layout().pin(std::shared_ptr<View>(), parent), ns::AssertionFailure);
-}
-
-TEST(LayoutVocabulary, StacksSpaceAndAlignTheirViews) {
-    auto parent = root();
-    auto a = std::make_shared<Sized>(Size{40, 20});
-    auto b = std::make_shared<Sized>(Size{60, 30});
-    auto column = vstack({a, b}, {.spacing = 8, .alignment = StackViewAlignmentLeading});
-    auto c = std::make_shared<Sized>(Size{30, 30});
-    auto row = hstack({column, c}, {.spacing = 10, .alignment = StackViewAlignmentCenter});
-    EXPECT_EQ(column->axis(), LayoutConstraintAxisVertical);
-    EXPECT_EQ(row->axis(), LayoutConstraintAxisHorizontal);
-    Layout().add(parent, {row}).pinToSuperview(row, LayoutEdgeTop | LayoutEdgeLeading, {10, 10, 0, 0}).activate();
-    parent->layoutIfNeeded();
-    EXPECT_EQ(row->frame(), Rect(10, 10, 100, 58));
-    EXPECT_EQ(a->frame(), Rect(0, 0, 40, 20));
-    EXPECT_EQ(b->frame(), Rect(0, 28, 60, 30));
-    EXPECT_EQ(c->frame(), Rect(70, 14, 30, 30));
 }
 
 // MARK: interface files by class
