@@ -125,8 +125,7 @@ TEST_F(VLUITest, CellIdentifiersAndInterfaceFiles) {
     EXPECT_EQ(VLView::cellIdentifier<VLEventCell>(), "VLEventCell");
     EXPECT_FALSE(VLView::nibInstance<VLEventCell>());
     EXPECT_FALSE(VLView::defaultNib<VLEventCell>());
-    ui::Nib::registerViewBuilder("VLEventCell",
-                                 [](const std::shared_ptr<ns::Object>&) { return std::make_shared<VLEventCell>(); });
+    ui::Nib::registerClass<VLEventCell>([](VLEventCell&) {});
     EXPECT_TRUE(VLView::nibInstance<VLEventCell>());
     EXPECT_TRUE(VLView::defaultNib<VLEventCell>());
     ui::Nib::unregisterBuilder("VLEventCell");
@@ -261,11 +260,7 @@ TEST_F(VLUITest, HTMLAndBulletedTextAndResizedImages) {
     EXPECT_FALSE(VLImage::resizeImageToPixelWidthAndHeight(*photo, 0, 10));
 
     EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 0);
-    ui::Nib::registerViewBuilder("VLEventCell", [](const std::shared_ptr<ns::Object>&) {
-        auto cell = std::make_shared<VLEventCell>();
-        cell->setFrame({0, 0, 320, 88});
-        return cell;
-    });
+    ui::Nib::registerClass<VLEventCell>([](VLEventCell& cell) { cell.setFrame({0, 0, 320, 88}); });
     EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 88);
     ui::Nib::unregisterBuilder("VLEventCell");
 }

@@ -195,8 +195,4 @@ void addSeparatorLineWithColor(ui::View& view, const ui::Color& color, double ma
         .activate();
 }
 
-std::string classNameOf(const std::type_info& type) {
-    return ui::Nib::nameOfClass(type);
-}
-
 } // namespace VLView
