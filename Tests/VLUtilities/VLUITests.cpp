@@ -125,8 +125,7 @@ TEST_F(VLUITest, CellIdentifiersAndInterfaceFiles) {
     EXPECT_EQ(VLView::cellIdentifier<VLEventCell>(), "VLEventCell");
     EXPECT_FALSE(VLView::nibInstance<VLEventCell>());
     EXPECT_FALSE(VLView::defaultNib<VLEventCell>());
-    ui::Nib::registerViewBuilder("VLEventCell",
-                                 [](const std::shared_ptr<ns::Object>&) { return std::make_shared<VLEventCell>(); });
+    ui::Nib::registerClass<VLEventCell>([](VLEventCell&) {});
     EXPECT_TRUE(VLView::nibInstance<VLEventCell>());
     EXPECT_TRUE(VLView::defaultNib<VLEventCell>());
     ui::Nib::unregisterBuilder("VLEventCell");
@@ -199,14 +198,24 @@ TEST_F(VLUITest, PresentingAndContainingScreens) {
 
     auto container = std::make_shared<ui::View>(ui::Rect(0, 0, 200, 100));
     root->view()->addSubview(container);
-    auto child = std::make_shared<ui::ViewController>();
-    VLViewController::addViewToContainer(*root, *container, child);
-    container->layoutIfNeeded();
-    EXPECT_EQ(child->parentViewController(), root);
-    EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 200, 100));
-    VLViewController::removeViewFromParentViewController(*child);
-    EXPECT_FALSE(child->parentViewController());
-    EXPECT_TRUE(container->subviews().empty());
+    // Sent to the child; the form without the flag does not pin.
+    for (const bool pin : {true, false}) {
+        auto child = std::make_shared<ui::ViewController>();
+        VLViewController::addViewToContainer(*child, *container, *root, pin);
+        container->layoutIfNeeded();
+        EXPECT_EQ(child->parentViewController(), root);
+        EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 200, 100));
+        EXPECT_EQ(child->view()->translatesAutoresizingMaskIntoConstraints(), !pin);
+        if (pin) {
+            container->setFrame({0, 0, 300, 80});
+            container->layoutIfNeeded();
+            EXPECT_EQ(child->view()->frame(), ui::Rect(0, 0, 300, 80));
+        }
+        VLViewController::removeViewFromParentViewController(*child);
+        EXPECT_FALSE(child->parentViewController());
+        EXPECT_TRUE(container->subviews().empty());
+        container->setFrame({0, 0, 200, 100});
+    }
     window->setRootViewController(nullptr);
 }
 
@@ -251,11 +260,7 @@ TEST_F(VLUITest, HTMLAndBulletedTextAndResizedImages) {
     EXPECT_FALSE(VLImage::resizeImageToPixelWidthAndHeight(*photo, 0, 10));
 
     EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 0);
-    ui::Nib::registerViewBuilder("VLEventCell", [](const std::shared_ptr<ns::Object>&) {
-        auto cell = std::make_shared<VLEventCell>();
-        cell->setFrame({0, 0, 320, 88});
-        return cell;
-    });
+    ui::Nib::registerClass<VLEventCell>([](VLEventCell& cell) { cell.setFrame({0, 0, 320, 88}); });
     EXPECT_EQ(VLView::nibHeight<VLEventCell>(), 88);
     ui::Nib::unregisterBuilder("VLEventCell");
 }

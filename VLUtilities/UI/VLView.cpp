@@ -1,20 +1,13 @@
 #include "VLUtilities/UI/VLView.h"
 
 #include "UIKit/Core/Layer.h"
+#include "UIKit/Core/Layout.h"
 #include "UIKit/Core/LayoutGuide.h"
-
-#include <cstdlib>
-#include <cxxabi.h>
 
 namespace VLView {
 
 namespace {
 const char* const kSeparatorIdentifier = "VLSeparatorLine";
-
-std::vector<ui::LayoutConstraintPtr> activate(std::vector<ui::LayoutConstraintPtr> constraints) {
-    ui::LayoutConstraint::activateConstraints(constraints);
-    return constraints;
-}
 
 void setFrame(ui::View& view, const std::function<void(ui::Rect&)>& edit) {
     auto frame = view.frame();
@@ -83,11 +76,9 @@ void setOrigin(ui::View& view, ui::Point value) {
 
 std::vector<ui::LayoutConstraintPtr> pinEdgesToView(ui::View& view, ui::View& other, double leading, double trailing,
                                                     double top, double bottom) {
-    view.setTranslatesAutoresizingMaskIntoConstraints(false);
-    return activate({view.leadingAnchor().constraintEqualToAnchor(other.leadingAnchor(), leading),
-                     view.trailingAnchor().constraintEqualToAnchor(other.trailingAnchor(), -trailing),
-                     view.topAnchor().constraintEqualToAnchor(other.topAnchor(), top),
-                     view.bottomAnchor().constraintEqualToAnchor(other.bottomAnchor(), -bottom)});
+    return ui::Layout()
+        .pin(view, other, ui::LayoutEdgesAll, {.top = top, .leading = leading, .bottom = bottom, .trailing = trailing})
+        .activate();
 }
 
 std::vector<ui::LayoutConstraintPtr> pinEdgesToView(ui::View& view, ui::View& other) {
@@ -108,16 +99,10 @@ std::vector<ui::LayoutConstraintPtr> pinEdgesToSuperView(ui::View& view) {
 }
 
 std::vector<ui::LayoutConstraintPtr> pinEdgesToSafeArea(ui::View& view) {
-    auto superview = view.superview();
-    if (!superview) {
+    if (!view.superview()) {
         return {};
     }
-    auto guide = superview->safeAreaLayoutGuide();
-    view.setTranslatesAutoresizingMaskIntoConstraints(false);
-    return activate({view.leadingAnchor().constraintEqualToAnchor(guide->leadingAnchor()),
-                     view.trailingAnchor().constraintEqualToAnchor(guide->trailingAnchor()),
-                     view.topAnchor().constraintEqualToAnchor(guide->topAnchor()),
-                     view.bottomAnchor().constraintEqualToAnchor(guide->bottomAnchor())});
+    return ui::Layout().pinToSafeArea(view, ui::LayoutEdgesAll).activate();
 }
 
 std::vector<ui::LayoutConstraintPtr> centerInSuperview(ui::View& view) {
@@ -125,9 +110,7 @@ std::vector<ui::LayoutConstraintPtr> centerInSuperview(ui::View& view) {
     if (!superview) {
         return {};
     }
-    view.setTranslatesAutoresizingMaskIntoConstraints(false);
-    return activate({view.centerXAnchor().constraintEqualToAnchor(superview->centerXAnchor()),
-                     view.centerYAnchor().constraintEqualToAnchor(superview->centerYAnchor())});
+    return ui::Layout().center(view, *superview).activate();
 }
 
 ui::LayoutYAxisAnchor safeTopAnchor(ui::View& view) {
@@ -206,21 +189,10 @@ void addSeparatorLineWithColor(ui::View& view, const ui::Color& color, double ma
     line->setAccessibilityIdentifier(kSeparatorIdentifier);
     line->setBackgroundColor(color);
     view.addSubview(line);
-    line->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activateConstraints(
-        {line->leadingAnchor().constraintEqualToAnchor(view.leadingAnchor(), margin),
-         line->trailingAnchor().constraintEqualToAnchor(view.trailingAnchor(), -margin),
-         line->bottomAnchor().constraintEqualToAnchor(view.bottomAnchor()),
-         line->heightAnchor().constraintEqualToConstant(1)});
-}
-
-std::string classNameOf(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    ui::Layout()
+        .pin(line, view, ui::LayoutEdgesHorizontal | ui::LayoutEdgeBottom, {.leading = margin, .trailing = margin})
+        .height(line, 1)
+        .activate();
 }
 
 } // namespace VLView

@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace VLView {
@@ -66,10 +65,9 @@ void addSeparatorLineWithColor(ui::View& view, const ui::Color& color, double ma
 void removeSeparatorLine(ui::View& view);
 
 // --- Classes, interface files and reuse identifiers ----------------------------------------------------------
-// The class's name without namespaces ("VLEventCell").
-[[nodiscard]] std::string classNameOf(const std::type_info& type);
+// The class's name without namespaces ("VLEventCell"), the name its interface file is registered under.
 template <class T> [[nodiscard]] std::string cellIdentifier() {
-    return classNameOf(typeid(T));
+    return ui::Nib::nameOf<T>();
 }
 // The interface file named after the class; nullptr when none is registered.
 template <class T> [[nodiscard]] std::shared_ptr<ui::Nib> defaultNib() {

@@ -1,5 +1,6 @@
 #include "VLUtilities/UI/VLViewController.h"
 
+#include "Foundation/Core/Assert.h"
 #include "VLUtilities/Core/VLString.h"
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
@@ -99,21 +100,19 @@ void presentFormSheetWithViewController(ui::ViewController& controller,
     }
 }
 
-void addViewToContainer(ui::ViewController& parent, ui::View& container,
-                        const std::shared_ptr<ui::ViewController>& child, bool pinEdges) {
-    if (!child) {
-        return;
-    }
-    auto self = std::dynamic_pointer_cast<ui::ViewController>(parent.weakSelf().lock());
-    parent.addChildViewController(child);
-    auto childView = child->view();
+void addViewToContainer(ui::ViewController& child, ui::View& container, ui::ViewController& viewController,
+                        bool pinEdges) {
+    auto self = child.selfAs<ui::ViewController>();
+    VL_ASSERT(self != nullptr, "a child screen must be held by a shared pointer");
+    viewController.addChildViewController(self);
+    auto childView = child.view();
     container.addSubview(childView);
     if (pinEdges) {
         VLView::pinEdgesToSuperView(*childView);
     } else {
         childView->setFrame(container.bounds());
     }
-    child->didMoveToParentViewController(self);
+    child.didMoveToParentViewController(viewController.selfAs<ui::ViewController>());
 }
 
 void removeViewFromParentViewController(ui::ViewController& child) {

@@ -24,10 +24,10 @@ void setAdaptivePresentationControllerDelegate(ui::ViewController& controller);
 [[nodiscard]] std::shared_ptr<ui::ViewController> viewControllerForPresenting(ui::ViewController& controller);
 void presentFormSheetWithViewController(ui::ViewController& controller,
                                         const std::shared_ptr<ui::ViewController>& sheet);
-// Adds the child's view to the container (pinned to its edges unless told otherwise) and the child to
-// the controller.
-void addViewToContainer(ui::ViewController& parent, ui::View& container,
-                        const std::shared_ptr<ui::ViewController>& child, bool pinEdges = true);
+// Sent to the child: adds it as a child of `viewController` and its view to `container`, pinned to the
+// container's edges when asked (the form without pinEdges does not pin; the view takes the container's bounds).
+void addViewToContainer(ui::ViewController& child, ui::View& container, ui::ViewController& viewController,
+                        bool pinEdges = false);
 void removeViewFromParentViewController(ui::ViewController& child);
 // A Done button on the right of the navigation item that dismisses the screen.
 void addDoneButtonInNavigationBar(ui::ViewController& controller);

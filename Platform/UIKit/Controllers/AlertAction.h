@@ -2,6 +2,7 @@
 // A button of an alert or action sheet: title, style and the handler run once the alert has gone.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ enum AlertActionStyle : long {
     AlertActionStyleDestructive = 2,
 };
 
-class AlertAction : public ns::Object {
+class AlertAction : public ns::Object, private ReferenceType {
 public:
     using Handler = std::function<void(AlertAction& action)>;
 

@@ -6,6 +6,7 @@
 
 #include "UIKit/Controllers/ApplicationDelegate.h"
 #include "UIKit/Controllers/Device.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <map>
@@ -34,7 +35,7 @@ inline const std::string UIApplicationWillEnterForegroundNotification = "UIAppli
 inline const std::string UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
 inline const std::string UIApplicationDidFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
 
-class Application : public ns::Object {
+class Application : public ns::Object, private ReferenceType {
 public:
     // Decides whether a URL opens and reports it (the system would hand it to another app).
     using OpenURLHandler = std::function<bool(const ns::URL& url)>;

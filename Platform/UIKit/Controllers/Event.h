@@ -1,6 +1,7 @@
 #pragma once
 // A touch event as the window delivers it: the touches of the event and when it happened.
 
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Responder.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace ui {
 
 enum EventType : long { EventTypeTouches = 0, EventTypeMotion = 1, EventTypePresses = 3 };
 
-class Event : public ns::Object {
+class Event : public ns::Object, private ReferenceType {
 public:
     Event(TouchSet touches, double timestamp) : touches_(std::move(touches)), timestamp_(timestamp) {}
     [[nodiscard]] std::string className() const override { return "UIEvent"; }

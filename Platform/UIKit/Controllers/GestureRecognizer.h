@@ -6,6 +6,7 @@
 
 #include "UIKit/Controllers/GestureRecognizerDelegate.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Responder.h"
 
 #include "Foundation/Dispatch/RunLoop.h"
@@ -28,7 +29,7 @@ enum GestureRecognizerState : long {
     GestureRecognizerStateRecognized = GestureRecognizerStateEnded,
 };
 
-class GestureRecognizer : public ns::Object {
+class GestureRecognizer : public ns::Object, private ReferenceType {
 public:
     using Action = std::function<void(GestureRecognizer&)>;
 

@@ -3,6 +3,7 @@
 // used by the screen pushed over it, and the left and right bar button items.
 
 #include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/View.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ enum NavigationItemLargeTitleDisplayMode : long {
     NavigationItemLargeTitleDisplayModeNever = 2,
 };
 
-class NavigationItem : public ns::Object {
+class NavigationItem : public ns::Object, private ReferenceType {
 public:
     NavigationItem() = default;
     explicit NavigationItem(std::string_view title) : title_(title) {}

@@ -5,12 +5,13 @@
 
 #include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 
 namespace ui {
 
-class PresentationController : public ns::Object {
+class PresentationController : public ns::Object, private ReferenceType {
 public:
     PresentationController(const std::shared_ptr<ViewController>& presented,
                            const std::shared_ptr<ViewController>& presenting);

@@ -16,6 +16,7 @@ std::shared_ptr<Screen> Screen::mainScreen() {
     auto& screen = mainStorage();
     if (!screen) {
         screen = std::make_shared<Screen>(Rect{0, 0, 390, 844}, 3.0);
+        screen->setSafeAreaInsets({47, 0, 34, 0});
     }
     return screen;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The display the app draws on: bounds in points, scale (pixels per point) and brightness. The main screen
-// is a 390×844 point phone screen at scale 3 unless a test or the window host sets another size.
+// The display the app draws on: bounds in points, scale (pixels per point), the safe area a full-screen
+// window gets, and brightness. The main screen is the built-in phone profile (390×844 points at scale 3)
+// unless a DeviceProfile, a test or the window host sets another.
 
 #include "UIKit/Core/Geometry.h"
 
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] double nativeScale() const { return scale_; }
     void setBounds(Rect bounds) { bounds_ = bounds; }
     void setScale(double scale) { scale_ = scale; }
+    // Insets of a window that fills the screen (status bar, home indicator, rounded corners).
+    [[nodiscard]] EdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
+    void setSafeAreaInsets(EdgeInsets insets) { safeAreaInsets_ = insets; }
 
     // 0…1; setting posts UIScreenBrightnessDidChangeNotification when the value changes.
     [[nodiscard]] double brightness() const { return brightness_; }
@@ -34,6 +38,7 @@ public:
 private:
     Rect bounds_;
     double scale_;
+    EdgeInsets safeAreaInsets_;
     double brightness_ = 0.5;
 };
 

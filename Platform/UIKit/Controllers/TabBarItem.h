@@ -4,6 +4,7 @@
 
 #include "UIKit/Core/Color.h"
 #include "UIKit/Core/Image.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,7 @@
 
 namespace ui {
 
-class TabBarItem : public ns::Object {
+class TabBarItem : public ns::Object, private ReferenceType {
 public:
     TabBarItem() = default;
     TabBarItem(std::string_view title, std::shared_ptr<Image> image, std::shared_ptr<Image> selectedImage = nullptr)

@@ -3,6 +3,7 @@
 // The window creates and updates touches; recognisers and views read them.
 
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Responder.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ enum TouchPhase : long {
     TouchPhaseCancelled = 4,
 };
 
-class Touch : public ns::Object {
+class Touch : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "UITouch"; }
 

@@ -3,6 +3,7 @@
 // frames, and completeTransition() to call when its animation is over.
 
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@ namespace ui {
 
 class ViewControllerAnimatedTransitioning;
 
-class ViewControllerContextTransitioning : public ns::Object {
+class ViewControllerContextTransitioning : public ns::Object, private ReferenceType {
 public:
     using Finish = std::function<void(bool didComplete)>;
 

@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class View;
 class ViewController;
 class ViewControllerPreviewingDelegate;
 
-class ViewControllerPreviewing : public ns::Object {
+class ViewControllerPreviewing : public ns::Object, private ReferenceType {
 public:
     ViewControllerPreviewing(const std::shared_ptr<ViewControllerPreviewingDelegate>& delegate,
                              const std::shared_ptr<View>& sourceView)

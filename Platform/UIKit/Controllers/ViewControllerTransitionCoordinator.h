@@ -3,13 +3,14 @@
 // it is over. Headless, the alongside block runs at once and the completion on the next run-loop turn.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <vector>
 
 namespace ui {
 
-class ViewControllerTransitionCoordinator : public ns::Object {
+class ViewControllerTransitionCoordinator : public ns::Object, private ReferenceType {
 public:
     using Block = std::function<void(ViewControllerTransitionCoordinator&)>;
 

@@ -51,11 +51,8 @@ Window::Window(const Rect& frame) : View(frame) {
 Window::~Window() = default;
 
 EdgeInsets Window::defaultSafeAreaInsets(const Rect& bounds) {
-    const Rect screen = Screen::mainScreen()->bounds();
-    if (bounds.size == screen.size && screen.size.height > screen.size.width) {
-        return {47, 0, 34, 0};
-    }
-    return {};
+    const auto screen = Screen::mainScreen();
+    return bounds.size == screen->bounds().size ? screen->safeAreaInsets() : EdgeInsets{};
 }
 
 std::shared_ptr<Window> Window::window() const {

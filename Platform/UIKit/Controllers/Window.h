@@ -69,7 +69,7 @@ public:
 
     // The view presented controllers' views are placed in (above the root controller's view).
     [[nodiscard]] std::shared_ptr<View> presentationContainer();
-    // Safe area of a window the size of a phone screen: status bar and home indicator.
+    // Safe area of a window that fills the main screen: the screen's (status bar, home indicator); none otherwise.
     [[nodiscard]] static EdgeInsets defaultSafeAreaInsets(const Rect& bounds);
 
 private:

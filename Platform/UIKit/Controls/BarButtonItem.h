@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/Color.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ enum BarButtonSystemItem : long {
     BarButtonSystemItemClose,
 };
 
-class BarButtonItem : public ns::Object {
+class BarButtonItem : public ns::Object, private ReferenceType {
 public:
     using Action = std::function<void(BarButtonItem& sender)>;
 

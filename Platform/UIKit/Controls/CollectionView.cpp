@@ -36,7 +36,7 @@ void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayou
 
 void CollectionView::setDataSource(std::weak_ptr<CollectionViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
-    needsReload_ = true;
+    counts_.setNeedsReload();
     layout_->invalidateLayout();
 }
 
@@ -104,46 +104,36 @@ std::size_t CollectionView::reusableCellCount(std::string_view identifier) const
 // MARK: data
 
 std::vector<long> CollectionView::queryCounts() {
-    std::vector<long> counts;
     auto ds = dataSource();
     if (!ds) {
-        return counts;
+        return {};
     }
-    const long sections = std::max(0L, ds->numberOfSectionsInCollectionView(*this));
-    for (long s = 0; s < sections; ++s) {
-        counts.push_back(std::max(0L, ds->numberOfItemsInSection(*this, s)));
-    }
-    return counts;
+    return SectionCounts::query(ds->numberOfSectionsInCollectionView(*this),
+                                [&](long s) { return ds->numberOfItemsInSection(*this, s); });
 }
 
 void CollectionView::ensureData() {
-    if (needsReload_ && !loading_) {
-        loadData();
-    }
+    counts_.ensure([this] { loadData(); });
 }
 
 void CollectionView::loadData() {
-    loading_ = true;
-    needsReload_ = false;
     recycleAll();
-    counts_ = queryCounts();
+    counts_.set(queryCounts());
     layout_->invalidateLayout();
-    loading_ = false;
 }
 
 long CollectionView::numberOfSections() {
     ensureData();
-    return static_cast<long>(counts_.size());
+    return counts_.sections();
 }
 
 long CollectionView::numberOfItemsInSection(long section) {
     ensureData();
-    return section >= 0 && section < static_cast<long>(counts_.size()) ? counts_[static_cast<std::size_t>(section)] : 0;
+    return counts_.items(section);
 }
 
 bool CollectionView::containsItem(const IndexPath& p) const {
-    return p.section >= 0 && p.section < static_cast<long>(counts_.size()) && p.row >= 0 &&
-           p.row < counts_[static_cast<std::size_t>(p.section)];
+    return counts_.contains(p);
 }
 
 void CollectionView::prepareLayoutIfNeeded() {
@@ -431,7 +421,7 @@ void CollectionView::tile() {
 // MARK: updates
 
 void CollectionView::reloadData() {
-    needsReload_ = true;
+    counts_.setNeedsReload();
     selected_.clear();
     batches_.discard();
     layout_->invalidateLayout();
@@ -480,13 +470,12 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates, s
 }
 
 void CollectionView::applyUpdate(const BatchUpdate& batch) {
-    if (needsReload_) {
-        ensureData();
+    auto keepAlive = weak_from_this().lock();
+    auto newCounts = counts_.afterBatch(
+        batch, "item", [this] { return queryCounts(); }, [this] { loadData(); });
+    if (!newCounts) {
         return;
     }
-    auto keepAlive = weak_from_this().lock();
-    const std::vector<long> newCounts = queryCounts();
-    batch.validate(counts_, newCounts, "item");
 
     visibleCells_ = batch.mapVisibleCells(visibleCells_,
                                           [this](const IndexPath& p, const auto& cell) { recycleCell(p, cell, true); });
@@ -501,7 +490,7 @@ void CollectionView::applyUpdate(const BatchUpdate& batch) {
     }
     visibleSupplementary_ = std::move(views);
     selected_ = batch.mapRows(selected_);
-    counts_ = newCounts;
+    counts_.set(std::move(*newCounts));
     layout_->invalidateLayout();
     setNeedsLayout();
     if (bounds().size.width > 0 && bounds().size.height > 0) {

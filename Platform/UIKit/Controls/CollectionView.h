@@ -11,6 +11,7 @@
 #include "UIKit/Controls/ItemTouchTracker.h"
 #include "UIKit/Controls/ReusePool.h"
 #include "UIKit/Controls/ScrollView.h"
+#include "UIKit/Controls/SectionCounts.h"
 
 #include <functional>
 #include <map>
@@ -164,9 +165,7 @@ private:
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementary_;
     std::set<IndexPath> selected_;
     ItemTouchTracker touches_;
-    std::vector<long> counts_;
-    bool needsReload_ = true;
-    bool loading_ = false;
+    SectionCounts counts_;
     bool tiling_ = false;
     BatchRecorder batches_;
     Rect lastLayoutBounds_;

@@ -5,6 +5,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Controls/CollectionViewLayoutAttributes.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ namespace ui {
 
 class CollectionView;
 
-class CollectionViewLayout : public ns::Object {
+class CollectionViewLayout : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "UICollectionViewLayout"; }
 

@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/Color.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ class View;
 
 enum ContextualActionStyle : long { ContextualActionStyleNormal = 0, ContextualActionStyleDestructive = 1 };
 
-class ContextualAction : public ns::Object {
+class ContextualAction : public ns::Object, private ReferenceType {
 public:
     using CompletionHandler = std::function<void(bool actionPerformed)>;
     using Handler = std::function<void(ContextualAction& action, View& sourceView, CompletionHandler completion)>;

@@ -2,13 +2,14 @@
 // The actions a swipe across a row reveals, first action nearest the edge.
 
 #include "UIKit/Controls/ContextualAction.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <vector>
 
 namespace ui {
 
-class SwipeActionsConfiguration : public ns::Object {
+class SwipeActionsConfiguration : public ns::Object, private ReferenceType {
 public:
     explicit SwipeActionsConfiguration(std::vector<std::shared_ptr<ContextualAction>> actions)
         : actions_(std::move(actions)) {}

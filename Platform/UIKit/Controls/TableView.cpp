@@ -41,7 +41,7 @@ TableView::~TableView() = default;
 
 void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
-    needsReload_ = true;
+    counts_.setNeedsReload();
     setNeedsLayout();
 }
 
@@ -49,7 +49,7 @@ void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
     delegate_ = std::move(delegate);
     std::shared_ptr<ScrollViewDelegate> scroll = delegate_.lock();
     ScrollView::setDelegate(scroll);
-    if (!needsReload_) {
+    if (!counts_.needsReload()) {
         rebuildGeometry();
     }
     setNeedsLayout();
@@ -79,7 +79,7 @@ void TableView::setSectionFooterHeight(double height) {
 
 void TableView::invalidateRowHeights() {
     measuredHeights_.clear();
-    if (!needsReload_) {
+    if (!counts_.needsReload()) {
         rebuildGeometry();
     }
     setNeedsLayout();
@@ -160,34 +160,24 @@ double TableView::footerHeight(long section) {
 // MARK: data
 
 std::vector<long> TableView::queryCounts() {
-    std::vector<long> counts;
     auto ds = dataSource();
     if (!ds) {
-        return counts;
+        return {};
     }
-    const long sections = std::max(0L, ds->numberOfSectionsInTableView(*this));
-    counts.reserve(static_cast<std::size_t>(sections));
-    for (long s = 0; s < sections; ++s) {
-        counts.push_back(std::max(0L, ds->numberOfRowsInSection(*this, s)));
-    }
-    return counts;
+    return SectionCounts::query(ds->numberOfSectionsInTableView(*this),
+                                [&](long s) { return ds->numberOfRowsInSection(*this, s); });
 }
 
 void TableView::ensureData() {
-    if (needsReload_ && !loading_) {
-        loadData();
-    }
+    counts_.ensure([this] { loadData(); });
 }
 
 void TableView::loadData() {
-    loading_ = true;
-    needsReload_ = false;
     recycleAllCells();
     recycleAllHeadersAndFooters();
-    counts_ = queryCounts();
+    counts_.set(queryCounts());
     measuredHeights_.clear();
     rebuildGeometry();
-    loading_ = false;
 }
 
 void TableView::rebuildGeometry() {
@@ -195,12 +185,12 @@ void TableView::rebuildGeometry() {
     footerViewCache_.clear();
     automaticRows_.clear();
     std::vector<TableViewGeometry::Section> sections;
-    sections.reserve(counts_.size());
-    for (long s = 0; s < static_cast<long>(counts_.size()); ++s) {
+    sections.reserve(counts_.counts().size());
+    for (long s = 0; s < counts_.sections(); ++s) {
         TableViewGeometry::Section section;
         section.headerHeight = headerHeight(s);
         section.footerHeight = footerHeight(s);
-        const long rows = counts_[static_cast<std::size_t>(s)];
+        const long rows = counts_.items(s);
         section.rowHeights.reserve(static_cast<std::size_t>(rows));
         for (long r = 0; r < rows; ++r) {
             bool automatic = false;
@@ -219,12 +209,12 @@ void TableView::rebuildGeometry() {
 
 long TableView::numberOfSections() {
     ensureData();
-    return static_cast<long>(counts_.size());
+    return counts_.sections();
 }
 
 long TableView::numberOfRowsInSection(long section) {
     ensureData();
-    return section >= 0 && section < static_cast<long>(counts_.size()) ? counts_[static_cast<std::size_t>(section)] : 0;
+    return counts_.items(section);
 }
 
 Rect TableView::rectForSection(long section) {
@@ -415,7 +405,7 @@ void TableView::setBackgroundView(std::shared_ptr<View> view) {
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     replaceSubview(*this, tableHeaderView_, std::move(view));
-    if (!needsReload_) {
+    if (!counts_.needsReload()) {
         geometry_.setTableHeaderHeight(tableHeaderView_ ? tableHeaderView_->frame().size.height : 0);
         setContentSize({bounds().size.width, geometry_.contentHeight()});
     }
@@ -424,7 +414,7 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
     replaceSubview(*this, tableFooterView_, std::move(view));
-    if (!needsReload_) {
+    if (!counts_.needsReload()) {
         geometry_.setTableFooterHeight(tableFooterView_ ? tableFooterView_->frame().size.height : 0);
         setContentSize({bounds().size.width, geometry_.contentHeight()});
     }
@@ -656,7 +646,7 @@ void TableView::placeTableHeaderAndFooter() {
 // MARK: updates
 
 void TableView::reloadData() {
-    needsReload_ = true;
+    counts_.setNeedsReload();
     selected_.clear();
     batches_.discard();
     setNeedsLayout();
@@ -715,14 +705,12 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
 }
 
 void TableView::applyUpdate(const BatchUpdate& batch) {
-    if (needsReload_) {
-        // Nothing was shown from the old counts: take the new ones as they are.
-        ensureData();
+    auto keepAlive = weak_from_this().lock();
+    auto newCounts = counts_.afterBatch(
+        batch, "row", [this] { return queryCounts(); }, [this] { loadData(); });
+    if (!newCounts) {
         return;
     }
-    auto keepAlive = weak_from_this().lock();
-    const std::vector<long> newCounts = queryCounts();
-    batch.validate(counts_, newCounts, "row");
 
     visibleCells_ = batch.mapVisibleCells(visibleCells_,
                                           [this](const IndexPath& p, const auto& cell) { recycleCell(p, cell, true); });
@@ -738,7 +726,7 @@ void TableView::applyUpdate(const BatchUpdate& batch) {
     }
     measuredHeights_ = std::move(heights);
     recycleAllHeadersAndFooters();
-    counts_ = newCounts;
+    counts_.set(std::move(*newCounts));
     rebuildGeometry();
     if (batch.empty()) {
         // An empty batch re-measures the rows on screen that size themselves.

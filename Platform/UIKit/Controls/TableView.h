@@ -8,6 +8,7 @@
 #include "UIKit/Controls/ItemTouchTracker.h"
 #include "UIKit/Controls/ReusePool.h"
 #include "UIKit/Controls/ScrollView.h"
+#include "UIKit/Controls/SectionCounts.h"
 #include "UIKit/Controls/TableViewCell.h"
 #include "UIKit/Controls/TableViewDataSource.h"
 #include "UIKit/Controls/TableViewDelegate.h"
@@ -247,9 +248,7 @@ private:
     ReusePool<std::string, TableViewCell> cells_;
     ReusePool<std::string, TableViewHeaderFooterView> headerFooters_;
 
-    bool needsReload_ = true;
-    bool loading_ = false;
-    std::vector<long> counts_;
+    SectionCounts counts_;
     TableViewGeometry geometry_;
     std::set<IndexPath> automaticRows_; // rows sized by their cells
     std::unordered_map<IndexPath, double> measuredHeights_;

@@ -3,6 +3,7 @@
 // translucent tint), or a vibrancy effect for content over a blur.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ enum BlurEffectStyle : long {
     BlurEffectStyleSystemUltraThinMaterial = 6,
 };
 
-class VisualEffect : public ns::Object {
+class VisualEffect : public ns::Object, private ReferenceType {
 public:
     enum class Kind { Blur, Vibrancy };
 

@@ -8,6 +8,7 @@
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/MediaTimingFunction.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,7 @@ inline const std::string kCAFillModeForwards = "forwards";
 inline const std::string kCAFillModeBackwards = "backwards";
 inline const std::string kCAFillModeBoth = "both";
 
-class Animation : public ns::Object {
+class Animation : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "CAAnimation"; }
 

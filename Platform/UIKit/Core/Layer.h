@@ -9,6 +9,7 @@
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Color.h"
 #include "UIKit/Core/Geometry.h"
+#include "UIKit/Core/ReferenceType.h"
 #include "UIKit/Core/Transform3D.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ inline const std::string kCAGravityResizeAspect = "resizeAspect";
 inline const std::string kCAGravityResizeAspectFill = "resizeAspectFill";
 inline const std::string kCAGravityCenter = "center";
 
-class Layer : public ns::Object {
+class Layer : public ns::Object, private ReferenceType {
 public:
     Layer();
     ~Layer() override;

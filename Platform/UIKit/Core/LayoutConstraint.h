@@ -5,6 +5,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/LayoutTypes.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ class LayoutItem;
 class LayoutAnchorBase;
 class View;
 
-class LayoutConstraint : public ns::Object {
+class LayoutConstraint : public ns::Object, private ReferenceType {
 public:
     // Use the anchors or constraintWithItem; public for make_shared.
     LayoutConstraint(std::weak_ptr<LayoutItem*> firstItem, LayoutAttribute firstAttribute, LayoutRelation relation,

@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Object.h"
 #include "UIKit/Core/LayoutItem.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace ui {
 
 class View;
 
-class LayoutGuide : public ns::Object, public LayoutItem {
+class LayoutGuide : public ns::Object, private ReferenceType, public LayoutItem {
 public:
     LayoutGuide() = default;
 

@@ -3,7 +3,10 @@
 #include "Foundation/Core/Assert.h"
 #include "UIKit/Core/View.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <map>
+#include <set>
 
 namespace ui {
 
@@ -11,6 +14,11 @@ namespace {
 std::map<std::string, Nib::Builder, std::less<>>& builders() {
     static std::map<std::string, Nib::Builder, std::less<>> map;
     return map;
+}
+
+std::set<std::string>& loadedClasses() {
+    static std::set<std::string> names;
+    return names;
 }
 
 // awakeFromNib runs on every object of the tree that wants it, after the builder set all outlets.
@@ -73,6 +81,43 @@ std::shared_ptr<View> Nib::instantiate(std::string_view className, const std::sh
         }
     }
     return nullptr;
+}
+
+std::string Nib::nameOfClass(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void Nib::declareLoadedClass(std::string name) {
+    loadedClasses().insert(std::move(name));
+}
+
+std::vector<std::string> Nib::classesWithoutBuilder() {
+    std::vector<std::string> missing;
+    for (const auto& name : loadedClasses()) {
+        if (!hasBuilder(name)) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
+
+void Nib::checkBuilders() {
+    std::string names;
+    for (const auto& name : classesWithoutBuilder()) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    VL_ASSERT(names.empty(), "no interface file builder for %s (register one with ui::Nib::registerClass)", names);
+}
+
+void Nib::assertHasBuilder(const std::string& name) {
+    VL_ASSERT(hasBuilder(name),
+              "Could not load NIB in bundle with name '%s': no interface file builder is registered for class %s", name,
+              name);
 }
 
 } // namespace ui

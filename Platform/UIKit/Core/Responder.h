@@ -3,6 +3,7 @@
 // `nextResponder()`; the first responder is tracked process-wide on the main thread.
 
 #include "Foundation/Core/Object.h"
+#include "UIKit/Core/ReferenceType.h"
 
 #include <memory>
 #include <set>
@@ -17,7 +18,7 @@ class View;
 
 using TouchSet = std::set<std::shared_ptr<Touch>>;
 
-class Responder : public ns::Object {
+class Responder : public ns::Object, private ReferenceType {
 public:
     [[nodiscard]] std::string className() const override { return "UIResponder"; }
 

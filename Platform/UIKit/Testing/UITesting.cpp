@@ -303,4 +303,24 @@ bool writeScreenshot(const std::shared_ptr<Window>& window, const std::string& p
     return render::ViewRenderer::writePNG(window, path, Screen::mainScreen()->scale());
 }
 
+void runScreen(const DeviceProfile& profile, const std::shared_ptr<ViewController>& screen,
+               const std::function<void(const std::shared_ptr<Window>&)>& body) {
+    const ScopedDeviceProfile scope(profile);
+    struct Restore {
+        std::shared_ptr<Window> previousKey = Window::keyWindow();
+        std::shared_ptr<Window> window = std::make_shared<Window>();
+        ~Restore() {
+            window->setRootViewController(nullptr);
+            window->setHidden(true);
+            if (previousKey) {
+                previousKey->makeKeyWindow();
+            }
+        }
+    } restore;
+    restore.window->setRootViewController(screen);
+    restore.window->makeKeyAndVisible();
+    restore.window->layoutWindowIfNeeded();
+    body(restore.window);
+}
+
 } // namespace ui::testing

@@ -2,9 +2,10 @@
 // Drives screens as a person would, for tests and the screenshot option: find views by accessibility
 // identifier or class, read the visible texts, tap, long-press, swipe and drag through the window's event
 // delivery (so gestures and controls see the touches), type into the first responder, press alert
-// actions, wait on the main run loop, and write a PNG of a window.
+// actions, wait on the main run loop, write a PNG of a window, and run a screen under a device profile.
 
 #include "UIKit/Controllers/AlertController.h"
+#include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Core/View.h"
@@ -80,5 +81,11 @@ bool waitForAnimations(double timeoutSeconds = 5.0);
 
 // Lays the window out and writes it as a PNG at the screen scale; returns whether the file was written.
 bool writeScreenshot(const std::shared_ptr<Window>& window, const std::string& path);
+
+// Shows `screen` as the root of a new key window under `profile`, lays it out and runs `body` with the window.
+// Afterwards (also when `body` throws) the window goes, the profile before comes back and the key window
+// before is key again.
+void runScreen(const DeviceProfile& profile, const std::shared_ptr<ViewController>& screen,
+               const std::function<void(const std::shared_ptr<Window>&)>& body);
 
 } // namespace ui::testing

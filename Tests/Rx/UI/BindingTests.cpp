@@ -3,9 +3,11 @@
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Rx/BehaviorRelay.h"
 #include "Rx/DisposeBag.h"
+#include "Rx/PublishSubject.h"
 #include "Rx/Recorder.h"
 #include "Rx/UI/ControlBindings.h"
 #include "Rx/UI/ControlEvent.h"
+#include "Rx/UI/Subscribe.h"
 
 #include <gtest/gtest.h>
 
@@ -90,3 +92,43 @@ TEST_F(BindingTests, bindersSetPropertiesOnMainAndDropValuesForAGoneTarget) {
 }
 
 } // namespace
+
+TEST_F(BindingTests, screenSubscriptionsHoldTheScreenWeaklyAndEndWithItsBag) {
+    struct Screen : ns::Object {
+        rx::DisposeBag bag;
+        std::vector<std::string> texts;
+        int taps = 0;
+    };
+    auto field = std::make_shared<ui::TextField>();
+    auto button = std::make_shared<ui::Button>();
+    auto screen = std::make_shared<Screen>();
+    rx::subscribe(
+        rx::text(field), screen.get(), [](Screen& self, const std::string& text) { self.texts.push_back(text); },
+        screen->bag);
+    rx::subscribe(
+        rx::tap(button), screen.get(), [](Screen& self) { ++self.taps; }, screen->bag);
+    field->setText("Ada");
+    field->sendActionsForControlEvents(ui::ControlEventEditingChanged);
+    button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+    EXPECT_EQ(screen->texts, (std::vector<std::string>{"", "Ada"}));
+    EXPECT_EQ(screen->taps, 1);
+
+    // Values from another thread reach the screen on the main thread.
+    rx::PublishSubject<std::string> names;
+    rx::subscribe(
+        names, screen.get(),
+        [main = std::this_thread::get_id()](Screen& self, const std::string& name) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            self.texts.push_back(name);
+        },
+        screen->bag);
+    std::thread([&] { names.onNext("Grace"); }).join();
+    ASSERT_TRUE(ns::RunLoop::main().runUntil([&] { return screen->texts.size() == 3; }, 5));
+    EXPECT_EQ(screen->texts.back(), "Grace");
+
+    // The subscriptions don't keep the screen; its bag ends them with it.
+    std::weak_ptr<Screen> gone = screen;
+    screen.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(button->hasActionsForControlEvents(ui::ControlEventTouchUpInside));
+}

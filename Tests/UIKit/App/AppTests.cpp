@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "Foundation/Core/Exception.h"
+#include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controls/Button.h"
 
 #include <cmath>
@@ -50,6 +52,18 @@ void keepScreenshot(const std::shared_ptr<ui::Window>& window, const std::string
     if (const char* dir = std::getenv("VL_SCREENSHOT_DIR")) {
         render::ScreenshotOption::write(window, dir, name);
     }
+}
+
+bool near(const ui::Color& a, const ui::Color& b) {
+    return std::abs(a.red() - b.red()) < 0.02 && std::abs(a.green() - b.green()) < 0.02 &&
+           std::abs(a.blue() - b.blue()) < 0.02 && a.alpha() > 0.98;
+}
+
+// The colour of the window's pixel at a point, rendered at the screen's scale.
+ui::Color pixelAt(const std::shared_ptr<ui::Window>& window, ui::Point point) {
+    const double scale = ui::Screen::mainScreen()->scale();
+    auto bitmap = render::ViewRenderer::renderBitmap(window, scale);
+    return bitmap->colorAt(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
 }
 
 long visibleRowCapacity(const ui::TableView& table) {
@@ -161,6 +175,122 @@ TEST_F(AppTests, FormSheetAndAlertPresentOverTheDetail) {
     EXPECT_EQ(uit::presentedAlert(), nullptr);
 }
 
+TEST_F(AppTests, TheFormSavesOnceANameIsTyped) {
+    ASSERT_TRUE(uit::tap("Row1"));
+    ASSERT_TRUE(uit::tap("SheetButton"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    auto sheet = std::dynamic_pointer_cast<SheetController>(app.tabs->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    auto save = std::dynamic_pointer_cast<ui::Button>(uit::findView(app.window, "SaveSheet"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    uit::tap(save);
+    EXPECT_EQ(app.tabs->presentedViewController(), sheet) << "nothing to save yet";
+    ASSERT_TRUE(uit::tap("NameField"));
+    ASSERT_TRUE(uit::typeText("Ada"));
+    EXPECT_TRUE(save->isEnabled());
+    ASSERT_TRUE(uit::deleteBackward(3));
+    EXPECT_FALSE(save->isEnabled());
+    ASSERT_TRUE(uit::typeText("Ada Lovelace"));
+    ASSERT_TRUE(uit::tap(save));
+    ASSERT_TRUE(uit::waitForAnimations());
+    EXPECT_EQ(sheet->savedName, "Ada Lovelace");
+    EXPECT_EQ(app.tabs->presentedViewController(), nullptr);
+
+    // The screens' handlers don't keep them alive once they leave.
+    std::weak_ptr<SheetController> gone = sheet;
+    sheet.reset();
+    save.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
+TEST_F(AppTests, StartUpNamesAClassLoadedFromAnInterfaceFileWithoutABuilder) {
+    EXPECT_TRUE(ui::Nib::classesWithoutBuilder().empty());
+    ui::Nib::unregisterBuilder("DetailCard");
+    EXPECT_EQ(ui::Nib::classesWithoutBuilder(), std::vector<std::string>{"DetailCard"});
+    try {
+        ui::Nib::checkBuilders();
+        ADD_FAILURE() << "a missing builder passed the start-up check";
+    } catch (const ns::AssertionFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("DetailCard"), std::string::npos) << e.what();
+    }
+    // Opening the detail without its card's builder says which class is missing.
+    try {
+        app.listStack->pushViewController(std::make_shared<DetailController>(1), false);
+        ADD_FAILURE() << "the detail loaded without its card's builder";
+    } catch (const ns::AssertionFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("class DetailCard"), std::string::npos) << e.what();
+    }
+    registerInterfaceFiles();
+    EXPECT_NO_THROW(ui::Nib::checkBuilders());
+}
+
+TEST_F(AppTests, TheDetailLaysOutForEachDevice) {
+    struct Seen {
+        ui::Rect box, card;
+        double growCentreX = 0;
+    };
+    auto show = [](const ui::DeviceProfile& profile) {
+        Seen seen;
+        auto detail = std::make_shared<DetailController>(7);
+        uit::runScreen(profile, std::make_shared<ui::NavigationController>(detail),
+                       [&](const std::shared_ptr<ui::Window>& window) {
+                           seen.box = detail->box()->frame();
+                           seen.card = detail->card()->frame();
+                           seen.growCentreX = uit::findView(window, "GrowButton")->frame().midX();
+                           keepScreenshot(window, "detail-" + profile.name);
+                       });
+        return seen;
+    };
+    const Seen phone = show(ui::DeviceProfile::smallPhone());
+    const Seen tablet = show(ui::DeviceProfile::tablet(ui::DeviceOrientationLandscapeLeft));
+    // Below each device's status bar and navigation bar.
+    EXPECT_EQ(phone.box, (ui::Rect{16, 20 + ui::NavigationBar::kHeight + 20, 100, 50}));
+    EXPECT_EQ(tablet.box, (ui::Rect{16, 24 + ui::NavigationBar::kHeight + 20, 100, 50}));
+    // Compact width: the card spans the screen; regular width: a readable width in the middle.
+    EXPECT_EQ(phone.card.origin, (ui::Point{16, phone.box.maxY() + 16}));
+    EXPECT_EQ(phone.card.size.width, 375 - 32);
+    EXPECT_EQ(tablet.card.origin, (ui::Point{350, tablet.box.maxY() + 16}));
+    EXPECT_EQ(tablet.card.size.width, 480);
+    EXPECT_GT(phone.card.size.height, 24) << "the card's labels give it its height";
+    EXPECT_EQ(phone.growCentreX, 375 / 2.0);
+    EXPECT_EQ(tablet.growCentreX, 1180 / 2.0);
+    EXPECT_EQ(ui::Screen::mainScreen()->bounds(), (ui::Rect{0, 0, 390, 844})) << "the default profile is back";
+}
+
+TEST_F(AppTests, ScreensRenderToPNGsAPersonCanLookAt) {
+    const std::string dir = vltest::temporaryRoot() + "/screens";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const std::string& name) {
+        keepScreenshot(app.window, name);
+        const std::string path = dir + "/" + name + ".png";
+        EXPECT_TRUE(uit::writeScreenshot(app.window, path)) << name;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
+    };
+    shoot("list");
+    ASSERT_TRUE(uit::tap("Row3"));
+    auto detail = std::dynamic_pointer_cast<DetailController>(app.listStack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    shoot("detail");
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Section 104, row F")) << "the card's outlets were bound";
+    EXPECT_TRUE(near(pixelAt(app.window, {detail->box()->frame().midX(), detail->box()->frame().midY()}), kBoxColor));
+    const ui::Rect card = detail->card()->convertRectToView(detail->card()->bounds(), nullptr);
+    EXPECT_TRUE(near(pixelAt(app.window, {card.maxX() - 4, card.maxY() - 4}), kCardColor));
+
+    ASSERT_TRUE(uit::tap("SheetButton"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    shoot("form");
+    ASSERT_TRUE(uit::tap("CloseSheet"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    ASSERT_TRUE(uit::tap("AlertButton"));
+    ASSERT_TRUE(uit::waitForAnimations());
+    shoot("alert");
+    ASSERT_TRUE(uit::tapAlertAction("Cancel"));
+    EXPECT_EQ(detail->alertChoice, "Cancel");
+    ASSERT_TRUE(uit::tap("VenuesTab"));
+    shoot("grid");
+}
+
 TEST_F(AppTests, SecondTabShowsAFlowLayoutGrid) {
     ASSERT_TRUE(uit::tap("VenuesTab"));
     EXPECT_EQ(app.tabs->selectedViewController(), app.gridStack);
@@ -193,10 +323,6 @@ TEST_F(AppTests, RendersToPNGWithTheScreensColours) {
     ASSERT_EQ(bitmap->height, 844 * 3);
     auto at = [&](double x, double y) {
         return bitmap->colorAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
-    };
-    auto near = [](const ui::Color& a, const ui::Color& b) {
-        return std::abs(a.red() - b.red()) < 0.02 && std::abs(a.green() - b.green()) < 0.02 &&
-               std::abs(a.blue() - b.blue()) < 0.02 && a.alpha() > 0.98;
     };
     auto t = table();
     const ui::Rect row2 = t->convertRectToView(t->rectForRowAtIndexPath(ui::IndexPath::forRow(2, 0)), nullptr);

@@ -1,14 +1,15 @@
 #include "TestApp.h"
 
+#include "Rx/UI/ControlBindings.h"
+#include "Rx/UI/Subscribe.h"
 #include "UIKit/Controllers/AlertController.h"
 #include "UIKit/Controllers/NavigationItem.h"
 #include "UIKit/Controllers/TabBarItem.h"
-#include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/CollectionViewCell.h"
 #include "UIKit/Controls/CollectionViewFlowLayout.h"
-#include "UIKit/Controls/Label.h"
-#include "UIKit/Core/LayoutGuide.h"
+#include "UIKit/Core/Layout.h"
 
 namespace testapp {
 
@@ -17,9 +18,16 @@ std::vector<std::string>& lifeCycleLog() {
     return log;
 }
 
-namespace {
 void note(const std::string& screen, const std::string& call) {
     lifeCycleLog().push_back(screen + "." + call);
+}
+
+namespace {
+std::shared_ptr<ui::Button> button(const std::string& title, std::string_view identifier) {
+    auto button = ui::Button::buttonWithType(ui::ButtonTypeSystem);
+    button->setTitle(title, ui::ControlStateNormal);
+    button->setAccessibilityIdentifier(identifier);
+    return button;
 }
 } // namespace
 
@@ -32,11 +40,18 @@ RowCell::RowCell() : ui::TableViewCell(ui::TableViewCellStyleDefault, "Row") {
     setSelectedBackgroundView(selected);
 }
 
-// MARK: List
-
-ListController::ListController() {
-    setTitle("Events");
+void registerInterfaceFiles() {
+    ui::Nib::registerClass<DetailCard>([](DetailCard& card) {
+        card.setBackgroundColor(kCardColor);
+        card.setAccessibilityIdentifier("Card");
+        card.titleLabel = std::make_shared<ui::Label>();
+        card.detailLabel = std::make_shared<ui::Label>();
+        auto stack = ui::vstack({card.titleLabel, card.detailLabel}, {.spacing = 4});
+        ui::Layout().add(card, {stack}).pinToSuperview(stack, ui::LayoutEdgesAll, {12, 12, 12, 12}).activate();
+    });
 }
+
+// MARK: List
 
 void ListController::loadView() {
     note("List", "loadView");
@@ -46,35 +61,13 @@ void ListController::loadView() {
 void ListController::viewDidLoad() {
     note("List", "viewDidLoad");
     view()->setBackgroundColor(kListBackground);
-    tableView_ = std::make_shared<ui::TableView>(view()->bounds());
-    tableView_->setAutoresizingMask(ui::ViewAutoresizingFlexibleWidth | ui::ViewAutoresizingFlexibleHeight);
+    tableView_ = std::make_shared<ui::TableView>();
     tableView_->setAccessibilityIdentifier("EventsTable");
     tableView_->setBackgroundColor(kListBackground);
     tableView_->setRowHeight(kRowHeight);
     tableView_->registerClass<RowCell>("Row");
-    auto self = std::static_pointer_cast<ListController>(shared_from_this());
-    tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
-    tableView_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
-    view()->addSubview(tableView_);
-}
-
-void ListController::viewWillAppear(bool) {
-    note("List", "viewWillAppear");
-}
-void ListController::viewDidAppear(bool) {
-    note("List", "viewDidAppear");
-}
-void ListController::viewWillDisappear(bool) {
-    note("List", "viewWillDisappear");
-}
-void ListController::viewDidDisappear(bool) {
-    note("List", "viewDidDisappear");
-}
-void ListController::viewWillLayoutSubviews() {
-    note("List", "viewWillLayoutSubviews");
-}
-void ListController::viewDidLayoutSubviews() {
-    note("List", "viewDidLayoutSubviews");
+    ui::setRoles(*tableView_, this);
+    ui::Layout().add(view(), {tableView_}).pinToSuperview(tableView_).activate();
 }
 
 std::shared_ptr<ui::TableViewCell> ListController::cellForRowAtIndexPath(ui::TableView& tableView,
@@ -86,18 +79,13 @@ std::shared_ptr<ui::TableViewCell> ListController::cellForRowAtIndexPath(ui::Tab
 }
 
 void ListController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    if (!pushesDetail) {
-        return;
+    if (pushesDetail) {
+        tableView.deselectRowAtIndexPath(indexPath, false);
+        navigationController()->pushViewController(std::make_shared<DetailController>(indexPath.row), false);
     }
-    tableView.deselectRowAtIndexPath(indexPath, false);
-    navigationController()->pushViewController(std::make_shared<DetailController>(indexPath.row), false);
 }
 
 // MARK: Detail
-
-DetailController::DetailController(long row) : row_(row) {
-    setTitle("Row " + std::to_string(row));
-}
 
 void DetailController::viewDidLoad() {
     note("Detail", "viewDidLoad");
@@ -106,96 +94,76 @@ void DetailController::viewDidLoad() {
     box_ = std::make_shared<ui::View>();
     box_->setBackgroundColor(kBoxColor);
     box_->setAccessibilityIdentifier("Box");
-    box_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(box_);
-    auto grow = ui::Button::buttonWithType(ui::ButtonTypeSystem);
-    grow->setTitle("Grow", ui::ControlStateNormal);
-    grow->setAccessibilityIdentifier("GrowButton");
-    grow->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(grow);
-    auto guide = root->safeAreaLayoutGuide();
-    boxTop_ = box_->topAnchor().constraintEqualToAnchor(guide->topAnchor(), 20);
-    ui::LayoutConstraint::activateConstraints({
-        boxTop_,
-        box_->leadingAnchor().constraintEqualToAnchor(guide->leadingAnchor(), 16),
-        box_->widthAnchor().constraintEqualToConstant(100),
-        box_->heightAnchor().constraintEqualToConstant(50),
-        grow->bottomAnchor().constraintEqualToAnchor(guide->bottomAnchor(), -20),
-        grow->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()),
+    card_ = ui::Nib::load<DetailCard>();
+    card_->titleLabel->setText(title());
+    card_->detailLabel->setText("Section 104, row F");
+    auto grow = button("Grow", "GrowButton");
+    ui::onTap(*grow, this, [](DetailController& self) { self.boxTop_->setConstant(self.boxTop_->constant() + 100); });
+
+    auto safe = root->safeAreaLayoutGuide();
+    ui::Layout layout;
+    layout.add(root, {box_, card_, grow})
+        .pin(box_, safe, ui::LayoutEdgeTop | ui::LayoutEdgeLeading, {.top = 20, .leading = 16})
+        .size(box_, {100, 50})
+        .below(card_, box_, 16)
+        .pin(grow, safe, ui::LayoutEdgeBottom, {.bottom = 20})
+        .centerX(grow, root);
+    if (traitCollection()->horizontalSizeClass == ui::UserInterfaceSizeClassRegular) {
+        layout.width(card_, 480).centerX(card_, root);
+    } else {
+        layout.pin(card_, safe, ui::LayoutEdgesHorizontal, {.leading = 16, .trailing = 16});
+    }
+    layout.activate();
+    boxTop_ = layout.constraint(box_, ui::LayoutAttributeTop);
+
+    navigationItem()->setRightBarButtonItems({
+        ui::barButtonItem("Sheet", "SheetButton", this,
+                          [](DetailController& self) { self.present(std::make_shared<SheetController>(), true); }),
+        ui::barButtonItem("Alert", "AlertButton", this, [](DetailController& self) { self.showAlert(); }),
     });
-    std::weak_ptr<DetailController> weak = std::static_pointer_cast<DetailController>(shared_from_this());
-    grow->addTarget(weak, std::function<void()>([weak] {
-                        if (auto self = weak.lock()) {
-                            self->boxTop_->setConstant(self->boxTop_->constant() + 100);
-                        }
-                    }),
-                    ui::ControlEventTouchUpInside);
-
-    auto sheetItem =
-        std::make_shared<ui::BarButtonItem>("Sheet", ui::BarButtonItemStylePlain, weak, [weak](ui::BarButtonItem&) {
-            if (auto self = weak.lock()) {
-                self->present(std::make_shared<SheetController>(), true);
-            }
-        });
-    sheetItem->setAccessibilityIdentifier("SheetButton");
-    auto alertItem =
-        std::make_shared<ui::BarButtonItem>("Alert", ui::BarButtonItemStylePlain, weak, [weak](ui::BarButtonItem&) {
-            auto self = weak.lock();
-            if (!self) {
-                return;
-            }
-            auto alert = ui::AlertController::alertControllerWithTitle("Buy tickets?", "Two seats in row F.",
-                                                                       ui::AlertControllerStyleAlert);
-            for (const char* title : {"Cancel", "Buy"}) {
-                const auto style =
-                    std::string(title) == "Cancel" ? ui::AlertActionStyleCancel : ui::AlertActionStyleDefault;
-                alert->addAction(ui::AlertAction::actionWithTitle(title, style, [weak](ui::AlertAction& action) {
-                    if (auto s = weak.lock()) {
-                        s->alertChoice = action.title();
-                    }
-                }));
-            }
-            self->present(alert, true);
-        });
-    alertItem->setAccessibilityIdentifier("AlertButton");
-    navigationItem()->setRightBarButtonItems({sheetItem, alertItem});
 }
 
-void DetailController::viewWillAppear(bool) {
-    note("Detail", "viewWillAppear");
-}
-void DetailController::viewDidAppear(bool) {
-    note("Detail", "viewDidAppear");
+void DetailController::showAlert() {
+    auto alert = ui::AlertController::alertControllerWithTitle("Buy tickets?", "Two seats in row F.",
+                                                               ui::AlertControllerStyleAlert);
+    auto choose = ui::weakly(this, [](DetailController& self, ui::AlertAction& a) { self.alertChoice = a.title(); });
+    alert->addAction(ui::AlertAction::actionWithTitle("Cancel", ui::AlertActionStyleCancel, choose));
+    alert->addAction(ui::AlertAction::actionWithTitle("Buy", ui::AlertActionStyleDefault, choose));
+    present(alert, true);
 }
 
 // MARK: Sheet
 
-SheetController::SheetController() {
-    setModalPresentationStyle(ui::ModalPresentationFormSheet);
-}
-
 void SheetController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
     view()->setAccessibilityIdentifier("Sheet");
-    auto close = ui::Button::buttonWithType(ui::ButtonTypeSystem);
-    close->setTitle("Close", ui::ControlStateNormal);
-    close->setAccessibilityIdentifier("CloseSheet");
-    close->setFrame({20, 20, 80, 44});
-    std::weak_ptr<SheetController> weak = std::static_pointer_cast<SheetController>(shared_from_this());
-    close->addTarget(weak, std::function<void()>([weak] {
-                         if (auto self = weak.lock()) {
-                             self->dismiss(true);
-                         }
-                     }),
-                     ui::ControlEventTouchUpInside);
-    view()->addSubview(close);
+    auto heading = std::make_shared<ui::Label>();
+    heading->setText("Who is going?");
+    nameField_ = std::make_shared<ui::TextField>();
+    nameField_->setPlaceholder("Name on the tickets");
+    nameField_->setAccessibilityIdentifier("NameField");
+    nameField_->setBackgroundColor(kCardColor);
+    save_ = button("Save", "SaveSheet");
+    auto close = button("Close", "CloseSheet");
+    auto buttons = ui::hstack({close, save_}, {.spacing = 24, .distribution = ui::StackViewDistributionFillEqually});
+    auto form = ui::vstack({heading, nameField_, buttons}, {.spacing = 16});
+    ui::Layout()
+        .add(view(), {form})
+        .pinToSafeArea(form, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 20, 0, 20})
+        .height(nameField_, 44)
+        .activate();
+
+    ui::onTap(*close, this, [](SheetController& self) { self.dismiss(true); });
+    ui::onTap(*save_, this, [](SheetController& self) {
+        self.savedName = self.nameField_->text();
+        self.dismiss(true);
+    });
+    rx::subscribe(
+        rx::text(nameField_), this,
+        [](SheetController& self, const std::string& name) { self.save_->setEnabled(!name.empty()); }, bag_);
 }
 
 // MARK: Grid
-
-GridController::GridController() {
-    setTitle("Venues");
-}
 
 void GridController::viewDidLoad() {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
@@ -203,19 +171,12 @@ void GridController::viewDidLoad() {
     layout->setMinimumInteritemSpacing(10);
     layout->setMinimumLineSpacing(10);
     layout->setSectionInset({10, 10, 10, 10});
-    collectionView_ = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
-    collectionView_->setAutoresizingMask(ui::ViewAutoresizingFlexibleWidth | ui::ViewAutoresizingFlexibleHeight);
+    collectionView_ = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView_->setAccessibilityIdentifier("VenueGrid");
     collectionView_->setBackgroundColor(ui::Color::whiteColor());
     collectionView_->registerClass<ui::CollectionViewCell>("Venue");
-    auto self = std::static_pointer_cast<GridController>(shared_from_this());
-    collectionView_->setDataSource(std::static_pointer_cast<ui::CollectionViewDataSource>(self));
-    collectionView_->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegateFlowLayout>(self));
-    view()->addSubview(collectionView_);
-}
-
-void GridController::viewDidLayoutSubviews() {
-    ViewController::viewDidLayoutSubviews();
+    ui::setRoles(*collectionView_, this);
+    ui::Layout().add(view(), {collectionView_}).pinToSuperview(collectionView_).activate();
 }
 
 std::shared_ptr<ui::CollectionViewCell> GridController::cellForItemAtIndexPath(ui::CollectionView& collectionView,
@@ -229,6 +190,8 @@ std::shared_ptr<ui::CollectionViewCell> GridController::cellForItemAtIndexPath(u
 // MARK: App
 
 TestApp TestApp::launch() {
+    registerInterfaceFiles();
+    ui::Nib::checkBuilders();
     TestApp app;
     app.list = std::make_shared<ListController>();
     app.listStack = std::make_shared<ui::NavigationController>(app.list);

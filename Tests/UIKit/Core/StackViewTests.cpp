@@ -1,3 +1,4 @@
+#include "UIKit/Core/Layout.h"
 #include "UIKit/Core/StackView.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,21 @@ TEST(StackViewTest, ConstrainedStackSizesToItsContent) {
     root->layoutIfNeeded();
     EXPECT_EQ(stack->frame(), Rect(136, 20, 128, 44));
     EXPECT_EQ(stack->arrangedSubviews()[0]->frame(), Rect(0, 12, 50, 20));
+}
+
+TEST(LayoutVocabulary, StacksSpaceAndAlignTheirViews) {
+    auto parent = std::make_shared<View>(Rect(0, 0, 320, 480));
+    auto a = std::make_shared<SizedView>(Size{40, 20});
+    auto b = std::make_shared<SizedView>(Size{60, 30});
+    auto column = vstack({a, b}, {.spacing = 8, .alignment = StackViewAlignmentLeading});
+    auto c = std::make_shared<SizedView>(Size{30, 30});
+    auto row = hstack({column, c}, {.spacing = 10, .alignment = StackViewAlignmentCenter});
+    EXPECT_EQ(column->axis(), LayoutConstraintAxisVertical);
+    EXPECT_EQ(row->axis(), LayoutConstraintAxisHorizontal);
+    Layout().add(parent, {row}).pinToSuperview(row, LayoutEdgeTop | LayoutEdgeLeading, {10, 10, 0, 0}).activate();
+    parent->layoutIfNeeded();
+    EXPECT_EQ(row->frame(), Rect(10, 10, 100, 58));
+    EXPECT_EQ(a->frame(), Rect(0, 0, 40, 20));
+    EXPECT_EQ(b->frame(), Rect(0, 28, 60, 30));
+    EXPECT_EQ(c->frame(), Rect(70, 14, 30, 30));
 }
