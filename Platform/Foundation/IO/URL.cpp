@@ -3,7 +3,12 @@
 #include "Foundation/Core/CharacterSet.h"
 #include "Foundation/Core/Text.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 
 namespace ns {
@@ -460,6 +465,24 @@ URL URL::URLByDeletingLastPathComponent() const {
     }
     parts.path = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     return fromParts(parts);
+}
+
+bool isLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    std::string text(host);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "localhost") {
+        return true;
+    }
+    // inet_pton takes the plain dotted quad only (no "127.1", no octal or hexadecimal parts).
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
 }
 
 bool URL::operator==(const URL& other) const {

@@ -80,4 +80,8 @@ private:
     std::shared_ptr<const URL> base_;
 };
 
+// Whether a host is this machine's loopback: an IPv4 literal in 127.0.0.0/8, the IPv6 literal ::1 (with or
+// without brackets), or the name "localhost". Nothing else: a name that merely starts with "127." is not.
+[[nodiscard]] bool isLoopbackHost(std::string_view host);
+
 } // namespace ns

@@ -47,12 +47,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isLoopbackHost(std::string_view host) {
-    const std::string h = lowered(host);
-    return h == "localhost" || (h.size() > 10 && h.compare(h.size() - 10, 10, ".localhost") == 0) ||
-           h.rfind("127.", 0) == 0 || h == "::1" || h == "[::1]";
-}
-
 int defaultPort(const std::string& scheme) {
     return scheme == "https" ? 443 : 80;
 }
@@ -450,6 +444,10 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (scheme == "http") {
+        // Plain http is for the loopback only: a proxy from the environment would carry it off the machine.
+        curl_easy_setopt(e, CURLOPT_PROXY, "");
+    }
     if (!configuration.extraTrustedCAFile.empty()) {
         // The extra authority file plus the system folder: both are trusted, and connections made with
         // the extra authority are never reused by sessions without it (curl matches on the CA file).

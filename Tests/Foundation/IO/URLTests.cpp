@@ -186,3 +186,31 @@ TEST(URLComponents, BuildsFromParts) {
     fromURL.setPort(std::nullopt);
     EXPECT_EQ(fromURL.string(), "http:/p?q=%20#f");
 }
+
+TEST(URL, LoopbackHostsAreLiteralsAndLocalhostOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.0.0.1", true},
+        {"127.255.3.4", true},
+        {"::1", true},
+        {"[::1]", true},
+        {"0:0:0:0:0:0:0:1", true},
+        {"127.attacker.example", false},
+        {"127.0.0.1.attacker.example", false},
+        {"127.0.0.1.", false},
+        {"127.1", false},
+        {"0177.0.0.1", false},
+        {"128.0.0.1", false},
+        {"126.255.255.255", false},
+        {"app.velbrin.localhost", false},
+        {"localhost.attacker.example", false},
+        {"::2", false},
+        {"::ffff:127.0.0.1", false},
+        {"[::1", false},
+        {"", false},
+    };
+    for (const auto& [host, loopback] : cases) {
+        EXPECT_EQ(ns::isLoopbackHost(host), loopback) << host;
+    }
+}

@@ -133,8 +133,11 @@ TEST(URLSession, PlainHTTPGoesToLoopbackOnly) {
     const Outcome local = load(*session, ns::URLRequest(url(server().httpBaseURL() + "/sandbox/ping")));
     EXPECT_FALSE(local.error);
     EXPECT_EQ(local.response->statusCode(), 200);
-    const Outcome remote = load(*session, ns::URLRequest(url("http://example.com/")));
-    EXPECT_EQ(remote.errorCode(), ns::NSURLErrorAppTransportSecurityRequiresSecureConnection);
+    for (const char* remote : {"http://example.com/", "http://127.attacker.example/", "http://app.velbrin.localhost/"}) {
+        EXPECT_EQ(load(*session, ns::URLRequest(url(remote))).errorCode(),
+                  ns::NSURLErrorAppTransportSecurityRequiresSecureConnection)
+            << remote;
+    }
     EXPECT_EQ(load(*session, ns::URLRequest(url("ftp://127.0.0.1/"))).errorCode(), ns::NSURLErrorUnsupportedURL);
 }
 
