@@ -51,6 +51,26 @@ int defaultPort(const std::string& scheme) {
     return scheme == "https" ? 443 : 80;
 }
 
+// The fields that prove who the client is; they go only to the origin they were meant for.
+constexpr std::string_view kCredentialFields[] = {"Authorization", "Cookie", "Proxy-Authorization"};
+
+std::string schemeOf(const URL& url) {
+    return lowered(url.scheme().value_or(""));
+}
+
+// Scheme, host and port, the port defaulting by scheme.
+bool sameOrigin(const URL& a, const URL& b) {
+    const std::string scheme = schemeOf(a);
+    return scheme == schemeOf(b) && lowered(a.host().value_or("")) == lowered(b.host().value_or("")) &&
+           a.port().value_or(defaultPort(scheme)) == b.port().value_or(defaultPort(scheme));
+}
+
+void removeCredentials(URLRequest& request) {
+    for (const auto name : kCredentialFields) {
+        request.setValue(std::nullopt, name);
+    }
+}
+
 ErrorPtr urlError(long code, const URLRequest& request) {
     return Error::urlError(code, request.url().absoluteString());
 }
@@ -495,6 +515,15 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
     }
 
     HTTPHeaderFields fields = requestFields(configuration, t.request);
+    if (t.redirections > 0 && !sameOrigin(t.task->originalRequest().url(), url)) {
+        // The session's own credentials belong to the origin the task was made for; the request's own
+        // (set by the redirection hook) stay.
+        for (const auto name : kCredentialFields) {
+            if (!t.request.valueForHTTPHeaderField(name)) {
+                http_headers::set(fields, name, std::nullopt);
+            }
+        }
+    }
     if ((method == "GET" || method == "HEAD") || t.body.empty()) {
         http_headers::set(fields, "Content-Type", http_headers::value(fields, "Content-Type"));
     } else if (!http_headers::value(fields, "Content-Type")) {
@@ -595,6 +624,13 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
             }
             URLRequest proposed = t->task->currentRequest();
             proposed.setURL(target->absoluteURL());
+            // As browsers do: credentials stay with the origin that was given them, and never follow a
+            // step down from https to plain http. The session's hook may sign the follow-up afresh for a
+            // host it trusts, but not a downgraded one.
+            const bool downgrade = schemeOf(request.url()) == "https" && schemeOf(proposed.url()) == "http";
+            if (!sameOrigin(request.url(), proposed.url())) {
+                removeCredentials(proposed);
+            }
             if (status == 303 || ((status == 301 || status == 302) && proposed.HTTPMethod() == "POST")) {
                 proposed.setHTTPMethod("GET");
                 proposed.setHTTPBody(std::nullopt);
@@ -609,6 +645,9 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
                 if (t->task->state() == URLSessionTaskStateCanceling) {
                     fail(*t, NSURLErrorCancelled);
                     return;
+                }
+                if (downgrade) {
+                    removeCredentials(*next);
                 }
                 t->task->setCurrentRequest(*next);
                 t->request = *next;
