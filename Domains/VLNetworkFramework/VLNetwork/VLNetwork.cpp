@@ -15,6 +15,7 @@
 #include "Foundation/Net/CachedURLResponse.h"
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -236,12 +237,15 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     }
     VL_ASSERT(urlRequest.has_value(), "the given request was rejected");
 
-    auto holder = std::make_shared<std::weak_ptr<ns::URLSessionTask>>();
+    // The request holds its task weakly and the session lets go of it once loading ends, so the completion
+    // holds it until the caller's block has run; taking it out of the holder ends the task -> completion ->
+    // task cycle.
+    auto holder = std::make_shared<std::shared_ptr<ns::URLSessionTask>>();
     auto task = manager->dataTaskWithRequest(
         *urlRequest, [self, holder, request, success = std::move(success), failure = std::move(failure)](
                          const ns::HTTPURLResponsePtr&, const http::ResponseObject& object, const ns::ErrorPtr& error) {
             // The session completes on the responses queue already.
-            auto task = holder->lock();
+            const auto task = std::exchange(*holder, nullptr);
             if (error) {
                 self->failureStep(task, request, error, success, failure);
             } else {
@@ -282,7 +286,7 @@ void VLNetwork::successStep(const std::shared_ptr<ns::URLSessionTask>& task, con
     }
     if (isAcceptableResponse(response, request->expectedResponseTypes())) {
         if (success) {
-            callBlock([success, response] { success(response); }, request->backgroundCallback());
+            callBlock([success, response, task] { success(response); }, request->backgroundCallback());
         }
         return;
     }
@@ -312,7 +316,7 @@ void VLNetwork::failureStep(const std::shared_ptr<ns::URLSessionTask>& task, con
         networkError = VLNetworkError::httpErrorWithCode(code, error->localizedDescription(), error->userInfo());
     }
     if (failure) {
-        callBlock([failure, networkError] { failure(networkError); }, request->backgroundCallback());
+        callBlock([failure, networkError, task] { failure(networkError); }, request->backgroundCallback());
     }
 }
 
