@@ -188,7 +188,8 @@ void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failur
 void VLNetwork::continueMakeRequest(const VLRequestPtr& request, Success success, Failure failure) {
     VL_ASSERT(request != nullptr, "Invalid parameter not satisfying: %@", "request");
     if (!request->expectedResponseTypes()) {
-        VL_LOG_WARNING("Request for %@ doesn't have an expected type", request->url().absoluteString());
+        VL_LOG_WARNING("Request for %@ doesn't have an expected type",
+                       ns::redactedURLString(request->url().absoluteString()));
     }
     if (request->usesHawk()) {
         VL_ASSERT(!(request->method() == VLRequestMethodGET && request->parameters()),

@@ -136,8 +136,8 @@ std::size_t VLRequest::hash() const {
 }
 
 std::string VLRequest::description() const {
-    // Method and URL only: headers may carry secrets.
-    return ns::format("<VLRequest: %@ %@>", methodString(), url_.absoluteString());
+    // Method and URL only, without query values: headers and queries may carry secrets.
+    return ns::format("<VLRequest: %@ %@>", methodString(), ns::redactedURLString(url_.absoluteString()));
 }
 
 VLRequest::RetryHandler VLRequest::retryHandler() {

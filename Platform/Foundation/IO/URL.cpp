@@ -467,6 +467,53 @@ URL URL::URLByDeletingLastPathComponent() const {
     return fromParts(parts);
 }
 
+std::string redactedURLString(std::string_view text) {
+    constexpr std::string_view kMask = "***";
+    const std::size_t hash = std::min(text.find('#'), text.size());
+    const std::size_t question = std::min(text.find('?'), hash);
+    std::string out;
+    std::string_view head = text.substr(0, question);
+    // A password in the authority: "scheme://user:password@host".
+    if (const auto start = head.find("//"); start != std::string_view::npos) {
+        const std::string_view authority = head.substr(start + 2, head.find('/', start + 2) - (start + 2));
+        const auto at = authority.rfind('@');
+        const auto colon = authority.substr(0, at == std::string_view::npos ? 0 : at).find(':');
+        if (at != std::string_view::npos && colon != std::string_view::npos && colon + 1 < at) {
+            const std::size_t from = start + 2 + colon + 1;
+            out.append(head.substr(0, from)).append(kMask);
+            head.remove_prefix(start + 2 + at);
+        }
+    }
+    out.append(head);
+    if (question < hash) {
+        out += '?';
+        std::string_view query = text.substr(question + 1, hash - question - 1);
+        for (bool first = true; first || !query.empty(); first = false) {
+            const std::size_t amp = std::min(query.find('&'), query.size());
+            const std::string_view item = query.substr(0, amp);
+            if (!first) {
+                out += '&';
+            }
+            if (const auto equals = item.find('='); equals != std::string_view::npos) {
+                out.append(item.substr(0, equals + 1)).append(equals + 1 < item.size() ? kMask : "");
+            } else if (!item.empty()) {
+                out.append(kMask);
+            }
+            if (amp == query.size()) {
+                break;
+            }
+            query.remove_prefix(amp + 1);
+            if (query.empty()) {
+                out += '&';
+            }
+        }
+    }
+    if (hash < text.size()) {
+        out.append("#").append(hash + 1 < text.size() ? kMask : "");
+    }
+    return out;
+}
+
 bool isLoopbackHost(std::string_view host) {
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);

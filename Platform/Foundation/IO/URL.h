@@ -80,6 +80,11 @@ private:
     std::shared_ptr<const URL> base_;
 };
 
+// URL text as logs and error descriptions show it: query values, a query item without "=" (it may be a token
+// itself), the fragment and a password become "***"; names, host and path stay. Works on text that does not
+// parse too.
+[[nodiscard]] std::string redactedURLString(std::string_view text);
+
 // Whether a host is this machine's loopback: an IPv4 literal in 127.0.0.0/8, the IPv6 literal ::1 (with or
 // without brackets), or the name "localhost". Nothing else: a name that merely starts with "127." is not.
 [[nodiscard]] bool isLoopbackHost(std::string_view host);

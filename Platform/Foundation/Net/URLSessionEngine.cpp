@@ -72,7 +72,8 @@ void removeCredentials(URLRequest& request) {
 }
 
 ErrorPtr urlError(long code, const URLRequest& request) {
-    return Error::urlError(code, request.url().absoluteString());
+    // Error texts end up in logs: the failing URL goes in without its query values.
+    return Error::urlError(code, redactedURLString(request.url().absoluteString()));
 }
 
 long errorCodeFor(CURLcode code, long osErrno) {

@@ -214,3 +214,23 @@ TEST(URL, LoopbackHostsAreLiteralsAndLocalhostOnly) {
         EXPECT_EQ(ns::isLoopbackHost(host), loopback) << host;
     }
 }
+
+TEST(URL, RedactedTextKeepsNamesAndDropsValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://a.test/p/q", "https://a.test/p/q"},
+        {"https://a.test/p?token=abc&x=1", "https://a.test/p?token=***&x=***"},
+        {"https://a.test/p?abc123&empty=&=v", "https://a.test/p?***&empty=&=***"},
+        {"https://a.test/p?a=1&&b=2&", "https://a.test/p?a=***&&b=***&"},
+        {"https://a.test/p?", "https://a.test/p?"},
+        {"https://a.test/p#access_token=x", "https://a.test/p#***"},
+        {"https://a.test/p?q=1#f", "https://a.test/p?q=***#***"},
+        {"https://user:secret@a.test:8443/p", "https://user:***@a.test:8443/p"},
+        {"https://user@a.test/p?k=v", "https://user@a.test/p?k=***"},
+        {"https://a.test/p@x:y", "https://a.test/p@x:y"},
+        {"not a url ?sig=zz", "not a url ?sig=***"},
+        {"", ""},
+    };
+    for (const auto& [text, redacted] : cases) {
+        EXPECT_EQ(ns::redactedURLString(text), redacted) << text;
+    }
+}
