@@ -68,6 +68,23 @@ std::string decodedOrRaw(const std::string& text) {
     return text::removingPercentEncoding(text).value_or(text);
 }
 
+// "[...]" holding an IPv6 address (with an optional "%25" zone) or an IPvFuture literal ("v1.x").
+bool isIPLiteral(std::string_view bracketed) {
+    if (bracketed.size() < 3 || bracketed.front() != '[' || bracketed.back() != ']') {
+        return false;
+    }
+    const std::string_view inside = bracketed.substr(1, bracketed.size() - 2);
+    if (inside[0] == 'v' || inside[0] == 'V') {
+        const auto dot = inside.find('.');
+        return dot != std::string_view::npos && dot > 1 && dot + 1 < inside.size() &&
+               std::all_of(inside.begin() + 1, inside.begin() + static_cast<std::ptrdiff_t>(dot), isHex);
+    }
+    const std::string address(inside.substr(0, inside.find("%25")));
+    in6_addr ignored{};
+    return inet_pton(AF_INET6, address.c_str(), &ignored) == 1 &&
+           (address.size() == inside.size() || address.size() + 3 < inside.size());
+}
+
 std::string removeDotSegments(std::string_view input) {
     std::string in(input);
     std::string out;
@@ -237,6 +254,12 @@ std::optional<URL::Parts> URL::parse(std::string_view text) {
             portColon = hostPort.rfind(':');
         }
         parts.host = std::string(hostPort.substr(0, portColon));
+        // A colon belongs in a host only inside an IP literal's brackets; a name holding one, written or
+        // encoded, is refused (nothing can rebuild it from its decoded form).
+        if (parts.host.starts_with('[') ? !isIPLiteral(parts.host)
+                                        : decodedOrRaw(parts.host).find(':') != std::string::npos) {
+            return std::nullopt;
+        }
         if (portColon != std::string_view::npos) {
             const std::string_view port = hostPort.substr(portColon + 1);
             if (port.size() > 9 || !std::all_of(port.begin(), port.end(), isDigit)) {
@@ -247,6 +270,11 @@ std::optional<URL::Parts> URL::parse(std::string_view text) {
     }
     if (hasBracket(rest) || (parts.query && hasBracket(*parts.query)) ||
         (parts.fragment && hasBracket(*parts.fragment))) {
+        return std::nullopt;
+    }
+    // A reference without scheme and authority may not have a colon in its first segment (it would read
+    // as a scheme once written out again).
+    if (!parts.scheme && !parts.hasAuthority && rest.substr(0, rest.find('/')).find(':') != std::string_view::npos) {
         return std::nullopt;
     }
     parts.path = std::string(rest);

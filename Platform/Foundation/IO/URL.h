@@ -13,8 +13,9 @@ namespace ns {
 
 class URL {
 public:
-    // nullopt for empty text, characters outside the URL set, a bad percent escape, a non-numeric port
-    // or brackets outside the host.
+    // nullopt for empty text, characters outside the URL set, a bad percent escape, a non-numeric port,
+    // brackets outside the host, a host with a colon (written or encoded) that is not a bracketed IP
+    // literal, or a colon in the first segment of a path without scheme and authority.
     static std::optional<URL> URLWithString(std::string_view text);
     static std::optional<URL> URLWithString(std::string_view text, const URL& relativeToURL);
     // "file://" URL of an absolute path (percent-encoded).

@@ -35,10 +35,42 @@ TEST(URL, ParsesComponents) {
 TEST(URL, TextThatDoesNotParse) {
     for (const char* bad : {"", "http://a b.com/", "http://a.com/\"x\"", "http://a.com/a|b", "http://a.com/%zz",
                             "http://a.com/%4", "http://a.com:80x/", "http://a.com/x[1]", "https://a.com/é",
-                            "http://a.com/{id}", "http://a/#x#y", "http://a.com/\\"}) {
+                            "http://a.com/{id}", "http://a/#x#y", "http://a.com/\\",
+                            // A colon in a host outside an IP literal's brackets, written or encoded.
+                            "http://a:b:80/", "https://a%3Ab/", "http://[a:b]/", "http://[]/", "http://[v1]/",
+                            // A colon in the first segment of a reference without scheme reads as a scheme.
+                            "2x:y/z"}) {
         EXPECT_FALSE(URL::URLWithString(bad)) << bad;
         EXPECT_FALSE(URLComponents::componentsWithString(bad)) << bad;
     }
+}
+
+TEST(URLComponents, HostsRebuiltFromTheirDecodedFormParseTheSame) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://[::1]:8080/a", "http://[::1]:8080/a"},
+        {"http://[fe80::1%25eth0]/", "http://[fe80::1%25eth0]/"},
+        {"http://a%5Bb%5D/", "http://a%5Bb%5D/"},
+        {"http://h%C3%A9.test/", "http://h%C3%A9.test/"},
+        {"file:///tmp/x", "file:///tmp/x"},
+    };
+    for (const auto& [text, rebuiltText] : cases) {
+        const auto url = URL::URLWithString(text);
+        ASSERT_TRUE(url) << text;
+        URLComponents rebuilt;
+        rebuilt.setScheme(url->scheme());
+        rebuilt.setHost(url->host().value_or(""));
+        rebuilt.setPort(url->port());
+        rebuilt.setPath(url->path());
+        EXPECT_EQ(rebuilt.string(), rebuiltText) << text;
+        const auto again = rebuilt.URL();
+        ASSERT_TRUE(again) << text;
+        EXPECT_EQ(again->host(), url->host()) << text;
+    }
+    URLComponents named;
+    named.setScheme("http");
+    named.setHost("a:b");
+    EXPECT_EQ(named.string(), "http://[a:b]");
+    EXPECT_FALSE(named.URL()) << "the URL refuses what is no IP literal, as it refuses the text";
 }
 
 TEST(URL, LastComponentAndExtension) {
