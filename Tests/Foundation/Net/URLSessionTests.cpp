@@ -291,6 +291,23 @@ TEST(URLSession, SynchronousLoadAndInvalidation) {
 
 namespace {
 
+TEST(URLSessionConfiguration, ExtraAuthorityFromTheEnvironmentOnlyInTheSandbox) {
+    setenv("VELBRIN_EXTRA_CA", caFile().c_str(), 1);
+    auto configuration = ns::URLSessionConfiguration::defaultSessionConfiguration();
+    EXPECT_EQ(configuration.extraTrustedCAFile, "") << "a normal run ignores the variable";
+    configuration.connectTo = sandboxConfiguration().connectTo;
+    EXPECT_EQ(load(*sandboxSession(configuration), ns::URLRequest(appURL("/sandbox/ping"))).errorCode(),
+              ns::NSURLErrorServerCertificateUntrusted);
+
+    ns::URLSessionConfiguration::setSandboxTrustFromEnvironment(true);
+    configuration = ns::URLSessionConfiguration::defaultSessionConfiguration();
+    EXPECT_EQ(configuration.extraTrustedCAFile, caFile());
+    configuration.connectTo = sandboxConfiguration().connectTo;
+    EXPECT_FALSE(load(*sandboxSession(configuration), ns::URLRequest(appURL("/sandbox/ping"))).error);
+    ns::URLSessionConfiguration::setSandboxTrustFromEnvironment(false);
+    unsetenv("VELBRIN_EXTRA_CA");
+}
+
 TEST(ConnectToRule, ParsesAndMatchesHostPatterns) {
     auto any = ns::ConnectToRule::parse("*.velbrin.localhost::127.0.0.1:8443");
     ASSERT_TRUE(any);
