@@ -106,7 +106,8 @@ void ActivityLogger::taskDidStart(const ns::Notification& notification) {
         started_[task->taskIdentifier()] = std::chrono::steady_clock::now();
     }
     const ns::URLRequest request = task->originalRequest();
-    write(LineKind::Request, ns::format("%@ '%@'", request.HTTPMethod(), ns::redactedURLString(request.url().absoluteString())));
+    write(LineKind::Request,
+          ns::format("%@ '%@'", request.HTTPMethod(), ns::redactedURLString(request.url().absoluteString())));
 }
 
 void ActivityLogger::taskDidFinish(const ns::Notification& notification) {

@@ -408,8 +408,9 @@ TEST_F(VLNetworkTest, TaskPointsBackToItsRequestUntilTheCallbacksRan) {
     constexpr int kRequests = 24;
     for (int i = 0; i < kRequests; ++i) {
         const bool signedRequest = i % 2 == 0;
-        auto request = echo(VLRequestAuthorizationAppToken,
-                            signedRequest ? "/sandbox/hawk/echo" : (i % 4 == 1 ? "/sandbox/echo" : "/sandbox/fault/status/404"));
+        auto request =
+            echo(VLRequestAuthorizationAppToken,
+                 signedRequest ? "/sandbox/hawk/echo" : (i % 4 == 1 ? "/sandbox/echo" : "/sandbox/fault/status/404"));
         request->setUsesHawk(signedRequest);
         request->setBackgroundCallback(i % 3 == 0);
         const auto check = [seen, weak = std::weak_ptr<VLRequest>(request)] {

@@ -187,9 +187,9 @@ CachedURLResponsePtr URLCache::decodeEntry(const Data& entry) {
     const auto* version = field("version");
     const auto* timestamp = field("timestamp");
     const auto* length = field("bodyLength");
-    if (!url || !url->is_string() || !headers || !headers->is_object() || !status ||
-        !status->is_number_integer() || !version || !version->is_string() || !timestamp ||
-        !timestamp->is_number() || !length || !length->is_number_unsigned()) {
+    if (!url || !url->is_string() || !headers || !headers->is_object() || !status || !status->is_number_integer() ||
+        !version || !version->is_string() || !timestamp || !timestamp->is_number() || !length ||
+        !length->is_number_unsigned()) {
         return nullptr;
     }
     const auto statusCode = status->get<std::int64_t>();

@@ -189,10 +189,10 @@ TEST_F(DamagedCacheEntryTest, FieldOfAnotherTypeIsAMissAndTheEntryIsRemoved) {
         nlohmann::json value;
     };
     const Case cases[] = {
-        {"status", "200"},         {"status", nullptr},   {"status", 1e300},   {"status", -1},
-        {"status", 4294967496LL},  {"status", 200.5},     {"version", 11},     {"version", nullptr},
+        {"status", "200"},          {"status", nullptr},    {"status", 1e300},   {"status", -1},
+        {"status", 4294967496LL},   {"status", 200.5},      {"version", 11},     {"version", nullptr},
         {"timestamp", "yesterday"}, {"timestamp", nullptr}, {"timestamp", true}, {"url", 5},
-        {"url", "not a url"},      {"headers", "x"},      {"userInfo", "x"},   {"vary", nullptr},
+        {"url", "not a url"},       {"headers", "x"},       {"userInfo", "x"},   {"vary", nullptr},
     };
     for (const auto& c : cases) {
         store();

@@ -133,7 +133,8 @@ TEST(URLSession, PlainHTTPGoesToLoopbackOnly) {
     const Outcome local = load(*session, ns::URLRequest(url(server().httpBaseURL() + "/sandbox/ping")));
     EXPECT_FALSE(local.error);
     EXPECT_EQ(local.response->statusCode(), 200);
-    for (const char* remote : {"http://example.com/", "http://127.attacker.example/", "http://app.velbrin.localhost/"}) {
+    for (const char* remote :
+         {"http://example.com/", "http://127.attacker.example/", "http://app.velbrin.localhost/"}) {
         EXPECT_EQ(load(*session, ns::URLRequest(url(remote))).errorCode(),
                   ns::NSURLErrorAppTransportSecurityRequiresSecureConnection)
             << remote;
