@@ -628,7 +628,7 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
             // As browsers do: credentials stay with the origin that was given them, and never follow a
             // step down from https to plain http. The session's hook may sign the follow-up afresh for a
             // host it trusts, but not a downgraded one.
-            const bool downgrade = schemeOf(request.url()) == "https" && schemeOf(proposed.url()) == "http";
+            const bool fromHTTPS = schemeOf(request.url()) == "https";
             if (!sameOrigin(request.url(), proposed.url())) {
                 removeCredentials(proposed);
             }
@@ -647,7 +647,7 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
                     fail(*t, NSURLErrorCancelled);
                     return;
                 }
-                if (downgrade) {
+                if (fromHTTPS && schemeOf(next->url()) == "http") {
                     removeCredentials(*next);
                 }
                 t->task->setCurrentRequest(*next);
