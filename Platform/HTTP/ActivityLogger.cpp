@@ -106,7 +106,8 @@ void ActivityLogger::taskDidStart(const ns::Notification& notification) {
         started_[task->taskIdentifier()] = std::chrono::steady_clock::now();
     }
     const ns::URLRequest request = task->originalRequest();
-    write(LineKind::Request, ns::format("%@ '%@'", request.HTTPMethod(), request.url().absoluteString()));
+    write(LineKind::Request,
+          ns::format("%@ '%@'", request.HTTPMethod(), ns::redactedURLString(request.url().absoluteString())));
 }
 
 void ActivityLogger::taskDidFinish(const ns::Notification& notification) {
@@ -123,7 +124,8 @@ void ActivityLogger::taskDidFinish(const ns::Notification& notification) {
         }
     }
     const ns::URLRequest request = task->originalRequest();
-    const std::string url = request.url().absoluteString();
+    // Query values may carry tokens: the log shows their names only.
+    const std::string url = ns::redactedURLString(request.url().absoluteString());
     const auto response = task->response();
     const long status = response ? response->statusCode() : 0;
     ns::ErrorPtr error = task->error();

@@ -2,7 +2,8 @@
 // Writes one line when a task starts and one when it ends, from the task notifications of every URL
 // session: "%@ '%@'" (method, URL), "%ld '%@' [%.04f s]" (status, URL, seconds) and, for a failure,
 // "[Error] %@ '%@' (%ld) [%.04f s]: %@ \nResponse: %@" (method, URL, status, seconds, error, decoded
-// answer). Header values and bodies are never written. Lines are formatted when the event happens and handed
+// answer). Header values and bodies are never written, and URLs go in with their query values masked
+// (ns::redactedURLString). Lines are formatted when the event happens and handed
 // to the sink in order on a serial queue of their own, so a slow sink never delays a request.
 
 #include "Foundation/Core/Object.h"

@@ -32,7 +32,8 @@ ns::ErrorPtr ResponseSerializer::makeError(const std::string& domain, long code,
     ns::Value info = ns::Value::object();
     info.set(ns::NSLocalizedDescriptionKey, description);
     if (response) {
-        info.set(ns::NSURLErrorFailingURLStringErrorKey, response->url().absoluteString());
+        // Error texts end up in logs: the failing URL goes in without its query values.
+        info.set(ns::NSURLErrorFailingURLStringErrorKey, ns::redactedURLString(response->url().absoluteString()));
     }
     ns::Error::UserObjects objects;
     if (response) {

@@ -26,7 +26,7 @@ protected:
     }
 
     void get(const std::string& path, std::size_t expectedLines) {
-        marker_ = path;
+        marker_ = path.substr(0, path.find('?'));
         bool done = false;
         manager_->GET(
             "https://app.velbrin.localhost" + path, ns::Value(), [&](auto&, auto&) { done = true; },
@@ -78,6 +78,23 @@ TEST_F(ActivityLoggerTest, FailureLineNamesTheErrorButNoSecretsOrBodies) {
     ASSERT_TRUE(waitFor([&] { return done; }));
     waitFor([] { return false; }, 0.1);
     EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(ActivityLoggerTest, QueryValuesStayOutOfLinesAndErrorTexts) {
+    get("/sandbox/echo?access_token=tok-123&page=2", 2);
+    get("/sandbox/fault/status/404?signature=sig-456", 4);
+    ASSERT_EQ(lines_.size(), 4u);
+    EXPECT_EQ(lines_[0].second, "GET 'https://app.velbrin.localhost/sandbox/echo?access_token=***&page=***'");
+    EXPECT_EQ(lines_[3].first, http::ActivityLogger::LineKind::Failure);
+    EXPECT_NE(lines_[3].second.find("NSErrorFailingURLStringKey=https://app.velbrin.localhost/sandbox/fault/status/"
+                                    "404?signature=***"),
+              std::string::npos)
+        << lines_[3].second;
+    for (const auto& [kind, line] : lines_) {
+        for (const char* secret : {"tok-123", "sig-456", "page=2"}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
 }
 
 } // namespace

@@ -109,6 +109,20 @@ TEST_F(VLNetworkEnvironmentTest, LocalStubSwitchSendsGatewayRequestsToTheStubSer
     toOther->setAuthorization(VLRequestAuthorizationAppToken);
     EXPECT_EQ(load(toOther)->header("authorization"), "Bearer app-token-A1");
 
+    // A redirection to a host outside the service domain is neither signed nor given a token.
+    network->setDomain("velbrin.test");
+    for (const char* to :
+         {"https://app.velbrin.localhost/sandbox/echo%3Fvia%3Dbfn", "https://app.velbrin.localhost/sandbox/echo"}) {
+        auto away = VLRequest::requestWithURL(url(std::string("http://localhost:8080/sandbox/redirect?to=") + to));
+        away->setUsesHawk(true);
+        away->setAuthorization(VLRequestAuthorizationAppToken);
+        auto outcome = load(away);
+        ASSERT_FALSE(outcome->error) << outcome->error->description();
+        EXPECT_EQ(outcome->header("host"), "app.velbrin.localhost") << to;
+        EXPECT_EQ(outcome->header("authorization"), "") << to;
+        EXPECT_EQ(away->url().host(), "localhost") << to;
+    }
+
     network->setUseLocalhost(false);
     network->setBfnDomain("other");
     EXPECT_TRUE(network->hasLocalhostRedirection());

@@ -395,3 +395,42 @@ TEST_F(VLNetworkTest, UnauthorisedAnswerOfTheApplicationHostSignsTheUserOut) {
     VLAccountSession::setLogoutHandler(nullptr);
     unsetenv("VELBRIN_PRODUCTION_DOMAIN");
 }
+
+TEST_F(VLNetworkTest, TaskPointsBackToItsRequestUntilTheCallbacksRan) {
+    // Many requests at once, signed and not, answered with success and failure: each callback still finds
+    // the request's task, the task's request and its HTTP answer.
+    struct Seen {
+        std::atomic<int> callbacks{0};
+        std::atomic<int> intact{0};
+        std::atomic<int> failures{0};
+    };
+    auto seen = std::make_shared<Seen>();
+    constexpr int kRequests = 24;
+    for (int i = 0; i < kRequests; ++i) {
+        const bool signedRequest = i % 2 == 0;
+        auto request =
+            echo(VLRequestAuthorizationAppToken,
+                 signedRequest ? "/sandbox/hawk/echo" : (i % 4 == 1 ? "/sandbox/echo" : "/sandbox/fault/status/404"));
+        request->setUsesHawk(signedRequest);
+        request->setBackgroundCallback(i % 3 == 0);
+        const auto check = [seen, weak = std::weak_ptr<VLRequest>(request)] {
+            const auto request = weak.lock();
+            const auto task = request ? request->task() : nullptr;
+            if (task && VLRequestTask::startingRequest(*task) == request && VLRequestTask::httpResponse(*task)) {
+                ++seen->intact;
+            }
+            ++seen->callbacks;
+        };
+        VLNetwork::sharedInstance()->makeRequest(
+            request, [check](const http::ResponseObject&) { check(); },
+            [check, seen](const VLNetworkErrorPtr& error) {
+                if (error->code() != 404) {
+                    ++seen->failures;
+                }
+                check();
+            });
+    }
+    ASSERT_TRUE(waitFor([&] { return seen->callbacks.load() == kRequests; }));
+    EXPECT_EQ(seen->failures.load(), 0) << "a correctly signed answer failed its check";
+    EXPECT_EQ(seen->intact.load(), kRequests);
+}

@@ -7,6 +7,8 @@
 
 #include "HTTP/SessionManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -111,12 +113,24 @@ void VLNetwork::removeLocalhostRedirection() {
     localhostRedirection_ = false;
 }
 
+bool VLNetwork::trustsRedirectionTarget(const ns::URL& url) const {
+    // The local stub server, and the hosts of the selected service domain.
+    const auto lowered = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string host = lowered(url.host().value_or(""));
+    const std::string service = lowered(domain().value_or(""));
+    return ns::isLoopbackHost(host) || (!service.empty() && (host == service || host.ends_with("." + service)));
+}
+
 std::optional<ns::URLRequest> VLNetwork::redirectedRequest(const std::shared_ptr<ns::URLSessionTask>& task,
                                                            const ns::HTTPURLResponsePtr& response,
                                                            const ns::URLRequest& proposed) const {
     ns::URLRequest redirected = proposed;
     auto request = task ? VLRequestTask::startingRequest(*task) : nullptr;
-    if (!request) {
+    if (!request || !trustsRedirectionTarget(proposed.url())) {
+        // Another host gets no credentials of ours (the session has already dropped the original ones).
         return redirected;
     }
     const std::string location = response ? response->valueForHTTPHeaderField("Location").value_or("") : "";

@@ -15,6 +15,7 @@
 #include "Foundation/Net/CachedURLResponse.h"
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -187,7 +188,8 @@ void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failur
 void VLNetwork::continueMakeRequest(const VLRequestPtr& request, Success success, Failure failure) {
     VL_ASSERT(request != nullptr, "Invalid parameter not satisfying: %@", "request");
     if (!request->expectedResponseTypes()) {
-        VL_LOG_WARNING("Request for %@ doesn't have an expected type", request->url().absoluteString());
+        VL_LOG_WARNING("Request for %@ doesn't have an expected type",
+                       ns::redactedURLString(request->url().absoluteString()));
     }
     if (request->usesHawk()) {
         VL_ASSERT(!(request->method() == VLRequestMethodGET && request->parameters()),
@@ -236,12 +238,15 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     }
     VL_ASSERT(urlRequest.has_value(), "the given request was rejected");
 
-    auto holder = std::make_shared<std::weak_ptr<ns::URLSessionTask>>();
+    // The request holds its task weakly and the session lets go of it once loading ends, so the completion
+    // holds it until the caller's block has run; taking it out of the holder ends the task -> completion ->
+    // task cycle.
+    auto holder = std::make_shared<std::shared_ptr<ns::URLSessionTask>>();
     auto task = manager->dataTaskWithRequest(
         *urlRequest, [self, holder, request, success = std::move(success), failure = std::move(failure)](
                          const ns::HTTPURLResponsePtr&, const http::ResponseObject& object, const ns::ErrorPtr& error) {
             // The session completes on the responses queue already.
-            auto task = holder->lock();
+            const auto task = std::exchange(*holder, nullptr);
             if (error) {
                 self->failureStep(task, request, error, success, failure);
             } else {
@@ -282,7 +287,7 @@ void VLNetwork::successStep(const std::shared_ptr<ns::URLSessionTask>& task, con
     }
     if (isAcceptableResponse(response, request->expectedResponseTypes())) {
         if (success) {
-            callBlock([success, response] { success(response); }, request->backgroundCallback());
+            callBlock([success, response, task] { success(response); }, request->backgroundCallback());
         }
         return;
     }
@@ -312,7 +317,7 @@ void VLNetwork::failureStep(const std::shared_ptr<ns::URLSessionTask>& task, con
         networkError = VLNetworkError::httpErrorWithCode(code, error->localizedDescription(), error->userInfo());
     }
     if (failure) {
-        callBlock([failure, networkError] { failure(networkError); }, request->backgroundCallback());
+        callBlock([failure, networkError, task] { failure(networkError); }, request->backgroundCallback());
     }
 }
 

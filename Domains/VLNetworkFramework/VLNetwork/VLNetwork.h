@@ -150,6 +150,8 @@ private:
                      const http::ResponseObject& response, const Success& success, const Failure& failure);
     void failureStep(const std::shared_ptr<ns::URLSessionTask>& task, const VLRequestPtr& request,
                      const ns::ErrorPtr& error, const Success& success, const Failure& failure);
+    // Hosts the redirection step signs for: loopback and those of the selected service domain.
+    [[nodiscard]] bool trustsRedirectionTarget(const ns::URL& url) const;
     std::optional<ns::URLRequest> redirectedRequest(const std::shared_ptr<ns::URLSessionTask>& task,
                                                     const ns::HTTPURLResponsePtr& response,
                                                     const ns::URLRequest& proposed) const;

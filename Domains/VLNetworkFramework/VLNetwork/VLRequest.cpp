@@ -75,8 +75,18 @@ std::string VLRequest::methodString() const {
     throw ns::Exception{"NSInvalidArgumentException", "invalid value of method"};
 }
 
+std::shared_ptr<ns::URLSessionTask> VLRequest::task() const {
+    std::lock_guard lock(taskMutex_);
+    return task_.lock();
+}
+
+void VLRequest::setTask(const std::shared_ptr<ns::URLSessionTask>& task) {
+    std::lock_guard lock(taskMutex_);
+    task_ = task;
+}
+
 void VLRequest::cancel() {
-    auto task = task_.lock();
+    auto task = this->task();
     if (!task || task->state() == ns::URLSessionTaskStateCanceling) {
         return;
     }
@@ -126,8 +136,8 @@ std::size_t VLRequest::hash() const {
 }
 
 std::string VLRequest::description() const {
-    // Method and URL only: headers may carry secrets.
-    return ns::format("<VLRequest: %@ %@>", methodString(), url_.absoluteString());
+    // Method and URL only, without query values: headers and queries may carry secrets.
+    return ns::format("<VLRequest: %@ %@>", methodString(), ns::redactedURLString(url_.absoluteString()));
 }
 
 VLRequest::RetryHandler VLRequest::retryHandler() {

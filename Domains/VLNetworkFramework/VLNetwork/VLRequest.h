@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -85,8 +86,9 @@ public:
     void setParameters(std::optional<ns::Value> parameters) { parameters_ = std::move(parameters); }
     [[nodiscard]] const BodyDataBlock& bodyDataBlock() const { return bodyDataBlock_; }
     void setBodyDataBlock(BodyDataBlock block) { bodyDataBlock_ = std::move(block); }
-    [[nodiscard]] std::shared_ptr<ns::URLSessionTask> task() const { return task_.lock(); }
-    void setTask(const std::shared_ptr<ns::URLSessionTask>& task) { task_ = task; }
+    // Written by the network object on a request queue, read from any thread.
+    [[nodiscard]] std::shared_ptr<ns::URLSessionTask> task() const;
+    void setTask(const std::shared_ptr<ns::URLSessionTask>& task);
 
     [[nodiscard]] VLRequestMethod method() const { return method_; }
     void setMethod(VLRequestMethod method) { method_ = method; }
@@ -149,7 +151,8 @@ private:
     ns::URL url_;
     std::optional<ns::Value> parameters_;
     BodyDataBlock bodyDataBlock_;
-    std::weak_ptr<ns::URLSessionTask> task_;
+    mutable std::mutex taskMutex_;
+    std::weak_ptr<ns::URLSessionTask> task_; // guarded by taskMutex_
     VLRequestMethod method_ = VLRequestMethodGET;
     VLRequestAuthorization authorization_ = VLRequestAuthorizationNone;
     VLRequestSerializerType requestSerializer_ = VLRequestSerializerTypeJSON;

@@ -3,7 +3,12 @@
 #include "Foundation/Core/CharacterSet.h"
 #include "Foundation/Core/Text.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 
 namespace ns {
@@ -61,6 +66,23 @@ bool hasBracket(std::string_view text) {
 
 std::string decodedOrRaw(const std::string& text) {
     return text::removingPercentEncoding(text).value_or(text);
+}
+
+// "[...]" holding an IPv6 address (with an optional "%25" zone) or an IPvFuture literal ("v1.x").
+bool isIPLiteral(std::string_view bracketed) {
+    if (bracketed.size() < 3 || bracketed.front() != '[' || bracketed.back() != ']') {
+        return false;
+    }
+    const std::string_view inside = bracketed.substr(1, bracketed.size() - 2);
+    if (inside[0] == 'v' || inside[0] == 'V') {
+        const auto dot = inside.find('.');
+        return dot != std::string_view::npos && dot > 1 && dot + 1 < inside.size() &&
+               std::all_of(inside.begin() + 1, inside.begin() + static_cast<std::ptrdiff_t>(dot), isHex);
+    }
+    const std::string address(inside.substr(0, inside.find("%25")));
+    in6_addr ignored{};
+    return inet_pton(AF_INET6, address.c_str(), &ignored) == 1 &&
+           (address.size() == inside.size() || address.size() + 3 < inside.size());
 }
 
 std::string removeDotSegments(std::string_view input) {
@@ -232,6 +254,12 @@ std::optional<URL::Parts> URL::parse(std::string_view text) {
             portColon = hostPort.rfind(':');
         }
         parts.host = std::string(hostPort.substr(0, portColon));
+        // A colon belongs in a host only inside an IP literal's brackets; a name holding one, written or
+        // encoded, is refused (nothing can rebuild it from its decoded form).
+        if (parts.host.starts_with('[') ? !isIPLiteral(parts.host)
+                                        : decodedOrRaw(parts.host).find(':') != std::string::npos) {
+            return std::nullopt;
+        }
         if (portColon != std::string_view::npos) {
             const std::string_view port = hostPort.substr(portColon + 1);
             if (port.size() > 9 || !std::all_of(port.begin(), port.end(), isDigit)) {
@@ -242,6 +270,11 @@ std::optional<URL::Parts> URL::parse(std::string_view text) {
     }
     if (hasBracket(rest) || (parts.query && hasBracket(*parts.query)) ||
         (parts.fragment && hasBracket(*parts.fragment))) {
+        return std::nullopt;
+    }
+    // A reference without scheme and authority may not have a colon in its first segment (it would read
+    // as a scheme once written out again).
+    if (!parts.scheme && !parts.hasAuthority && rest.substr(0, rest.find('/')).find(':') != std::string_view::npos) {
         return std::nullopt;
     }
     parts.path = std::string(rest);
@@ -460,6 +493,71 @@ URL URL::URLByDeletingLastPathComponent() const {
     }
     parts.path = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     return fromParts(parts);
+}
+
+std::string redactedURLString(std::string_view text) {
+    constexpr std::string_view kMask = "***";
+    const std::size_t hash = std::min(text.find('#'), text.size());
+    const std::size_t question = std::min(text.find('?'), hash);
+    std::string out;
+    std::string_view head = text.substr(0, question);
+    // A password in the authority: "scheme://user:password@host".
+    if (const auto start = head.find("//"); start != std::string_view::npos) {
+        const std::string_view authority = head.substr(start + 2, head.find('/', start + 2) - (start + 2));
+        const auto at = authority.rfind('@');
+        const auto colon = authority.substr(0, at == std::string_view::npos ? 0 : at).find(':');
+        if (at != std::string_view::npos && colon != std::string_view::npos && colon + 1 < at) {
+            const std::size_t from = start + 2 + colon + 1;
+            out.append(head.substr(0, from)).append(kMask);
+            head.remove_prefix(start + 2 + at);
+        }
+    }
+    out.append(head);
+    if (question < hash) {
+        out += '?';
+        std::string_view query = text.substr(question + 1, hash - question - 1);
+        for (bool first = true; first || !query.empty(); first = false) {
+            const std::size_t amp = std::min(query.find('&'), query.size());
+            const std::string_view item = query.substr(0, amp);
+            if (!first) {
+                out += '&';
+            }
+            if (const auto equals = item.find('='); equals != std::string_view::npos) {
+                out.append(item.substr(0, equals + 1)).append(equals + 1 < item.size() ? kMask : "");
+            } else if (!item.empty()) {
+                out.append(kMask);
+            }
+            if (amp == query.size()) {
+                break;
+            }
+            query.remove_prefix(amp + 1);
+            if (query.empty()) {
+                out += '&';
+            }
+        }
+    }
+    if (hash < text.size()) {
+        out.append("#").append(hash + 1 < text.size() ? kMask : "");
+    }
+    return out;
+}
+
+bool isLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    std::string text(host);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "localhost") {
+        return true;
+    }
+    // inet_pton takes the plain dotted quad only (no "127.1", no octal or hexadecimal parts).
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
 }
 
 bool URL::operator==(const URL& other) const {

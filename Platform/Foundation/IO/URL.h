@@ -13,8 +13,9 @@ namespace ns {
 
 class URL {
 public:
-    // nullopt for empty text, characters outside the URL set, a bad percent escape, a non-numeric port
-    // or brackets outside the host.
+    // nullopt for empty text, characters outside the URL set, a bad percent escape, a non-numeric port,
+    // brackets outside the host, a host with a colon (written or encoded) that is not a bracketed IP
+    // literal, or a colon in the first segment of a path without scheme and authority.
     static std::optional<URL> URLWithString(std::string_view text);
     static std::optional<URL> URLWithString(std::string_view text, const URL& relativeToURL);
     // "file://" URL of an absolute path (percent-encoded).
@@ -79,5 +80,14 @@ private:
     Parts parts_; // of the absolute form
     std::shared_ptr<const URL> base_;
 };
+
+// URL text as logs and error descriptions show it: query values, a query item without "=" (it may be a token
+// itself), the fragment and a password become "***"; names, host and path stay. Works on text that does not
+// parse too.
+[[nodiscard]] std::string redactedURLString(std::string_view text);
+
+// Whether a host is this machine's loopback: an IPv4 literal in 127.0.0.0/8, the IPv6 literal ::1 (with or
+// without brackets), or the name "localhost". Nothing else: a name that merely starts with "127." is not.
+[[nodiscard]] bool isLoopbackHost(std::string_view host);
 
 } // namespace ns

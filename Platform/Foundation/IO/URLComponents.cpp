@@ -37,6 +37,7 @@ std::optional<URLComponents> URLComponents::componentsWithString(std::string_vie
     }
     URLComponents components;
     components.parts_ = std::move(*parts);
+    components.hasHost_ = components.parts_.hasAuthority;
     return components;
 }
 
@@ -51,6 +52,11 @@ std::optional<std::string> URLComponents::string() const {
         return std::nullopt;
     }
     if (!parts_.hasAuthority && parts_.path.starts_with("//")) {
+        return std::nullopt;
+    }
+    // Without scheme and authority a colon in the first segment would read back as a scheme.
+    if (!parts_.scheme && !parts_.hasAuthority &&
+        parts_.path.substr(0, parts_.path.find('/')).find(':') != std::string::npos) {
         return std::nullopt;
     }
     return parts_.string();
@@ -73,7 +79,8 @@ std::optional<ns::URL> URLComponents::URLRelativeToURL(const ns::URL& base) cons
 }
 
 void URLComponents::syncAuthority() {
-    parts_.hasAuthority = !parts_.host.empty() || parts_.user || parts_.password || parts_.port;
+    // An empty host is a host too ("file:///p").
+    parts_.hasAuthority = hasHost_ || parts_.user || parts_.password || parts_.port;
 }
 
 std::optional<std::string> URLComponents::user() const {
@@ -107,7 +114,17 @@ std::optional<std::string> URLComponents::host() const {
 }
 
 void URLComponents::setHost(const std::optional<std::string>& host) {
-    setPercentEncodedHost(encoded(host, CharacterSet::URLHostAllowedCharacterSet()));
+    // Brackets are syntax, not part of a host: a host with a colon can only be an IP literal and goes in
+    // brackets; any other host has its brackets and colons encoded (URL refuses such a name, as it should).
+    static const CharacterSet literal = CharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=:");
+    static const CharacterSet name = CharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=");
+    if (host && host->find(':') != std::string::npos) {
+        setPercentEncodedHost("[" + text::addingPercentEncoding(*host, literal) + "]");
+    } else {
+        setPercentEncodedHost(encoded(host, name));
+    }
 }
 
 std::optional<std::string> URLComponents::percentEncodedHost() const {
@@ -119,10 +136,8 @@ std::optional<std::string> URLComponents::percentEncodedHost() const {
 
 void URLComponents::setPercentEncodedHost(std::optional<std::string> host) {
     parts_.host = host.value_or("");
+    hasHost_ = host.has_value();
     syncAuthority();
-    if (host) {
-        parts_.hasAuthority = true;
-    }
 }
 
 std::optional<int> URLComponents::port() const {

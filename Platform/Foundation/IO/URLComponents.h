@@ -22,7 +22,8 @@ public:
     static URLComponents componentsWithURL(const ns::URL& url, bool resolvingAgainstBaseURL = true);
 
     // The assembled text; nullopt when the parts cannot form a URL (a path not starting with "/"
-    // after an authority, or a path starting with "//" without one).
+    // after an authority, a path starting with "//" without one, or a colon in the first segment of a
+    // path without scheme and authority).
     [[nodiscard]] std::optional<std::string> string() const;
     [[nodiscard]] std::optional<ns::URL> URL() const;
     [[nodiscard]] std::optional<ns::URL> URLRelativeToURL(const ns::URL& base) const;
@@ -77,6 +78,7 @@ private:
     void syncAuthority();
 
     URL::Parts parts_;
+    bool hasHost_ = false; // a host was given, perhaps empty
 };
 
 } // namespace ns

@@ -143,7 +143,8 @@ std::string HTTPURLResponse::localizedStringForStatusCode(long statusCode) {
 }
 
 std::string HTTPURLResponse::description() const {
-    return "<NSHTTPURLResponse: " + url().absoluteString() + " } { Status Code: " + std::to_string(statusCode_) + " }>";
+    return "<NSHTTPURLResponse: " + redactedURLString(url().absoluteString()) +
+           " } { Status Code: " + std::to_string(statusCode_) + " }>";
 }
 
 } // namespace ns

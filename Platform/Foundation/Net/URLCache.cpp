@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -12,6 +14,8 @@ namespace ns {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kEntrySuffix = ".entry";
 
 std::mutex& sharedMutex() {
     static std::mutex mutex;
@@ -72,15 +76,18 @@ CachedURLResponsePtr URLCache::cachedResponseForRequest(const URLRequest& reques
             return it->second.first.cached;
         }
     }
-    CachedURLResponsePtr cached = readFromDisk(key);
-    if (cached) {
-        // A stored file whose URL differs (a hash collision or a foreign file) is not ours to serve.
-        if (cached->response()->url().absoluteString() != request.url().absoluteString()) {
-            return nullptr;
-        }
-        std::lock_guard lock(mutex_);
-        insertInMemory(key, cached);
+    if (directory_.empty()) {
+        return nullptr;
     }
+    CachedURLResponsePtr cached = readFromDisk(key);
+    // A stored file whose URL differs (a hash collision or a foreign file) is not ours to serve.
+    if (!cached || cached->response()->url().absoluteString() != request.url().absoluteString()) {
+        // An entry that cannot be read is a miss, and is removed so that the next answer can take its place.
+        removeFromDisk(key);
+        return nullptr;
+    }
+    std::lock_guard lock(mutex_);
+    insertInMemory(key, cached);
     return cached;
 }
 
@@ -137,11 +144,14 @@ void URLCache::writeToDisk(const std::string& key, const CachedURLResponse& cach
                            {"headers", headers},
                            {"timestamp", cached.timestamp()},
                            {"userInfo", cached.userInfo().toJSON()},
-                           {"vary", vary}};
-    // Body first: a meta file without its body would be served empty.
-    if (cached.data().writeToFile(pathFor(key) + ".body", true, 0600) &&
-        Data::fromString(meta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-            .writeToFile(pathFor(key) + ".json", true, 0600)) {
+                           {"vary", vary},
+                           {"bodyLength", cached.data().length()}};
+    // One file, written atomically: the record on its first line (a JSON dump holds no raw newline), the
+    // body after it. A kill can no longer pair a new body with the validators of an old one.
+    Data entry = Data::fromString(meta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    entry.append(cached.data());
+    if (entry.writeToFile(pathFor(key) + kEntrySuffix, true, 0600)) {
+        removeLegacyFiles(key);
         trimDisk();
     }
 }
@@ -150,38 +160,79 @@ CachedURLResponsePtr URLCache::readFromDisk(const std::string& key) const {
     if (directory_.empty()) {
         return nullptr;
     }
-    auto metaData = Data::contentsOfFile(pathFor(key) + ".json");
-    auto body = Data::contentsOfFile(pathFor(key) + ".body");
-    if (!metaData || !body) {
+    auto entry = Data::contentsOfFile(pathFor(key) + kEntrySuffix);
+    return entry ? decodeEntry(*entry) : nullptr;
+}
+
+CachedURLResponsePtr URLCache::decodeEntry(const Data& entry) {
+    // Every field is checked for its type and range before use: a damaged or foreign file must read as a
+    // miss, never throw (it would throw again on every later request for the URL).
+    const auto* bytes = entry.bytes();
+    const auto* end = bytes + entry.length();
+    const auto* newline = std::find(bytes, end, static_cast<std::uint8_t>('\n'));
+    if (newline == end) {
         return nullptr;
     }
-    nlohmann::json meta = nlohmann::json::parse(metaData->toString(), nullptr, false);
-    if (meta.is_discarded() || !meta.is_object() || !meta["url"].is_string() || !meta["headers"].is_object()) {
+    const nlohmann::json meta = nlohmann::json::parse(bytes, newline, nullptr, false);
+    if (meta.is_discarded() || !meta.is_object()) {
         return nullptr;
     }
-    auto url = URL::URLWithString(meta["url"].get<std::string>());
-    if (!url) {
+    const auto field = [&meta](const char* name) -> const nlohmann::json* {
+        const auto it = meta.find(name);
+        return it == meta.end() ? nullptr : &*it;
+    };
+    const auto* url = field("url");
+    const auto* headers = field("headers");
+    const auto* status = field("status");
+    const auto* version = field("version");
+    const auto* timestamp = field("timestamp");
+    const auto* length = field("bodyLength");
+    if (!url || !url->is_string() || !headers || !headers->is_object() || !status || !status->is_number_integer() ||
+        !version || !version->is_string() || !timestamp || !timestamp->is_number() || !length ||
+        !length->is_number_unsigned()) {
         return nullptr;
     }
-    HTTPHeaderFields headers;
-    for (const auto& [name, value] : meta["headers"].items()) {
-        if (value.is_string()) {
-            headers[name] = value.get<std::string>();
-        }
+    const auto statusCode = status->get<std::int64_t>();
+    const double seconds = timestamp->get<double>();
+    const std::size_t bodyOffset = static_cast<std::size_t>(newline - bytes) + 1;
+    if (statusCode < 100 || statusCode > 599 || !std::isfinite(seconds) ||
+        length->get<std::uint64_t>() != entry.length() - bodyOffset) {
+        return nullptr;
     }
-    HTTPHeaderFields vary;
-    if (meta.contains("vary") && meta["vary"].is_object()) {
-        for (const auto& [name, value] : meta["vary"].items()) {
-            if (value.is_string()) {
-                vary[name] = value.get<std::string>();
+    auto parsedURL = URL::URLWithString(url->get<std::string>());
+    if (!parsedURL) {
+        return nullptr;
+    }
+    const auto stringFields = [](const nlohmann::json* object) {
+        HTTPHeaderFields fields;
+        if (object && object->is_object()) {
+            for (const auto& [name, value] : object->items()) {
+                if (value.is_string()) {
+                    fields[name] = value.get<std::string>();
+                }
             }
         }
-    }
-    auto response = std::make_shared<HTTPURLResponse>(*url, meta.value("status", 200L),
-                                                      meta.value("version", std::string("HTTP/1.1")), headers);
-    return std::make_shared<CachedURLResponse>(response, std::move(*body),
-                                               Value::fromJSON(meta.value("userInfo", nlohmann::json())),
-                                               URLCacheStorageAllowed, meta.value("timestamp", 0.0), std::move(vary));
+        return fields;
+    };
+    const auto* userInfo = field("userInfo");
+    auto response = std::make_shared<HTTPURLResponse>(*parsedURL, static_cast<long>(statusCode),
+                                                      version->get<std::string>(), stringFields(headers));
+    return std::make_shared<CachedURLResponse>(response, entry.subdata(bodyOffset, entry.length() - bodyOffset),
+                                               Value::fromJSON(userInfo ? *userInfo : nlohmann::json()),
+                                               URLCacheStorageAllowed, seconds, stringFields(field("vary")));
+}
+
+void URLCache::removeFromDisk(const std::string& key) {
+    std::error_code ignored;
+    fs::remove(pathFor(key) + kEntrySuffix, ignored);
+    removeLegacyFiles(key);
+}
+
+void URLCache::removeLegacyFiles(const std::string& key) {
+    // Entries of earlier versions kept the record and the body in two files; they are never read.
+    std::error_code ignored;
+    fs::remove(pathFor(key) + ".json", ignored);
+    fs::remove(pathFor(key) + ".body", ignored);
 }
 
 void URLCache::trimDisk() {
@@ -217,10 +268,8 @@ void URLCache::removeCachedResponseForRequest(const URLRequest& request) {
             memory_.erase(it);
         }
     }
-    std::error_code ignored;
     if (!directory_.empty()) {
-        fs::remove(pathFor(key) + ".json", ignored);
-        fs::remove(pathFor(key) + ".body", ignored);
+        removeFromDisk(key);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP cache of URL sessions: answers keyed by URL, in memory (least recently used first out) and on
-// disk under <cache>/URLCache, each within its capacity. Safe from any thread.
+// disk under <cache>/URLCache (one file per answer: its record, then its body), each within its capacity.
+// Safe from any thread.
 
 #include "Foundation/Core/Object.h"
 #include "Foundation/Net/CachedURLResponse.h"
@@ -40,6 +41,10 @@ public:
     // <cache>/URLCache: $XDG_CACHE_HOME/velbrin (or ~/.cache/velbrin) and the folder name.
     [[nodiscard]] static std::string defaultDirectory();
 
+    // The answer held by the bytes of one disk entry; nullptr when they do not form a whole, well-typed
+    // entry (such an entry is a miss).
+    [[nodiscard]] static CachedURLResponsePtr decodeEntry(const Data& entry);
+
 private:
     struct Entry {
         CachedURLResponsePtr cached;
@@ -50,6 +55,8 @@ private:
     void insertInMemory(const std::string& key, const CachedURLResponsePtr& cached);
     void writeToDisk(const std::string& key, const CachedURLResponse& cached);
     [[nodiscard]] CachedURLResponsePtr readFromDisk(const std::string& key) const;
+    void removeFromDisk(const std::string& key);
+    void removeLegacyFiles(const std::string& key);
     void trimDisk();
 
     const std::size_t memoryCapacity_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -15,6 +16,8 @@ struct ProcessDefaults {
     std::mutex mutex;
     std::optional<std::vector<ConnectToRule>> connectTo;
     std::optional<std::optional<std::string>> extraCA;
+    bool sandboxTrust = false;
+    bool warned = false;
 };
 
 ProcessDefaults& defaults() {
@@ -59,7 +62,30 @@ std::string URLSessionConfiguration::processDefaultExtraTrustedCAFile() {
         return defaults().extraCA->value_or("");
     }
     const char* env = std::getenv("VELBRIN_EXTRA_CA");
-    return env ? env : "";
+    if (!env || !*env) {
+        return "";
+    }
+    // Either way the choice is said once on standard error: an extra authority can read every TLS
+    // connection of the process.
+    if (!defaults().warned) {
+        defaults().warned = true;
+        std::fprintf(stderr,
+                     defaults().sandboxTrust ? "velbrin: sandbox: trusting the extra authority in %s\n"
+                                             : "velbrin: VELBRIN_EXTRA_CA (%s) is ignored outside the sandbox\n",
+                     env);
+    }
+    return defaults().sandboxTrust ? env : "";
+}
+
+void URLSessionConfiguration::setSandboxTrustFromEnvironment(bool allowed) {
+    std::lock_guard lock(defaults().mutex);
+    defaults().sandboxTrust = allowed;
+    defaults().warned = false;
+}
+
+bool URLSessionConfiguration::sandboxTrustFromEnvironment() {
+    std::lock_guard lock(defaults().mutex);
+    return defaults().sandboxTrust;
 }
 
 URLSessionConfiguration URLSessionConfiguration::defaultSessionConfiguration() {

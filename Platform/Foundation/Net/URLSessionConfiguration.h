@@ -26,8 +26,13 @@ public:
     [[nodiscard]] static URLSessionConfiguration ephemeralSessionConfiguration();
 
     // Rules and authority every new configuration starts with. Unless set here, they come from the
-    // environment: VELBRIN_CONNECT_TO (rules separated by ",") and VELBRIN_EXTRA_CA (a PEM file).
+    // environment: VELBRIN_CONNECT_TO (rules separated by ","), and VELBRIN_EXTRA_CA (a PEM file) only
+    // once the sandbox trust is on.
     static void setProcessDefaultConnectTo(std::vector<ConnectToRule> rules);
+    // The app's sandbox and test configurations turn this on; in any other run VELBRIN_EXTRA_CA is ignored
+    // (with a warning), so a variable in the environment never silently adds a trusted authority.
+    static void setSandboxTrustFromEnvironment(bool allowed);
+    [[nodiscard]] static bool sandboxTrustFromEnvironment();
     static void setProcessDefaultExtraTrustedCAFile(std::optional<std::string> path);
     [[nodiscard]] static std::vector<ConnectToRule> processDefaultConnectTo();
     [[nodiscard]] static std::string processDefaultExtraTrustedCAFile();

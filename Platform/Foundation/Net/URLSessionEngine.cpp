@@ -47,18 +47,33 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isLoopbackHost(std::string_view host) {
-    const std::string h = lowered(host);
-    return h == "localhost" || (h.size() > 10 && h.compare(h.size() - 10, 10, ".localhost") == 0) ||
-           h.rfind("127.", 0) == 0 || h == "::1" || h == "[::1]";
-}
-
 int defaultPort(const std::string& scheme) {
     return scheme == "https" ? 443 : 80;
 }
 
+// The fields that prove who the client is; they go only to the origin they were meant for.
+constexpr std::string_view kCredentialFields[] = {"Authorization", "Cookie", "Proxy-Authorization"};
+
+std::string schemeOf(const URL& url) {
+    return lowered(url.scheme().value_or(""));
+}
+
+// Scheme, host and port, the port defaulting by scheme.
+bool sameOrigin(const URL& a, const URL& b) {
+    const std::string scheme = schemeOf(a);
+    return scheme == schemeOf(b) && lowered(a.host().value_or("")) == lowered(b.host().value_or("")) &&
+           a.port().value_or(defaultPort(scheme)) == b.port().value_or(defaultPort(scheme));
+}
+
+void removeCredentials(URLRequest& request) {
+    for (const auto name : kCredentialFields) {
+        request.setValue(std::nullopt, name);
+    }
+}
+
 ErrorPtr urlError(long code, const URLRequest& request) {
-    return Error::urlError(code, request.url().absoluteString());
+    // Error texts end up in logs: the failing URL goes in without its query values.
+    return Error::urlError(code, redactedURLString(request.url().absoluteString()));
 }
 
 long errorCodeFor(CURLcode code, long osErrno) {
@@ -450,6 +465,10 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (scheme == "http") {
+        // Plain http is for the loopback only: a proxy from the environment would carry it off the machine.
+        curl_easy_setopt(e, CURLOPT_PROXY, "");
+    }
     if (!configuration.extraTrustedCAFile.empty()) {
         // The extra authority file plus the system folder: both are trusted, and connections made with
         // the extra authority are never reused by sessions without it (curl matches on the CA file).
@@ -497,6 +516,15 @@ bool URLSessionEngine::Impl::begin(Transfer& t) {
     }
 
     HTTPHeaderFields fields = requestFields(configuration, t.request);
+    if (t.redirections > 0 && !sameOrigin(t.task->originalRequest().url(), url)) {
+        // The session's own credentials belong to the origin the task was made for; the request's own
+        // (set by the redirection hook) stay.
+        for (const auto name : kCredentialFields) {
+            if (!t.request.valueForHTTPHeaderField(name)) {
+                http_headers::set(fields, name, std::nullopt);
+            }
+        }
+    }
     if ((method == "GET" || method == "HEAD") || t.body.empty()) {
         http_headers::set(fields, "Content-Type", http_headers::value(fields, "Content-Type"));
     } else if (!http_headers::value(fields, "Content-Type")) {
@@ -597,6 +625,13 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
             }
             URLRequest proposed = t->task->currentRequest();
             proposed.setURL(target->absoluteURL());
+            // As browsers do: credentials stay with the origin that was given them, and never follow a
+            // step down from https to plain http. The session's hook may sign the follow-up afresh for a
+            // host it trusts, but not a downgraded one.
+            const bool fromHTTPS = schemeOf(request.url()) == "https";
+            if (!sameOrigin(request.url(), proposed.url())) {
+                removeCredentials(proposed);
+            }
             if (status == 303 || ((status == 301 || status == 302) && proposed.HTTPMethod() == "POST")) {
                 proposed.setHTTPMethod("GET");
                 proposed.setHTTPBody(std::nullopt);
@@ -611,6 +646,9 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
                 if (t->task->state() == URLSessionTaskStateCanceling) {
                     fail(*t, NSURLErrorCancelled);
                     return;
+                }
+                if (fromHTTPS && schemeOf(next->url()) == "http") {
+                    removeCredentials(*next);
                 }
                 t->task->setCurrentRequest(*next);
                 t->request = *next;

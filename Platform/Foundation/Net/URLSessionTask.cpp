@@ -74,7 +74,8 @@ void URLSessionTask::resume() {
     auto self = selfAs<URLSessionTask>();
     NotificationCenter::defaultCenter()->postNotificationName(URLSessionTaskDidResumeNotification, self);
     if (session_->isInvalidated()) {
-        finish(std::nullopt, nullptr, Error::urlError(NSURLErrorCancelled, originalRequest_.url().absoluteString()));
+        finish(std::nullopt, nullptr,
+               Error::urlError(NSURLErrorCancelled, redactedURLString(originalRequest_.url().absoluteString())));
         return;
     }
     URLSessionEngine::shared().start(self);
@@ -101,7 +102,8 @@ void URLSessionTask::cancel() {
     if (started) {
         URLSessionEngine::shared().cancel(self);
     } else {
-        finish(std::nullopt, nullptr, Error::urlError(NSURLErrorCancelled, originalRequest_.url().absoluteString()));
+        finish(std::nullopt, nullptr,
+               Error::urlError(NSURLErrorCancelled, redactedURLString(originalRequest_.url().absoluteString())));
     }
 }
 
@@ -122,7 +124,7 @@ void URLSessionTask::setAssociatedObject(std::string_view key, std::shared_ptr<O
 
 std::string URLSessionTask::description() const {
     return "<NSURLSessionDataTask: " + std::to_string(identifier_) + " " + originalRequest_.HTTPMethod() + " " +
-           originalRequest_.url().absoluteString() + ">";
+           redactedURLString(originalRequest_.url().absoluteString()) + ">";
 }
 
 void URLSessionTask::setCurrentRequest(URLRequest request) {

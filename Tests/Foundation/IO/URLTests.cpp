@@ -35,10 +35,42 @@ TEST(URL, ParsesComponents) {
 TEST(URL, TextThatDoesNotParse) {
     for (const char* bad : {"", "http://a b.com/", "http://a.com/\"x\"", "http://a.com/a|b", "http://a.com/%zz",
                             "http://a.com/%4", "http://a.com:80x/", "http://a.com/x[1]", "https://a.com/é",
-                            "http://a.com/{id}", "http://a/#x#y", "http://a.com/\\"}) {
+                            "http://a.com/{id}", "http://a/#x#y", "http://a.com/\\",
+                            // A colon in a host outside an IP literal's brackets, written or encoded.
+                            "http://a:b:80/", "https://a%3Ab/", "http://[a:b]/", "http://[]/", "http://[v1]/",
+                            // A colon in the first segment of a reference without scheme reads as a scheme.
+                            "2x:y/z"}) {
         EXPECT_FALSE(URL::URLWithString(bad)) << bad;
         EXPECT_FALSE(URLComponents::componentsWithString(bad)) << bad;
     }
+}
+
+TEST(URLComponents, HostsRebuiltFromTheirDecodedFormParseTheSame) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://[::1]:8080/a", "http://[::1]:8080/a"},
+        {"http://[fe80::1%25eth0]/", "http://[fe80::1%25eth0]/"},
+        {"http://a%5Bb%5D/", "http://a%5Bb%5D/"},
+        {"http://h%C3%A9.test/", "http://h%C3%A9.test/"},
+        {"file:///tmp/x", "file:///tmp/x"},
+    };
+    for (const auto& [text, rebuiltText] : cases) {
+        const auto url = URL::URLWithString(text);
+        ASSERT_TRUE(url) << text;
+        URLComponents rebuilt;
+        rebuilt.setScheme(url->scheme());
+        rebuilt.setHost(url->host().value_or(""));
+        rebuilt.setPort(url->port());
+        rebuilt.setPath(url->path());
+        EXPECT_EQ(rebuilt.string(), rebuiltText) << text;
+        const auto again = rebuilt.URL();
+        ASSERT_TRUE(again) << text;
+        EXPECT_EQ(again->host(), url->host()) << text;
+    }
+    URLComponents named;
+    named.setScheme("http");
+    named.setHost("a:b");
+    EXPECT_EQ(named.string(), "http://[a:b]");
+    EXPECT_FALSE(named.URL()) << "the URL refuses what is no IP literal, as it refuses the text";
 }
 
 TEST(URL, LastComponentAndExtension) {
@@ -185,4 +217,52 @@ TEST(URLComponents, BuildsFromParts) {
     fromURL.setPassword(std::nullopt);
     fromURL.setPort(std::nullopt);
     EXPECT_EQ(fromURL.string(), "http:/p?q=%20#f");
+}
+
+TEST(URL, LoopbackHostsAreLiteralsAndLocalhostOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.0.0.1", true},
+        {"127.255.3.4", true},
+        {"::1", true},
+        {"[::1]", true},
+        {"0:0:0:0:0:0:0:1", true},
+        {"127.attacker.example", false},
+        {"127.0.0.1.attacker.example", false},
+        {"127.0.0.1.", false},
+        {"127.1", false},
+        {"0177.0.0.1", false},
+        {"128.0.0.1", false},
+        {"126.255.255.255", false},
+        {"app.velbrin.localhost", false},
+        {"localhost.attacker.example", false},
+        {"::2", false},
+        {"::ffff:127.0.0.1", false},
+        {"[::1", false},
+        {"", false},
+    };
+    for (const auto& [host, loopback] : cases) {
+        EXPECT_EQ(ns::isLoopbackHost(host), loopback) << host;
+    }
+}
+
+TEST(URL, RedactedTextKeepsNamesAndDropsValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://a.test/p/q", "https://a.test/p/q"},
+        {"https://a.test/p?token=abc&x=1", "https://a.test/p?token=***&x=***"},
+        {"https://a.test/p?abc123&empty=&=v", "https://a.test/p?***&empty=&=***"},
+        {"https://a.test/p?a=1&&b=2&", "https://a.test/p?a=***&&b=***&"},
+        {"https://a.test/p?", "https://a.test/p?"},
+        {"https://a.test/p#access_token=x", "https://a.test/p#***"},
+        {"https://a.test/p?q=1#f", "https://a.test/p?q=***#***"},
+        {"https://user:secret@a.test:8443/p", "https://user:***@a.test:8443/p"},
+        {"https://user@a.test/p?k=v", "https://user@a.test/p?k=***"},
+        {"https://a.test/p@x:y", "https://a.test/p@x:y"},
+        {"not a url ?sig=zz", "not a url ?sig=***"},
+        {"", ""},
+    };
+    for (const auto& [text, redacted] : cases) {
+        EXPECT_EQ(ns::redactedURLString(text), redacted) << text;
+    }
 }

@@ -8,6 +8,11 @@
 #include "Support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
 
 using namespace nettest;
 
@@ -127,6 +132,111 @@ TEST_F(HTTPCacheTest, DiskCopySurvivesANewCacheOverTheSameFolder) {
     EXPECT_EQ(stored->response()->valueForHTTPHeaderField("cache-control"), "max-age=600");
     reopened->removeAllCachedResponses();
     EXPECT_FALSE(reopened->cachedResponseForRequest(ns::URLRequest(appURL("/sandbox/cache/max-age/600"))));
+}
+
+// An entry on disk whose record was damaged: each stored field given another type, null or a number out
+// of range. The record is the first line of the entry file.
+class DamagedCacheEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = vltest::temporaryRoot() + "/cache/damaged-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(directory_);
+    }
+
+    [[nodiscard]] std::shared_ptr<ns::URLCache> reopened() const {
+        // Memory capacity 0: every read goes to the disk.
+        return std::make_shared<ns::URLCache>(0, 4 * 1024 * 1024, directory_);
+    }
+
+    void store() const {
+        auto response = std::make_shared<ns::HTTPURLResponse>(request_.url(), 200, "HTTP/1.1",
+                                                              ns::HTTPHeaderFields{{"Cache-Control", "max-age=600"}});
+        reopened()->storeCachedResponse(
+            std::make_shared<ns::CachedURLResponse>(response, ns::Data::fromString("{\"serial\": 7}"), ns::Value(),
+                                                    ns::URLCacheStorageAllowed, 1800000000.0),
+            request_);
+    }
+
+    // Rewrites the record of the one stored entry.
+    void damage(const std::function<void(nlohmann::json&)>& change) const {
+        for (const auto& file : std::filesystem::directory_iterator(directory_)) {
+            std::string text = ns::Data::contentsOfFile(file.path().string())->toString();
+            const auto newline = std::min(text.find('\n'), text.size());
+            auto record = nlohmann::json::parse(text.substr(0, newline), nullptr, false);
+            if (record.is_object() && record.contains("status")) {
+                change(record);
+                text.replace(0, newline, record.dump());
+                ASSERT_TRUE(ns::Data::fromString(text).writeToFile(file.path().string()));
+                return;
+            }
+        }
+        FAIL() << "no stored record";
+    }
+
+    [[nodiscard]] std::size_t files() const {
+        const auto it = std::filesystem::directory_iterator(directory_);
+        return static_cast<std::size_t>(std::distance(begin(it), end(it)));
+    }
+
+    std::string directory_;
+    ns::URLRequest request_{appURL("/sandbox/cache/max-age/600?token=t")};
+};
+
+TEST_F(DamagedCacheEntryTest, FieldOfAnotherTypeIsAMissAndTheEntryIsRemoved) {
+    struct Case {
+        const char* field;
+        nlohmann::json value;
+    };
+    const Case cases[] = {
+        {"status", "200"},          {"status", nullptr},    {"status", 1e300},   {"status", -1},
+        {"status", 4294967496LL},   {"status", 200.5},      {"version", 11},     {"version", nullptr},
+        {"timestamp", "yesterday"}, {"timestamp", nullptr}, {"timestamp", true}, {"url", 5},
+        {"url", "not a url"},       {"headers", "x"},       {"userInfo", "x"},   {"vary", nullptr},
+    };
+    for (const auto& c : cases) {
+        store();
+        damage([&](nlohmann::json& record) { record[c.field] = c.value; });
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+        const auto cache = reopened();
+        ns::CachedURLResponsePtr cached;
+        EXPECT_NO_THROW(cached = cache->cachedResponseForRequest(request_));
+        const bool readable = std::string(c.field) == "userInfo" || std::string(c.field) == "vary";
+        if (readable) {
+            // Optional parts of the record: the answer is still served, without them.
+            ASSERT_TRUE(cached);
+            EXPECT_EQ(cached->data().toString(), "{\"serial\": 7}");
+            cache->removeAllCachedResponses();
+            continue;
+        }
+        EXPECT_FALSE(cached);
+        EXPECT_EQ(files(), 0u) << "the unreadable entry was removed";
+        // The next answer takes its place.
+        store();
+        ASSERT_TRUE(reopened()->cachedResponseForRequest(request_));
+        reopened()->removeAllCachedResponses();
+    }
+}
+
+TEST_F(DamagedCacheEntryTest, BodyAndRecordAreOneFileAndMustAgree) {
+    store();
+    ASSERT_EQ(files(), 1u) << "the record and its body are written together";
+    const auto path = std::filesystem::directory_iterator(directory_)->path().string();
+    const std::string whole = ns::Data::contentsOfFile(path)->toString();
+    // A body shorter or longer than its record says (a torn or foreign write) is not served.
+    for (const std::string& changed : {whole.substr(0, whole.size() - 1), whole + "x"}) {
+        ASSERT_TRUE(ns::Data::fromString(changed).writeToFile(path));
+        EXPECT_FALSE(reopened()->cachedResponseForRequest(request_));
+        EXPECT_EQ(files(), 0u);
+        store();
+    }
+    // Entries of the earlier two-file layout read as a miss and go away.
+    const auto stem = path.substr(0, path.rfind('.'));
+    reopened()->removeAllCachedResponses();
+    ASSERT_TRUE(ns::Data::fromString(R"({"url": "x", "status": "200"})").writeToFile(stem + ".json"));
+    ASSERT_TRUE(ns::Data::fromString("body").writeToFile(stem + ".body"));
+    EXPECT_FALSE(reopened()->cachedResponseForRequest(request_));
+    EXPECT_EQ(files(), 0u);
 }
 
 TEST(HTTPCacheRules, FreshnessFromCacheControlExpiresAndLastModified) {

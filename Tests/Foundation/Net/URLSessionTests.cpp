@@ -133,8 +133,12 @@ TEST(URLSession, PlainHTTPGoesToLoopbackOnly) {
     const Outcome local = load(*session, ns::URLRequest(url(server().httpBaseURL() + "/sandbox/ping")));
     EXPECT_FALSE(local.error);
     EXPECT_EQ(local.response->statusCode(), 200);
-    const Outcome remote = load(*session, ns::URLRequest(url("http://example.com/")));
-    EXPECT_EQ(remote.errorCode(), ns::NSURLErrorAppTransportSecurityRequiresSecureConnection);
+    for (const char* remote :
+         {"http://example.com/", "http://127.attacker.example/", "http://app.velbrin.localhost/"}) {
+        EXPECT_EQ(load(*session, ns::URLRequest(url(remote))).errorCode(),
+                  ns::NSURLErrorAppTransportSecurityRequiresSecureConnection)
+            << remote;
+    }
     EXPECT_EQ(load(*session, ns::URLRequest(url("ftp://127.0.0.1/"))).errorCode(), ns::NSURLErrorUnsupportedURL);
 }
 
@@ -184,6 +188,53 @@ TEST(URLSession, RedirectionHookChoosesWhatToFollow) {
     EXPECT_FALSE(stopped.error);
     EXPECT_EQ(stopped.response->statusCode(), 302);
     EXPECT_EQ(stopped.response->valueForHTTPHeaderField("location"), "/sandbox/echo");
+}
+
+TEST(URLSession, CredentialsStayWithTheirOriginAcrossRedirections) {
+    auto configuration = sandboxConfiguration();
+    configuration.connectTo.push_back({"localhost", 8080, "127.0.0.1", server().httpPort()});
+    configuration.HTTPAdditionalHeaders["Cookie"] = "session=from-configuration";
+    auto session = sandboxSession(configuration);
+    const auto redirect = [](const std::string& to) {
+        ns::URLRequest request(appURL("/sandbox/redirect?to=" + to));
+        request.setValue("Bearer secret-token", "Authorization");
+        request.setValue("Hawk id=\"x\", mac=\"y\"", "Proxy-Authorization");
+        request.setValue("X-Kept", "X-Other");
+        return request;
+    };
+    struct Case {
+        std::string to;
+        bool keepsCredentials;
+    };
+    const Case cases[] = {
+        {"/sandbox/echo", true},
+        {"https://APP.velbrin.localhost:443/sandbox/echo", true},
+        {"https://api.velbrin.localhost/sandbox/echo", false},
+        {"http://localhost:8080/sandbox/echo", false},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = load(*session, redirect(c.to));
+        ASSERT_EQ(outcome.response ? outcome.response->statusCode() : 0, 200) << c.to;
+        const ns::Value headers = json(outcome)["headers"];
+        EXPECT_EQ(headers["authorization"].stringValue(), c.keepsCredentials ? "Bearer secret-token" : "") << c.to;
+        EXPECT_EQ(headers["proxy-authorization"].stringValue(), c.keepsCredentials ? "Hawk id=\"x\", mac=\"y\"" : "")
+            << c.to;
+        EXPECT_EQ(headers["cookie"].stringValue(), c.keepsCredentials ? "session=from-configuration" : "") << c.to;
+        EXPECT_EQ(headers["x-other"].stringValue(), "X-Kept") << c.to;
+    }
+
+    // The hook may sign the follow-up for a host it trusts, but nothing goes down to plain http.
+    session->setRedirectionHandler([](const std::shared_ptr<ns::URLSessionTask>&, const ns::HTTPURLResponsePtr&,
+                                      const ns::URLRequest& proposed) -> std::optional<ns::URLRequest> {
+        ns::URLRequest next = proposed;
+        next.setValue("Bearer for-" + proposed.url().host().value_or(""), "Authorization");
+        return next;
+    });
+    const Outcome resigned = load(*session, redirect("https://api.velbrin.localhost/sandbox/echo"));
+    EXPECT_EQ(json(resigned)["headers"]["authorization"].stringValue(), "Bearer for-api.velbrin.localhost");
+    const Outcome downgraded = load(*session, redirect("http://localhost:8080/sandbox/echo"));
+    ASSERT_EQ(downgraded.response ? downgraded.response->statusCode() : 0, 200);
+    EXPECT_EQ(json(downgraded)["headers"]["authorization"].stringValue(), "");
 }
 
 TEST(URLSession, HigherPriorityStartsFirstWhenTheHostIsBusy) {
@@ -240,6 +291,23 @@ TEST(URLSession, SynchronousLoadAndInvalidation) {
 } // namespace
 
 namespace {
+
+TEST(URLSessionConfiguration, ExtraAuthorityFromTheEnvironmentOnlyInTheSandbox) {
+    setenv("VELBRIN_EXTRA_CA", caFile().c_str(), 1);
+    auto configuration = ns::URLSessionConfiguration::defaultSessionConfiguration();
+    EXPECT_EQ(configuration.extraTrustedCAFile, "") << "a normal run ignores the variable";
+    configuration.connectTo = sandboxConfiguration().connectTo;
+    EXPECT_EQ(load(*sandboxSession(configuration), ns::URLRequest(appURL("/sandbox/ping"))).errorCode(),
+              ns::NSURLErrorServerCertificateUntrusted);
+
+    ns::URLSessionConfiguration::setSandboxTrustFromEnvironment(true);
+    configuration = ns::URLSessionConfiguration::defaultSessionConfiguration();
+    EXPECT_EQ(configuration.extraTrustedCAFile, caFile());
+    configuration.connectTo = sandboxConfiguration().connectTo;
+    EXPECT_FALSE(load(*sandboxSession(configuration), ns::URLRequest(appURL("/sandbox/ping"))).error);
+    ns::URLSessionConfiguration::setSandboxTrustFromEnvironment(false);
+    unsetenv("VELBRIN_EXTRA_CA");
+}
 
 TEST(ConnectToRule, ParsesAndMatchesHostPatterns) {
     auto any = ns::ConnectToRule::parse("*.velbrin.localhost::127.0.0.1:8443");
