@@ -12,10 +12,11 @@
 using VLModelFields::field;
 using enum VLModelFields::Flag;
 
-// Table order is the archive's key order. Equality covers what makes a seat the same seat to the sell
-// flow (order id, section id and ticket number included, though they are set by callers and not archived:
-// the listing sets its seats' section ids again when it is read back); the listing id, the event date and
-// the flags take no part. The face value is compared but not hashed.
+// Table order is the archive's key order. Equality is what makes two seats the same seat to the sell
+// flow, which sets order ids, section ids and ticket numbers in memory; the archive keeps what a cached
+// listing needs and not those three, so a seat read back from an archive equals the seats it was saved
+// from only when they had none. The listing id, event date and flags take no part in equality; the face
+// value is compared but not hashed.
 struct VLTicketSeat::Fields {
     static constexpr unsigned kSetByCallers = NotRead | NotArchived | NotCompared;
     static std::optional<ns::Date> eventDate(const ns::Value& dictionary, std::string_view key) {
