@@ -257,7 +257,11 @@ void copyValue(std::optional<std::vector<std::shared_ptr<U>>>& v) {
 }
 
 template <class T> bool isAbsent(const T& v) {
-    return !v;
+    if constexpr (requires { !v; }) {
+        return !v;
+    } else {
+        return v.empty();
+    }
 }
 
 template <class Table, class Fn> void forEach(const Table& table, Fn&& fn) {
