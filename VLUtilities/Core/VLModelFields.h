@@ -84,6 +84,17 @@ template <class U> struct IsModel<std::shared_ptr<U>> : std::bool_constant<std::
     using Element = U;
 };
 
+template <class T>
+concept ModelPointer = IsModel<T>::value;
+template <class T>
+concept ModelList = IsModelList<T>::value;
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+template <class U>
+concept SelfCopying = requires(const U& u) {
+    u.copy();
+};
+
 // --- reading with the utilities library's typed getters ---
 
 inline std::optional<std::string> readValue(Tag<std::optional<std::string>>, const ns::Value& d, std::string_view k,
@@ -93,8 +104,7 @@ inline std::optional<std::string> readValue(Tag<std::optional<std::string>>, con
 inline bool readValue(Tag<bool>, const ns::Value& d, std::string_view k, bool keyPath) {
     return keyPath ? VLDictionary::boolValueForKeyPath(d, k) : VLDictionary::boolValueForKey(d, k);
 }
-template <std::integral T>
-requires(!std::same_as<T, bool>) T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
+template <Integer T> T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
     return static_cast<T>(keyPath ? VLDictionary::integerValueForKeyPath(d, k)
                                   : VLDictionary::integerValueForKey(d, k));
 }
@@ -105,14 +115,17 @@ inline std::optional<ns::Decimal> readValue(Tag<std::optional<ns::Decimal>>, con
                                             bool) {
     return VLDictionary::decimalValueForKeyPath(d, k);
 }
-template <class T>
-requires IsModel<T>::value T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
+template <Integer T>
+std::optional<T> readValue(Tag<std::optional<T>>, const ns::Value& d, std::string_view k, bool keyPath) {
+    const auto number = keyPath ? VLDictionary::numberValueForKeyPath(d, k) : VLDictionary::numberValueForKey(d, k);
+    return number ? std::optional<T>(static_cast<T>(number->integerValue())) : std::nullopt;
+}
+template <ModelPointer T> T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
     const auto dictionary =
         keyPath ? VLDictionary::dictionaryValueForKeyPath(d, k) : VLDictionary::dictionaryValueForKey(d, k);
     return dictionary ? IsModel<T>::Element::initWithDictionary(*dictionary) : nullptr;
 }
-template <class T>
-requires IsModelList<T>::value T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
+template <ModelList T> T readValue(Tag<T>, const ns::Value& d, std::string_view k, bool keyPath) {
     const auto array = keyPath ? VLDictionary::arrayValueForKeyPath(d, k) : VLDictionary::arrayValueForKey(d, k);
     if (!array) {
         return std::nullopt;
@@ -144,9 +157,15 @@ inline void encodeValue(ns::KeyedArchiver& c, bool v, std::string_view k) {
 inline void encodeValue(ns::KeyedArchiver& c, double v, std::string_view k) {
     c.encodeDouble(v, k);
 }
-template <std::integral T>
-requires(!std::same_as<T, bool>) void encodeValue(ns::KeyedArchiver& c, T v, std::string_view k) {
+template <Integer T> void encodeValue(ns::KeyedArchiver& c, T v, std::string_view k) {
     c.encodeInt64(static_cast<long long>(v), k);
+}
+template <Integer T> void encodeValue(ns::KeyedArchiver& c, const std::optional<T>& v, std::string_view k) {
+    if (v) {
+        c.encodeInt64(static_cast<long long>(*v), k);
+    } else {
+        c.encodeValue(ns::Value(), k);
+    }
 }
 template <class U> void encodeValue(ns::KeyedArchiver& c, const std::shared_ptr<U>& v, std::string_view k) {
     c.encodeObject(v, k);
@@ -181,16 +200,17 @@ inline bool decodeValue(Tag<bool>, ns::KeyedUnarchiver& c, std::string_view k) {
 inline double decodeValue(Tag<double>, ns::KeyedUnarchiver& c, std::string_view k) {
     return c.decodeDoubleForKey(k);
 }
-template <std::integral T>
-requires(!std::same_as<T, bool>) T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
+template <Integer T> T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
     return static_cast<T>(c.decodeInt64ForKey(k));
 }
-template <class T>
-requires IsModel<T>::value T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
+template <Integer T> std::optional<T> decodeValue(Tag<std::optional<T>>, ns::KeyedUnarchiver& c, std::string_view k) {
+    const auto value = c.decodeValueForKey(k);
+    return value && value->isNumber() ? std::optional<T>(static_cast<T>(value->integerValue())) : std::nullopt;
+}
+template <ModelPointer T> T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
     return c.decodeObjectOfClass<typename IsModel<T>::Element>(k);
 }
-template <class T>
-requires IsModelList<T>::value T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
+template <ModelList T> T decodeValue(Tag<T>, ns::KeyedUnarchiver& c, std::string_view k) {
     return c.decodeArrayOfObjectsOfClass<typename IsModelList<T>::Element>(k);
 }
 
@@ -235,20 +255,12 @@ template <class T> std::size_t hashValue(const std::optional<T>& v) {
 
 // Nested models that can copy themselves are copied, so a copy never shares them with its original.
 template <class T> void copyValue(T&) {}
-template <class U>
-requires requires(const U& u) {
-    u.copy();
-}
-void copyValue(std::shared_ptr<U>& v) {
+template <SelfCopying U> void copyValue(std::shared_ptr<U>& v) {
     if (v) {
         v = v->copy();
     }
 }
-template <class U>
-requires requires(const U& u) {
-    u.copy();
-}
-void copyValue(std::optional<std::vector<std::shared_ptr<U>>>& v) {
+template <SelfCopying U> void copyValue(std::optional<std::vector<std::shared_ptr<U>>>& v) {
     if (v) {
         for (auto& element : *v) {
             copyValue(element);
