@@ -11,6 +11,7 @@
 #include "Foundation/Core/Date.h"
 #include "Foundation/Core/Decimal.h"
 #include "Foundation/Core/Object.h"
+#include "Foundation/Core/TextFolding.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
@@ -242,7 +243,7 @@ template <class T> std::size_t hashValue(const T& v) {
 template <class U> std::size_t hashValue(const std::shared_ptr<U>& v) {
     return v ? v->hash() : 0;
 }
-template <class U> std::size_t hashValue(const std::vector<std::shared_ptr<U>>& v) {
+template <class T> std::size_t hashValue(const std::vector<T>& v) {
     std::size_t seed = v.size();
     for (const auto& element : v) {
         boost::hash_combine(seed, hashValue(element));
@@ -281,6 +282,19 @@ template <class Table, class Fn> void forEach(const Table& table, Fn&& fn) {
 }
 
 } // namespace detail
+
+// An order-sensitive combination of the values' hashes (absent values count as 0), for hash() functions
+// that hash derived values rather than table fields.
+template <class... Ts> [[nodiscard]] std::size_t combinedHash(const Ts&... values) {
+    std::size_t seed = 0;
+    (boost::hash_combine(seed, detail::hashValue(values)), ...);
+    return seed;
+}
+
+// The form a caselessly compared text is hashed by ("Straße" and "STRASSE" share it).
+[[nodiscard]] inline std::optional<std::u16string> caselessKey(const std::optional<std::string>& text) {
+    return text ? std::optional(ns::text::caseInsensitiveKey(*text)) : std::nullopt;
+}
 
 // A value read as the table reads a field of type T, for readers that adjust it.
 template <class T> [[nodiscard]] T typedValue(const ns::Value& dictionary, std::string_view key, bool keyPath = false) {
