@@ -296,6 +296,23 @@ template <class... Ts> [[nodiscard]] std::size_t combinedHash(const Ts&... value
     return text ? std::optional(ns::text::caseInsensitiveKey(*text)) : std::nullopt;
 }
 
+// Readers of JSON values kept as they came, for `std::optional<ns::Value>` fields.
+[[nodiscard]] inline std::optional<ns::Value> arrayAt(const ns::Value& dictionary, std::string_view key) {
+    return VLDictionary::arrayValueForKey(dictionary, key);
+}
+[[nodiscard]] inline std::optional<ns::Value> arrayAtPath(const ns::Value& dictionary, std::string_view keyPath) {
+    return VLDictionary::arrayValueForKeyPath(dictionary, keyPath);
+}
+[[nodiscard]] inline std::optional<ns::Value> dictionaryAt(const ns::Value& dictionary, std::string_view key) {
+    return VLDictionary::dictionaryValueForKey(dictionary, key);
+}
+[[nodiscard]] inline std::optional<ns::Value> dictionaryAtPath(const ns::Value& dictionary, std::string_view keyPath) {
+    return VLDictionary::dictionaryValueForKeyPath(dictionary, keyPath);
+}
+[[nodiscard]] inline std::optional<ns::Value> numberAtPath(const ns::Value& dictionary, std::string_view keyPath) {
+    return VLDictionary::numberValueForKeyPath(dictionary, keyPath);
+}
+
 // A value read as the table reads a field of type T, for readers that adjust it.
 template <class T> [[nodiscard]] T typedValue(const ns::Value& dictionary, std::string_view key, bool keyPath = false) {
     return detail::readValue(detail::Tag<T>{}, dictionary, key, keyPath);

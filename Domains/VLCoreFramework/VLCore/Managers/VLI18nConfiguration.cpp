@@ -75,14 +75,6 @@ bool notFlag(const ns::Value& dictionary, std::string_view keyPath) {
     return !VLDictionary::boolValueForKeyPath(dictionary, keyPath);
 }
 
-std::optional<ns::Value> arrayAt(const ns::Value& dictionary, std::string_view keyPath) {
-    return VLDictionary::arrayValueForKeyPath(dictionary, keyPath);
-}
-
-std::optional<ns::Value> dictionaryAt(const ns::Value& dictionary, std::string_view keyPath) {
-    return VLDictionary::dictionaryValueForKeyPath(dictionary, keyPath);
-}
-
 template <const std::map<long, std::string>& (*mapping)()>
 std::optional<std::string> coded(const ns::Value& dictionary, std::string_view keyPath) {
     return codedText(dictionary, keyPath, mapping());
@@ -142,7 +134,8 @@ struct VLI18nConfiguration::Sections {
         at(&VLI18nConfiguration::showTicketFaceValueInBuyFlow_, "showTicketFaceValue"),
         at(&VLI18nConfiguration::assurixDetailsURL_, "showAssurixUrl"),
         at(&VLI18nConfiguration::brokerLicenseLegalURL_, "showBrokerLicenseUrl"),
-        at(&VLI18nConfiguration::sellerSelectedRestrictions_, "sellerSelectedRestrictions", &arrayAt),
+        at(&VLI18nConfiguration::sellerSelectedRestrictions_, "sellerSelectedRestrictions",
+           &VLModelFields::arrayAtPath),
         at(&VLI18nConfiguration::showDeliveryMethodIcon_, "showDeliveryMethodIcon"),
         at(&VLI18nConfiguration::showDeliveryMethodMobileTransferMessage_, "showDeliveryMethodMobileTransferMessage"),
         at(&VLI18nConfiguration::showMobileTransferDestination_, "showMobileTransferDestination"),
@@ -158,15 +151,15 @@ struct VLI18nConfiguration::Sections {
         at(&VLI18nConfiguration::ribbonFeesNotIncludedTitle_, "ribbonFeesNotIncludedTitle"),
         at(&VLI18nConfiguration::showExcludeFeesMessageInEventPage_, "showExcludeFeesMessage"),
         at(&VLI18nConfiguration::showFeesNotIncludedMessageInEventPage_, "showFeesNotIncludedMessage"),
-        at(&VLI18nConfiguration::feesMessage_, "feesMessage", &dictionaryAt),
+        at(&VLI18nConfiguration::feesMessage_, "feesMessage", &VLModelFields::dictionaryAtPath),
         at(&VLI18nConfiguration::superBowlVenueId_, "superBowlVenueId"),
-        at(&VLI18nConfiguration::rowLevelEnabledConfigs_, "rowLevelEnabledMaps", &arrayAt),
+        at(&VLI18nConfiguration::rowLevelEnabledConfigs_, "rowLevelEnabledMaps", &VLModelFields::arrayAtPath),
     };
     static constexpr auto event = std::tuple{
         at(&VLI18nConfiguration::ticketLeftMessage_, "ticketsLeftMessage"),
     };
     static constexpr auto explore = std::tuple{
-        at(&VLI18nConfiguration::exploreCategories_, "categories", &arrayAt),
+        at(&VLI18nConfiguration::exploreCategories_, "categories", &VLModelFields::arrayAtPath),
         at(&VLI18nConfiguration::partnerGroupingBlacklist_, "partnerBrandingGroupingBlacklist", &stringListForKeyPath),
         at(&VLI18nConfiguration::searchBarPlaceholder_, "searchBarPlaceholder",
            &coded<&VLI18nConfiguration::searchBarPlaceholderMapping>),
@@ -218,7 +211,8 @@ struct VLI18nConfiguration::Sections {
         at(&VLI18nConfiguration::currencyCode_, "currencyCode"),
     };
     static constexpr auto myTickets = std::tuple{
-        at(&VLI18nConfiguration::performerCacheMinutes_, "eventDayOnlyCachePerformers", &dictionaryAt),
+        at(&VLI18nConfiguration::performerCacheMinutes_, "eventDayOnlyCachePerformers",
+           &VLModelFields::dictionaryAtPath),
         at(&VLI18nConfiguration::hideEmailOptionForGroupings_, "hideEmailOptionGroupings", &stringListForKeyPath),
         at(&VLI18nConfiguration::hideEmailOptionPerformers_, "hideEmailOptionPerformers", &stringListForKeyPath),
         at(&VLI18nConfiguration::hideEmailOptionForVenues_, "hideEmailOptionVenues", &stringListForKeyPath),
@@ -244,7 +238,7 @@ struct VLI18nConfiguration::Sections {
     };
     static constexpr auto payments = std::tuple{
         at(&VLI18nConfiguration::isPayPalAvailable_, "isPayPalAvailable"),
-        at(&VLI18nConfiguration::allowedCreditCardTypes_, "allowedCreditCardTypes", &arrayAt),
+        at(&VLI18nConfiguration::allowedCreditCardTypes_, "allowedCreditCardTypes", &VLModelFields::arrayAtPath),
         at(&VLI18nConfiguration::is3DSAvailable_, "killSwitch3DSBuySell", &notFlag),
     };
     static constexpr auto profile = std::tuple{
@@ -278,7 +272,7 @@ struct VLI18nConfiguration::Sections {
         at(&VLI18nConfiguration::enableConnectedDisclosure_, "enableConnectedDisclosure"),
         at(&VLI18nConfiguration::showEstimatedTaxMessage_, "showEstimatedTaxMessage"),
         at(&VLI18nConfiguration::bypassPrivateSeller_, "bypassPrivateSeller", &stringListForKeyPath),
-        at(&VLI18nConfiguration::businessSellerMoreInfo_, "businessSellerMoreInfo", &arrayAt),
+        at(&VLI18nConfiguration::businessSellerMoreInfo_, "businessSellerMoreInfo", &VLModelFields::arrayAtPath),
         at(&VLI18nConfiguration::businessSellerIDInfo_, "businessSellerIDInfo"),
         at(&VLI18nConfiguration::rowNameEqualExclusion_, "rowNameEqualExclusion", &stringListForKeyPath),
         at(&VLI18nConfiguration::rowNameContainExclusion_, "rowNameContainExclusion", &stringListForKeyPath),
@@ -298,11 +292,12 @@ struct VLI18nConfiguration::Sections {
         at(&VLI18nConfiguration::siteID_, "siteId"),
         at(&VLI18nConfiguration::customerServiceEmailAddress_, "customerServiceEmailAddress"),
         at(&VLI18nConfiguration::overallBfnVersion_, "urls.BFNVersionKey"),
-        at(&VLI18nConfiguration::bfnVersionOverrides_, "urls.BFNVersionMapping", &dictionaryAt),
+        at(&VLI18nConfiguration::bfnVersionOverrides_, "urls.BFNVersionMapping", &VLModelFields::dictionaryAtPath),
         at(&VLI18nConfiguration::appleAppStoreURL_, "urls.appleAppStoreUrl"),
         at(&VLI18nConfiguration::categoryURLPath_, "urls.categoryUrl"),
         at(&VLI18nConfiguration::groupingURLPath_, "urls.groupingUrl"),
-        at(&VLI18nConfiguration::helpCenterUrlByLanguage_, "urls.helpCenterUrlByLanguage", &dictionaryAt),
+        at(&VLI18nConfiguration::helpCenterUrlByLanguage_, "urls.helpCenterUrlByLanguage",
+           &VLModelFields::dictionaryAtPath),
         at(&VLI18nConfiguration::listingsURLPath_, "urls.listingsUrl"),
         at(&VLI18nConfiguration::ordersURLPath_, "urls.ordersUrl"),
         at(&VLI18nConfiguration::paymentURL_, "urls.paymentUrl"),

@@ -45,12 +45,6 @@ struct VLPerformer::Fields {
                                                                            std::string_view key) {
         return nonEmpty(modelsFromArray<Model>(dictionary, key));
     }
-    static std::optional<ns::Value> array(const ns::Value& dictionary, std::string_view key) {
-        return VLDictionary::arrayValueForKey(dictionary, key);
-    }
-    static std::optional<ns::Value> number(const ns::Value& dictionary, std::string_view key) {
-        return VLDictionary::numberValueForKeyPath(dictionary, key);
-    }
     static constexpr auto all = std::tuple{
         field(&VLPerformer::performerId_, {.key = "id"}, AbsentUnequal),
         field(&VLPerformer::name_, {.key = "name"}, AbsentUnequal, &cleanName),
@@ -59,8 +53,8 @@ struct VLPerformer::Fields {
         field(&VLPerformer::performerType_, {.key = "type", .fallback = "entityType"}, NotCompared | KeyPath),
         field(&VLPerformer::biographies_, {.key = "biographies"}, NotCompared, &nonEmptyList<VLBiography>),
         field(&VLPerformer::webURI_, {.key = "webURI"}, NotCompared),
-        field(&VLPerformer::teamColors_, {.key = "teamColors"}, NotCompared, &array),
-        field(&VLPerformer::eventCount_, {.key = "eventCount"}, kNotArchived, &number),
+        field(&VLPerformer::teamColors_, {.key = "teamColors"}, NotCompared, &VLModelFields::arrayAt),
+        field(&VLPerformer::eventCount_, {.key = "eventCount"}, kNotArchived, &VLModelFields::numberAtPath),
         field(&VLPerformer::role_, {.key = "role"}, kNotArchived),
         field(&VLPerformer::groupings_, {}, NotRead | kNotArchived),
         field(&VLPerformer::partnerConfig_, {}, NotRead | kNotArchived),
