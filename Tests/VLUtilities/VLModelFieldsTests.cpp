@@ -132,6 +132,17 @@ TEST(ModelFieldsTest, ReadsKeysSecondKeysKeyPathsAndOwnReaders) {
     }
 }
 
+// A date has no typed getter: a field of it without its own reader is a programming error.
+struct Undated : ns::Object {
+    std::optional<ns::Date> when;
+    static constexpr auto all = std::tuple{field(&Undated::when, {.key = "when"})};
+};
+
+TEST(ModelFieldsTest, AFieldWithoutAReaderForItsKindAsserts) {
+    Undated undated;
+    EXPECT_THROW(VLModelFields::readJSON(undated, Undated::all, json(R"({"when": 1})")), ns::AssertionFailure);
+}
+
 TEST(ModelFieldsTest, EqualityAndHashFollowTheFlags) {
     Thing a;
     VLModelFields::readJSON(a, Thing::all, fullThing());

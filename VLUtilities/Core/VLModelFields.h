@@ -8,6 +8,7 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 
+#include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Date.h"
 #include "Foundation/Core/Decimal.h"
 #include "Foundation/Core/Object.h"
@@ -333,7 +334,7 @@ template <class Model, class Table> void readJSON(Model& model, const Table& tab
             if constexpr (requires { detail::readValue(detail::Tag<T>{}, dictionary, key, false); }) {
                 return detail::readValue(detail::Tag<T>{}, dictionary, key, f.has(KeyPath));
             } else {
-                return T{}; // fields of this kind always carry a reader of their own
+                VL_ASSERTION_FAILURE("the field under \"%@\" has no reader of its own", std::string(key));
             }
         };
         auto& value = model.*f.member;
@@ -344,16 +345,23 @@ template <class Model, class Table> void readJSON(Model& model, const Table& tab
     });
 }
 
+namespace detail {
+template <class Model, class F> bool fieldEqual(const Model& a, const Model& b, const F& f) {
+    if (f.has(NotCompared)) {
+        return true;
+    }
+    const auto& x = a.*f.member;
+    const auto& y = b.*f.member;
+    if (f.has(AbsentUnequal) && (isAbsent(x) || isAbsent(y))) {
+        return false;
+    }
+    return equalValue(x, y);
+}
+} // namespace detail
+
 // Field-by-field equality in table order, stopping at the first difference.
 template <class Model, class Table> [[nodiscard]] bool equalFields(const Model& a, const Model& b, const Table& table) {
-    return std::apply(
-        [&](const auto&... f) {
-            return (... && (f.has(NotCompared) ||
-                            (f.has(AbsentUnequal) && (detail::isAbsent(a.*f.member) || detail::isAbsent(b.*f.member))
-                                 ? false
-                                 : detail::equalValue(a.*f.member, b.*f.member))));
-        },
-        table);
+    return std::apply([&](const auto&... f) { return (detail::fieldEqual(a, b, f) && ...); }, table);
 }
 
 // `isEqual` of a model: the other object is of the model's class (or a subclass) with equal fields.

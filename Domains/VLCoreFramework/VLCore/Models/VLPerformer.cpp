@@ -35,7 +35,8 @@ using enum VLModelFields::Flag;
 // The default JSON shape and the archive, in the archive's key order. Equality is by name and id, both
 // present. Groupings, partner configuration and tagline come from the steps after the table.
 struct VLPerformer::Fields {
-    static constexpr unsigned kNotArchived = NotArchived | NotCompared;
+    // Read from JSON (or set by callers) only: neither archived nor compared.
+    static constexpr unsigned kReadOnly = NotArchived | NotCompared;
     static std::optional<std::string> cleanName(const ns::Value& dictionary, std::string_view key) {
         return getCleanName(VLDictionary::stringValueForKey(dictionary, key));
     }
@@ -54,12 +55,12 @@ struct VLPerformer::Fields {
         field(&VLPerformer::biographies_, {.key = "biographies"}, NotCompared, &nonEmptyList<VLBiography>),
         field(&VLPerformer::webURI_, {.key = "webURI"}, NotCompared),
         field(&VLPerformer::teamColors_, {.key = "teamColors"}, NotCompared, &VLModelFields::arrayAt),
-        field(&VLPerformer::eventCount_, {.key = "eventCount"}, kNotArchived, &VLModelFields::numberAtPath),
-        field(&VLPerformer::role_, {.key = "role"}, kNotArchived),
-        field(&VLPerformer::groupings_, {}, NotRead | kNotArchived),
-        field(&VLPerformer::partnerConfig_, {}, NotRead | kNotArchived),
-        field(&VLPerformer::tagline_, {}, NotRead | kNotArchived),
-        field(&VLPerformer::performerSource_, {}, NotRead | kNotArchived),
+        field(&VLPerformer::eventCount_, {.key = "eventCount"}, kReadOnly, &VLModelFields::numberAtPath),
+        field(&VLPerformer::role_, {.key = "role"}, kReadOnly),
+        field(&VLPerformer::groupings_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::partnerConfig_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::tagline_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::performerSource_, {}, NotRead | kReadOnly),
     };
 };
 
