@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using VLModelFields::field;
@@ -138,9 +140,38 @@ struct Undated : ns::Object {
     static constexpr auto all = std::tuple{field(&Undated::when, {.key = "when"})};
 };
 
-TEST(ModelFieldsTest, AFieldWithoutAReaderForItsKindAsserts) {
+// The same field with its own reader and archive form: whole seconds as text.
+struct Dated : ns::Object {
+    std::optional<ns::Date> when;
+    static std::optional<ns::Date> read(const ns::Value& dictionary, std::string_view key) {
+        const auto seconds = VLDictionary::numberValueForKey(dictionary, key);
+        return seconds ? std::optional(ns::Date(seconds->doubleValue())) : std::nullopt;
+    }
+    static void encode(ns::KeyedArchiver& coder, const std::optional<ns::Date>& date, std::string_view key) {
+        coder.encodeString(
+            date ? std::optional(std::to_string(std::llround(date->timeIntervalSince1970()))) : std::nullopt, key);
+    }
+    static std::optional<ns::Date> decode(ns::KeyedUnarchiver& coder, std::string_view key) {
+        const auto text = coder.decodeStringForKey(key);
+        return text ? std::optional(ns::Date(std::stod(*text))) : std::nullopt;
+    }
+    static constexpr auto all = std::tuple{field(&Dated::when, {.key = "when"}, None, &read, {&encode, &decode})};
+};
+
+TEST(ModelFieldsTest, OwnReadersAndArchiveFormsOverrideTheKinds) {
     Undated undated;
     EXPECT_THROW(VLModelFields::readJSON(undated, Undated::all, json(R"({"when": 1})")), ns::AssertionFailure);
+
+    Dated dated;
+    VLModelFields::readJSON(dated, Dated::all, json(R"({"when": 100})"));
+    EXPECT_EQ(dated.when, ns::Date(100));
+    ns::KeyedArchiver coder;
+    VLModelFields::encodeFields(dated, coder, Dated::all);
+    ns::KeyedUnarchiver reader(*coder.encodedData());
+    EXPECT_EQ(reader.decodeStringForKey("when"), "100");
+    Dated back;
+    VLModelFields::decodeFields(back, reader, Dated::all);
+    EXPECT_EQ(back.when, ns::Date(100));
 }
 
 TEST(ModelFieldsTest, EqualityAndHashFollowTheFlags) {

@@ -53,12 +53,19 @@ struct Keys {
 // A field's own JSON reading, for values the typed getters don't give as they stand.
 template <class T> using Reader = T (*)(const ns::Value& dictionary, std::string_view key);
 
+// A field's own archive form, for values the coders don't take as they stand (colours, locales, URLs).
+template <class T> struct Coding {
+    void (*encode)(ns::KeyedArchiver& coder, const T& value, std::string_view key) = nullptr;
+    T (*decode)(ns::KeyedUnarchiver& coder, std::string_view key) = nullptr;
+};
+
 template <class Model, class T> struct Field {
     using Type = T;
     T Model::*member;
     Keys keys;
     unsigned flags = None;
     Reader<T> read = nullptr;
+    Coding<T> coding{};
 
     [[nodiscard]] constexpr bool has(Flag flag) const { return (flags & flag) != 0; }
     [[nodiscard]] constexpr std::string_view jsonKey() const { return keys.json.empty() ? keys.key : keys.json; }
@@ -69,8 +76,9 @@ template <class Model, class T> struct Field {
 
 template <class Model, class T>
 [[nodiscard]] constexpr Field<Model, T> field(T Model::*member, Keys keys, unsigned flags = None,
-                                              std::type_identity_t<Reader<T>> read = nullptr) {
-    return {member, keys, flags, read};
+                                              std::type_identity_t<Reader<T>> read = nullptr,
+                                              std::type_identity_t<Coding<T>> coding = {}) {
+    return {member, keys, flags, read, coding};
 }
 
 namespace detail {
@@ -394,8 +402,15 @@ template <class Model, class Table> void deepCopyFields(Model& copy, const Table
 template <class Model, class Table>
 void encodeFields(const Model& model, ns::KeyedArchiver& coder, const Table& table) {
     detail::forEach(table, [&](const auto& f) {
-        if (!f.has(NotArchived)) {
+        if (f.has(NotArchived)) {
+            return;
+        }
+        if (f.coding.encode) {
+            f.coding.encode(coder, model.*f.member, f.archiveKey());
+        } else if constexpr (requires { detail::encodeValue(coder, model.*f.member, f.archiveKey()); }) {
             detail::encodeValue(coder, model.*f.member, f.archiveKey());
+        } else {
+            VL_ASSERTION_FAILURE("the field under \"%@\" has no archive form", std::string(f.archiveKey()));
         }
     });
 }
@@ -403,8 +418,15 @@ void encodeFields(const Model& model, ns::KeyedArchiver& coder, const Table& tab
 template <class Model, class Table> void decodeFields(Model& model, ns::KeyedUnarchiver& coder, const Table& table) {
     detail::forEach(table, [&](const auto& f) {
         using T = typename std::decay_t<decltype(f)>::Type;
-        if (!f.has(NotArchived)) {
+        if (f.has(NotArchived)) {
+            return;
+        }
+        if (f.coding.decode) {
+            model.*f.member = f.coding.decode(coder, f.archiveKey());
+        } else if constexpr (requires { detail::decodeValue(detail::Tag<T>{}, coder, f.archiveKey()); }) {
             model.*f.member = detail::decodeValue(detail::Tag<T>{}, coder, f.archiveKey());
+        } else {
+            VL_ASSERTION_FAILURE("the field under \"%@\" has no archive form", std::string(f.archiveKey()));
         }
     });
 }
