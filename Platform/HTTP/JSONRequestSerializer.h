@@ -12,6 +12,8 @@ class JSONRequestSerializer : public RequestSerializer {
 public:
     [[nodiscard]] static std::shared_ptr<JSONRequestSerializer> serializer();
     [[nodiscard]] std::string className() const override { return "JSONRequestSerializer"; }
+    [[nodiscard]] std::shared_ptr<RequestSerializer> copy() const override;
+    [[nodiscard]] static std::shared_ptr<JSONRequestSerializer> initWithCoder(ns::KeyedUnarchiver& coder);
 
 protected:
     bool encodeBody(ns::URLRequest& request, const ns::Value& parameters, ns::ErrorPtr* error) const override;

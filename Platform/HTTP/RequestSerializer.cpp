@@ -1,11 +1,15 @@
 #include "HTTP/RequestSerializer.h"
 
+#include "HTTP/JSONRequestSerializer.h"
 #include "HTTP/MultipartFormData.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/IO/KeyedArchiver.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/Locale/Locale.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace http {
 
@@ -81,6 +85,91 @@ RequestSerializer::RequestSerializer() {
 
 std::shared_ptr<RequestSerializer> RequestSerializer::serializer() {
     return std::make_shared<RequestSerializer>();
+}
+
+std::shared_ptr<RequestSerializer> RequestSerializer::copy() const {
+    return std::make_shared<RequestSerializer>(*this);
+}
+
+namespace {
+constexpr std::string_view kTimeoutKey = "timeoutInterval";
+constexpr std::string_view kCachePolicyKey = "cachePolicy";
+constexpr std::string_view kHeadersKey = "HTTPRequestHeaders";
+constexpr std::string_view kURIMethodsKey = "HTTPMethodsEncodingParametersInURI";
+} // namespace
+
+void RequestSerializer::encodeWithCoder(ns::KeyedArchiver& coder) const {
+    coder.encodeDouble(timeoutInterval_, kTimeoutKey);
+    coder.encodeInteger(cachePolicy_, kCachePolicyKey);
+    ns::Value headers = ns::Value::object();
+    for (const auto& [name, value] : headers_) {
+        headers.set(name, value);
+    }
+    coder.encodeValue(headers, kHeadersKey);
+    ns::Value methods = ns::Value::array();
+    for (const auto& method : uriMethods_) {
+        methods.append(method);
+    }
+    coder.encodeValue(methods, kURIMethodsKey);
+}
+
+void RequestSerializer::decodeSettings(ns::KeyedUnarchiver& coder) {
+    if (const auto timeout = coder.decodeValueForKey(kTimeoutKey); timeout && timeout->isNumber()) {
+        timeoutInterval_ = timeout->doubleValue();
+    }
+    if (const auto policy = coder.decodeValueForKey(kCachePolicyKey); policy && policy->isNumber()) {
+        cachePolicy_ = static_cast<ns::URLRequestCachePolicy>(policy->integerValue());
+    }
+    if (const auto headers = coder.decodeValueForKey(kHeadersKey); headers && headers->isObject()) {
+        headers_.clear();
+        for (const auto& [name, value] : headers->members()) {
+            if (value.isString()) {
+                headers_[name] = value.stringValue();
+            }
+        }
+    }
+    if (const auto methods = coder.decodeValueForKey(kURIMethodsKey); methods && methods->isArray()) {
+        uriMethods_.clear();
+        for (const auto& method : methods->elements()) {
+            if (method.isString()) {
+                uriMethods_.insert(method.stringValue());
+            }
+        }
+    }
+}
+
+std::shared_ptr<RequestSerializer> RequestSerializer::initWithCoder(ns::KeyedUnarchiver& coder) {
+    auto serializer = std::make_shared<RequestSerializer>();
+    serializer->decodeSettings(coder);
+    return serializer;
+}
+
+namespace {
+struct ArchivedNames {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> names;
+};
+ArchivedNames& archivedNames() {
+    static ArchivedNames names;
+    return names;
+}
+} // namespace
+
+void RequestSerializer::rememberArchivedClassName(std::string name) {
+    auto& archived = archivedNames();
+    std::lock_guard lock(archived.mutex);
+    archived.names.insert(std::move(name));
+}
+
+void RequestSerializer::registerArchivedClasses() {
+    registerArchivedClass<RequestSerializer>("HTTPRequestSerializer");
+    registerArchivedClass<JSONRequestSerializer>("JSONRequestSerializer");
+}
+
+std::set<std::string, std::less<>> RequestSerializer::archivedClassNames() {
+    auto& archived = archivedNames();
+    std::lock_guard lock(archived.mutex);
+    return archived.names;
 }
 
 void RequestSerializer::setValue(std::optional<std::string> value, std::string_view field) {

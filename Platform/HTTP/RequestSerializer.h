@@ -12,6 +12,8 @@
 #include "Foundation/Core/Error.h"
 #include "Foundation/Core/Object.h"
 #include "Foundation/Core/Value.h"
+#include "Foundation/IO/Coding.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/Net/URLRequest.h"
 
 #include <functional>
@@ -25,7 +27,7 @@ namespace http {
 
 class MultipartFormData;
 
-class RequestSerializer : public ns::Object {
+class RequestSerializer : public ns::Object, public ns::Coding {
 public:
     RequestSerializer();
 
@@ -65,7 +67,27 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HTTPRequestSerializer"; }
 
+    // A serializer of the same class with the same settings.
+    [[nodiscard]] virtual std::shared_ptr<RequestSerializer> copy() const;
+    // Archives the settings: time-out, cache policy, header fields and the methods that take their
+    // parameters in the query.
+    void encodeWithCoder(ns::KeyedArchiver& coder) const override;
+    [[nodiscard]] static std::shared_ptr<RequestSerializer> initWithCoder(ns::KeyedUnarchiver& coder);
+    [[nodiscard]] static bool supportsSecureCoding() { return true; }
+    // Registers this library's serializers for keyed archives.
+    static void registerArchivedClasses();
+    // Registers a serializer class for keyed archives under `name`, and as one archivedClassNames() lists.
+    template <class T> static void registerArchivedClass(std::string name) {
+        ns::KeyedUnarchiver::registerClass<T>(name);
+        rememberArchivedClassName(std::move(name));
+    }
+    // The archive names of every registered request serializer class, for decoding one of any kind.
+    [[nodiscard]] static std::set<std::string, std::less<>> archivedClassNames();
+
 protected:
+    static void rememberArchivedClassName(std::string name);
+    // Reads back the settings encodeWithCoder wrote; a setting missing from the archive keeps its default.
+    void decodeSettings(ns::KeyedUnarchiver& coder);
     // Puts the parameters into the body of a method that does not take them in the query.
     virtual bool encodeBody(ns::URLRequest& request, const ns::Value& parameters, ns::ErrorPtr* error) const;
 

@@ -1,5 +1,8 @@
 #include "Foundation/Net/NetTestSupport.h"
 
+#include "Foundation/IO/KeyedArchiver.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
+
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 #include "HTTP/JSONRequestSerializer.h"
@@ -214,6 +217,33 @@ TEST(RequestSerializer, HeadersTimeoutAndExistingQuery) {
     EXPECT_EQ(request->valueForHTTPHeaderField("accept"), "application/json");
     EXPECT_EQ(request->valueForHTTPHeaderField("Authorization"), "Basic a2V5OnNlY3JldA==");
     EXPECT_FALSE(request->HTTPBody());
+}
+
+TEST(RequestSerializer, ArchiveAndCopyKeepClassAndSettings) {
+    http::RequestSerializer::registerArchivedClasses();
+    const std::vector<std::shared_ptr<http::RequestSerializer>> serializers = {
+        http::RequestSerializer::serializer(), http::JSONRequestSerializer::serializer()};
+    for (const auto& serializer : serializers) {
+        SCOPED_TRACE(serializer->className());
+        serializer->setTimeoutInterval(12);
+        serializer->setCachePolicy(ns::URLRequestReloadIgnoringLocalCacheData);
+        serializer->setValue("v1", "X-Client");
+        serializer->setHTTPMethodsEncodingParametersInURI({"GET"});
+
+        const auto data = ns::KeyedArchiver::archivedDataWithRootObject(serializer);
+        ASSERT_TRUE(data);
+        for (const auto& other : {serializer->copy(), std::dynamic_pointer_cast<http::RequestSerializer>(
+                                                          ns::KeyedUnarchiver::unarchivedObjectOfClasses(
+                                                              http::RequestSerializer::archivedClassNames(), *data))}) {
+            ASSERT_TRUE(other);
+            EXPECT_NE(other.get(), serializer.get());
+            EXPECT_EQ(other->className(), serializer->className());
+            EXPECT_EQ(other->timeoutInterval(), 12);
+            EXPECT_EQ(other->cachePolicy(), ns::URLRequestReloadIgnoringLocalCacheData);
+            EXPECT_EQ(other->HTTPRequestHeaders(), serializer->HTTPRequestHeaders());
+            EXPECT_EQ(other->HTTPMethodsEncodingParametersInURI(), std::set<std::string>{"GET"});
+        }
+    }
 }
 
 } // namespace

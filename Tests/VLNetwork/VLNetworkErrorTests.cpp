@@ -103,6 +103,33 @@ TEST_F(VLNetworkErrorTest, ConstructorsAndTrackingString) {
     EXPECT_EQ(withCode("X")->trackingString(), "X");
 }
 
+// A service's own error class, with its own message.
+class SalesError : public VLNetworkErrorSubclass<SalesError> {
+public:
+    using VLNetworkErrorSubclass::VLNetworkErrorSubclass;
+    [[nodiscard]] std::string localizedMessage() const override { return "sales: " + codeString().value_or(""); }
+    [[nodiscard]] std::string className() const override { return "SalesError"; }
+};
+
+TEST_F(VLNetworkErrorTest, SubclassesReadServerBodiesIntoThemselves) {
+    const auto body = ns::Value::parseJSON(R"({"errors": [{"code": "INVALID_LISTING", "parameter": "quantity:3"}]})");
+    const std::shared_ptr<SalesError> error =
+        SalesError::populateErrorWithData(body, VLAPIErrorDomain, 409, ns::Value::object({{"k", "v"}}));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->className(), "SalesError");
+    EXPECT_EQ(error->domain(), VLAPIErrorDomain);
+    EXPECT_EQ(error->code(), 409);
+    EXPECT_EQ(error->userInfo()["k"].stringValue(), "v");
+    EXPECT_EQ(error->codeString(), "INVALID_LISTING");
+    EXPECT_EQ(error->paramValue(), "3");
+    EXPECT_EQ(static_cast<const VLNetworkError&>(*error).localizedMessage(), "sales: INVALID_LISTING");
+    EXPECT_FALSE(SalesError::populateErrorWithData(std::nullopt, VLAPIErrorDomain, 500)->errorArray());
+
+    // The other constructors make the base class, also through the subclass.
+    EXPECT_EQ(SalesError::errorWithCode(5, "d")->className(), "VLNetworkError");
+    EXPECT_EQ(VLNetworkError::populateErrorWithData(body, VLAPIErrorDomain, 409)->className(), "VLNetworkError");
+}
+
 TEST_F(VLNetworkErrorTest, EveryServerErrorCodeHasItsMessage) {
     const std::pair<const char*, const char*> plain[] = {
         {"INVALID_INPUT", "velbrin_error_message_input_fields_invalid_period"},

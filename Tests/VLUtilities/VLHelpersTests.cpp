@@ -61,14 +61,14 @@ TEST_F(VLHelpersTest, TextHelpers) {
     EXPECT_TRUE(VLString::hasOnlyWhitespaces(""));
     EXPECT_TRUE(VLString::hasOnlyWhitespaces(" \t\n"));
     EXPECT_FALSE(VLString::hasOnlyWhitespaces(" a "));
-    EXPECT_EQ(VLString::trim("  Taylor \n"), "Taylor");
+    EXPECT_EQ(VLString::trim("  Mara \n"), "Mara");
     EXPECT_TRUE(VLString::isEqualToCaselessString("ÉTÉ", "été"));
     EXPECT_TRUE(VLString::isStringEqualToCaselessString(std::nullopt, std::nullopt));
     EXPECT_FALSE(VLString::isStringEqualToCaselessString(std::string("a"), std::nullopt));
     EXPECT_EQ(VLString::stringWithNilCheckForString(std::optional<std::string>()), "");
     EXPECT_EQ(VLString::stringByDecodingHTMLEntities("Tom &amp; Jerry &#233;&#x21;"), "Tom & Jerry é!");
-    EXPECT_EQ(VLString::removeOcurrencesForNSArray(std::string("Taylor Swift Tickets"), {"Tickets", "Billets"}),
-              "Taylor Swift");
+    EXPECT_EQ(VLString::removeOcurrencesForNSArray(std::string("Mara Quellen Tickets"), {"Tickets", "Billets"}),
+              "Mara Quellen");
     EXPECT_FALSE(VLString::removeOcurrencesForNSArray(std::nullopt, {"Tickets"}));
     // UTF-16 indexes: the emoji takes two units.
     EXPECT_EQ(VLString::indexOfCharacter("a😀b,c,", u',', 0), 4u);

@@ -171,7 +171,7 @@ TEST_F(VLStorageTest, CloudStorageReadsObjectsOrSaysWhyNot) {
     EXPECT_EQ(fetch("shared/seatmap/9-9.json.gz", 100)->error->code(), VLFirebaseErrorObjectNotFound);
     EXPECT_EQ(fetch("../bucket/shared/seatmap/1-2.json.gz", 100)->error->code(), VLFirebaseErrorObjectNotFound);
 
-    VLFirebaseManager::initializeStorageWithURLString("gs://velbrin-app.appspot.com");
+    VLFirebaseManager::initializeStorageWithURLString("gs://velbrin-app.bucket.example");
     EXPECT_EQ(fetch("shared/seatmap/1-2.json.gz", 100)->error->code(), VLFirebaseErrorUnreachable);
 
     EXPECT_FALSE(VLFirebaseManager::sharedManager()->remoteConfigData());

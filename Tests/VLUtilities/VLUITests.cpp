@@ -46,7 +46,7 @@ TEST_F(VLUITest, HexColoursAndThePalette) {
     EXPECT_EQ(VLColor::velbrinPinkColor(), *VLColor::paletteColorNamed("velbrinPinkColor"));
     EXPECT_EQ(VLColor::whiteClearColor(), ui::Color(1, 1, 1, 0));
     EXPECT_DOUBLE_EQ(VLColor::velBrinPurpleColorWithAlpha(0.3).alpha(), 0.3);
-    EXPECT_EQ(VLColor::velBrinAccentColorForObject("Taylor"), VLColor::velBrinAccentColorForObject("Taylor"));
+    EXPECT_EQ(VLColor::velBrinAccentColorForObject("Mara"), VLColor::velBrinAccentColorForObject("Mara"));
 }
 
 TEST_F(VLUITest, BrandFontsKeepTheSizeAsked) {

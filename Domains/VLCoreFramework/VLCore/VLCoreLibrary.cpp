@@ -31,6 +31,8 @@
 #include "VLCore/Models/VLVenueURL.h"
 #include "VLCore/User/Credentials.h"
 
+#include "VLNetwork/VLGZIPRequestSerializer.h"
+
 #include "CoreLocation/Location.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
@@ -72,6 +74,7 @@ void registerLibraryHooks() {
         KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
         KeyedUnarchiver::registerClass<Credentials>("Credentials");
         KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
+        VLGZIPRequestSerializer::registerArchivedClasses();
         VLCacheManager::load();
     });
 }

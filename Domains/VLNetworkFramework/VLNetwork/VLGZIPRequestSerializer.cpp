@@ -4,12 +4,38 @@
 
 #include "VLUtilities/Core/VLData.h"
 
+#include "Foundation/IO/KeyedArchiver.h"
+
 VLGZIPRequestSerializer::VLGZIPRequestSerializer(std::shared_ptr<http::RequestSerializer> serializer)
     : serializer_(std::move(serializer)) {}
 
 std::shared_ptr<VLGZIPRequestSerializer>
 VLGZIPRequestSerializer::serializerWithSerializer(std::shared_ptr<http::RequestSerializer> serializer) {
     return std::make_shared<VLGZIPRequestSerializer>(std::move(serializer));
+}
+
+std::shared_ptr<http::RequestSerializer> VLGZIPRequestSerializer::copy() const {
+    return std::make_shared<VLGZIPRequestSerializer>(*this);
+}
+
+void VLGZIPRequestSerializer::encodeWithCoder(ns::KeyedArchiver& coder) const {
+    http::RequestSerializer::encodeWithCoder(coder);
+    coder.encodeObject(serializer_, "serializer");
+}
+
+std::shared_ptr<VLGZIPRequestSerializer> VLGZIPRequestSerializer::initWithCoder(ns::KeyedUnarchiver& coder) {
+    auto serializer = std::dynamic_pointer_cast<http::RequestSerializer>(
+        coder.decodeObjectOfClasses(archivedClassNames(), "serializer"));
+    // Nothing to wrap would leave a serializer that cannot encode a request.
+    if (!serializer) {
+        return nullptr;
+    }
+    return serializerWithSerializer(std::move(serializer));
+}
+
+void VLGZIPRequestSerializer::registerArchivedClasses() {
+    http::RequestSerializer::registerArchivedClasses();
+    registerArchivedClass<VLGZIPRequestSerializer>("VLGZIPRequestSerializer");
 }
 
 std::optional<ns::URLRequest> VLGZIPRequestSerializer::requestBySerializingRequest(const ns::URLRequest& request,

@@ -28,6 +28,16 @@ public:
 
     [[nodiscard]] std::string className() const override { return "VLGZIPRequestSerializer"; }
 
+    // This serializer's own settings, wrapping the same serializer object.
+    [[nodiscard]] std::shared_ptr<http::RequestSerializer> copy() const override;
+    // The own settings, then the wrapped serializer under "serializer".
+    void encodeWithCoder(ns::KeyedArchiver& coder) const override;
+    // Default settings (the archived ones are not read back) around the archived wrapped serializer;
+    // nullptr for an archive without one.
+    [[nodiscard]] static std::shared_ptr<VLGZIPRequestSerializer> initWithCoder(ns::KeyedUnarchiver& coder);
+    // Registers this class and the serializers it may wrap for keyed archives.
+    static void registerArchivedClasses();
+
 private:
     void finish(ns::URLRequest& result, const ns::URLRequest& given) const;
 

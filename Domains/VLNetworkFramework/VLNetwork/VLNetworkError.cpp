@@ -54,15 +54,6 @@ VLNetworkErrorPtr VLNetworkError::errorWithArray(const ns::Value& array) {
     return error;
 }
 
-VLNetworkErrorPtr VLNetworkError::populateErrorWithData(const std::optional<ns::Value>& body, std::string domain,
-                                                        long code, ns::Value userInfo, UserObjects userObjects) {
-    auto error = std::make_shared<VLNetworkError>(std::move(domain), code, std::move(userInfo), std::move(userObjects));
-    if (body) {
-        error->readBody(*body);
-    }
-    return error;
-}
-
 void VLNetworkError::readBody(const ns::Value& body) {
     if (body.isArray()) {
         setErrorArray(body);

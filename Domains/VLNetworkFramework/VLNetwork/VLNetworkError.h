@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 enum VLErrorCode : long {
     VLErrorCodeUnknown = 0,
@@ -45,11 +46,19 @@ public:
     // Code 0 of VLErrorDomain, the entries taken from the list.
     [[nodiscard]] static VLNetworkErrorPtr errorWithArray(const ns::Value& array);
     // An error of the domain and code whose entries are read from a failed answer's decoded body (a
-    // dictionary in one of the server's shapes, a list, or anything else).
-    [[nodiscard]] static VLNetworkErrorPtr populateErrorWithData(const std::optional<ns::Value>& body,
-                                                                 std::string domain, long code,
-                                                                 ns::Value userInfo = ns::Value::object(),
-                                                                 UserObjects userObjects = {});
+    // dictionary in one of the server's shapes, a list, or anything else). `Error` is the class made, a
+    // subclass with this class's constructor; VLNetworkErrorSubclass makes it its own by default.
+    template <class Error = VLNetworkError>
+    [[nodiscard]] static std::shared_ptr<Error>
+    populateErrorWithData(const std::optional<ns::Value>& body, std::string domain, long code,
+                          ns::Value userInfo = ns::Value::object(), UserObjects userObjects = {}) {
+        static_assert(std::is_base_of_v<VLNetworkError, Error>, "only network errors read server bodies");
+        auto error = std::make_shared<Error>(std::move(domain), code, std::move(userInfo), std::move(userObjects));
+        if (body) {
+            static_cast<VLNetworkError&>(*error).readBody(*body);
+        }
+        return error;
+    }
 
     [[nodiscard]] const std::optional<std::string>& message() const { return message_; }
     void setMessage(std::optional<std::string> message) { message_ = std::move(message); }
@@ -82,4 +91,19 @@ private:
     std::optional<std::string> param_;
     std::optional<ns::Value> errorArray_;
     std::optional<ns::Value> data_;
+};
+
+// The base of VLNetworkError's subclasses: `Subclass::populateErrorWithData(...)` makes a Subclass. The
+// other constructors keep making plain VLNetworkError instances, also when called through a subclass.
+template <class Subclass> class VLNetworkErrorSubclass : public VLNetworkError {
+public:
+    using VLNetworkError::VLNetworkError;
+
+    [[nodiscard]] static std::shared_ptr<Subclass> populateErrorWithData(const std::optional<ns::Value>& body,
+                                                                         std::string domain, long code,
+                                                                         ns::Value userInfo = ns::Value::object(),
+                                                                         UserObjects userObjects = {}) {
+        return VLNetworkError::populateErrorWithData<Subclass>(body, std::move(domain), code, std::move(userInfo),
+                                                               std::move(userObjects));
+    }
 };

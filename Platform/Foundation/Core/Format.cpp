@@ -22,7 +22,8 @@ namespace {
 
 enum class Length { None, Char, Short, Long, LongLong, LongDouble };
 
-struct Spec {
+// One "%..." directive of a format string: its flags, width, precision, length modifier and conversion.
+struct ConversionDirective {
     bool left = false, plus = false, space = false, zero = false, alternate = false, grouping = false;
     int width = -1;
     int precision = -1;
@@ -193,7 +194,7 @@ std::string describeArg(const FormatArg* a) {
 }
 
 // The conversion's C format with our flags, width and precision, for snprintf.
-std::string cFormat(const Spec& s, const char* lengthText, char conversion) {
+std::string cFormat(const ConversionDirective& s, const char* lengthText, char conversion) {
     std::string f = "%";
     if (s.left)
         f += '-';
@@ -232,7 +233,7 @@ template <class T> std::string printC(const std::string& fmt, T value) {
 }
 
 // Pads a text to the width, counting UTF-16 units when asked (objects) and bytes otherwise (C strings).
-void pad(std::string& out, std::string piece, const Spec& s, bool utf16Units) {
+void pad(std::string& out, std::string piece, const ConversionDirective& s, bool utf16Units) {
     if (s.width > 0) {
         const std::size_t length = utf16Units ? text::utf16Length(piece) : piece.size();
         if (length < static_cast<std::size_t>(s.width)) {
@@ -311,7 +312,7 @@ private:
 
     std::size_t convert(std::string_view f, std::size_t start, std::string& out) {
         std::size_t i = start + 1;
-        Spec s;
+        ConversionDirective s;
         std::optional<std::size_t> position;
         {
             std::size_t j = i;
@@ -457,7 +458,7 @@ private:
         return i;
     }
 
-    void integer(std::string& out, const Spec& s, long long v, bool isSigned) {
+    void integer(std::string& out, const ConversionDirective& s, long long v, bool isSigned) {
         const bool localize = localized_ && s.conversion != 'x' && s.conversion != 'X' && s.conversion != 'o';
         if (!localize) {
             if (isSigned) {
@@ -467,7 +468,7 @@ private:
             }
             return;
         }
-        Spec bare = s;
+        ConversionDirective bare = s;
         bare.width = -1;
         bare.left = bare.zero = false;
         std::string raw = isSigned ? printC(cFormat(bare, "ll", s.conversion), v)
@@ -475,12 +476,12 @@ private:
         padNumber(out, localizeNumber(raw, *localized_), s);
     }
 
-    void real(std::string& out, const Spec& s, double v) {
+    void real(std::string& out, const ConversionDirective& s, double v) {
         if (!localized_) {
             out += printC(cFormat(s, "", s.conversion), v);
             return;
         }
-        Spec bare = s;
+        ConversionDirective bare = s;
         bare.width = -1;
         bare.left = bare.zero = false;
         const std::string raw = printC(cFormat(bare, "", s.conversion), v);
@@ -491,7 +492,7 @@ private:
         padNumber(out, localizeNumber(raw, *localized_), s);
     }
 
-    static void padNumber(std::string& out, std::string piece, const Spec& s) {
+    static void padNumber(std::string& out, std::string piece, const ConversionDirective& s) {
         const std::size_t length = text::utf16Length(piece);
         if (s.width > 0 && length < static_cast<std::size_t>(s.width)) {
             const std::size_t missing = static_cast<std::size_t>(s.width) - length;

@@ -6,6 +6,9 @@
 
 #include "VLNetwork/UIImageView+Extension.h"
 
+#include "Foundation/IO/KeyedArchiver.h"
+#include "Foundation/IO/KeyedUnarchiver.h"
+
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Core/Image.h"
@@ -185,6 +188,61 @@ TEST_F(PerformerTest, ArchiveKeepsItsKeysOnly) {
     EXPECT_EQ(back->teamColors(), performer->teamColors());
     EXPECT_FALSE(back->eventCount() || back->groupings() || back->partnerConfig() || back->tagline() || back->role());
     EXPECT_FALSE(back->isNFL() || back->isAwayTeam());
+}
+
+TEST_F(PerformerTest, ArchiveWritesEveryKeyWithOrWithoutItsValue) {
+    // Each optional field cleared in turn (and all at once): every key is still written, the cleared field
+    // comes back absent and the others survive.
+    using Clear = void (*)(VLPerformer&);
+    const std::vector<std::pair<std::string, Clear>> cases = {
+        {"id", [](VLPerformer& p) { p.setPerformerId(std::nullopt); }},
+        {"name", [](VLPerformer& p) { p.setName(std::nullopt); }},
+        {"ancestors", [](VLPerformer& p) { p.setAncestors(nullptr); }},
+        {"images", [](VLPerformer& p) { p.setImages(std::nullopt); }},
+        {"type", [](VLPerformer& p) { p.setPerformerType(std::nullopt); }},
+        {"biographies", [](VLPerformer& p) { p.setBiographies(std::nullopt); }},
+        {"webURI", [](VLPerformer& p) { p.setWebURI(std::nullopt); }},
+        {"teamColors", [](VLPerformer& p) { p.setTeamColors(std::nullopt); }},
+    };
+    const auto present = [](const VLPerformer& p) {
+        return std::vector<bool>{p.performerId().has_value(),   p.name().has_value(),
+                                 p.ancestors() != nullptr,      p.images().has_value(),
+                                 p.performerType().has_value(), p.biographies().has_value(),
+                                 p.webURI().has_value(),        p.teamColors().has_value()};
+    };
+    const auto keysWritten = [](const VLPerformer& p) {
+        ns::KeyedArchiver coder;
+        p.encodeWithCoder(coder);
+        const auto data = coder.encodedData();
+        ns::KeyedUnarchiver reader(*data);
+        std::vector<std::string> keys;
+        for (const char* key : {"id", "name", "ancestors", "images", "type", "biographies", "webURI", "teamColors"}) {
+            if (reader.decodeValueForKey(key)) {
+                keys.push_back(key);
+            }
+        }
+        return keys;
+    };
+    const std::vector<std::string> allKeys = {"id",   "name",        "ancestors", "images",
+                                              "type", "biographies", "webURI",    "teamColors"};
+
+    auto empty = std::make_shared<VLPerformer>();
+    EXPECT_EQ(keysWritten(*empty), allKeys);
+    const auto emptyBack = roundTrip(empty);
+    ASSERT_TRUE(emptyBack);
+    EXPECT_EQ(present(*emptyBack), std::vector<bool>(8, false));
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        auto performer = VLPerformer::initWithDictionary(fixture("performer.json"));
+        cases[i].second(*performer);
+        EXPECT_EQ(keysWritten(*performer), allKeys);
+        const auto back = roundTrip(performer);
+        ASSERT_TRUE(back);
+        std::vector<bool> expected(8, true);
+        expected[i] = false;
+        EXPECT_EQ(present(*back), expected);
+    }
 }
 
 TEST_F(PerformerTest, ImageWithRegionOfInterestShowsThePlaceholderFirst) {

@@ -374,6 +374,17 @@ TEST_F(ListingPartsTest, SeatEqualityHashCopyAndArchive) {
     EXPECT_FALSE(copy->isEqual(seat.get()));
     EXPECT_EQ(copy->hash(), seat->hash());
 
+    // Equal values in two fields don't cancel out of the hash, and which field holds a value counts.
+    VLTicketSeat twice, first, second;
+    twice.setSeatNumber("X");
+    twice.setRow("X");
+    EXPECT_NE(twice.hash(), VLTicketSeat().hash());
+    first.setSeatNumber("1");
+    first.setRow("2");
+    second.setSeatNumber("2");
+    second.setRow("1");
+    EXPECT_NE(first.hash(), second.hash());
+
     EXPECT_TRUE(seat->sameTicket(copy.get()));
     VLTicketSeat withoutOrder;
     withoutOrder.setTicketNumber(77);

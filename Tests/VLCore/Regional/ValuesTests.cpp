@@ -120,8 +120,9 @@ TEST_F(ValuesTest, UserContactsFromBothShapes) {
         "phone": {"phone": "0000000000", "phoneCountryCode": "44"}, "email": "ann@example.com"})"));
     EXPECT_EQ(business->contactId(), "b1");
     EXPECT_FALSE(business->isDefault());
-    // Case, id and default flag take no part in equality.
+    // Case, id and default flag take no part in equality, nor in the hash.
     EXPECT_TRUE(contact->isEqual(business.get()));
+    EXPECT_EQ(contact->hash(), business->hash());
 
     for (const auto* flag : {"y", "YES"}) {
         EXPECT_FALSE(

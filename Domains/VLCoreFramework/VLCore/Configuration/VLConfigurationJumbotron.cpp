@@ -3,6 +3,7 @@
 #include "VLUtilities/Core/VLDate.h"
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Locale/DateFormatter.h"
 
@@ -21,13 +22,23 @@ const ns::DateFormatter& utcFormatter() {
 
 } // namespace
 
-VLConfigurationJumbotron::VLConfigurationJumbotron(const ns::Value& dictionary)
-    : imageUrl_(VLDictionary::stringValueForKey(dictionary, "imageUrl")),
-      imageMessage_(VLDictionary::stringValueForKey(dictionary, "imageMessage")),
-      clickAction_(VLDictionary::stringValueForKey(dictionary, "clickAction")),
-      type_(VLDictionary::stringValueForKey(dictionary, "type")),
-      genreId_(VLDictionary::stringValueForKey(dictionary, "id")),
-      otherInfo_(VLDictionary::dictionaryValueForKey(dictionary, "otherInfo")) {
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+struct VLConfigurationJumbotron::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLConfigurationJumbotron::imageUrl_, {.key = "imageUrl"}),
+        field(&VLConfigurationJumbotron::imageMessage_, {.key = "imageMessage"}),
+        field(&VLConfigurationJumbotron::clickAction_, {.key = "clickAction"}),
+        field(&VLConfigurationJumbotron::type_, {.key = "type"}),
+        field(&VLConfigurationJumbotron::genreId_, {.key = "id"}),
+        field(&VLConfigurationJumbotron::otherInfo_, {.key = "otherInfo"}, None, &VLModelFields::dictionaryAt),
+    };
+};
+
+// The dates are read after the table; the card is enabled between them.
+VLConfigurationJumbotron::VLConfigurationJumbotron(const ns::Value& dictionary) {
+    VLModelFields::readJSON(*this, Fields::all, dictionary);
     const auto start = VLDictionary::stringValueForKey(dictionary, "startDate");
     if (!start) {
         return;

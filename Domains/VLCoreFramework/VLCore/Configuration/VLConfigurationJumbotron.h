@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLConfigurationJumbotron"; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> imageUrl_;
     std::optional<std::string> imageMessage_;
     std::optional<std::string> clickAction_;

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLConfigurationPromotion"; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> action_;
     std::optional<std::string> imageURL_;
     std::optional<std::string> message_;

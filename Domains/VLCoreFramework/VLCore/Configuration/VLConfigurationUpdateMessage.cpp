@@ -1,19 +1,35 @@
 #include "VLCore/Configuration/VLConfigurationUpdateMessage.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
-VLConfigurationUpdateMessageItem::VLConfigurationUpdateMessageItem(const ns::Value& dictionary)
-    : deeplinkURL_(VLDictionary::stringValueForKey(dictionary, "deeplinkUrl")),
-      imageURL_(VLDictionary::stringValueForKey(dictionary, "imageUrl")),
-      subtitle_(VLDictionary::stringValueForKey(dictionary, "subtitle")),
-      title_(VLDictionary::stringValueForKey(dictionary, "title")) {}
+using VLModelFields::field;
+using enum VLModelFields::Flag;
 
-VLConfigurationUpdateMessage::VLConfigurationUpdateMessage(const ns::Value& dictionary)
-    : appVersion_(VLDictionary::stringValueForKey(dictionary, "appVersion")),
-      buttonTitle_(VLDictionary::stringValueForKey(dictionary, "buttonTitle")),
-      messageVersion_(VLDictionary::stringValueForKey(dictionary, "messageVersion")),
-      title_(VLDictionary::stringValueForKey(dictionary, "title")),
-      showAfterUpgradeOnly_(VLDictionary::boolValueForKeyPath(dictionary, "showAfterUpgradeOnly")) {
+struct VLConfigurationUpdateMessageItem::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLConfigurationUpdateMessageItem::deeplinkURL_, {.key = "deeplinkUrl"}),
+        field(&VLConfigurationUpdateMessageItem::imageURL_, {.key = "imageUrl"}),
+        field(&VLConfigurationUpdateMessageItem::subtitle_, {.key = "subtitle"}),
+        field(&VLConfigurationUpdateMessageItem::title_, {.key = "title"}),
+    };
+};
+
+struct VLConfigurationUpdateMessage::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLConfigurationUpdateMessage::appVersion_, {.key = "appVersion"}),
+        field(&VLConfigurationUpdateMessage::buttonTitle_, {.key = "buttonTitle"}),
+        field(&VLConfigurationUpdateMessage::messageVersion_, {.key = "messageVersion"}),
+        field(&VLConfigurationUpdateMessage::title_, {.key = "title"}),
+        field(&VLConfigurationUpdateMessage::showAfterUpgradeOnly_, {.key = "showAfterUpgradeOnly"}, KeyPath),
+    };
+};
+
+VLConfigurationUpdateMessageItem::VLConfigurationUpdateMessageItem(const ns::Value& dictionary) {
+    VLModelFields::readJSON(*this, Fields::all, dictionary);
+}
+
+VLConfigurationUpdateMessage::VLConfigurationUpdateMessage(const ns::Value& dictionary) {
+    VLModelFields::readJSON(*this, Fields::all, dictionary);
     if (const auto pages = VLDictionary::arrayValueForKey(dictionary, "messages")) {
         for (const auto& page : pages->elements()) {
             if (page.isObject()) {

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLConfigurationUpdateMessageItem"; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> deeplinkURL_;
     std::optional<std::string> imageURL_;
     std::optional<std::string> subtitle_;
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLConfigurationUpdateMessage"; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> appVersion_;
     std::optional<std::string> buttonTitle_;
     std::optional<std::string> messageVersion_;

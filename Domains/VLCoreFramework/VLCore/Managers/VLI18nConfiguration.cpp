@@ -3,6 +3,7 @@
 #include "VLUtilities/Core/VLAppInfo.h"
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -70,6 +71,27 @@ std::vector<long> filterNumbers(const ns::Value& dictionary, std::string_view ke
     return out;
 }
 
+bool notFlag(const ns::Value& dictionary, std::string_view keyPath) {
+    return !VLDictionary::boolValueForKeyPath(dictionary, keyPath);
+}
+
+template <const std::map<long, std::string>& (*mapping)()>
+std::optional<std::string> coded(const ns::Value& dictionary, std::string_view keyPath) {
+    return codedText(dictionary, keyPath, mapping());
+}
+
+template <const std::map<std::string, long, std::less<>>& (*mapping)()>
+std::vector<long> filters(const ns::Value& dictionary, std::string_view keyPath) {
+    return filterNumbers(dictionary, keyPath, mapping());
+}
+
+// One key path of a section read into a member: plain values with the typed getters, others by `read`.
+template <class T>
+constexpr auto at(T VLI18nConfiguration::*member, std::string_view keyPath,
+                  std::type_identity_t<VLModelFields::Reader<T>> read = nullptr) {
+    return VLModelFields::field(member, {.key = keyPath}, VLModelFields::KeyPath, read);
+}
+
 bool shouldRedirect(const std::optional<ns::Value>& map, std::string_view key, std::string_view appVersion) {
     if (!map || !map->isObject() || map->empty()) {
         return false;
@@ -86,28 +108,245 @@ bool shouldRedirect(const std::optional<ns::Value>& map, std::string_view key, s
 
 } // namespace
 
+// The keys of each section: key path → member. What a section reads beyond plain values follows its
+// table in the section's reader.
+struct VLI18nConfiguration::Sections {
+    static constexpr auto account = std::tuple{
+        at(&VLI18nConfiguration::optInEmailsDefaultInAccountCreation_, "marketingOptInByDefaultInAccountCreation"),
+        at(&VLI18nConfiguration::parameterValueForAgreementForBookOfBusinessForLogin_,
+           "parameterValueForAgreementForBookOfBusiness"),
+        at(&VLI18nConfiguration::shouldShowContactPOBoxMessage_, "shouldShowContactPOBoxMessage"),
+        at(&VLI18nConfiguration::showOptIntCheckbox_, "showOptIntCheckbox"),
+    };
+    static constexpr auto businessLogic = std::tuple{
+        at(&VLI18nConfiguration::includeVATInServiceFee_, "includeVATInServiceFee"),
+        at(&VLI18nConfiguration::showEstimatedFeesMessage_, "showEstimatedFeesMessage"),
+        at(&VLI18nConfiguration::showSellerInfo_, "showSellerInfo"),
+        at(&VLI18nConfiguration::showSellerInfoOrderPlaced_, "showSellerInfoOrderPlaced"),
+        at(&VLI18nConfiguration::splitVatIntoLocalAndCountry_, "splitVatIntoLocalAndCountry"),
+        at(&VLI18nConfiguration::showSellerInfoAsTrader_, "showSellerInfoAsTrader"),
+        at(&VLI18nConfiguration::allowPriceDetailToggle_, "allowPriceDetailToggle"),
+        at(&VLI18nConfiguration::showAdvisoryCurrency_, "advisoryCurrency.show"),
+    };
+    static constexpr auto buy = std::tuple{
+        at(&VLI18nConfiguration::blockedEvents_, "eventIdsRedirectSite", &stringListForKeyPath),
+        at(&VLI18nConfiguration::isGiftCardOptionAvailable_, "isGiftCardOptionAvailable"),
+        at(&VLI18nConfiguration::showTicketFaceValueInBuyFlow_, "showTicketFaceValue"),
+        at(&VLI18nConfiguration::assurixDetailsURL_, "showAssurixUrl"),
+        at(&VLI18nConfiguration::brokerLicenseLegalURL_, "showBrokerLicenseUrl"),
+        at(&VLI18nConfiguration::sellerSelectedRestrictions_, "sellerSelectedRestrictions",
+           &VLModelFields::arrayAtPath),
+        at(&VLI18nConfiguration::showDeliveryMethodIcon_, "showDeliveryMethodIcon"),
+        at(&VLI18nConfiguration::showDeliveryMethodMobileTransferMessage_, "showDeliveryMethodMobileTransferMessage"),
+        at(&VLI18nConfiguration::showMobileTransferDestination_, "showMobileTransferDestination"),
+    };
+    static constexpr auto eventPage = std::tuple{
+        at(&VLI18nConfiguration::alwaysShowFilterMessageInEventPage_, "alwaysShowFilterMessage"),
+        at(&VLI18nConfiguration::feesFilterMessage_, "feesFilterMessage",
+           &coded<&VLI18nConfiguration::feesFilterMessageMapping>),
+        at(&VLI18nConfiguration::instantDeliveryTypes_, "instantDeliveryTypeIds", &stringListForKeyPath),
+        at(&VLI18nConfiguration::shouldPreselectIncludeFees_, "preselectIncludeFees"),
+        at(&VLI18nConfiguration::ribbonFeesEstimatedTitle_, "ribbonFeesEstimatedTitle"),
+        at(&VLI18nConfiguration::ribbonFeesIncludedTitle_, "ribbonFeesIncludedTitle"),
+        at(&VLI18nConfiguration::ribbonFeesNotIncludedTitle_, "ribbonFeesNotIncludedTitle"),
+        at(&VLI18nConfiguration::showExcludeFeesMessageInEventPage_, "showExcludeFeesMessage"),
+        at(&VLI18nConfiguration::showFeesNotIncludedMessageInEventPage_, "showFeesNotIncludedMessage"),
+        at(&VLI18nConfiguration::feesMessage_, "feesMessage", &VLModelFields::dictionaryAtPath),
+        at(&VLI18nConfiguration::superBowlVenueId_, "superBowlVenueId"),
+        at(&VLI18nConfiguration::rowLevelEnabledConfigs_, "rowLevelEnabledMaps", &VLModelFields::arrayAtPath),
+    };
+    static constexpr auto event = std::tuple{
+        at(&VLI18nConfiguration::ticketLeftMessage_, "ticketsLeftMessage"),
+    };
+    static constexpr auto explore = std::tuple{
+        at(&VLI18nConfiguration::exploreCategories_, "categories", &VLModelFields::arrayAtPath),
+        at(&VLI18nConfiguration::partnerGroupingBlacklist_, "partnerBrandingGroupingBlacklist", &stringListForKeyPath),
+        at(&VLI18nConfiguration::searchBarPlaceholder_, "searchBarPlaceholder",
+           &coded<&VLI18nConfiguration::searchBarPlaceholderMapping>),
+        at(&VLI18nConfiguration::sportFilters_, "sportFilters", &filters<&VLI18nConfiguration::sportFilterMapping>),
+        at(&VLI18nConfiguration::musicFilters_, "musicFilters", &filters<&VLI18nConfiguration::musicFilterMapping>),
+        at(&VLI18nConfiguration::theaterFilters_, "theaterFilters",
+           &filters<&VLI18nConfiguration::theaterFilterMapping>),
+    };
+    static constexpr auto home = std::tuple{
+        at(&VLI18nConfiguration::showLastNameInHomeGreeting_, "showLastNameInGreeting"),
+        at(&VLI18nConfiguration::showJumbotron_, "VLHomeJumbotron.VLHomeJumbotronEnabledIOS"),
+        at(&VLI18nConfiguration::showFlashDeals_, "showFlashDeals"),
+    };
+    static constexpr auto killSwitches = std::tuple{
+        at(&VLI18nConfiguration::killAdyenTypes_, "killAdyen", &stringListForKeyPath),
+        at(&VLI18nConfiguration::braintreeApplePayKillSwitch_, "killBTApplePay"),
+        at(&VLI18nConfiguration::braintreePayPalKillSwitch_, "killBraintreePayPal"),
+        at(&VLI18nConfiguration::businessSellersKilled_, "killBusinessSellers"),
+        at(&VLI18nConfiguration::checkoutPageDisclosureKillSwitch_, "killCheckoutPageDisclosure"),
+        at(&VLI18nConfiguration::killCreditCardTypes_, "killCreditCard", &textListForKeyPath),
+        at(&VLI18nConfiguration::eventPageDisclosureKillSwitch_, "killEventPageDisclosure"),
+        at(&VLI18nConfiguration::facebookLoginKillSwitch_, "killFacebookLogin"),
+        at(&VLI18nConfiguration::homePageDisclosureKillSwitch_, "killHomePageDisclosure"),
+        at(&VLI18nConfiguration::killIMessageCallout_, "killIMessageCallout"),
+        at(&VLI18nConfiguration::inboxKillSwitch_, "killInbox"),
+        at(&VLI18nConfiguration::payPalKillSwitch_, "killPayPal"),
+        at(&VLI18nConfiguration::isPerformanceTrackingEnabled_, "killPerformanceTracking", &notFlag),
+        at(&VLI18nConfiguration::performerPageDisclosureKillSwitch_, "killPerformerPageDisclosure"),
+        at(&VLI18nConfiguration::killRelist_, "killRelist"),
+        at(&VLI18nConfiguration::sellKillSwitch_, "killSell"),
+        at(&VLI18nConfiguration::ticketDetailPageDisclosureKillSwitch_, "killTicketDetailPageDisclosure"),
+        at(&VLI18nConfiguration::appKillSwitchVersions_, "killAppVersions", &stringListForKeyPath),
+        at(&VLI18nConfiguration::killPaymentContactIdForBuy_, "killPaymentContactIdForBuy"),
+        at(&VLI18nConfiguration::kill3DView_, "kill3DView"),
+        at(&VLI18nConfiguration::quantumMetricKillSwitch_, "killQuantumMetric"),
+        at(&VLI18nConfiguration::kill3DSBuySell_, "killSwitch3DSBuySell"),
+    };
+    static constexpr auto legal = std::tuple{
+        at(&VLI18nConfiguration::showEvertonDisclosure_, "showEvertonDisclosure"),
+        at(&VLI18nConfiguration::showLeicesterDisclosure_, "showLeicesterDisclosure"),
+        at(&VLI18nConfiguration::showSunderlandDisclosure_, "showSunderlandDisclosure"),
+        at(&VLI18nConfiguration::showTottenhamDisclosure_, "showTottenhamDisclosure"),
+        at(&VLI18nConfiguration::legalTermsURL_, "legalTermsURL"),
+        at(&VLI18nConfiguration::privacyPolicyURL_, "privacyPolicyURL"),
+        at(&VLI18nConfiguration::userAgreementURL_, "userAgreementURL"),
+    };
+    static constexpr auto mapping = std::tuple{
+        at(&VLI18nConfiguration::bookOfBusiness_, "bookOfBusiness"),
+        at(&VLI18nConfiguration::currencyCode_, "currencyCode"),
+    };
+    static constexpr auto myTickets = std::tuple{
+        at(&VLI18nConfiguration::performerCacheMinutes_, "eventDayOnlyCachePerformers",
+           &VLModelFields::dictionaryAtPath),
+        at(&VLI18nConfiguration::hideEmailOptionForGroupings_, "hideEmailOptionGroupings", &stringListForKeyPath),
+        at(&VLI18nConfiguration::hideEmailOptionPerformers_, "hideEmailOptionPerformers", &stringListForKeyPath),
+        at(&VLI18nConfiguration::hideEmailOptionForVenues_, "hideEmailOptionVenues", &stringListForKeyPath),
+        at(&VLI18nConfiguration::hidePrintOptionGroupings_, "hidePrintOptionGroupings", &stringListForKeyPath),
+        at(&VLI18nConfiguration::hidePrintOptionPerformers_, "hidePrintOptionPerformers", &stringListForKeyPath),
+        at(&VLI18nConfiguration::hidePrintOptionVenues_, "hidePrintOptionVenues", &stringListForKeyPath),
+        at(&VLI18nConfiguration::showPaymentsOptionInMyTickets_, "showPaymentsOption"),
+        at(&VLI18nConfiguration::showDeliveryDetailInfoInMyTickets_, "showDeliveryDetailInfo"),
+        at(&VLI18nConfiguration::showMobileTransferExtendedInfo_, "showMobileTransferExtendedInfo"),
+    };
+    static constexpr auto ticketDetails = std::tuple{
+        at(&VLI18nConfiguration::orderDetailsUrgencyMessage_, "orderDetailsUrgencyMessage"),
+        at(&VLI18nConfiguration::hideAttendeesDisclosureInOrderDetailPage_, "hideAttendeesDisclosure"),
+        at(&VLI18nConfiguration::hideFeesInOrderDetailsPage_, "hideFees"),
+        at(&VLI18nConfiguration::hideFeesDisclosure_, "hideFeesDisclosure"),
+        at(&VLI18nConfiguration::showFeesDisclosure_, "showFeesDisclosure"),
+        at(&VLI18nConfiguration::seatsTogetherNumbersMessage_, "seatsTogetherNumbersMessage"),
+        at(&VLI18nConfiguration::serviceFeesTitleForOrderDetailsPage_, "serviceFeesTitle",
+           &coded<&VLI18nConfiguration::serviceFeesTitleForOrderDetailsPageMapping>),
+    };
+    static constexpr auto thankYouPage = std::tuple{
+        at(&VLI18nConfiguration::showAssurixGuaranteeImageInOrderStatusPage_, "showAssurixGuaranteeImage"),
+    };
+    static constexpr auto payments = std::tuple{
+        at(&VLI18nConfiguration::isPayPalAvailable_, "isPayPalAvailable"),
+        at(&VLI18nConfiguration::allowedCreditCardTypes_, "allowedCreditCardTypes", &VLModelFields::arrayAtPath),
+        at(&VLI18nConfiguration::is3DSAvailable_, "killSwitch3DSBuySell", &notFlag),
+    };
+    static constexpr auto profile = std::tuple{
+        at(&VLI18nConfiguration::imprintURLInAboutUs_, "imprintURL"),
+        at(&VLI18nConfiguration::showCouponsPromosGifts_, "showCouponsPromosGifts"),
+    };
+    static constexpr auto reviewOrder = std::tuple{
+        at(&VLI18nConfiguration::reviewOrderUrgencyMessage_, "reviewOrderUrgencyMessage"),
+        at(&VLI18nConfiguration::fanCode_, "fanCode"),
+        at(&VLI18nConfiguration::disableLocalAddressReviewOrderPage_, "disableLocalAddress"),
+        at(&VLI18nConfiguration::hideAttendeesDisclosureInReviewOrderPage_, "hideAttendeesDisclosure"),
+        at(&VLI18nConfiguration::pricingDisclosureInReviewOrderPage_, "pricingDisclosure",
+           &coded<&VLI18nConfiguration::pricingDisclosureInReviewOrderPageMapping>),
+        at(&VLI18nConfiguration::totalFeesTitle_, "totalFeesTitle"),
+        at(&VLI18nConfiguration::serviceFeesTitle_, "serviceFeesTitle",
+           &coded<&VLI18nConfiguration::serviceFeesTitleMapping>),
+    };
+    static constexpr auto sell = std::tuple{
+        at(&VLI18nConfiguration::ticketTraitsToDisable_, "disabledTicketTraits", &stringListForKeyPath),
+        at(&VLI18nConfiguration::eventIdsToDisableRelistingTicket_, "eventIdsToDisableRelistingTicket",
+           &stringListForKeyPath),
+        at(&VLI18nConfiguration::hideRelistFees_, "hideRelistFees"),
+        at(&VLI18nConfiguration::eventsEnforcedManualBarcodesSellFlow_, "manualBarcodesFlow", &stringListForKeyPath),
+        at(&VLI18nConfiguration::minimumTicketPrice_, "minimumListingTicketPrice"),
+        at(&VLI18nConfiguration::payPalDisclaimer_, "payPalDisclaimer",
+           &coded<&VLI18nConfiguration::payPalDisclaimerMapping>),
+        at(&VLI18nConfiguration::requireTicketFaceValueInSellFlow_, "requireTicketFaceValue"),
+        at(&VLI18nConfiguration::showSeatsInfoNAOption_, "showSeatsInfoNAOption"),
+        at(&VLI18nConfiguration::needsNationalId_, "requireNationalId"),
+        at(&VLI18nConfiguration::enableRestrictionsFeedback_, "enableRestrictionsFeedback"),
+        at(&VLI18nConfiguration::enableConnectedDisclosure_, "enableConnectedDisclosure"),
+        at(&VLI18nConfiguration::showEstimatedTaxMessage_, "showEstimatedTaxMessage"),
+        at(&VLI18nConfiguration::bypassPrivateSeller_, "bypassPrivateSeller", &stringListForKeyPath),
+        at(&VLI18nConfiguration::businessSellerMoreInfo_, "businessSellerMoreInfo", &VLModelFields::arrayAtPath),
+        at(&VLI18nConfiguration::businessSellerIDInfo_, "businessSellerIDInfo"),
+        at(&VLI18nConfiguration::rowNameEqualExclusion_, "rowNameEqualExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::rowNameContainExclusion_, "rowNameContainExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::seatNameEqualExclusion_, "seatNameEqualExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::seatNameContainExclusion_, "seatNameContainExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::rowNameExclusion_, "rowNameExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::seatNameExclusion_, "seatNameExclusion", &stringListForKeyPath),
+        at(&VLI18nConfiguration::allowSpecialCharactersRowSeat_, "allowSpecialCharactersRowSeat"),
+        at(&VLI18nConfiguration::eventIdsToHideRowSeat_, "eventIdsToHideRowSeat", &stringListForKeyPath),
+    };
+    static constexpr auto social = std::tuple{
+        at(&VLI18nConfiguration::facebookPermissionsArray_, "facebookPermissions", &stringListForKeyPath),
+    };
+    static constexpr auto utilities = std::tuple{
+        at(&VLI18nConfiguration::allowGoBackGesture_, "allowGoBackGesture"),
+        at(&VLI18nConfiguration::callCenterPhoneNumber_, "callCenterPhoneNumber"),
+        at(&VLI18nConfiguration::siteID_, "siteId"),
+        at(&VLI18nConfiguration::customerServiceEmailAddress_, "customerServiceEmailAddress"),
+        at(&VLI18nConfiguration::overallBfnVersion_, "urls.BFNVersionKey"),
+        at(&VLI18nConfiguration::bfnVersionOverrides_, "urls.BFNVersionMapping", &VLModelFields::dictionaryAtPath),
+        at(&VLI18nConfiguration::appleAppStoreURL_, "urls.appleAppStoreUrl"),
+        at(&VLI18nConfiguration::categoryURLPath_, "urls.categoryUrl"),
+        at(&VLI18nConfiguration::groupingURLPath_, "urls.groupingUrl"),
+        at(&VLI18nConfiguration::helpCenterUrlByLanguage_, "urls.helpCenterUrlByLanguage",
+           &VLModelFields::dictionaryAtPath),
+        at(&VLI18nConfiguration::listingsURLPath_, "urls.listingsUrl"),
+        at(&VLI18nConfiguration::ordersURLPath_, "urls.ordersUrl"),
+        at(&VLI18nConfiguration::paymentURL_, "urls.paymentUrl"),
+        at(&VLI18nConfiguration::performerDomain_, "urls.performerDomain"),
+        at(&VLI18nConfiguration::performerURLPath_, "urls.performerUrl"),
+        at(&VLI18nConfiguration::preferencesURLPath_, "urls.preferencesUrl"),
+        at(&VLI18nConfiguration::profileURLPath_, "urls.profileUrl"),
+        at(&VLI18nConfiguration::salesURLPath_, "urls.salesUrl"),
+        at(&VLI18nConfiguration::sellURLPath_, "urls.sellUrl"),
+        at(&VLI18nConfiguration::sellEventURLPath_, "urls.sellEventUrl"),
+        at(&VLI18nConfiguration::eventURLPath_, "urls.eventUrl"),
+        at(&VLI18nConfiguration::velBrinWebpageURL_, "urls.velBrinWebpageUrl"),
+        at(&VLI18nConfiguration::venueDomain_, "urls.venueDomain"),
+        at(&VLI18nConfiguration::venueURLPath_, "urls.venueUrl"),
+        at(&VLI18nConfiguration::botProtectionUrls_, "protectedUrls.ios", &stringListForKeyPath),
+    };
+    static constexpr auto location = std::tuple{
+        at(&VLI18nConfiguration::allowedCountryCode_, "allowedCountryCode", &stringListForKeyPath),
+        at(&VLI18nConfiguration::redirectionURL_, "redirectionURL"),
+    };
+};
+
 VLI18nConfiguration::VLI18nConfiguration(const ns::Value& country, const ns::Value& base, const ns::Value& state) {
-    initializeAccountWithDictionary(combinedDictionaryOnKey("VLAccount", country, base, state));
-    initializeBusinessLogicWithDictionary(combinedDictionaryOnKey("VLBusinessLogic", country, base, state));
-    initializeBuyWithDictionary(combinedDictionaryOnKey("VLBuy", country, base, state));
-    initializeEventPageWithDictionary(combinedDictionaryOnKey("VLEventPage", country, base, state));
-    initializeEventWithDictionary(combinedDictionaryOnKey("VLEvent", country, base, state));
-    initializeExploreWithDictionary(combinedDictionaryOnKey("VLExplore", country, base, state));
-    initializeHomeWithDictionary(combinedDictionaryOnKey("VLHome", country, base, state));
-    initializeKillSwitchesWithDictionary(VLDictionary::dictionaryValueForKeyPath(
-        combinedDictionaryOnKey("VLKillSwitch", country, base, state), "ios", ns::Value()));
-    initializeLegalWithDictionary(combinedDictionaryOnKey("VLLegal", country, base, state));
-    initializeMappingWithDictionary(combinedDictionaryOnKey("VLMapping", country, base, state));
-    initializeMyTicketsWithDictionary(combinedDictionaryOnKey("VLMyTickets", country, base, state));
-    initializeTicketDetailsWithDictionary(combinedDictionaryOnKey("VLOrderDetailsPage", country, base, state));
-    initializeThankYouPageWithDictionary(combinedDictionaryOnKey("VLOrderStatusPage", country, base, state));
-    initializePaymentsWithDictionary(combinedDictionaryOnKey("VLPayment", country, base, state));
-    initializeProfileWithDictionary(combinedDictionaryOnKey("VLProfile", country, base, state));
-    initializeReviewOrderWithDictionary(combinedDictionaryOnKey("VLReviewOrderPage", country, base, state));
-    initializeSellWithDictionary(combinedDictionaryOnKey("VLSell", country, base, state));
-    initializeSocialWithDictionary(combinedDictionaryOnKey("VLSocial", country, base, state));
-    initializeUtilitiesWithDictionary(combinedDictionaryOnKey("VLUtilities", country, base, state));
-    initializeLocationWithDictionary(combinedDictionaryOnKey("VLLocation", country, base, state));
+    using Reader = void (VLI18nConfiguration::*)(const ns::Value&);
+    static constexpr std::pair<std::string_view, Reader> kSections[] = {
+        {"VLAccount", &VLI18nConfiguration::initializeAccountWithDictionary},
+        {"VLBusinessLogic", &VLI18nConfiguration::initializeBusinessLogicWithDictionary},
+        {"VLBuy", &VLI18nConfiguration::initializeBuyWithDictionary},
+        {"VLEventPage", &VLI18nConfiguration::initializeEventPageWithDictionary},
+        {"VLEvent", &VLI18nConfiguration::initializeEventWithDictionary},
+        {"VLExplore", &VLI18nConfiguration::initializeExploreWithDictionary},
+        {"VLHome", &VLI18nConfiguration::initializeHomeWithDictionary},
+        {"VLKillSwitch", &VLI18nConfiguration::initializeKillSwitchesWithDictionary},
+        {"VLLegal", &VLI18nConfiguration::initializeLegalWithDictionary},
+        {"VLMapping", &VLI18nConfiguration::initializeMappingWithDictionary},
+        {"VLMyTickets", &VLI18nConfiguration::initializeMyTicketsWithDictionary},
+        {"VLOrderDetailsPage", &VLI18nConfiguration::initializeTicketDetailsWithDictionary},
+        {"VLOrderStatusPage", &VLI18nConfiguration::initializeThankYouPageWithDictionary},
+        {"VLPayment", &VLI18nConfiguration::initializePaymentsWithDictionary},
+        {"VLProfile", &VLI18nConfiguration::initializeProfileWithDictionary},
+        {"VLReviewOrderPage", &VLI18nConfiguration::initializeReviewOrderWithDictionary},
+        {"VLSell", &VLI18nConfiguration::initializeSellWithDictionary},
+        {"VLSocial", &VLI18nConfiguration::initializeSocialWithDictionary},
+        {"VLUtilities", &VLI18nConfiguration::initializeUtilitiesWithDictionary},
+        {"VLLocation", &VLI18nConfiguration::initializeLocationWithDictionary},
+    };
+    for (const auto& [key, read] : kSections) {
+        (this->*read)(combinedDictionaryOnKey(key, country, base, state));
+    }
 }
 
 std::shared_ptr<VLI18nConfiguration> VLI18nConfiguration::initWithDictionary(const ns::Value& dictionary,
@@ -135,23 +374,11 @@ ns::Value VLI18nConfiguration::combinedDictionaryOnKey(std::string_view key, con
 }
 
 void VLI18nConfiguration::initializeAccountWithDictionary(const ns::Value& d) {
-    optInEmailsDefaultInAccountCreation_ =
-        VLDictionary::boolValueForKeyPath(d, "marketingOptInByDefaultInAccountCreation");
-    parameterValueForAgreementForBookOfBusinessForLogin_ =
-        VLDictionary::stringValueForKeyPath(d, "parameterValueForAgreementForBookOfBusiness");
-    shouldShowContactPOBoxMessage_ = VLDictionary::boolValueForKeyPath(d, "shouldShowContactPOBoxMessage");
-    showOptIntCheckbox_ = VLDictionary::boolValueForKeyPath(d, "showOptIntCheckbox");
+    VLModelFields::readJSON(*this, Sections::account, d);
 }
 
 void VLI18nConfiguration::initializeBusinessLogicWithDictionary(const ns::Value& d) {
-    includeVATInServiceFee_ = VLDictionary::boolValueForKeyPath(d, "includeVATInServiceFee");
-    showEstimatedFeesMessage_ = VLDictionary::boolValueForKeyPath(d, "showEstimatedFeesMessage");
-    showSellerInfo_ = VLDictionary::boolValueForKeyPath(d, "showSellerInfo");
-    showSellerInfoOrderPlaced_ = VLDictionary::boolValueForKeyPath(d, "showSellerInfoOrderPlaced");
-    splitVatIntoLocalAndCountry_ = VLDictionary::boolValueForKeyPath(d, "splitVatIntoLocalAndCountry");
-    showSellerInfoAsTrader_ = VLDictionary::boolValueForKeyPath(d, "showSellerInfoAsTrader");
-    allowPriceDetailToggle_ = VLDictionary::boolValueForKeyPath(d, "allowPriceDetailToggle");
-    showAdvisoryCurrency_ = VLDictionary::boolValueForKeyPath(d, "advisoryCurrency.show");
+    VLModelFields::readJSON(*this, Sections::businessLogic, d);
     if (const auto banner = VLDictionary::dictionaryValueForKey(d, "pencilBanner"); banner && !banner->empty()) {
         pencilBanner_ = PencilBanner::initWithDictionary(*banner);
     }
@@ -171,16 +398,7 @@ void VLI18nConfiguration::initializeBusinessLogicWithDictionary(const ns::Value&
 }
 
 void VLI18nConfiguration::initializeBuyWithDictionary(const ns::Value& d) {
-    blockedEvents_ = stringListForKeyPath(d, "eventIdsRedirectSite");
-    isGiftCardOptionAvailable_ = VLDictionary::boolValueForKeyPath(d, "isGiftCardOptionAvailable");
-    showTicketFaceValueInBuyFlow_ = VLDictionary::boolValueForKeyPath(d, "showTicketFaceValue");
-    assurixDetailsURL_ = VLDictionary::stringValueForKeyPath(d, "showAssurixUrl");
-    brokerLicenseLegalURL_ = VLDictionary::stringValueForKeyPath(d, "showBrokerLicenseUrl");
-    sellerSelectedRestrictions_ = VLDictionary::arrayValueForKeyPath(d, "sellerSelectedRestrictions");
-    showDeliveryMethodIcon_ = VLDictionary::boolValueForKeyPath(d, "showDeliveryMethodIcon");
-    showDeliveryMethodMobileTransferMessage_ =
-        VLDictionary::boolValueForKeyPath(d, "showDeliveryMethodMobileTransferMessage");
-    showMobileTransferDestination_ = VLDictionary::boolValueForKeyPath(d, "showMobileTransferDestination");
+    VLModelFields::readJSON(*this, Sections::buy, d);
     if (const auto acknowledgements = VLDictionary::arrayValueForKey(d, "requiresAcknowledgementToCheckout")) {
         for (const auto& element : acknowledgements->elements()) {
             if (element.isObject()) {
@@ -202,37 +420,19 @@ void VLI18nConfiguration::initializeBuyWithDictionary(const ns::Value& d) {
 }
 
 void VLI18nConfiguration::initializeEventPageWithDictionary(const ns::Value& d) {
-    alwaysShowFilterMessageInEventPage_ = VLDictionary::boolValueForKeyPath(d, "alwaysShowFilterMessage");
-    feesFilterMessage_ = codedText(d, "feesFilterMessage", feesFilterMessageMapping());
-    instantDeliveryTypes_ = stringListForKeyPath(d, "instantDeliveryTypeIds");
-    shouldPreselectIncludeFees_ = VLDictionary::boolValueForKeyPath(d, "preselectIncludeFees");
-    ribbonFeesEstimatedTitle_ = VLDictionary::stringValueForKeyPath(d, "ribbonFeesEstimatedTitle");
-    ribbonFeesIncludedTitle_ = VLDictionary::stringValueForKeyPath(d, "ribbonFeesIncludedTitle");
-    ribbonFeesNotIncludedTitle_ = VLDictionary::stringValueForKeyPath(d, "ribbonFeesNotIncludedTitle");
-    showExcludeFeesMessageInEventPage_ = VLDictionary::boolValueForKeyPath(d, "showExcludeFeesMessage");
-    showFeesNotIncludedMessageInEventPage_ = VLDictionary::boolValueForKeyPath(d, "showFeesNotIncludedMessage");
-    feesMessage_ = VLDictionary::dictionaryValueForKeyPath(d, "feesMessage");
-    superBowlVenueId_ = VLDictionary::stringValueForKeyPath(d, "superBowlVenueId");
-    rowLevelEnabledConfigs_ = VLDictionary::arrayValueForKeyPath(d, "rowLevelEnabledMaps");
+    VLModelFields::readJSON(*this, Sections::eventPage, d);
 }
 
 void VLI18nConfiguration::initializeEventWithDictionary(const ns::Value& d) {
-    ticketLeftMessage_ = VLDictionary::stringValueForKeyPath(d, "ticketsLeftMessage");
+    VLModelFields::readJSON(*this, Sections::event, d);
 }
 
 void VLI18nConfiguration::initializeExploreWithDictionary(const ns::Value& d) {
-    exploreCategories_ = VLDictionary::arrayValueForKeyPath(d, "categories");
-    partnerGroupingBlacklist_ = stringListForKeyPath(d, "partnerBrandingGroupingBlacklist");
-    searchBarPlaceholder_ = codedText(d, "searchBarPlaceholder", searchBarPlaceholderMapping());
-    sportFilters_ = filterNumbers(d, "sportFilters", sportFilterMapping());
-    musicFilters_ = filterNumbers(d, "musicFilters", musicFilterMapping());
-    theaterFilters_ = filterNumbers(d, "theaterFilters", theaterFilterMapping());
+    VLModelFields::readJSON(*this, Sections::explore, d);
 }
 
 void VLI18nConfiguration::initializeHomeWithDictionary(const ns::Value& d) {
-    showLastNameInHomeGreeting_ = VLDictionary::boolValueForKeyPath(d, "showLastNameInGreeting");
-    showJumbotron_ = VLDictionary::boolValueForKeyPath(d, "VLHomeJumbotron.VLHomeJumbotronEnabledIOS");
-    showFlashDeals_ = VLDictionary::boolValueForKeyPath(d, "showFlashDeals");
+    VLModelFields::readJSON(*this, Sections::home, d);
     promotionPhone_ = VLConfigurationPromotion::initWithDictionary(
         VLDictionary::dictionaryValueForKeyPath(d, "promotionCard.phone.ios", ns::Value()));
     promotionTablet_ = VLConfigurationPromotion::initWithDictionary(
@@ -254,157 +454,58 @@ void VLI18nConfiguration::initializeHomeWithDictionary(const ns::Value& d) {
     }
 }
 
-void VLI18nConfiguration::initializeKillSwitchesWithDictionary(const ns::Value& d) {
-    killAdyenTypes_ = stringListForKeyPath(d, "killAdyen");
-    braintreeApplePayKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killBTApplePay");
-    braintreePayPalKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killBraintreePayPal");
-    businessSellersKilled_ = VLDictionary::boolValueForKeyPath(d, "killBusinessSellers");
-    checkoutPageDisclosureKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killCheckoutPageDisclosure");
-    killCreditCardTypes_ = textListForKeyPath(d, "killCreditCard");
-    eventPageDisclosureKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killEventPageDisclosure");
-    facebookLoginKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killFacebookLogin");
-    homePageDisclosureKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killHomePageDisclosure");
-    killIMessageCallout_ = VLDictionary::boolValueForKeyPath(d, "killIMessageCallout");
-    inboxKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killInbox");
-    payPalKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killPayPal");
-    isPerformanceTrackingEnabled_ = !VLDictionary::boolValueForKeyPath(d, "killPerformanceTracking");
-    performerPageDisclosureKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killPerformerPageDisclosure");
-    killRelist_ = VLDictionary::boolValueForKeyPath(d, "killRelist");
-    sellKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killSell");
-    ticketDetailPageDisclosureKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killTicketDetailPageDisclosure");
-    appKillSwitchVersions_ = stringListForKeyPath(d, "killAppVersions");
-    killPaymentContactIdForBuy_ = VLDictionary::boolValueForKeyPath(d, "killPaymentContactIdForBuy");
-    kill3DView_ = VLDictionary::boolValueForKeyPath(d, "kill3DView");
-    quantumMetricKillSwitch_ = VLDictionary::boolValueForKeyPath(d, "killQuantumMetric");
-    kill3DSBuySell_ = VLDictionary::boolValueForKeyPath(d, "killSwitch3DSBuySell");
+void VLI18nConfiguration::initializeKillSwitchesWithDictionary(const ns::Value& section) {
+    // The switches of this client sit under "ios".
+    VLModelFields::readJSON(*this, Sections::killSwitches,
+                            VLDictionary::dictionaryValueForKeyPath(section, "ios", ns::Value()));
 }
 
 void VLI18nConfiguration::initializeLegalWithDictionary(const ns::Value& d) {
-    showEvertonDisclosure_ = VLDictionary::boolValueForKeyPath(d, "showEvertonDisclosure");
-    showLeicesterDisclosure_ = VLDictionary::boolValueForKeyPath(d, "showLeicesterDisclosure");
-    showSunderlandDisclosure_ = VLDictionary::boolValueForKeyPath(d, "showSunderlandDisclosure");
-    showTottenhamDisclosure_ = VLDictionary::boolValueForKeyPath(d, "showTottenhamDisclosure");
-    legalTermsURL_ = VLDictionary::stringValueForKeyPath(d, "legalTermsURL");
-    privacyPolicyURL_ = VLDictionary::stringValueForKeyPath(d, "privacyPolicyURL");
-    userAgreementURL_ = VLDictionary::stringValueForKeyPath(d, "userAgreementURL");
+    VLModelFields::readJSON(*this, Sections::legal, d);
 }
 
 void VLI18nConfiguration::initializeMappingWithDictionary(const ns::Value& d) {
-    bookOfBusiness_ = static_cast<long>(VLDictionary::integerValueForKeyPath(d, "bookOfBusiness"));
-    currencyCode_ = VLDictionary::stringValueForKeyPath(d, "currencyCode");
+    VLModelFields::readJSON(*this, Sections::mapping, d);
 }
 
 void VLI18nConfiguration::initializeMyTicketsWithDictionary(const ns::Value& d) {
-    performerCacheMinutes_ = VLDictionary::dictionaryValueForKeyPath(d, "eventDayOnlyCachePerformers");
-    hideEmailOptionForGroupings_ = stringListForKeyPath(d, "hideEmailOptionGroupings");
-    hideEmailOptionPerformers_ = stringListForKeyPath(d, "hideEmailOptionPerformers");
-    hideEmailOptionForVenues_ = stringListForKeyPath(d, "hideEmailOptionVenues");
-    hidePrintOptionGroupings_ = stringListForKeyPath(d, "hidePrintOptionGroupings");
-    hidePrintOptionPerformers_ = stringListForKeyPath(d, "hidePrintOptionPerformers");
-    hidePrintOptionVenues_ = stringListForKeyPath(d, "hidePrintOptionVenues");
-    showPaymentsOptionInMyTickets_ = VLDictionary::boolValueForKeyPath(d, "showPaymentsOption");
-    showDeliveryDetailInfoInMyTickets_ = VLDictionary::boolValueForKeyPath(d, "showDeliveryDetailInfo");
-    showMobileTransferExtendedInfo_ = VLDictionary::boolValueForKeyPath(d, "showMobileTransferExtendedInfo");
+    VLModelFields::readJSON(*this, Sections::myTickets, d);
 }
 
 void VLI18nConfiguration::initializeTicketDetailsWithDictionary(const ns::Value& d) {
-    orderDetailsUrgencyMessage_ = VLDictionary::stringValueForKeyPath(d, "orderDetailsUrgencyMessage");
-    hideAttendeesDisclosureInOrderDetailPage_ = VLDictionary::boolValueForKeyPath(d, "hideAttendeesDisclosure");
-    hideFeesInOrderDetailsPage_ = VLDictionary::boolValueForKeyPath(d, "hideFees");
-    hideFeesDisclosure_ = VLDictionary::stringValueForKeyPath(d, "hideFeesDisclosure");
-    showFeesDisclosure_ = VLDictionary::stringValueForKeyPath(d, "showFeesDisclosure");
-    seatsTogetherNumbersMessage_ = VLDictionary::stringValueForKeyPath(d, "seatsTogetherNumbersMessage");
-    serviceFeesTitleForOrderDetailsPage_ =
-        codedText(d, "serviceFeesTitle", serviceFeesTitleForOrderDetailsPageMapping());
+    VLModelFields::readJSON(*this, Sections::ticketDetails, d);
 }
 
 void VLI18nConfiguration::initializeThankYouPageWithDictionary(const ns::Value& d) {
-    showAssurixGuaranteeImageInOrderStatusPage_ = VLDictionary::boolValueForKeyPath(d, "showAssurixGuaranteeImage");
+    VLModelFields::readJSON(*this, Sections::thankYouPage, d);
 }
 
 void VLI18nConfiguration::initializePaymentsWithDictionary(const ns::Value& d) {
-    isPayPalAvailable_ = VLDictionary::boolValueForKeyPath(d, "isPayPalAvailable");
-    allowedCreditCardTypes_ = VLDictionary::arrayValueForKeyPath(d, "allowedCreditCardTypes");
-    is3DSAvailable_ = !VLDictionary::boolValueForKeyPath(d, "killSwitch3DSBuySell");
+    VLModelFields::readJSON(*this, Sections::payments, d);
 }
 
 void VLI18nConfiguration::initializeProfileWithDictionary(const ns::Value& d) {
-    imprintURLInAboutUs_ = VLDictionary::stringValueForKeyPath(d, "imprintURL");
-    showCouponsPromosGifts_ = VLDictionary::boolValueForKeyPath(d, "showCouponsPromosGifts");
+    VLModelFields::readJSON(*this, Sections::profile, d);
 }
 
 void VLI18nConfiguration::initializeReviewOrderWithDictionary(const ns::Value& d) {
-    reviewOrderUrgencyMessage_ = VLDictionary::stringValueForKeyPath(d, "reviewOrderUrgencyMessage");
-    fanCode_ = VLDictionary::stringValueForKeyPath(d, "fanCode");
-    disableLocalAddressReviewOrderPage_ = VLDictionary::boolValueForKeyPath(d, "disableLocalAddress");
-    hideAttendeesDisclosureInReviewOrderPage_ = VLDictionary::boolValueForKeyPath(d, "hideAttendeesDisclosure");
-    pricingDisclosureInReviewOrderPage_ =
-        codedText(d, "pricingDisclosure", pricingDisclosureInReviewOrderPageMapping());
-    totalFeesTitle_ = VLDictionary::stringValueForKeyPath(d, "totalFeesTitle");
-    serviceFeesTitle_ = codedText(d, "serviceFeesTitle", serviceFeesTitleMapping());
+    VLModelFields::readJSON(*this, Sections::reviewOrder, d);
 }
 
 void VLI18nConfiguration::initializeSellWithDictionary(const ns::Value& d) {
-    ticketTraitsToDisable_ = stringListForKeyPath(d, "disabledTicketTraits");
-    eventIdsToDisableRelistingTicket_ = stringListForKeyPath(d, "eventIdsToDisableRelistingTicket");
-    hideRelistFees_ = VLDictionary::boolValueForKeyPath(d, "hideRelistFees");
-    eventsEnforcedManualBarcodesSellFlow_ = stringListForKeyPath(d, "manualBarcodesFlow");
-    minimumTicketPrice_ = VLDictionary::stringValueForKeyPath(d, "minimumListingTicketPrice");
-    payPalDisclaimer_ = codedText(d, "payPalDisclaimer", payPalDisclaimerMapping());
-    requireTicketFaceValueInSellFlow_ = VLDictionary::boolValueForKeyPath(d, "requireTicketFaceValue");
-    showSeatsInfoNAOption_ = VLDictionary::boolValueForKeyPath(d, "showSeatsInfoNAOption");
-    needsNationalId_ = VLDictionary::boolValueForKeyPath(d, "requireNationalId");
-    enableRestrictionsFeedback_ = VLDictionary::boolValueForKeyPath(d, "enableRestrictionsFeedback");
-    enableConnectedDisclosure_ = VLDictionary::boolValueForKeyPath(d, "enableConnectedDisclosure");
-    showEstimatedTaxMessage_ = VLDictionary::boolValueForKeyPath(d, "showEstimatedTaxMessage");
-    bypassPrivateSeller_ = stringListForKeyPath(d, "bypassPrivateSeller");
-    businessSellerMoreInfo_ = VLDictionary::arrayValueForKeyPath(d, "businessSellerMoreInfo");
-    businessSellerIDInfo_ = VLDictionary::stringValueForKeyPath(d, "businessSellerIDInfo");
-    rowNameEqualExclusion_ = stringListForKeyPath(d, "rowNameEqualExclusion");
-    rowNameContainExclusion_ = stringListForKeyPath(d, "rowNameContainExclusion");
-    seatNameEqualExclusion_ = stringListForKeyPath(d, "seatNameEqualExclusion");
-    seatNameContainExclusion_ = stringListForKeyPath(d, "seatNameContainExclusion");
-    rowNameExclusion_ = stringListForKeyPath(d, "rowNameExclusion");
-    seatNameExclusion_ = stringListForKeyPath(d, "seatNameExclusion");
-    allowSpecialCharactersRowSeat_ = VLDictionary::boolValueForKeyPath(d, "allowSpecialCharactersRowSeat");
-    eventIdsToHideRowSeat_ = stringListForKeyPath(d, "eventIdsToHideRowSeat");
+    VLModelFields::readJSON(*this, Sections::sell, d);
 }
 
 void VLI18nConfiguration::initializeSocialWithDictionary(const ns::Value& d) {
-    facebookPermissionsArray_ = stringListForKeyPath(d, "facebookPermissions");
+    VLModelFields::readJSON(*this, Sections::social, d);
 }
 
 void VLI18nConfiguration::initializeUtilitiesWithDictionary(const ns::Value& d) {
-    allowGoBackGesture_ = VLDictionary::boolValueForKeyPath(d, "allowGoBackGesture");
-    callCenterPhoneNumber_ = VLDictionary::stringValueForKeyPath(d, "callCenterPhoneNumber");
-    siteID_ = VLDictionary::stringValueForKeyPath(d, "siteId");
-    customerServiceEmailAddress_ = VLDictionary::stringValueForKeyPath(d, "customerServiceEmailAddress");
-    overallBfnVersion_ = VLDictionary::stringValueForKeyPath(d, "urls.BFNVersionKey");
-    bfnVersionOverrides_ = VLDictionary::dictionaryValueForKeyPath(d, "urls.BFNVersionMapping");
-    appleAppStoreURL_ = VLDictionary::stringValueForKeyPath(d, "urls.appleAppStoreUrl");
-    categoryURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.categoryUrl");
-    groupingURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.groupingUrl");
-    helpCenterUrlByLanguage_ = VLDictionary::dictionaryValueForKeyPath(d, "urls.helpCenterUrlByLanguage");
-    listingsURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.listingsUrl");
-    ordersURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.ordersUrl");
-    paymentURL_ = VLDictionary::stringValueForKeyPath(d, "urls.paymentUrl");
-    performerDomain_ = VLDictionary::stringValueForKeyPath(d, "urls.performerDomain");
-    performerURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.performerUrl");
-    preferencesURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.preferencesUrl");
-    profileURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.profileUrl");
-    salesURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.salesUrl");
-    sellURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.sellUrl");
-    sellEventURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.sellEventUrl");
-    eventURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.eventUrl");
-    velBrinWebpageURL_ = VLDictionary::stringValueForKeyPath(d, "urls.velBrinWebpageUrl");
-    venueDomain_ = VLDictionary::stringValueForKeyPath(d, "urls.venueDomain");
-    venueURLPath_ = VLDictionary::stringValueForKeyPath(d, "urls.venueUrl");
-    botProtectionUrls_ = stringListForKeyPath(d, "protectedUrls.ios");
+    VLModelFields::readJSON(*this, Sections::utilities, d);
 }
 
 void VLI18nConfiguration::initializeLocationWithDictionary(const ns::Value& d) {
-    allowedCountryCode_ = stringListForKeyPath(d, "allowedCountryCode");
-    redirectionURL_ = VLDictionary::stringValueForKeyPath(d, "redirectionURL");
+    VLModelFields::readJSON(*this, Sections::location, d);
 }
 std::optional<std::string> VLI18nConfiguration::bfnVersion() const {
     return bfnVersion(VLAppInfo::appVersion());

@@ -356,6 +356,8 @@ public:
     [[nodiscard]] const std::optional<std::string>& redirectionURL() const { return redirectionURL_; }
 
 private:
+    struct Sections;
+
     // One reader per section, run by the constructor in the document's section order; each gets its
     // combined section (possibly null).
     void initializeAccountWithDictionary(const ns::Value& d);

@@ -3,6 +3,7 @@
 #include "VLUtilities/Core/VLCountryAddressManager.h"
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Contacts/PostalAddressFormatter.h"
@@ -180,12 +181,10 @@ bool VLAddress::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLAddress::hash() const {
-    // Hashes the same folded form that the caseless comparison of isEqual uses ("Straße" and "STRASSE").
-    const auto folded = [](const std::optional<std::string>& text) -> std::size_t {
-        return text ? std::hash<std::u16string>{}(ns::text::caseInsensitiveKey(*text)) : 0;
-    };
-    return folded(address1_) ^ folded(address2_) ^ folded(city_) ^ folded(state_) ^ folded(postalCode_) ^
-           folded(countryCode_);
+    // Hashes the same folded form that the caseless comparison of isEqual uses.
+    using VLModelFields::caselessKey;
+    return VLModelFields::combinedHash(caselessKey(address1_), caselessKey(address2_), caselessKey(city_),
+                                       caselessKey(state_), caselessKey(postalCode_), caselessKey(countryCode_));
 }
 
 std::string VLAddress::description() const {

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> biography_;
     std::optional<std::string> providedBy_;
     std::optional<ns::Locale> locale_;

@@ -1,10 +1,18 @@
 #include "VLCore/Models/VLCategory.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
+
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+struct VLCategory::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLCategory::categoryId_, {.key = "id"}),
+        field(&VLCategory::name_, {.key = "name"}),
+    };
+};
 
 std::shared_ptr<VLCategory> VLCategory::makeBare() {
     auto category = std::make_shared<VLCategory>();
@@ -20,8 +28,7 @@ std::shared_ptr<VLCategory> VLCategory::initWithID(std::optional<std::string> ca
 
 std::shared_ptr<VLCategory> VLCategory::initWithDictionary(const ns::Value& dictionary) {
     auto category = makeBare();
-    category->categoryId_ = VLDictionary::stringValueForKey(dictionary, "id");
-    category->name_ = VLDictionary::stringValueForKey(dictionary, "name");
+    VLModelFields::readJSON(*category, Fields::all, dictionary);
     return category;
 }
 
@@ -36,13 +43,11 @@ std::string VLCategory::description() const {
 }
 
 void VLCategory::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(categoryId_, "id");
-    coder.encodeString(name_, "name");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLCategory> VLCategory::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto category = makeBare();
-    category->categoryId_ = coder.decodeStringForKey("id");
-    category->name_ = coder.decodeStringForKey("name");
+    VLModelFields::decodeFields(*category, coder, Fields::all);
     return category;
 }

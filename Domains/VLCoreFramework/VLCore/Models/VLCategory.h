@@ -37,6 +37,7 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
     // The base initialiser: nothing set.
     [[nodiscard]] static std::shared_ptr<VLCategory> makeBare();
 

@@ -2,6 +2,7 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Format.h"
@@ -105,7 +106,7 @@ bool VLCurrencyAmount::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLCurrencyAmount::hash() const {
-    return currency_->hash() ^ amount_.hash();
+    return VLModelFields::combinedHash(currency_, amount_);
 }
 
 void VLCurrencyAmount::encodeWithCoder(ns::KeyedArchiver& coder) const {

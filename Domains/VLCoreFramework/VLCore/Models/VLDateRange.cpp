@@ -1,6 +1,7 @@
 #include "VLCore/Models/VLDateRange.h"
 
 #include "VLUtilities/Core/VLDate.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -60,6 +61,5 @@ bool VLDateRange::isEqual(const ns::Object* other) const {
 
 std::size_t VLDateRange::hash() const {
     // By the seconds equality compares, so a missing date hashes as the 1970 epoch it equals.
-    const std::hash<double> part;
-    return part(secondsOf(startingDate_)) ^ part(secondsOf(endingDate_));
+    return VLModelFields::combinedHash(secondsOf(startingDate_), secondsOf(endingDate_));
 }

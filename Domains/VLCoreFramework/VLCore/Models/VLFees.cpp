@@ -1,57 +1,62 @@
 #include "VLCore/Models/VLFees.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
-
-#include <array>
 
 namespace {
 
-const std::string kBuyFee = "buyFees.buyFee";
-const std::string kVatBuyFee = "buyFees.vatBuyFee";
-const std::string kTotalBuyFee = "buyFees.totalBuyFee";
-const std::string kDeliveryFee = "deliveryFees.deliveryFee";
-const std::string kVatDeliveryFee = "deliveryFees.vatDeliveryFee";
-const std::string kTotalDeliveryFee = "deliveryFees.totalDeliveryFee";
-const std::string kSellFee = "sellFees.sellFee";
-const std::string kVatSellFee = "sellFees.vatSellFee";
-const std::string kTotalSellFee = "sellFees.totalSellFee";
-const std::string kAdditionalSellFees = "sellFees.additionalSellFees";
-const std::string kAdditionalSellFee = "additionalSellFee";
+constexpr std::string_view kBuyFee = "buyFees.buyFee";
+constexpr std::string_view kVatBuyFee = "buyFees.vatBuyFee";
+constexpr std::string_view kTotalBuyFee = "buyFees.totalBuyFee";
+constexpr std::string_view kDeliveryFee = "deliveryFees.deliveryFee";
+constexpr std::string_view kVatDeliveryFee = "deliveryFees.vatDeliveryFee";
+constexpr std::string_view kTotalDeliveryFee = "deliveryFees.totalDeliveryFee";
+constexpr std::string_view kSellFee = "sellFees.sellFee";
+constexpr std::string_view kVatSellFee = "sellFees.vatSellFee";
+constexpr std::string_view kTotalSellFee = "sellFees.totalSellFee";
+constexpr std::string_view kAdditionalSellFees = "sellFees.additionalSellFees";
+constexpr std::string_view kAdditionalSellFee = "additionalSellFee";
 
-// The dotted keys are paths into the fee group objects.
-std::shared_ptr<VLMoney> moneyAt(const ns::Value& dictionary, std::string_view keyPath) {
-    const auto object = VLDictionary::dictionaryValueForKeyPath(dictionary, keyPath);
-    return object ? VLMoney::initWithDictionary(*object) : nullptr;
+// Each element of the list holds its money under "additionalSellFee"; a list without any is no list.
+std::optional<std::vector<VLFees::MoneyPtr>> additionalFeesAt(const ns::Value& dictionary, std::string_view keyPath) {
+    const auto list = VLDictionary::arrayValueForKeyPath(dictionary, keyPath);
+    if (!list) {
+        return std::nullopt;
+    }
+    std::vector<VLFees::MoneyPtr> fees;
+    for (const auto& element : list->elements()) {
+        const ns::Value fee = VLDictionary::dictionaryValueForKeyPath(element, kAdditionalSellFee, ns::Value());
+        if (fee.isObject()) {
+            fees.push_back(VLMoney::initWithDictionary(fee));
+        }
+    }
+    return fees.empty() ? std::nullopt : std::optional(std::move(fees));
 }
 
 } // namespace
 
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// The dotted keys are paths into the fee group objects, in JSON and in the archive alike.
+struct VLFees::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLFees::buyFee_, {.key = kBuyFee}, KeyPath),
+        field(&VLFees::vatBuyFee_, {.key = kVatBuyFee}, KeyPath),
+        field(&VLFees::totalBuyFee_, {.key = kTotalBuyFee}, KeyPath),
+        field(&VLFees::deliveryFee_, {.key = kDeliveryFee}, KeyPath),
+        field(&VLFees::vatDeliveryFee_, {.key = kVatDeliveryFee}, KeyPath),
+        field(&VLFees::totalDeliveryFee_, {.key = kTotalDeliveryFee}, KeyPath),
+        field(&VLFees::sellFee_, {.key = kSellFee}, KeyPath),
+        field(&VLFees::vatSellFee_, {.key = kVatSellFee}, KeyPath),
+        field(&VLFees::totalSellFee_, {.key = kTotalSellFee}, KeyPath),
+        field(&VLFees::additionalSellFees_, {.key = kAdditionalSellFees}, None, &additionalFeesAt),
+    };
+};
+
 VLFees::VLFees(const ns::Value& dictionary) {
-    buyFee_ = moneyAt(dictionary, kBuyFee);
-    vatBuyFee_ = moneyAt(dictionary, kVatBuyFee);
-    totalBuyFee_ = moneyAt(dictionary, kTotalBuyFee);
-    deliveryFee_ = moneyAt(dictionary, kDeliveryFee);
-    vatDeliveryFee_ = moneyAt(dictionary, kVatDeliveryFee);
-    totalDeliveryFee_ = moneyAt(dictionary, kTotalDeliveryFee);
-    sellFee_ = moneyAt(dictionary, kSellFee);
-    vatSellFee_ = moneyAt(dictionary, kVatSellFee);
-    totalSellFee_ = moneyAt(dictionary, kTotalSellFee);
-    if (const auto list = VLDictionary::arrayValueForKeyPath(dictionary, kAdditionalSellFees)) {
-        std::vector<MoneyPtr> fees;
-        for (const auto& element : list->elements()) {
-            const ns::Value fee = VLDictionary::dictionaryValueForKeyPath(element, kAdditionalSellFee, ns::Value());
-            if (fee.isObject()) {
-                fees.push_back(VLMoney::initWithDictionary(fee));
-            }
-        }
-        if (!fees.empty()) {
-            additionalSellFees_ = std::move(fees);
-        }
-    }
+    VLModelFields::readJSON(*this, Fields::all, dictionary);
 }
 
 std::shared_ptr<VLFees> VLFees::initWithDictionary(const ns::Value& dictionary) {
@@ -76,31 +81,11 @@ std::string VLFees::description() const {
 }
 
 void VLFees::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeObject(buyFee_, kBuyFee);
-    coder.encodeObject(vatBuyFee_, kVatBuyFee);
-    coder.encodeObject(totalBuyFee_, kTotalBuyFee);
-    coder.encodeObject(deliveryFee_, kDeliveryFee);
-    coder.encodeObject(vatDeliveryFee_, kVatDeliveryFee);
-    coder.encodeObject(totalDeliveryFee_, kTotalDeliveryFee);
-    coder.encodeObject(sellFee_, kSellFee);
-    coder.encodeObject(vatSellFee_, kVatSellFee);
-    coder.encodeObject(totalSellFee_, kTotalSellFee);
-    if (additionalSellFees_) {
-        coder.encodeObjects(*additionalSellFees_, kAdditionalSellFees);
-    }
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLFees> VLFees::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto fees = std::make_shared<VLFees>();
-    fees->buyFee_ = coder.decodeObjectOfClass<VLMoney>(kBuyFee);
-    fees->vatBuyFee_ = coder.decodeObjectOfClass<VLMoney>(kVatBuyFee);
-    fees->totalBuyFee_ = coder.decodeObjectOfClass<VLMoney>(kTotalBuyFee);
-    fees->deliveryFee_ = coder.decodeObjectOfClass<VLMoney>(kDeliveryFee);
-    fees->vatDeliveryFee_ = coder.decodeObjectOfClass<VLMoney>(kVatDeliveryFee);
-    fees->totalDeliveryFee_ = coder.decodeObjectOfClass<VLMoney>(kTotalDeliveryFee);
-    fees->sellFee_ = coder.decodeObjectOfClass<VLMoney>(kSellFee);
-    fees->vatSellFee_ = coder.decodeObjectOfClass<VLMoney>(kVatSellFee);
-    fees->totalSellFee_ = coder.decodeObjectOfClass<VLMoney>(kTotalSellFee);
-    fees->additionalSellFees_ = coder.decodeArrayOfObjectsOfClass<VLMoney>(kAdditionalSellFees);
+    VLModelFields::decodeFields(*fees, coder, Fields::all);
     return fees;
 }

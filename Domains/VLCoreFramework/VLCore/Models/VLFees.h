@@ -53,6 +53,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     MoneyPtr buyFee_, vatBuyFee_, totalBuyFee_;
     MoneyPtr deliveryFee_, vatDeliveryFee_, totalDeliveryFee_;
     MoneyPtr sellFee_, vatSellFee_, totalSellFee_;

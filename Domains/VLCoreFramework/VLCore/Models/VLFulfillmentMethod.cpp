@@ -1,22 +1,31 @@
 #include "VLCore/Models/VLFulfillmentMethod.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
+
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// No response shape sets the delivery option and the dates; they travel only through archives.
+struct VLFulfillmentMethod::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLFulfillmentMethod::methodId_, {.key = "id"}, KeyPath),
+        field(&VLFulfillmentMethod::name_, {.key = "name"}),
+        field(&VLFulfillmentMethod::typeId_, {.key = "fulfillmentTypeId"}, KeyPath),
+        field(&VLFulfillmentMethod::fulfillmentTypeName_, {.key = "fulfillmentTypeName"}),
+        field(&VLFulfillmentMethod::deliveryOption_, {.key = "deliveryOption"}, NotRead),
+        field(&VLFulfillmentMethod::endDate_, {.key = "endDate"}, NotRead),
+        field(&VLFulfillmentMethod::preDeliveryEndDate_, {.key = "preDeliveryEndDate"}, NotRead),
+        field(&VLFulfillmentMethod::ticketMedium_, {.key = "ticketMedium"}),
+    };
+};
 
 std::shared_ptr<VLFulfillmentMethod> VLFulfillmentMethod::initWithDictionary(const ns::Value& dictionary) {
-    using namespace VLDictionary;
     auto method = std::make_shared<VLFulfillmentMethod>();
-    if (!dictionary.isObject()) {
-        return method;
+    if (dictionary.isObject()) {
+        VLModelFields::readJSON(*method, Fields::all, dictionary);
     }
-    method->methodId_ = integerValueForKeyPath(dictionary, "id");
-    method->name_ = stringValueForKey(dictionary, "name");
-    method->typeId_ = integerValueForKeyPath(dictionary, "fulfillmentTypeId");
-    method->fulfillmentTypeName_ = stringValueForKey(dictionary, "fulfillmentTypeName");
-    method->ticketMedium_ = stringValueForKey(dictionary, "ticketMedium");
     return method;
 }
 
@@ -31,25 +40,11 @@ std::string VLFulfillmentMethod::description() const {
 }
 
 void VLFulfillmentMethod::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeInt64(methodId_, "id");
-    coder.encodeString(name_, "name");
-    coder.encodeInt64(typeId_, "fulfillmentTypeId");
-    coder.encodeString(fulfillmentTypeName_, "fulfillmentTypeName");
-    coder.encodeInt64(deliveryOption_, "deliveryOption");
-    coder.encodeDate(endDate_, "endDate");
-    coder.encodeDate(preDeliveryEndDate_, "preDeliveryEndDate");
-    coder.encodeString(ticketMedium_, "ticketMedium");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLFulfillmentMethod> VLFulfillmentMethod::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto method = std::make_shared<VLFulfillmentMethod>();
-    method->methodId_ = coder.decodeInt64ForKey("id");
-    method->name_ = coder.decodeStringForKey("name");
-    method->typeId_ = coder.decodeInt64ForKey("fulfillmentTypeId");
-    method->fulfillmentTypeName_ = coder.decodeStringForKey("fulfillmentTypeName");
-    method->deliveryOption_ = coder.decodeInt64ForKey("deliveryOption");
-    method->endDate_ = coder.decodeDateForKey("endDate");
-    method->preDeliveryEndDate_ = coder.decodeDateForKey("preDeliveryEndDate");
-    method->ticketMedium_ = coder.decodeStringForKey("ticketMedium");
+    VLModelFields::decodeFields(*method, coder, Fields::all);
     return method;
 }

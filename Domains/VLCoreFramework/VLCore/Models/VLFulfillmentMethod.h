@@ -53,6 +53,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     long long methodId_ = 0;
     std::optional<std::string> name_;
     long long typeId_ = 0;

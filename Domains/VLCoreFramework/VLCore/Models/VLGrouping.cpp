@@ -1,13 +1,19 @@
 #include "VLCore/Models/VLGrouping.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
-#include "VLUtilities/Core/VLObject.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
 
-#include <functional>
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// Groupings are the same grouping by id alone.
+struct VLGrouping::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLGrouping::groupingId_, {.key = "id"}),
+        field(&VLGrouping::name_, {.key = "name"}, NotCompared),
+    };
+};
 
 std::shared_ptr<VLGrouping> VLGrouping::makeBare() {
     auto grouping = std::make_shared<VLGrouping>();
@@ -17,18 +23,16 @@ std::shared_ptr<VLGrouping> VLGrouping::makeBare() {
 
 std::shared_ptr<VLGrouping> VLGrouping::initWithDictionary(const ns::Value& dictionary) {
     auto grouping = makeBare();
-    grouping->groupingId_ = VLDictionary::stringValueForKey(dictionary, "id");
-    grouping->name_ = VLDictionary::stringValueForKey(dictionary, "name");
+    VLModelFields::readJSON(*grouping, Fields::all, dictionary);
     return grouping;
 }
 
 bool VLGrouping::isEqual(const ns::Object* other) const {
-    const auto* grouping = dynamic_cast<const VLGrouping*>(other);
-    return grouping && VLObject::safeIsEqual(groupingId_, grouping->groupingId_);
+    return VLModelFields::isEqual(*this, other, Fields::all);
 }
 
 std::size_t VLGrouping::hash() const {
-    return groupingId_ ? std::hash<std::string>{}(*groupingId_) : 0;
+    return VLModelFields::hashFields(*this, Fields::all);
 }
 
 std::string VLGrouping::description() const {
@@ -36,13 +40,11 @@ std::string VLGrouping::description() const {
 }
 
 void VLGrouping::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(groupingId_, "id");
-    coder.encodeString(name_, "name");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLGrouping> VLGrouping::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto grouping = makeBare();
-    grouping->groupingId_ = coder.decodeStringForKey("id");
-    grouping->name_ = coder.decodeStringForKey("name");
+    VLModelFields::decodeFields(*grouping, coder, Fields::all);
     return grouping;
 }

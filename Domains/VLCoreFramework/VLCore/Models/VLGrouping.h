@@ -36,6 +36,7 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
     [[nodiscard]] static std::shared_ptr<VLGrouping> makeBare();
 
     std::optional<std::string> groupingId_;

@@ -2,32 +2,36 @@
 
 #include "VLUtilities/Core/VLCountryAddress.h"
 #include "VLUtilities/Core/VLCountryAddressManager.h"
-#include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Contacts/PostalAddressFormatter.h"
 #include "Foundation/Core/Text.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/Locale/Locale.h"
 
 #include <vector>
 
+using VLModelFields::field;
+
+struct VLLMSLocation::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLLMSLocation::address1_, {.key = "address1"}),
+        field(&VLLMSLocation::address2_, {.key = "address2"}),
+        field(&VLLMSLocation::address3_, {.key = "address3"}),
+        field(&VLLMSLocation::city_, {.key = "city"}),
+        field(&VLLMSLocation::state_, {.key = "state"}),
+        field(&VLLMSLocation::zip_, {.key = "zip"}),
+        field(&VLLMSLocation::country_, {.key = "country"}),
+        field(&VLLMSLocation::buyerInstruction_, {.key = "buyerInstruction"}),
+        field(&VLLMSLocation::directions_, {.key = "directions"}),
+    };
+};
+
 std::shared_ptr<VLLMSLocation> VLLMSLocation::createFromDictionary(const ns::Value& dictionary) {
-    using VLDictionary::stringValueForKey;
     auto location = std::make_shared<VLLMSLocation>();
-    if (!dictionary.isObject()) {
-        return location;
+    if (dictionary.isObject()) {
+        VLModelFields::readJSON(*location, Fields::all, dictionary);
     }
-    location->address1_ = stringValueForKey(dictionary, "address1");
-    location->address2_ = stringValueForKey(dictionary, "address2");
-    location->address3_ = stringValueForKey(dictionary, "address3");
-    location->city_ = stringValueForKey(dictionary, "city");
-    location->state_ = stringValueForKey(dictionary, "state");
-    location->zip_ = stringValueForKey(dictionary, "zip");
-    location->country_ = stringValueForKey(dictionary, "country");
-    location->buyerInstruction_ = stringValueForKey(dictionary, "buyerInstruction");
-    location->directions_ = stringValueForKey(dictionary, "directions");
     return location;
 }
 
@@ -78,27 +82,11 @@ const contacts::PostalAddressFormatter& VLLMSLocation::formatter() {
 }
 
 void VLLMSLocation::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(address1_, "address1");
-    coder.encodeString(address2_, "address2");
-    coder.encodeString(address3_, "address3");
-    coder.encodeString(city_, "city");
-    coder.encodeString(state_, "state");
-    coder.encodeString(zip_, "zip");
-    coder.encodeString(country_, "country");
-    coder.encodeString(buyerInstruction_, "buyerInstruction");
-    coder.encodeString(directions_, "directions");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLLMSLocation> VLLMSLocation::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto location = std::make_shared<VLLMSLocation>();
-    location->address1_ = coder.decodeStringForKey("address1");
-    location->address2_ = coder.decodeStringForKey("address2");
-    location->address3_ = coder.decodeStringForKey("address3");
-    location->city_ = coder.decodeStringForKey("city");
-    location->state_ = coder.decodeStringForKey("state");
-    location->zip_ = coder.decodeStringForKey("zip");
-    location->country_ = coder.decodeStringForKey("country");
-    location->buyerInstruction_ = coder.decodeStringForKey("buyerInstruction");
-    location->directions_ = coder.decodeStringForKey("directions");
+    VLModelFields::decodeFields(*location, coder, Fields::all);
     return location;
 }

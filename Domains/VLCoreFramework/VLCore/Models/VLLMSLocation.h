@@ -58,6 +58,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> address1_;
     std::optional<std::string> address2_;
     std::optional<std::string> address3_;

@@ -3,6 +3,7 @@
 #include "VLUtilities/Core/VLCountryAddressManager.h"
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -125,9 +126,9 @@ bool VLLocationModel::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLLocationModel::hash() const {
-    const std::hash<double> h;
     // +0.0 so that -0.0 and 0.0, which compare equal, hash alike.
-    return h(coordinate().latitude + 0.0) ^ h(coordinate().longitude + 0.0) ^ h(selectedRadiusInMeters());
+    return VLModelFields::combinedHash(coordinate().latitude + 0.0, coordinate().longitude + 0.0,
+                                       selectedRadiusInMeters());
 }
 
 void VLLocationModel::encodeWithCoder(ns::KeyedArchiver& coder) const {

@@ -1,16 +1,23 @@
 #include "VLCore/Models/VLMobileAttributes.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
+
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+struct VLMobileAttributes::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLMobileAttributes::enableApplePassbook_, {.key = "enableApplePassbook"}, KeyPath),
+        field(&VLMobileAttributes::mobileListingNotAllowed_, {.key = "mobileListingNotAllowed"}, KeyPath),
+        field(&VLMobileAttributes::velbrinMobileTicket_, {.key = "velbrinMobileTicket"}, KeyPath),
+    };
+};
 
 std::shared_ptr<VLMobileAttributes> VLMobileAttributes::initWithDictionary(const ns::Value& dictionary) {
     auto attributes = std::make_shared<VLMobileAttributes>();
-    attributes->enableApplePassbook_ = VLDictionary::boolValueForKeyPath(dictionary, "enableApplePassbook");
-    attributes->mobileListingNotAllowed_ = VLDictionary::boolValueForKeyPath(dictionary, "mobileListingNotAllowed");
-    attributes->velbrinMobileTicket_ = VLDictionary::boolValueForKeyPath(dictionary, "velbrinMobileTicket");
+    VLModelFields::readJSON(*attributes, Fields::all, dictionary);
     return attributes;
 }
 
@@ -21,15 +28,11 @@ std::string VLMobileAttributes::description() const {
 }
 
 void VLMobileAttributes::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeBool(enableApplePassbook_, "enableApplePassbook");
-    coder.encodeBool(mobileListingNotAllowed_, "mobileListingNotAllowed");
-    coder.encodeBool(velbrinMobileTicket_, "velbrinMobileTicket");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLMobileAttributes> VLMobileAttributes::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto attributes = std::make_shared<VLMobileAttributes>();
-    attributes->enableApplePassbook_ = coder.decodeBoolForKey("enableApplePassbook");
-    attributes->mobileListingNotAllowed_ = coder.decodeBoolForKey("mobileListingNotAllowed");
-    attributes->velbrinMobileTicket_ = coder.decodeBoolForKey("velbrinMobileTicket");
+    VLModelFields::decodeFields(*attributes, coder, Fields::all);
     return attributes;
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     bool enableApplePassbook_ = false;
     bool mobileListingNotAllowed_ = false;
     bool velbrinMobileTicket_ = false;

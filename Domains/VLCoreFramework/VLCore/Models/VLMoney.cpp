@@ -2,6 +2,7 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
@@ -139,9 +140,7 @@ bool VLMoney::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLMoney::hash() const {
-    const std::size_t currencyHash = currency_ ? std::hash<std::string>{}(*currency_) : 0;
-    const std::size_t amountHash = amount_ ? amount_->hash() : 0;
-    return currencyHash ^ amountHash;
+    return VLModelFields::combinedHash(currency_, amount_);
 }
 
 void VLMoney::encodeWithCoder(ns::KeyedArchiver& coder) const {

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::string description() const override;
 
 private:
+    struct Fields;
+
     std::optional<std::string> baseURL_;
     std::optional<std::string> name_;
     std::optional<ui::Color> primaryColor_;

@@ -8,36 +8,61 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLogger.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 #include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
-
-#include <functional>
 
 namespace {
-
-template <class Model>
-std::optional<std::vector<std::shared_ptr<Model>>> modelsFromArray(const std::optional<ns::Value>& array) {
-    if (!array) {
-        return std::nullopt;
-    }
-    std::vector<std::shared_ptr<Model>> models;
-    for (const auto& element : array->elements()) {
-        models.push_back(Model::initWithDictionary(element));
-    }
-    return models;
-}
 
 template <class Model>
 std::optional<std::vector<std::shared_ptr<Model>>> nonEmpty(std::optional<std::vector<std::shared_ptr<Model>>> models) {
     return models && !models->empty() ? std::move(models) : std::nullopt;
 }
 
+template <class Model>
+std::optional<std::vector<std::shared_ptr<Model>>> modelsFromArray(const ns::Value& dictionary, std::string_view key) {
+    return VLModelFields::typedValue<std::optional<std::vector<std::shared_ptr<Model>>>>(dictionary, key);
+}
+
 } // namespace
+
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// The default JSON shape and the archive, in the archive's key order. Equality is by name and id, both
+// present. Groupings, partner configuration and tagline come from the steps after the table.
+struct VLPerformer::Fields {
+    // Read from JSON (or set by callers) only: neither archived nor compared.
+    static constexpr unsigned kReadOnly = NotArchived | NotCompared;
+    static std::optional<std::string> cleanName(const ns::Value& dictionary, std::string_view key) {
+        return getCleanName(VLDictionary::stringValueForKey(dictionary, key));
+    }
+    // Set only when at least one model results.
+    template <class Model>
+    static std::optional<std::vector<std::shared_ptr<Model>>> nonEmptyList(const ns::Value& dictionary,
+                                                                           std::string_view key) {
+        return nonEmpty(modelsFromArray<Model>(dictionary, key));
+    }
+    static constexpr auto all = std::tuple{
+        field(&VLPerformer::performerId_, {.key = "id"}, AbsentUnequal),
+        field(&VLPerformer::name_, {.key = "name"}, AbsentUnequal, &cleanName),
+        field(&VLPerformer::ancestors_, {.key = "ancestors"}, NotCompared),
+        field(&VLPerformer::images_, {.key = "images"}, NotCompared, &nonEmptyList<VLImage>),
+        field(&VLPerformer::performerType_, {.key = "type", .fallback = "entityType"}, NotCompared | KeyPath),
+        field(&VLPerformer::biographies_, {.key = "biographies"}, NotCompared, &nonEmptyList<VLBiography>),
+        field(&VLPerformer::webURI_, {.key = "webURI"}, NotCompared),
+        field(&VLPerformer::teamColors_, {.key = "teamColors"}, NotCompared, &VLModelFields::arrayAt),
+        field(&VLPerformer::eventCount_, {.key = "eventCount"}, kReadOnly, &VLModelFields::numberAtPath),
+        field(&VLPerformer::role_, {.key = "role"}, kReadOnly),
+        field(&VLPerformer::groupings_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::partnerConfig_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::tagline_, {}, NotRead | kReadOnly),
+        field(&VLPerformer::performerSource_, {}, NotRead | kReadOnly),
+    };
+};
 
 std::optional<std::string> VLPerformer::getCleanName(const std::optional<std::string>& name) {
     if (!name) {
@@ -47,26 +72,9 @@ std::optional<std::string> VLPerformer::getCleanName(const std::optional<std::st
 }
 
 std::shared_ptr<VLPerformer> VLPerformer::initWithDictionary(const ns::Value& dictionary) {
-    using namespace VLDictionary;
     auto performer = std::make_shared<VLPerformer>();
-    performer->performerId_ = stringValueForKey(dictionary, "id");
-    performer->name_ = getCleanName(stringValueForKey(dictionary, "name"));
-    performer->eventCount_ = numberValueForKeyPath(dictionary, "eventCount");
-    const auto ancestors = dictionaryValueForKey(dictionary, "ancestors");
-    if (ancestors) {
-        performer->ancestors_ = VLAncestors::initWithDictionary(*ancestors);
-    }
-    performer->images_ = nonEmpty(modelsFromArray<VLImage>(arrayValueForKey(dictionary, "images")));
-    const auto entityType = stringValueForKey(dictionary, "entityType");
-    performer->performerType_ = stringValueForKeyPath(dictionary, "type");
-    if (!performer->performerType_) {
-        performer->performerType_ = entityType;
-    }
-    performer->webURI_ = stringValueForKey(dictionary, "webURI");
-    performer->biographies_ = nonEmpty(modelsFromArray<VLBiography>(arrayValueForKey(dictionary, "biographies")));
-    performer->readAncestorGroupings(ancestors);
-    performer->teamColors_ = arrayValueForKey(dictionary, "teamColors");
-    performer->role_ = stringValueForKey(dictionary, "role");
+    VLModelFields::readJSON(*performer, Fields::all, dictionary);
+    performer->readAncestorGroupings(VLDictionary::dictionaryValueForKey(dictionary, "ancestors"));
     performer->readDynamicAttributes(dictionary);
     return performer;
 }
@@ -87,7 +95,7 @@ std::shared_ptr<VLPerformer> VLPerformer::initWithDictionaryForRecommendations(c
     performer->name_ = getCleanName(stringValueForKey(dictionary, "name"));
     performer->webURI_ = stringValueForKey(dictionary, "webURI");
     // This shape always has an image list, empty when the response has none.
-    performer->images_ = modelsFromArray<VLImage>(arrayValueForKey(dictionary, "images")).value_or(Images{});
+    performer->images_ = modelsFromArray<VLImage>(dictionary, "images").value_or(Images{});
     performer->eventCount_ = numberValueForKeyPath(dictionary, "count");
     performer->readDynamicAttributes(dictionary);
     performer->readAncestorGroupings(dictionaryValueForKey(dictionary, "ancestors"));
@@ -100,8 +108,7 @@ void VLPerformer::readAncestorGroupings(const std::optional<ns::Value>& ancestor
     if (!ancestors) {
         return;
     }
-    if (auto groupings =
-            nonEmpty(modelsFromArray<VLGrouping>(VLDictionary::arrayValueForKey(*ancestors, "groupings")))) {
+    if (auto groupings = nonEmpty(modelsFromArray<VLGrouping>(*ancestors, "groupings"))) {
         groupings_ = std::move(groupings);
     }
 }
@@ -137,7 +144,9 @@ void VLPerformer::readDynamicAttributes(const ns::Value& response) {
     }
 }
 
-std::shared_ptr<VLImage> VLPerformer::primaryImage() const { return VLImage::primaryImageIn(images_); }
+std::shared_ptr<VLImage> VLPerformer::primaryImage() const {
+    return VLImage::primaryImageIn(images_);
+}
 
 std::optional<std::string> VLPerformer::imageURLString() const {
     const auto image = primaryImage();
@@ -235,13 +244,11 @@ ns::ComparisonResult VLPerformer::compare(const VLPerformer& other) const {
 
 bool VLPerformer::isEqual(const ns::Object* other) const {
     const auto* performer = dynamic_cast<const VLPerformer*>(other);
-    return performer && name_ && performerId_ && performer->name_ && performer->performerId_ &&
-           *name_ == *performer->name_ && *performerId_ == *performer->performerId_;
+    return performer && VLModelFields::equalFields(*this, *performer, Fields::all);
 }
 
 std::size_t VLPerformer::hash() const {
-    const std::hash<std::string> hasher;
-    return (performerId_ ? hasher(*performerId_) : 0) ^ (name_ ? hasher(*name_) : 0);
+    return VLModelFields::hashFields(*this, Fields::all);
 }
 
 std::string VLPerformer::description() const {
@@ -253,34 +260,17 @@ std::string VLPerformer::description() const {
                       ns::Object::description(), performerId_, name_, ancestors_, images, eventCount_, performerType_);
 }
 
+// Every archive key is written, absent values as nulls.
 void VLPerformer::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(performerId_, "id");
-    coder.encodeString(name_, "name");
-    coder.encodeObject(ancestors_, "ancestors");
-    if (images_) {
-        coder.encodeObjects(*images_, "images");
-    }
-    coder.encodeString(performerType_, "type");
-    if (biographies_) {
-        coder.encodeObjects(*biographies_, "biographies");
-    }
-    coder.encodeString(webURI_, "webURI");
-    if (teamColors_) {
-        coder.encodeValue(*teamColors_, "teamColors");
-    }
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLPerformer> VLPerformer::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto performer = std::make_shared<VLPerformer>();
-    performer->performerId_ = coder.decodeStringForKey("id");
-    performer->name_ = coder.decodeStringForKey("name");
-    performer->ancestors_ = coder.decodeObjectOfClass<VLAncestors>("ancestors");
-    performer->images_ = coder.decodeArrayOfObjectsOfClass<VLImage>("images");
-    performer->performerType_ = coder.decodeStringForKey("type");
-    performer->biographies_ = coder.decodeArrayOfObjectsOfClass<VLBiography>("biographies");
-    performer->webURI_ = coder.decodeStringForKey("webURI");
-    if (auto colors = coder.decodeValueForKey("teamColors"); colors && colors->isArray()) {
-        performer->teamColors_ = std::move(colors);
+    VLModelFields::decodeFields(*performer, coder, Fields::all);
+    // Team colours are kept only as an array.
+    if (performer->teamColors_ && !performer->teamColors_->isArray()) {
+        performer->teamColors_.reset();
     }
     return performer;
 }

@@ -133,6 +133,8 @@ public:
     void readDynamicAttributes(const ns::Value& response);
 
 private:
+    struct Fields;
+
     [[nodiscard]] bool shouldUsePartnerLayout(bool inLeague, std::string_view groupingId) const;
 
     std::optional<std::string> performerId_;

@@ -4,6 +4,7 @@
 #include "VLCore/Models/VLTicketTrait.h"
 
 #include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -25,13 +26,6 @@ constexpr SeatFeatureCategory kSeatFeatureCategories[] = {
     {2, "velbrin_core_wheelchair_accessible", "wheelchair"},
 };
 
-std::size_t hashOf(const std::vector<std::string>& list) {
-    std::size_t h = list.size();
-    for (const auto& item : list) {
-        h = h * 31 + std::hash<std::string>{}(item);
-    }
-    return h;
-}
 } // namespace
 
 VLSeatFilterParameter::VLSeatFilterParameter() {
@@ -156,9 +150,8 @@ bool VLSeatFilterParameter::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLSeatFilterParameter::hash() const {
-    return static_cast<std::size_t>(isAllInPrice_ ? 1 : 0) ^ static_cast<std::size_t>(selectedMinimumPrice_) ^
-           static_cast<std::size_t>(selectedMaximumPrice_) ^ static_cast<std::size_t>(selectedQuantity_) ^
-           hashOf(selectedDeliveryMethodIds_) ^ hashOf(selectedSeatFeatureIds_);
+    return VLModelFields::combinedHash(isAllInPrice_, selectedMinimumPrice_, selectedMaximumPrice_, selectedQuantity_,
+                                       selectedDeliveryMethodIds_, selectedSeatFeatureIds_);
 }
 
 std::string VLSeatFilterParameter::description() const {

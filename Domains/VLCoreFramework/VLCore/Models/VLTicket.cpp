@@ -12,6 +12,7 @@
 #include "VLCore/Models/VLTicketTrait.h"
 
 #include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -25,10 +26,6 @@
 
 namespace {
 const std::string kNotAvailableRow = "N/A";
-
-std::size_t hashOf(const std::optional<std::string>& text) {
-    return text ? std::hash<std::string>{}(*text) : 0;
-}
 
 bool bothPresentAndEqual(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     return a && b && *a == *b;
@@ -626,7 +623,7 @@ bool VLTicket::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLTicket::hash() const {
-    return hashOf(seatNumbers()) ^ std::hash<std::string>{}(row()) ^ hashOf(sectionId_) ^ hashOf(sectionName_);
+    return VLModelFields::combinedHash(seatNumbers(), row(), sectionId_, sectionName_);
 }
 
 std::string VLTicket::description() const {

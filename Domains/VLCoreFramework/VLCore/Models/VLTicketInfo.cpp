@@ -1,28 +1,21 @@
 #include "VLCore/Models/VLTicketInfo.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
 
 namespace {
 
-const std::string kMinPriceKey = "minPrice";
-const std::string kMaxPriceKey = "maxPrice";
-const std::string kMinListPriceKey = "minListPrice";
-const std::string kMaxListPriceKey = "maxListPrice";
-const std::string kTotalTicketsKey = "totalTickets";
-const std::string kCurrencyCodeKey = "currencyCode";
+constexpr std::string_view kMinPriceKey = "minPrice";
+constexpr std::string_view kMaxPriceKey = "maxPrice";
+constexpr std::string_view kMinListPriceKey = "minListPrice";
+constexpr std::string_view kMaxListPriceKey = "maxListPrice";
+constexpr std::string_view kTotalTicketsKey = "totalTickets";
+constexpr std::string_view kCurrencyCodeKey = "currencyCode";
 
 std::optional<ns::Decimal> priceAt(const ns::Value& dictionary, std::string_view key) {
     const auto number = VLDictionary::numberValueForKeyPath(dictionary, key);
     return number ? VLDictionary::decimalFromValue(*number) : std::nullopt;
-}
-
-std::optional<long long> countAt(const ns::Value& dictionary, std::string_view key) {
-    const auto number = VLDictionary::numberValueForKeyPath(dictionary, key);
-    return number ? std::optional<long long>(number->integerValue()) : std::nullopt;
 }
 
 std::string describe(const std::optional<ns::Decimal>& value) {
@@ -31,14 +24,24 @@ std::string describe(const std::optional<ns::Decimal>& value) {
 
 } // namespace
 
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// The archive is keyed by the JSON names.
+struct VLTicketInfo::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLTicketInfo::minPrice_, {.key = kMinPriceKey}, None, &priceAt),
+        field(&VLTicketInfo::maxPrice_, {.key = kMaxPriceKey}, None, &priceAt),
+        field(&VLTicketInfo::minPriceWithoutFee_, {.key = kMinListPriceKey}, None, &priceAt),
+        field(&VLTicketInfo::maxPriceWithoutFee_, {.key = kMaxListPriceKey}, None, &priceAt),
+        field(&VLTicketInfo::totalTickets_, {.key = kTotalTicketsKey}, KeyPath),
+        field(&VLTicketInfo::currencyCode_, {.key = kCurrencyCodeKey}),
+    };
+};
+
 std::shared_ptr<VLTicketInfo> VLTicketInfo::initWithDictionary(const ns::Value& dictionary) {
     auto info = std::make_shared<VLTicketInfo>();
-    info->minPrice_ = priceAt(dictionary, kMinPriceKey);
-    info->maxPrice_ = priceAt(dictionary, kMaxPriceKey);
-    info->minPriceWithoutFee_ = priceAt(dictionary, kMinListPriceKey);
-    info->maxPriceWithoutFee_ = priceAt(dictionary, kMaxListPriceKey);
-    info->totalTickets_ = countAt(dictionary, kTotalTicketsKey);
-    info->currencyCode_ = VLDictionary::stringValueForKey(dictionary, kCurrencyCodeKey);
+    VLModelFields::readJSON(*info, Fields::all, dictionary);
     return info;
 }
 
@@ -46,7 +49,7 @@ std::shared_ptr<VLTicketInfo> VLTicketInfo::initWithDictionaryForSuggestion(cons
     auto info = std::make_shared<VLTicketInfo>();
     info->minPrice_ = priceAt(dictionary, kMinPriceKey);
     info->minPriceWithoutFee_ = priceAt(dictionary, kMinListPriceKey);
-    info->totalTickets_ = countAt(dictionary, kTotalTicketsKey);
+    info->totalTickets_ = VLModelFields::typedValue<std::optional<long long>>(dictionary, kTotalTicketsKey, true);
     info->currencyCode_ = VLDictionary::stringValueForKey(dictionary, kCurrencyCodeKey);
     return info;
 }
@@ -60,25 +63,11 @@ std::string VLTicketInfo::description() const {
 }
 
 void VLTicketInfo::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeDecimal(minPrice_, kMinPriceKey);
-    coder.encodeDecimal(maxPrice_, kMaxPriceKey);
-    coder.encodeDecimal(minPriceWithoutFee_, kMinListPriceKey);
-    coder.encodeDecimal(maxPriceWithoutFee_, kMaxListPriceKey);
-    if (totalTickets_) {
-        coder.encodeInt64(*totalTickets_, kTotalTicketsKey);
-    }
-    coder.encodeString(currencyCode_, kCurrencyCodeKey);
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLTicketInfo> VLTicketInfo::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto info = std::make_shared<VLTicketInfo>();
-    info->minPrice_ = coder.decodeDecimalForKey(kMinPriceKey);
-    info->maxPrice_ = coder.decodeDecimalForKey(kMaxPriceKey);
-    info->minPriceWithoutFee_ = coder.decodeDecimalForKey(kMinListPriceKey);
-    info->maxPriceWithoutFee_ = coder.decodeDecimalForKey(kMaxListPriceKey);
-    if (coder.containsValueForKey(kTotalTicketsKey)) {
-        info->totalTickets_ = coder.decodeInt64ForKey(kTotalTicketsKey);
-    }
-    info->currencyCode_ = coder.decodeStringForKey(kCurrencyCodeKey);
+    VLModelFields::decodeFields(*info, coder, Fields::all);
     return info;
 }

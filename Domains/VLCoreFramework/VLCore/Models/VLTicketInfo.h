@@ -46,6 +46,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     std::optional<ns::Decimal> minPrice_;
     std::optional<ns::Decimal> maxPrice_;
     std::optional<ns::Decimal> minPriceWithoutFee_;

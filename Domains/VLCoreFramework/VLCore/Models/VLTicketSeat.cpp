@@ -7,44 +7,51 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
+using VLModelFields::field;
+using enum VLModelFields::Flag;
 
-#include <functional>
-
-namespace {
-std::size_t hashOf(const std::optional<std::string>& text) {
-    return text ? std::hash<std::string>{}(*text) : 0;
-}
-} // namespace
+// Table order is the archive's key order. Equality is what makes two seats the same seat to the sell
+// flow, which sets order ids, section ids and ticket numbers in memory; the archive keeps what a cached
+// listing needs and not those three, so a seat read back from an archive equals the seats it was saved
+// from only when they had none. The listing id, event date and flags take no part in equality; the face
+// value is compared but not hashed.
+struct VLTicketSeat::Fields {
+    static constexpr unsigned kSetByCallers = NotRead | NotArchived | NotCompared;
+    static std::optional<ns::Date> eventDate(const ns::Value& dictionary, std::string_view key) {
+        return VLDateHelpers::dateFromDateTimeStringNoTimezone(VLDictionary::stringValueForKey(dictionary, key));
+    }
+    static constexpr auto all = std::tuple{
+        field(&VLTicketSeat::seatNumber_, {.key = "seat", .fallback = "seatNumber"}),
+        field(&VLTicketSeat::barcodeText_, {.key = "barcodeText"}),
+        field(&VLTicketSeat::seatId_, {.key = "seatId", .fallback = "ticketSeatId"}),
+        field(&VLTicketSeat::barcodeType_, {.key = "barcodeType"}),
+        field(&VLTicketSeat::section_, {.key = "primarySection"}),
+        field(&VLTicketSeat::row_, {.key = "row"}),
+        field(&VLTicketSeat::type_, {.key = "type"}),
+        field(&VLTicketSeat::isGASeat_, {.key = "GA", .fallback = "isGA"}, NotCompared),
+        field(&VLTicketSeat::eventDate_, {.key = "eventDateUTC"}, NotCompared, &eventDate),
+        field(&VLTicketSeat::faceValue_, {.key = "faceValue"}, NotHashed),
+        field(&VLTicketSeat::uniqueTicketNumber_, {.key = "uniqueTicketNumber"}),
+        field(&VLTicketSeat::listingId_, {.key = "listingId"}, NotArchived | NotCompared),
+        field(&VLTicketSeat::sectionId_, {}, NotRead | NotArchived),
+        field(&VLTicketSeat::orderId_, {}, NotRead | NotArchived),
+        field(&VLTicketSeat::ticketNumber_, {}, NotRead | NotArchived),
+        field(&VLTicketSeat::genre_, {}, kSetByCallers),
+        field(&VLTicketSeat::individualTicketData_, {}, kSetByCallers),
+        field(&VLTicketSeat::isMobileOnly_, {}, kSetByCallers),
+        field(&VLTicketSeat::isBarcode_, {}, kSetByCallers),
+        field(&VLTicketSeat::performerId_, {}, kSetByCallers),
+        field(&VLTicketSeat::isBlendedOrder_, {}, kSetByCallers),
+    };
+};
 
 std::shared_ptr<VLTicketSeat> VLTicketSeat::initWithDictionary(const ns::Value& dictionary) {
-    using namespace VLDictionary;
     auto seat = std::make_shared<VLTicketSeat>();
-    if (!dictionary.isObject()) {
-        return seat;
+    if (dictionary.isObject()) {
+        VLModelFields::readJSON(*seat, Fields::all, dictionary);
     }
-    seat->seatNumber_ = stringValueForKey(dictionary, "seat");
-    if (!seat->seatNumber_) {
-        seat->seatNumber_ = stringValueForKey(dictionary, "seatNumber");
-    }
-    seat->barcodeText_ = stringValueForKey(dictionary, "barcodeText");
-    seat->seatId_ = stringValueForKey(dictionary, "seatId");
-    if (!seat->seatId_) {
-        seat->seatId_ = stringValueForKey(dictionary, "ticketSeatId");
-    }
-    seat->listingId_ = stringValueForKey(dictionary, "listingId");
-    seat->barcodeType_ = stringValueForKey(dictionary, "barcodeType");
-    seat->section_ = stringValueForKey(dictionary, "primarySection");
-    seat->row_ = stringValueForKey(dictionary, "row");
-    seat->type_ = stringValueForKey(dictionary, "type");
-    seat->isGASeat_ = boolValueForKey(dictionary, "GA") || boolValueForKey(dictionary, "isGA");
-    seat->eventDate_ = VLDateHelpers::dateFromDateTimeStringNoTimezone(stringValueForKey(dictionary, "eventDateUTC"));
-    if (const auto faceValue = dictionaryValueForKey(dictionary, "faceValue")) {
-        seat->faceValue_ = VLMoney::initWithDictionary(*faceValue);
-    }
-    seat->uniqueTicketNumber_ = stringValueForKey(dictionary, "uniqueTicketNumber");
     return seat;
 }
 
@@ -81,54 +88,24 @@ VLTicketSeat::localizedFaceValueForCountryCode(const std::optional<std::string>&
 
 std::shared_ptr<VLTicketSeat> VLTicketSeat::copy() const {
     auto seat = std::make_shared<VLTicketSeat>(*this);
-    seat->setFaceValue(faceValue_);
+    VLModelFields::deepCopyFields(*seat, Fields::all);
     return seat;
 }
 
 bool VLTicketSeat::isEqual(const ns::Object* other) const {
-    if (other == this) {
-        return true;
-    }
-    const auto* seat = dynamic_cast<const VLTicketSeat*>(other);
-    return seat && seatNumber_ == seat->seatNumber_ && barcodeText_ == seat->barcodeText_ &&
-           barcodeType_ == seat->barcodeType_ && section_ == seat->section_ && row_ == seat->row_ &&
-           type_ == seat->type_ && sectionId_ == seat->sectionId_ && orderId_ == seat->orderId_ &&
-           seatId_ == seat->seatId_ && ns::safeIsEqual(faceValue_.get(), seat->faceValue_.get()) &&
-           uniqueTicketNumber_ == seat->uniqueTicketNumber_ && ticketNumber_ == seat->ticketNumber_;
+    return VLModelFields::isEqual(*this, other, Fields::all);
 }
 
 std::size_t VLTicketSeat::hash() const {
-    return hashOf(seatNumber_) ^ hashOf(barcodeText_) ^ hashOf(barcodeType_) ^ hashOf(section_) ^ hashOf(row_) ^
-           hashOf(type_) ^ hashOf(sectionId_) ^ hashOf(orderId_) ^ hashOf(seatId_) ^ hashOf(uniqueTicketNumber_) ^
-           static_cast<std::size_t>(ticketNumber_);
+    return VLModelFields::hashFields(*this, Fields::all);
 }
 
 void VLTicketSeat::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(seatNumber_, "seat");
-    coder.encodeString(barcodeText_, "barcodeText");
-    coder.encodeString(seatId_, "seatId");
-    coder.encodeString(barcodeType_, "barcodeType");
-    coder.encodeString(section_, "primarySection");
-    coder.encodeString(row_, "row");
-    coder.encodeString(type_, "type");
-    coder.encodeBool(isGASeat_, "GA");
-    coder.encodeDate(eventDate_, "eventDateUTC");
-    coder.encodeObject(faceValue_, "faceValue");
-    coder.encodeString(uniqueTicketNumber_, "uniqueTicketNumber");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLTicketSeat> VLTicketSeat::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto seat = std::make_shared<VLTicketSeat>();
-    seat->seatNumber_ = coder.decodeStringForKey("seat");
-    seat->barcodeText_ = coder.decodeStringForKey("barcodeText");
-    seat->seatId_ = coder.decodeStringForKey("seatId");
-    seat->barcodeType_ = coder.decodeStringForKey("barcodeType");
-    seat->section_ = coder.decodeStringForKey("primarySection");
-    seat->row_ = coder.decodeStringForKey("row");
-    seat->type_ = coder.decodeStringForKey("type");
-    seat->isGASeat_ = coder.decodeBoolForKey("GA");
-    seat->eventDate_ = coder.decodeDateForKey("eventDateUTC");
-    seat->faceValue_ = coder.decodeObjectOfClass<VLMoney>("faceValue");
-    seat->uniqueTicketNumber_ = coder.decodeStringForKey("uniqueTicketNumber");
+    VLModelFields::decodeFields(*seat, coder, Fields::all);
     return seat;
 }

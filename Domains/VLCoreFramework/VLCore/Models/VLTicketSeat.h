@@ -92,6 +92,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> seatNumber_;
     std::optional<std::string> barcodeText_;
     std::optional<std::string> barcodeType_;

@@ -1,6 +1,7 @@
 #include "VLCore/Models/VLTicketTrait.h"
 
 #include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/IO/KeyedArchiver.h"
@@ -81,8 +82,7 @@ std::string VLTicketTrait::description() const {
 }
 
 std::size_t VLTicketTrait::hash() const {
-    const std::hash<std::string> h;
-    return (traitId_ ? h(*traitId_) : 0) ^ (name_ ? h(*name_) : 0);
+    return VLModelFields::combinedHash(traitId_, name_);
 }
 
 void VLTicketTrait::encodeWithCoder(ns::KeyedArchiver& coder) const {

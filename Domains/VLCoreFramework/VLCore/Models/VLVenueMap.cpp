@@ -1,10 +1,8 @@
 #include "VLCore/Models/VLVenueMap.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
 
 namespace {
 long lookUp(const std::map<long, long>& table, const std::optional<ns::Value>& id) {
@@ -25,15 +23,26 @@ std::map<long, long> VLVenueMap::typeEnumMapping() {
     return {{0, 0}, {1, 1}, {2, 2}};
 }
 
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+// Format and type are looked up from the format id after the table.
+struct VLVenueMap::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLVenueMap::rowOverlaySwitch_, {.key = "rowOverlaySwitch"}, KeyPath),
+        field(&VLVenueMap::viewFromSection_, {.key = "viewFromSection"}, KeyPath),
+        field(&VLVenueMap::rowScrubbing_, {.key = "rowScrubbing"}, KeyPath),
+        field(&VLVenueMap::sectionScrubbing_, {.key = "sectionScrubbing"}, KeyPath),
+        field(&VLVenueMap::virtualRealityEnabled_, {.key = "virtualRealityEnabled"}, KeyPath),
+        field(&VLVenueMap::format_, {.key = "mapFormatId"}, NotRead),
+        field(&VLVenueMap::type_, {.key = "mapType"}, NotRead),
+    };
+};
+
 std::shared_ptr<VLVenueMap> VLVenueMap::initWithDictionary(const ns::Value& dictionary) {
-    using namespace VLDictionary;
     auto map = std::make_shared<VLVenueMap>();
-    map->rowOverlaySwitch_ = boolValueForKeyPath(dictionary, "rowOverlaySwitch");
-    map->viewFromSection_ = boolValueForKeyPath(dictionary, "viewFromSection");
-    map->rowScrubbing_ = boolValueForKeyPath(dictionary, "rowScrubbing");
-    map->sectionScrubbing_ = boolValueForKeyPath(dictionary, "sectionScrubbing");
-    map->virtualRealityEnabled_ = boolValueForKeyPath(dictionary, "virtualRealityEnabled");
-    const auto formatId = numberValueForKeyPath(dictionary, "mapFormatId");
+    VLModelFields::readJSON(*map, Fields::all, dictionary);
+    const auto formatId = VLDictionary::numberValueForKeyPath(dictionary, "mapFormatId");
     map->format_ = lookUp(formatEnumMapping(), formatId);
     // The response carries no type id of its own; the format id doubles as it.
     map->type_ = lookUp(typeEnumMapping(), formatId);
@@ -55,23 +64,11 @@ std::string VLVenueMap::description() const {
 }
 
 void VLVenueMap::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeBool(rowOverlaySwitch_, "rowOverlaySwitch");
-    coder.encodeBool(viewFromSection_, "viewFromSection");
-    coder.encodeBool(rowScrubbing_, "rowScrubbing");
-    coder.encodeBool(sectionScrubbing_, "sectionScrubbing");
-    coder.encodeBool(virtualRealityEnabled_, "virtualRealityEnabled");
-    coder.encodeInteger(format_, "mapFormatId");
-    coder.encodeInteger(type_, "mapType");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLVenueMap> VLVenueMap::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto map = std::make_shared<VLVenueMap>();
-    map->rowOverlaySwitch_ = coder.decodeBoolForKey("rowOverlaySwitch");
-    map->viewFromSection_ = coder.decodeBoolForKey("viewFromSection");
-    map->rowScrubbing_ = coder.decodeBoolForKey("rowScrubbing");
-    map->sectionScrubbing_ = coder.decodeBoolForKey("sectionScrubbing");
-    map->virtualRealityEnabled_ = coder.decodeBoolForKey("virtualRealityEnabled");
-    map->format_ = coder.decodeIntegerForKey("mapFormatId");
-    map->type_ = coder.decodeIntegerForKey("mapType");
+    VLModelFields::decodeFields(*map, coder, Fields::all);
     return map;
 }

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     bool sectionScrubbing_ = false;
     bool rowScrubbing_ = false;
     bool viewFromSection_ = false;

@@ -1,16 +1,23 @@
 #include "VLCore/Models/VLVenueURL.h"
 
-#include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 
 #include "Foundation/Core/Format.h"
-#include "Foundation/IO/KeyedArchiver.h"
-#include "Foundation/IO/KeyedUnarchiver.h"
+
+using VLModelFields::field;
+using enum VLModelFields::Flag;
+
+struct VLVenueURL::Fields {
+    static constexpr auto all = std::tuple{
+        field(&VLVenueURL::urlString_, {.key = "url"}),
+        field(&VLVenueURL::type_, {.key = "type"}),
+        field(&VLVenueURL::anchorText_, {.key = "anchorText"}),
+    };
+};
 
 std::shared_ptr<VLVenueURL> VLVenueURL::initWithDictionary(const ns::Value& dictionary) {
     auto link = std::make_shared<VLVenueURL>();
-    link->anchorText_ = VLDictionary::stringValueForKey(dictionary, "anchorText");
-    link->type_ = VLDictionary::stringValueForKey(dictionary, "type");
-    link->urlString_ = VLDictionary::stringValueForKey(dictionary, "url");
+    VLModelFields::readJSON(*link, Fields::all, dictionary);
     return link;
 }
 
@@ -20,15 +27,11 @@ std::string VLVenueURL::description() const {
 }
 
 void VLVenueURL::encodeWithCoder(ns::KeyedArchiver& coder) const {
-    coder.encodeString(urlString_, "url");
-    coder.encodeString(type_, "type");
-    coder.encodeString(anchorText_, "anchorText");
+    VLModelFields::encodeFields(*this, coder, Fields::all);
 }
 
 std::shared_ptr<VLVenueURL> VLVenueURL::initWithCoder(ns::KeyedUnarchiver& coder) {
     auto link = std::make_shared<VLVenueURL>();
-    link->urlString_ = coder.decodeStringForKey("url");
-    link->type_ = coder.decodeStringForKey("type");
-    link->anchorText_ = coder.decodeStringForKey("anchorText");
+    VLModelFields::decodeFields(*link, coder, Fields::all);
     return link;
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static bool supportsSecureCoding() { return true; }
 
 private:
+    struct Fields;
+
     std::optional<std::string> urlString_;
     std::optional<std::string> type_;
     std::optional<std::string> anchorText_;

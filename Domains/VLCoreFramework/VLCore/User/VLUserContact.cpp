@@ -2,6 +2,7 @@
 
 #include "VLUtilities/Core/VLCountryAddressManager.h"
 #include "VLUtilities/Core/VLDictionary.h"
+#include "VLUtilities/Core/VLModelFields.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Core/Format.h"
@@ -16,9 +17,7 @@ bool nonEmpty(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
 
-std::size_t textHash(const std::optional<std::string>& text) {
-    return text ? std::hash<std::string>{}(*text) : 0;
-}
+using VLModelFields::caselessKey;
 
 } // namespace
 
@@ -115,8 +114,9 @@ bool VLUserContact::isEqual(const ns::Object* other) const {
 }
 
 std::size_t VLUserContact::hash() const {
-    return (address_ ? address_->hash() : 0) ^ textHash(firstName_) ^ textHash(lastName_) ^ textHash(company_) ^
-           textHash(phone_) ^ textHash(phoneCallingCode_);
+    // Texts compare caselessly, so they hash by their caseless form.
+    return VLModelFields::combinedHash(address_, caselessKey(firstName_), caselessKey(lastName_), caselessKey(company_),
+                                       caselessKey(phone_), caselessKey(phoneCallingCode_));
 }
 
 std::shared_ptr<VLUserContact> VLUserContact::copy() const {
