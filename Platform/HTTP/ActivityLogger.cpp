@@ -1,4 +1,5 @@
 #include "HTTP/ActivityLogger.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include "HTTP/SessionManager.h"
 #include "HTTP/TaskResponseObject.h"
@@ -13,8 +14,9 @@
 namespace http {
 
 std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
-    static std::shared_ptr<ActivityLogger> logger = std::make_shared<ActivityLogger>();
-    return logger;
+    // Never destroyed: the line queue may still be running its sink while exit() tears down the statics.
+    static ns::NeverDestroyed<std::shared_ptr<ActivityLogger>> logger(std::make_shared<ActivityLogger>());
+    return *logger;
 }
 
 ActivityLogger::ActivityLogger() : lines_(ns::DispatchQueue::create("http.activity-log")) {}

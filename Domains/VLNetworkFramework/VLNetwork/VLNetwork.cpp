@@ -1,4 +1,5 @@
 #include "VLNetwork/VLNetwork.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include "VLNetwork/VLGZIPRequestSerializer.h"
 
@@ -24,8 +25,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<VLNetwork>& sharedSlot() {
-    static std::shared_ptr<VLNetwork> instance;
-    return instance;
+    static ns::NeverDestroyed<std::shared_ptr<VLNetwork>> instance;
+    return *instance;
 }
 
 constexpr VLResponseSerializerType kKinds[] = {VLResponseSerializerTypeJSON, VLResponseSerializerTypeImage,

@@ -1,4 +1,5 @@
 #include "Foundation/IO/Keychain.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
@@ -35,8 +36,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<Keychain>& sharedStorage() {
-    static std::shared_ptr<Keychain> keychain;
-    return keychain;
+    static NeverDestroyed<std::shared_ptr<Keychain>> keychain;
+    return *keychain;
 }
 
 std::string fileNameForService(std::string_view service) {

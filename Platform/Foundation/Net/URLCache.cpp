@@ -1,4 +1,5 @@
 #include "Foundation/Net/URLCache.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +20,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<URLCache>& sharedStorage() {
-    static std::shared_ptr<URLCache> cache;
-    return cache;
+    static NeverDestroyed<std::shared_ptr<URLCache>> cache;
+    return *cache;
 }
 
 } // namespace
