@@ -26,14 +26,18 @@ std::vector<std::function<void()>>& setUps() {
 }
 } // namespace
 
-const std::string& temporaryRoot() { return rootStorage(); }
+const std::string& temporaryRoot() {
+    return rootStorage();
+}
 
 std::string sourceRoot() {
     const char* root = std::getenv("VELBRIN_SOURCE_ROOT");
     return root ? root : ".";
 }
 
-std::string fixturePath(const std::string& relative) { return sourceRoot() + "/Tests/Fixtures/" + relative; }
+std::string fixturePath(const std::string& relative) {
+    return sourceRoot() + "/Tests/Fixtures/" + relative;
+}
 
 std::string readFixture(const std::string& relative) {
     std::ifstream in(fixturePath(relative), std::ios::binary);

@@ -76,7 +76,7 @@ std::string VLRequest::methodString() const {
 }
 
 void VLRequest::cancel() {
-    auto task = task_.lock();
+    auto task = this->task();
     if (!task || task->state() == ns::URLSessionTaskStateCanceling) {
         return;
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -85,8 +86,15 @@ public:
     void setParameters(std::optional<ns::Value> parameters) { parameters_ = std::move(parameters); }
     [[nodiscard]] const BodyDataBlock& bodyDataBlock() const { return bodyDataBlock_; }
     void setBodyDataBlock(BodyDataBlock block) { bodyDataBlock_ = std::move(block); }
-    [[nodiscard]] std::shared_ptr<ns::URLSessionTask> task() const { return task_.lock(); }
-    void setTask(const std::shared_ptr<ns::URLSessionTask>& task) { task_ = task; }
+    // The network object sets the task on its own queue while callers may read or cancel it.
+    [[nodiscard]] std::shared_ptr<ns::URLSessionTask> task() const {
+        std::lock_guard lock(taskMutex_);
+        return task_.lock();
+    }
+    void setTask(const std::shared_ptr<ns::URLSessionTask>& task) {
+        std::lock_guard lock(taskMutex_);
+        task_ = task;
+    }
 
     [[nodiscard]] VLRequestMethod method() const { return method_; }
     void setMethod(VLRequestMethod method) { method_ = method; }
@@ -149,6 +157,7 @@ private:
     ns::URL url_;
     std::optional<ns::Value> parameters_;
     BodyDataBlock bodyDataBlock_;
+    mutable std::mutex taskMutex_;
     std::weak_ptr<ns::URLSessionTask> task_;
     VLRequestMethod method_ = VLRequestMethodGET;
     VLRequestAuthorization authorization_ = VLRequestAuthorizationNone;

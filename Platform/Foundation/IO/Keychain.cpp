@@ -159,7 +159,6 @@ bool writeServiceFile(const std::string& directory, const std::string& path, std
         return true;
     }
     Value file = Value::object({{"service", std::string(service)}, {"items", items}});
-    ::mkdir(directory.c_str(), 0700);
     if (!Data::fromString(file.jsonString()).writeToFile(path, true, 0600)) {
         std::fprintf(stderr, "[velbrin] could not write keychain file %s\n", path.c_str());
         return false;
@@ -192,7 +191,9 @@ std::optional<KeychainItem> decodeItem(const std::string& directory, std::string
 } // namespace
 
 Keychain::Keychain(std::string directory)
-    : directory_(directory.empty() ? FileManager::dataDirectory() + "/Keychain" : std::move(directory)) {}
+    : directory_(directory.empty() ? FileManager::dataDirectory() + "/Keychain" : std::move(directory)) {
+    FileManager::removeStaleTemporaryFilesInDirectory(directory_);
+}
 
 std::shared_ptr<Keychain> Keychain::sharedInstance() {
     std::lock_guard lock(sharedMutex());
@@ -229,7 +230,10 @@ static KeychainStatus writeItem(const std::string& directory, const std::string&
     }
     const Value record = exists ? items[accountKey] : Value::object();
     const double now = Date::now().timeIntervalSince1970();
-    ::mkdir(directory.c_str(), 0700);
+    // The whole path: on a fresh machine nothing has made the data folder yet.
+    if (!FileManager::createPrivateDirectoryAtPath(directory)) {
+        return KeychainStatus::IOError;
+    }
     const auto key = sealingKey(directory, true);
     const auto sealed = key ? seal(*key, value, associatedData(service, account)) : std::nullopt;
     if (!sealed) {

@@ -28,9 +28,8 @@ struct UserDefaults::Store {
         off_t size = 0;
         timespec modified{};
         bool operator==(const Stamp& other) const {
-            return exists == other.exists && device == other.device && inode == other.inode &&
-                   size == other.size && modified.tv_sec == other.modified.tv_sec &&
-                   modified.tv_nsec == other.modified.tv_nsec;
+            return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
         }
     };
 
@@ -97,7 +96,8 @@ struct UserDefaults::Store {
     // folder) the write goes ahead alone, as before.
     class FileLock {
     public:
-        explicit FileLock(const std::string& path) : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        explicit FileLock(const std::string& path)
+            : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
             if (fd_ >= 0) {
                 while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
                 }
