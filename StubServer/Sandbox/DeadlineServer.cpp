@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -87,55 +88,17 @@ public:
     bool is_writable() const override { return poll(POLLOUT, writeTimeout_); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (!ssl_) {
-            if (!poll(POLLIN, readTimeout_)) {
-                return -1;
-            }
-            for (;;) {
-                const ssize_t n = ::recv(sock_, ptr, size, 0);
-                if (n >= 0 || errno != EINTR) {
-                    return n;
-                }
-            }
-        }
-        for (;;) {
-            const int n = SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-            if (n > 0) {
-                return n;
-            }
-            const int error = SSL_get_error(ssl_, n);
-            if (error == SSL_ERROR_ZERO_RETURN) {
-                return 0;
-            }
-            if (!waitFor(error, readTimeout_)) {
-                ERR_clear_error();
-                return -1;
-            }
-        }
+        const int chunk = static_cast<int>(std::min<size_t>(size, 1 << 30));
+        return ssl_ ? moveTLS([&] { return SSL_read(ssl_, ptr, chunk); }, readTimeout_)
+                    : movePlain(
+                          POLLIN, [&] { return ::recv(sock_, ptr, size, 0); }, readTimeout_);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!ssl_) {
-            if (!poll(POLLOUT, writeTimeout_)) {
-                return -1;
-            }
-            for (;;) {
-                const ssize_t n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-                if (n >= 0 || errno != EINTR) {
-                    return n;
-                }
-            }
-        }
-        for (;;) {
-            const int n = SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-            if (n > 0) {
-                return n;
-            }
-            if (!waitFor(SSL_get_error(ssl_, n), writeTimeout_)) {
-                ERR_clear_error();
-                return -1;
-            }
-        }
+        const int chunk = static_cast<int>(std::min<size_t>(size, 1 << 30));
+        return ssl_ ? moveTLS([&] { return SSL_write(ssl_, ptr, chunk); }, writeTimeout_)
+                    : movePlain(
+                          POLLOUT, [&] { return ::send(sock_, ptr, size, MSG_NOSIGNAL); }, writeTimeout_);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -155,6 +118,38 @@ public:
     socket_t socket() const override { return sock_; }
 
 private:
+    // One recv or send once the socket is ready; -1 when time is up.
+    template <class Call> ssize_t movePlain(short events, Call call, std::chrono::milliseconds timeout) const {
+        if (!poll(events, timeout)) {
+            return -1;
+        }
+        for (;;) {
+            const ssize_t n = call();
+            if (n >= 0 || errno != EINTR) {
+                return n;
+            }
+        }
+    }
+
+    // One SSL_read or SSL_write, waiting for the socket as often as TLS asks; 0 at a clean close, -1 on a
+    // failure or when time is up.
+    template <class Call> ssize_t moveTLS(Call call, std::chrono::milliseconds timeout) const {
+        for (;;) {
+            const int n = call();
+            if (n > 0) {
+                return n;
+            }
+            const int error = SSL_get_error(ssl_, n);
+            if (error == SSL_ERROR_ZERO_RETURN) {
+                return 0;
+            }
+            if (!waitFor(error, timeout)) {
+                ERR_clear_error();
+                return -1;
+            }
+        }
+    }
+
     // Waits for the socket as a TLS call asked; false on a failure of the call or when time is up.
     bool waitFor(int sslError, std::chrono::milliseconds timeout) const {
         if (sslError == SSL_ERROR_WANT_READ) {

@@ -38,6 +38,20 @@ void unarchive(const ns::Data& data) {
     }
 }
 
+// Writing CBOR recurses once per level: the harness keeps to documents an archive could hold. (The
+// unarchiver itself meets deep CBOR through the raw bytes.)
+bool shallow(const std::uint8_t* data, std::size_t size) {
+    int depth = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        depth += data[i] == '[' || data[i] == '{' ? 1 : 0;
+        if (depth > 512) {
+            return false;
+        }
+        depth -= (data[i] == ']' || data[i] == '}') && depth > 0 ? 1 : 0;
+    }
+    return true;
+}
+
 ns::Data fromBytes(const std::vector<std::uint8_t>& bytes) {
     return ns::Data(std::vector<std::uint8_t>(bytes));
 }
@@ -72,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     unarchive(fromBytes(std::vector<std::uint8_t>(data, data + size)));
 
-    const auto json = nlohmann::json::parse(data, data + size, nullptr, false);
+    const auto json = shallow(data, size) ? nlohmann::json::parse(data, data + size, nullptr, false)
+                                          : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!json.is_discarded()) {
         unarchive(fromBytes(nlohmann::json::to_cbor(json)));
         const nlohmann::json wrapped = {{ns::archive::kArchiverKey, ns::archive::kArchiverName},
