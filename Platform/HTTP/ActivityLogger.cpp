@@ -1,6 +1,6 @@
 #include "HTTP/ActivityLogger.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "HTTP/SessionManager.h"
 #include "HTTP/TaskResponseObject.h"
 

@@ -1,6 +1,6 @@
 #include "HTTP/ImageDownloader.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 

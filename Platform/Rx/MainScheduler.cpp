@@ -1,6 +1,6 @@
 #include "Rx/MainScheduler.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/RunLoop.h"
 
 #include <atomic>

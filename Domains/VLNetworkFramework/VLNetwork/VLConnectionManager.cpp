@@ -1,6 +1,6 @@
 #include "VLNetwork/VLConnectionManager.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 

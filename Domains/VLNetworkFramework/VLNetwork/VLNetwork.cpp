@@ -1,6 +1,6 @@
 #include "VLNetwork/VLNetwork.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "VLNetwork/VLGZIPRequestSerializer.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -250,7 +250,6 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
             }
         });
     *holder = task;
-    request->setTask(task);
     VLRequestTask::setStartingRequest(*task, request);
     task->setPriority(request->priority());
     {
@@ -261,6 +260,8 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
         });
         requests_.push_back({request, task});
     }
+    // Published only once registered: a caller that sees the task can cancel it through cancelRequest.
+    request->setTask(task);
     task->resume();
 }
 

@@ -1,4 +1,5 @@
 #include "Foundation/Core/Date.h"
+
 #include "Foundation/Core/NeverDestroyed.h"
 
 #include <unicode/gregocal.h>

@@ -1,7 +1,7 @@
 #include "Foundation/Dispatch/DispatchQueue.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchTimerThread.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/Dispatch/WorkerPool.h"

@@ -1,7 +1,7 @@
 #include "Foundation/Dispatch/OperationQueue.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include <algorithm>
 

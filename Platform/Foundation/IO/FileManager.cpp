@@ -1,6 +1,6 @@
 #include "Foundation/IO/FileManager.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/FileError.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Foundation/IO/Keychain.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
 

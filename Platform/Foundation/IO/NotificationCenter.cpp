@@ -1,7 +1,7 @@
 #include "Foundation/IO/NotificationCenter.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Foundation/IO/ProcessInfo.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/Data.h"
 
 #include <cstdlib>

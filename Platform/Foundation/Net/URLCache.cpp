@@ -1,4 +1,5 @@
 #include "Foundation/Net/URLCache.h"
+
 #include "Foundation/Core/NeverDestroyed.h"
 
 #include <nlohmann/json.hpp>

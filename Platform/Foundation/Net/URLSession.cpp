@@ -1,6 +1,6 @@
 #include "Foundation/Net/URLSession.h"
-#include "Foundation/Core/NeverDestroyed.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/URLSessionCore.h"
 
