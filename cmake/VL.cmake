@@ -10,6 +10,13 @@ if(VL_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(vl_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VL_TSAN)
+    if(VL_SANITIZE)
+        message(FATAL_ERROR "VL_TSAN and VL_SANITIZE cannot be combined: ThreadSanitizer runs alone")
+    endif()
+    target_compile_options(vl_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(vl_options INTERFACE -fsanitize=thread)
+endif()
 if(VL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Coverage feedback for libFuzzer in every library the fuzz targets link; -O1 because unoptimised JSON
     # and archive code under the sanitizers runs a few inputs a second, too few for a bounded run.

@@ -1,5 +1,6 @@
 #include "HTTP/ActivityLogger.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "HTTP/SessionManager.h"
 #include "HTTP/TaskResponseObject.h"
 
@@ -13,8 +14,9 @@
 namespace http {
 
 std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
-    static std::shared_ptr<ActivityLogger> logger = std::make_shared<ActivityLogger>();
-    return logger;
+    // Never destroyed: the line queue may still be running its sink while exit() tears down the statics.
+    static ns::NeverDestroyed<std::shared_ptr<ActivityLogger>> logger(std::make_shared<ActivityLogger>());
+    return *logger;
 }
 
 ActivityLogger::ActivityLogger() : lines_(ns::DispatchQueue::create("http.activity-log")) {}
@@ -75,19 +77,22 @@ void ActivityLogger::setSink(Sink sink) {
     sink_ = std::move(sink);
 }
 
+void ActivityLogger::waitUntilWritten() {
+    lines_->sync([] {});
+}
+
 void ActivityLogger::write(LineKind kind, std::string line) {
-    Sink sink;
-    {
-        std::lock_guard lock(mutex_);
-        const bool wanted = level_ == Level::Debug || level_ == Level::Info ||
-                            ((level_ == Level::Warn || level_ == Level::Error) && kind == LineKind::Failure);
-        if (!wanted) {
-            return;
-        }
-        sink = sink_;
+    std::lock_guard lock(mutex_);
+    // A notification already being delivered when logging stopped writes nothing.
+    const bool wanted =
+        startToken_ && (level_ == Level::Debug || level_ == Level::Info ||
+                        ((level_ == Level::Warn || level_ == Level::Error) && kind == LineKind::Failure));
+    if (!wanted) {
+        return;
     }
-    // Sinks may write files: that happens off the thread that starts or completes the task.
-    lines_->async([sink = std::move(sink), kind, line = std::move(line)] {
+    // Queued under the lock, so lines keep the order of their events and none follows stopLogging. Sinks may
+    // write files: that happens off the thread that starts or completes the task.
+    lines_->async([sink = sink_, kind, line = std::move(line)] {
         if (sink) {
             sink(kind, line);
         } else {

@@ -39,6 +39,7 @@ public:
     ~ActivityLogger() override;
 
     void startLogging();
+    // No line is queued once this returns; lines already queued still reach the sink (see waitUntilWritten).
     void stopLogging();
     [[nodiscard]] bool isLogging() const;
 
@@ -46,6 +47,9 @@ public:
     void setLevel(Level level);
     // Where lines go; standard error unless set. Called on the logger's own serial queue, one line at a time.
     void setSink(Sink sink);
+    // Returns once every line queued so far has been handed to its sink. Call it after stopLogging before
+    // whatever the sink refers to goes away.
+    void waitUntilWritten();
 
     [[nodiscard]] std::string className() const override { return "HTTPActivityLogger"; }
 

@@ -1,5 +1,6 @@
 #include "HTTP/ImageDownloader.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 
@@ -8,8 +9,8 @@
 namespace http {
 
 std::shared_ptr<ImageDownloader> ImageDownloader::sharedImageDownloader() {
-    static std::shared_ptr<ImageDownloader> downloader = std::make_shared<ImageDownloader>();
-    return downloader;
+    static ns::NeverDestroyed<std::shared_ptr<ImageDownloader>> downloader(std::make_shared<ImageDownloader>());
+    return *downloader;
 }
 
 ImageDownloader::ImageDownloader(std::shared_ptr<SessionManager> manager, std::shared_ptr<ImageCache> cache)

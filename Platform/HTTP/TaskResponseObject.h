@@ -6,13 +6,14 @@
 
 #include "Foundation/Core/Object.h"
 
-#include <string>
+#include <string_view>
 
 namespace http {
 
 // Keys under which a task carries what its answer was decoded to (for observers of the task notifications).
-inline const std::string kTaskResponseObjectKey = "com.velbrin.http.task.responseObject";
-inline const std::string kTaskSerializationErrorKey = "com.velbrin.http.task.serializationError";
+// Constant views, not strings: observers on worker threads read them while exit() destroys static strings.
+inline constexpr std::string_view kTaskResponseObjectKey = "com.velbrin.http.task.responseObject";
+inline constexpr std::string_view kTaskSerializationErrorKey = "com.velbrin.http.task.serializationError";
 
 class TaskResponseObject : public ns::Object {
 public:

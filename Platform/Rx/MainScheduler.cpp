@@ -1,5 +1,6 @@
 #include "Rx/MainScheduler.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/RunLoop.h"
 
 #include <atomic>
@@ -7,13 +8,13 @@
 namespace rx {
 
 std::shared_ptr<MainScheduler> MainScheduler::instance() {
-    static const auto scheduler = std::make_shared<MainScheduler>(true);
-    return scheduler;
+    static ns::NeverDestroyed<std::shared_ptr<MainScheduler>> scheduler(std::make_shared<MainScheduler>(true));
+    return *scheduler;
 }
 
 std::shared_ptr<MainScheduler> MainScheduler::asyncInstance() {
-    static const auto scheduler = std::make_shared<MainScheduler>(false);
-    return scheduler;
+    static ns::NeverDestroyed<std::shared_ptr<MainScheduler>> scheduler(std::make_shared<MainScheduler>(false));
+    return *scheduler;
 }
 
 Disposable MainScheduler::schedule(Action action) {

@@ -1,5 +1,6 @@
 #include "Sandbox/SandboxServer.h"
 
+#include "Sandbox/DeadlineServer.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
 
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace sandbox {
@@ -115,13 +118,56 @@ json errorBody(const std::string& shape, const std::string& code, const std::str
     return {{"errors", json::array({entry})}};
 }
 
+// Whether a body that reads as JSON nests arrays and objects deeper than kMaxJSONBodyDepth. Parsing and freeing
+// such a value recurses once per level, so a deep enough body would exhaust a handler thread's stack.
+bool nestsTooDeeply(const std::string& body) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : body) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJSONBodyDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The body as JSON, or nullopt after answering 400 with `code` (the body is read only after routing starts, so
+// each route that parses one calls this).
+std::optional<json> parseJSONBody(const httplib::Request& req, httplib::Response& res, const std::string& code) {
+    if (nestsTooDeeply(req.body)) {
+        sendJSON(res, errorBody("errors", code, "Body is nested too deeply"), 400);
+        return std::nullopt;
+    }
+    json value = json::parse(req.body, nullptr, false);
+    if (value.is_discarded()) {
+        sendJSON(res, errorBody("errors", code, "Body is not JSON"), 400);
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 struct SandboxServer::Impl {
     SandboxOptions options;
     SampleData data;
-    std::unique_ptr<httplib::Server> https;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<DeadlineSSLServer> https;
+    std::unique_ptr<DeadlineServer> http;
     std::vector<std::thread> threads;
     int httpsPort = 0;
     int httpPort = 0;
@@ -244,13 +290,11 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         }
     });
     s.Post(R"(/tracking/events/v1/?)", [this](const httplib::Request& req, httplib::Response& res) {
-        std::size_t events = 0;
-        try {
-            events = json::parse(req.body).value("events", json::array()).size();
-        } catch (const json::exception&) {
-            sendJSON(res, errorBody("errors", "INVALID_INPUT", "Body is not JSON"), 400);
+        const auto body = parseJSONBody(req, res, "INVALID_INPUT");
+        if (!body) {
             return;
         }
+        const std::size_t events = body->is_object() ? body->value("events", json::array()).size() : 0;
         {
             std::lock_guard lock(mutex);
             json& tracking = state["tracking"];
@@ -355,7 +399,20 @@ void SandboxServer::Impl::installFaults(httplib::Server& s) {
     s.Delete("/sandbox/echo", echo);
     s.Patch("/sandbox/echo", echo);
     s.Get(R"(/sandbox/bytes)", [](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t size = req.has_param("size") ? std::stoul(req.get_param_value("size")) : 16;
+        std::size_t size = 16;
+        if (req.has_param("size")) {
+            const std::string text = req.get_param_value("size");
+            const bool digits =
+                !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoull(text) > kMaxSandboxBytes) {
+                sendJSON(res,
+                         errorBody("errors", "INVALID_INPUT",
+                                   "size must be a whole number up to " + std::to_string(kMaxSandboxBytes)),
+                         400);
+                return;
+            }
+            size = std::stoull(text);
+        }
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) {
             bytes[i] = static_cast<char>(i & 0xff);
@@ -384,14 +441,13 @@ void SandboxServer::Impl::installFaults(httplib::Server& s) {
         sendJSON(res, state.value(std::string(req.matches[1]), json::object()));
     });
     s.Put(R"(/sandbox/state/([A-Za-z0-9_.-]+))", [this](const httplib::Request& req, httplib::Response& res) {
-        json value = json::parse(req.body, nullptr, false);
-        if (value.is_discarded()) {
-            sendJSON(res, errorBody("errors", "NOT_JSON_VALUE", "Body is not JSON"), 400);
+        const auto value = parseJSONBody(req, res, "NOT_JSON_VALUE");
+        if (!value) {
             return;
         }
         std::lock_guard lock(mutex);
-        state[std::string(req.matches[1])] = value;
-        sendJSON(res, value);
+        state[std::string(req.matches[1])] = *value;
+        sendJSON(res, *value);
     });
 }
 
@@ -437,7 +493,9 @@ void SandboxServer::Impl::installCache(httplib::Server& s) {
 }
 
 void SandboxServer::Impl::install(httplib::Server& s) {
-    s.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    s.new_task_queue = [threads = static_cast<std::size_t>(std::max(1, options.threads))] {
+        return new httplib::ThreadPool(threads);
+    };
     s.set_keep_alive_timeout(2);
     s.set_keep_alive_max_count(1000);
     s.set_tcp_nodelay(true); // small answers would otherwise wait for delayed acknowledgements
@@ -514,7 +572,7 @@ bool SandboxServer::start() {
     if (d.options.https) {
         const auto cert = std::filesystem::path(d.options.caDir) / "server.pem";
         const auto key = std::filesystem::path(d.options.caDir) / "server.key";
-        d.https = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+        d.https = std::make_unique<DeadlineSSLServer>(cert.c_str(), key.c_str());
         if (!d.https->is_valid()) {
             d.error = "cannot load the server certificate from " + d.options.caDir + " (run scripts/make-test-ca)";
             return false;
@@ -525,13 +583,19 @@ bool SandboxServer::start() {
             return false;
         }
     }
-    d.http = std::make_unique<httplib::Server>();
+    d.http = std::make_unique<DeadlineServer>();
     d.install(*d.http);
     if (!bind(*d.http, d.options.httpPort, d.httpPort)) {
         d.error = "cannot listen on http port " + std::to_string(d.options.httpPort);
         return false;
     }
-    for (httplib::Server* server : {d.https.get(), d.http.get()}) {
+    const auto deadline = std::chrono::milliseconds(static_cast<long>(d.options.headerDeadlineSeconds * 1000));
+    if (d.https) {
+        d.https->setHeaderDeadline(deadline);
+    }
+    d.http->setHeaderDeadline(deadline);
+    for (httplib::Server* server :
+         {static_cast<httplib::Server*>(d.https.get()), static_cast<httplib::Server*>(d.http.get())}) {
         if (server) {
             d.threads.emplace_back([server] { server->listen_after_bind(); });
         }
@@ -546,7 +610,8 @@ void SandboxServer::stop() {
         d.stopping = true;
     }
     d.wake.notify_all();
-    for (httplib::Server* server : {d.https.get(), d.http.get()}) {
+    for (httplib::Server* server :
+         {static_cast<httplib::Server*>(d.https.get()), static_cast<httplib::Server*>(d.http.get())}) {
         if (server) {
             server->stop();
         }

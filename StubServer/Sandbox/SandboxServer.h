@@ -3,6 +3,7 @@
 // authority certificate) and plain http on loopback, keeps per-run state in memory, and offers fault and
 // cache routes under /sandbox/ for the network tests.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +18,17 @@ struct SandboxOptions {
     std::string caDir;    // holds server.pem and server.key; empty: the build's test authority
     bool logRequests = true;
     bool https = true;
+    // From the first byte of a request (or the TLS handshake) to the end of its headers; a slower client is
+    // dropped so that it cannot hold one of the server's threads.
+    double headerDeadlineSeconds = 10;
+    // Requests are answered by this many threads, one connection each at a time.
+    int threads = 64;
 };
+
+// JSON request bodies nested deeper than this (arrays and objects) are answered 400 rather than parsed.
+inline constexpr int kMaxJSONBodyDepth = 256;
+// The largest answer of /sandbox/bytes?size=N; a larger N is answered 400.
+inline constexpr std::size_t kMaxSandboxBytes = 16 * 1024 * 1024;
 
 class SandboxServer {
 public:

@@ -1,5 +1,6 @@
-// Drives the fuzz target linked with this program over every core fixture and deterministic mutations of
-// them, so that builds without libFuzzer still run it. Which target it is comes from the link.
+// Drives the fuzz target linked with this program over every fixture of a folder (the core fixtures unless
+// the build names another) and deterministic mutations of them, so that builds without libFuzzer still run
+// it. Which target it is comes from the link.
 
 #include "Fuzz/FuzzSupport.h"
 #include "Support/TestEnvironment.h"
@@ -12,6 +13,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+#ifndef VL_FUZZ_FIXTURES
+#define VL_FUZZ_FIXTURES "VLCore"
+#endif
+#ifndef VL_FUZZ_FIXTURE_EXTENSION
+#define VL_FUZZ_FIXTURE_EXTENSION ".json"
+#endif
+
 namespace {
 
 void feed(const std::string& text) {
@@ -20,11 +28,12 @@ void feed(const std::string& text) {
 
 TEST(ModelFuzzSmokeTest, FixturesAndMutationsDoNotCrash) {
     int fixtures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(vltest::fixturePath("VLCore"))) {
-        if (entry.path().extension() != ".json") {
+    for (const auto& entry : std::filesystem::directory_iterator(vltest::fixturePath(VL_FUZZ_FIXTURES))) {
+        if (entry.path().extension() != VL_FUZZ_FIXTURE_EXTENSION) {
             continue;
         }
-        const std::string text = vltest::readFixture("VLCore/" + entry.path().filename().string());
+        const std::string text =
+            vltest::readFixture(std::string(VL_FUZZ_FIXTURES) + "/" + entry.path().filename().string());
         feed(text);
         vlfuzz::forEachByteMutation(text, 60, feed);
         ++fixtures;

@@ -2,8 +2,18 @@
 
 #include "Foundation/Core/Value.h"
 #include "Sandbox/SandboxProcess.h"
+#include "Sandbox/SandboxServer.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace nettest;
 
@@ -120,6 +130,98 @@ TEST(SandboxRoutes, KeepsStateForTheRun) {
     const long before = getJSON("/sandbox/state/tracking")["events"].integerValue();
     EXPECT_EQ(load(*session, post).response->statusCode(), 200);
     EXPECT_EQ(getJSON("/sandbox/state/tracking")["events"].integerValue(), before + 2);
+}
+
+// The sandbox must not be the weak link of a test run: hostile bodies and queries get a clear 400.
+TEST(SandboxRoutes, RejectsBodiesNestedTooDeeplyAndOversizedByteCounts) {
+    auto session = sandboxSession();
+    const auto put = [&](const std::string& body) {
+        ns::URLRequest request(appURL("/sandbox/state/nesting"));
+        request.setHTTPMethod("PUT");
+        request.setHTTPBody(ns::Data::fromString(body));
+        request.setValue("application/json", "Content-Type");
+        return load(*session, request);
+    };
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const Outcome deep = put(nested(100000));
+    ASSERT_TRUE(deep.response);
+    EXPECT_EQ(deep.response->statusCode(), 400);
+    EXPECT_NE(deep.text().find("Body is nested too deeply"), std::string::npos) << deep.text();
+    // Brackets inside strings are text, and nesting to the limit is fine.
+    EXPECT_EQ(put(R"({"s":")" + std::string(1000, '[') + R"("})").response->statusCode(), 200);
+    EXPECT_EQ(put(nested(sandbox::kMaxJSONBodyDepth)).response->statusCode(), 200);
+    EXPECT_EQ(put(nested(sandbox::kMaxJSONBodyDepth + 1)).response->statusCode(), 400);
+
+    for (const std::string size : {std::to_string(sandbox::kMaxSandboxBytes + 1), std::string("99999999999999999999"),
+                                   std::string("-1"), std::string("many")}) {
+        getJSON("/sandbox/bytes?size=" + size, 400);
+    }
+    const Outcome largest =
+        load(*session, ns::URLRequest(appURL("/sandbox/bytes?size=" + std::to_string(sandbox::kMaxSandboxBytes))));
+    ASSERT_TRUE(largest.response);
+    EXPECT_EQ(largest.response->statusCode(), 200);
+    EXPECT_EQ(largest.data ? largest.data->length() : 0, sandbox::kMaxSandboxBytes);
+}
+
+// More clients sending their headers a byte at a time than the server has threads: each is dropped at the
+// header deadline, so a normal request is still answered.
+TEST(SandboxServer, SlowHeadersCannotStarveTheServer) {
+    sandbox::SandboxOptions options;
+    options.https = false;
+    options.httpPort = 0;
+    options.logRequests = false;
+    options.headerDeadlineSeconds = 0.5;
+    options.threads = 4;
+    sandbox::SandboxServer server(options);
+    ASSERT_TRUE(server.start()) << server.lastError();
+
+    const auto connect = [&] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server.httpPort()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    };
+    // Each slow client starts a request and then adds a byte to its headers every 100 ms: never idle long
+    // enough for a read timeout.
+    std::mutex mutex;
+    std::vector<int> slow;
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        while (!stop) {
+            {
+                std::lock_guard lock(mutex);
+                for (const int fd : slow) {
+                    ::send(fd, "X", 1, MSG_NOSIGNAL);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    for (int n = 0; n < 3 * options.threads; ++n) {
+        const int fd = connect();
+        ::send(fd, "GET /sandbox/ping HTTP/1.1\r\n", 28, MSG_NOSIGNAL);
+        std::lock_guard lock(mutex);
+        slow.push_back(fd);
+    }
+
+    const int fd = connect();
+    const std::string request = "GET /sandbox/ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    timeval timeout{4, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    char answer[64] = {};
+    const ssize_t received = ::recv(fd, answer, sizeof answer - 1, MSG_WAITALL);
+    ::close(fd);
+    stop = true;
+    trickle.join();
+    for (const int slowFd : slow) {
+        ::close(slowFd);
+    }
+    ASSERT_GT(received, 12);
+    EXPECT_EQ(std::string(answer, 12), "HTTP/1.1 200");
 }
 
 TEST(SandboxProgram, ServesFromAChildProcessAndStopsOnInterrupt) {

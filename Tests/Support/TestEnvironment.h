@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace vltest {
 
@@ -18,6 +20,12 @@ std::string fixturePath(const std::string& relative);
 
 // Reads a whole fixture file; fails the running test when it is missing.
 std::string readFixture(const std::string& relative);
+
+// Starts this test program again with only the tests matching `filter` selected, with `variables`
+// ("NAME=value") added to its environment; answers the child's process id, or -1.
+pid_t startThisProgram(const std::string& filter, const std::vector<std::string>& variables);
+// Waits for a child started by startThisProgram; its exit status, or -1 when it did not exit normally.
+int waitForProgram(pid_t child);
 
 // Registers a function run once before the tests; returns true so it can initialise a static.
 bool registerSetUp(std::function<void()> fn);

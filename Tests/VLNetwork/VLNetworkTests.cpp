@@ -258,6 +258,7 @@ TEST_F(VLNetworkTest, CallbackQueueCancellationAndGzipBodies) {
     VLNetwork::sharedInstance()->cancelRequest(slow);
     VLNetwork::sharedInstance()->cancelRequest(VLRequest::requestWithURL(appURL("/never-sent")));
     ASSERT_TRUE(waitFor([&] { return cancelled->done(); }));
+    ASSERT_TRUE(cancelled->error);
     EXPECT_EQ(cancelled->error->code(), ns::NSURLErrorCancelled);
 
     auto post = echo(VLRequestAuthorizationNone);

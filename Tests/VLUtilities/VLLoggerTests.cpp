@@ -123,6 +123,11 @@ TEST_F(VLLoggerTest, WritesRollingFilesUnlessSwitchedOff) {
     EXPECT_TRUE(name.starts_with("Velbrin ")) << name;
     EXPECT_EQ(name.find('.'), name.size() - 4) << name;
     EXPECT_EQ(ns::Data::contentsOfFile(files[0])->toString(), "[[INFO]] to the file\n");
+    // Lines may name accounts and orders: only this user reads them.
+    EXPECT_EQ(std::filesystem::status(files[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(VLLogger::logsDirectory()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(VLLoggerTest, ConcurrentCallersLoseNoLine) {

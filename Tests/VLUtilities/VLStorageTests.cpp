@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -120,6 +121,24 @@ TEST_F(VLStorageTest, FileCacheKeepsFilesPerUserAndEventDate) {
     EXPECT_EQ(cache->fileContentsForGUID(std::nullopt, "thumb.png"), pdf);
     cache->purgeAllForGUID(std::string("user-1"));
     EXPECT_FALSE(cache->fileContentsForGUID(std::string("user-1"), "later.pdf"));
+}
+
+// Opening a store clears what interrupted writes left in it (the file cache's files sit in day folders).
+TEST_F(VLStorageTest, StoresClearLeftoversOfInterruptedWritesWhenOpened) {
+    namespace fs = std::filesystem;
+    const fs::path disk = ns::FileManager::cachesDirectory() + "/stale-disk";
+    const fs::path cache = ns::FileManager::cachesDirectory() + "/stale-cache";
+    const fs::path leftovers[] = {disk / ".config.archive.Ab12Cd", cache / "thumbnails" / "20260110" / ".a.png.Ef34Gh"};
+    for (const auto& path : leftovers) {
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(ns::Data::fromString("partial").writeToFile(path.string(), false));
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    (void)std::make_shared<VLDiskUtilities>(disk.string());
+    (void)std::make_shared<VLFileCacheManager>(cache.string());
+    for (const auto& path : leftovers) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
 }
 
 TEST_F(VLStorageTest, GuestSessionIsValidWhileItsTokenLasts) {

@@ -15,6 +15,7 @@ VLDiskUtilities::VLDiskUtilities(std::string directory) : directory_(std::move(d
     if (directory_.empty()) {
         directory_ = ns::FileManager::cachesDirectory() + "/VLDiskUtilities";
     }
+    ns::FileManager::removeStaleTemporaryFilesInDirectory(directory_);
 }
 
 std::shared_ptr<VLDiskUtilities> VLDiskUtilities::sharedInstance() {

@@ -40,6 +40,8 @@ VLFileCacheManager::VLFileCacheManager(std::string directory) : directory_(std::
     if (directory_.empty()) {
         directory_ = ns::FileManager::cachesDirectory() + "/VLFileCache";
     }
+    // Files live in group and day folders below.
+    ns::FileManager::removeStaleTemporaryFilesInDirectory(directory_, true);
 }
 
 std::shared_ptr<VLFileCacheManager> VLFileCacheManager::sharedFileCacheManager() {

@@ -7,10 +7,12 @@
 #include "VLUtilities/Core/VLShared.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -192,7 +194,10 @@ void VLLogger::removeSink(std::uint64_t identifier) {
 }
 
 std::string VLLogger::logsDirectory() {
-    return ns::FileManager::dataSubdirectory("Logs");
+    // Lines may carry account and order details: only this user may read them.
+    const std::string path = ns::FileManager::dataDirectory() + "/Logs";
+    ns::FileManager::createPrivateDirectoryAtPath(path);
+    return path;
 }
 
 std::vector<std::string> VLLogger::logFilePaths() const {
@@ -231,9 +236,22 @@ void VLLogger::writeToFile(const std::string& line) {
             existing.erase(existing.begin());
         }
     }
-    std::ofstream out(currentFile_, std::ios::app | std::ios::binary);
-    if (out) {
-        out << line << '\n';
-        currentFileSize_ += line.size() + 1;
+    const int fd = ::open(currentFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return;
     }
+    const std::string text = line + '\n';
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    currentFileSize_ += written;
 }

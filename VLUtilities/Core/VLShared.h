@@ -1,6 +1,9 @@
 #pragma once
 // One shared instance per class for classes that define no accessor of their own: made with the plain
-// constructor on first use, safe under concurrent first use, resettable by tests.
+// constructor on first use, safe under concurrent first use, resettable by tests. The slots are never
+// destroyed, so work still running on other threads during exit() finds its instance intact.
+
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include <memory>
 #include <mutex>
@@ -13,8 +16,8 @@ template <class T> struct SharedSlot {
     std::shared_ptr<T> instance;
 };
 template <class T> SharedSlot<T>& sharedSlot() {
-    static SharedSlot<T> slot;
-    return slot;
+    static ns::NeverDestroyed<SharedSlot<T>> slot;
+    return *slot;
 }
 } // namespace detail
 

@@ -1,5 +1,6 @@
 #include "VLNetwork/VLConnectionManager.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
@@ -18,8 +19,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<VLConnectionManager>& sharedSlot() {
-    static std::shared_ptr<VLConnectionManager> instance;
-    return instance;
+    static ns::NeverDestroyed<std::shared_ptr<VLConnectionManager>> instance;
+    return *instance;
 }
 
 const std::map<std::string, VLNetworkType>& technologyTypes() {

@@ -1,5 +1,6 @@
 #include "VLNetwork/VLNetwork.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "VLNetwork/VLGZIPRequestSerializer.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -25,8 +26,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<VLNetwork>& sharedSlot() {
-    static std::shared_ptr<VLNetwork> instance;
-    return instance;
+    static ns::NeverDestroyed<std::shared_ptr<VLNetwork>> instance;
+    return *instance;
 }
 
 constexpr VLResponseSerializerType kKinds[] = {VLResponseSerializerTypeJSON, VLResponseSerializerTypeImage,
@@ -254,7 +255,6 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
             }
         });
     *holder = task;
-    request->setTask(task);
     VLRequestTask::setStartingRequest(*task, request);
     task->setPriority(request->priority());
     {
@@ -265,6 +265,8 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
         });
         requests_.push_back({request, task});
     }
+    // Published only once registered: a caller that sees the task can cancel it through cancelRequest.
+    request->setTask(task);
     task->resume();
 }
 

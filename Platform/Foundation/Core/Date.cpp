@@ -1,5 +1,7 @@
 #include "Foundation/Core/Date.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
+
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -20,8 +22,8 @@ std::mutex& providerMutex() {
 }
 
 std::shared_ptr<const std::function<double()>>& providerSlot() {
-    static std::shared_ptr<const std::function<double()>> slot;
-    return slot;
+    static NeverDestroyed<std::shared_ptr<const std::function<double()>>> slot;
+    return *slot;
 }
 
 } // namespace

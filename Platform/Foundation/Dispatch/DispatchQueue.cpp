@@ -1,6 +1,7 @@
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchTimerThread.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/Dispatch/WorkerPool.h"
@@ -211,20 +212,20 @@ const char* globalLabel(QualityOfService qos) {
 DispatchQueue::DispatchQueue(std::string label, QualityOfService qos) : label_(std::move(label)), qos_(qos) {}
 
 std::shared_ptr<DispatchQueue> DispatchQueue::main() {
-    static const std::shared_ptr<DispatchQueue> queue = std::make_shared<MainQueue>();
-    return queue;
+    static NeverDestroyed<std::shared_ptr<DispatchQueue>> queue(std::make_shared<MainQueue>());
+    return *queue;
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::global(QualityOfService qos) {
-    static const std::array<std::shared_ptr<DispatchQueue>, 5> queues = [] {
+    static NeverDestroyed<std::array<std::shared_ptr<DispatchQueue>, 5>> queues([] {
         std::array<std::shared_ptr<DispatchQueue>, 5> made;
         for (std::size_t i = 0; i < made.size(); ++i) {
             const auto q = static_cast<QualityOfService>(i);
             made[i] = std::make_shared<ConcurrentQueue>(globalLabel(q), q, false);
         }
         return made;
-    }();
-    return queues[static_cast<std::size_t>(qos)];
+    }());
+    return queues->at(static_cast<std::size_t>(qos));
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::create(std::string_view label, Attribute attribute,

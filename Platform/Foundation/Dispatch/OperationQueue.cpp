@@ -1,21 +1,22 @@
 #include "Foundation/Dispatch/OperationQueue.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/NeverDestroyed.h"
 
 #include <algorithm>
 
 namespace ns {
 
 std::shared_ptr<OperationQueue> OperationQueue::mainQueue() {
-    static const std::shared_ptr<OperationQueue> queue = [] {
+    static NeverDestroyed<std::shared_ptr<OperationQueue>> queue([] {
         auto made = std::make_shared<OperationQueue>();
         made->onMainQueue_ = true;
         made->maxConcurrentOperationCount_ = 1;
         made->qos_ = QualityOfService::UserInteractive;
         made->name_ = "Main Queue";
         return made;
-    }();
-    return queue;
+    }());
+    return *queue;
 }
 
 std::string OperationQueue::name() const {

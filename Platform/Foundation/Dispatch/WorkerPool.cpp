@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kMaxThreads = 128;
 constexpr auto kIdleLifetime = std::chrono::seconds(10);
 
+thread_local bool tOnPoolThread = false;
+
 void runGuarded(const std::function<void()>& task) {
     try {
         task();
@@ -61,7 +63,14 @@ std::size_t WorkerPool::threadCount() const {
     return threads_;
 }
 
+bool WorkerPool::waitUntilIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    const std::size_t own = tOnPoolThread ? 1 : 0;
+    return becameIdle_.wait_for(lock, timeout, [&] { return tasks_.empty() && threads_ - idle_ <= own; });
+}
+
 void WorkerPool::workerLoop() {
+    tOnPoolThread = true;
     std::unique_lock lock(mutex_);
     for (;;) {
         if (!tasks_.empty()) {
@@ -74,6 +83,7 @@ void WorkerPool::workerLoop() {
             continue;
         }
         ++idle_;
+        becameIdle_.notify_all();
         if (wakeUp_.wait_for(lock, kIdleLifetime, [this] { return wakeTokens_ > 0; })) {
             --wakeTokens_; // the poster already took this thread off the idle count
             continue;

@@ -1,5 +1,6 @@
 #include "Foundation/IO/Bundle.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/Data.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ std::mutex& mainBundleMutex() {
 }
 
 std::shared_ptr<Bundle>& mainBundleStorage() {
-    static std::shared_ptr<Bundle> bundle;
-    return bundle;
+    static NeverDestroyed<std::shared_ptr<Bundle>> bundle;
+    return *bundle;
 }
 
 fs::path executableDirectory() {

@@ -412,6 +412,7 @@ bool Data::writeToFile(const std::string& path, bool atomically, unsigned mode, 
         return ok ? true : fail(failure);
     }
     const fs::path target(path);
+    // FileManager::removeStaleTemporaryFiles* know this name: keep them in step.
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     if (target.parent_path().empty()) {
         pattern = "." + target.filename().string() + ".XXXXXX";

@@ -1,8 +1,10 @@
 #include "Foundation/IO/FileManager.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/FileError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +45,8 @@ bool exists(const std::string& path) {
 } // namespace
 
 std::shared_ptr<FileManager> FileManager::defaultManager() {
-    static const auto manager = std::make_shared<FileManager>();
-    return manager;
+    static NeverDestroyed<std::shared_ptr<FileManager>> manager(std::make_shared<FileManager>());
+    return *manager;
 }
 
 std::string FileManager::dataDirectory() {
@@ -74,6 +76,86 @@ std::string FileManager::dataSubdirectory(std::string_view name) {
     std::string path = dataDirectory() + "/" + std::string(name);
     ensureDirectory(path);
     return path;
+}
+
+bool FileManager::createPrivateDirectoryAtPath(const std::string& path, ErrorPtr* error) {
+    std::error_code code;
+    fs::path built;
+    for (const auto& part : fs::path(path)) {
+        built /= part;
+        if (part.empty() || part == "/" || fs::is_directory(built, code)) {
+            continue;
+        }
+        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
+            return fail(error, true, std::error_code(errno, std::generic_category()), built.string());
+        }
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return fail(error, true, std::make_error_code(std::errc::not_a_directory), path);
+    }
+    if ((info.st_mode & 07777) != 0700 && ::chmod(path.c_str(), 0700) != 0) {
+        return fail(error, true, std::error_code(errno, std::generic_category()), path);
+    }
+    return true;
+}
+
+namespace {
+
+// ".<name>.XXXXXX" as mkstemp fills it (letters and digits); `name` empty: any target.
+bool isTemporaryName(std::string_view file, std::string_view name) {
+    constexpr std::size_t kSuffix = 7; // ".XXXXXX"
+    if (file.size() < 1 + kSuffix + 1 || file.front() != '.' || file[file.size() - kSuffix] != '.') {
+        return false;
+    }
+    for (const char c : file.substr(file.size() - kSuffix + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return name.empty() || file.substr(1, file.size() - 1 - kSuffix) == name;
+}
+
+bool removeIfStale(const fs::path& path, std::string_view name) {
+    struct stat info {};
+    if (!isTemporaryName(path.filename().string(), name) || ::lstat(path.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    const double age = Date::now().timeIntervalSince1970() - static_cast<double>(info.st_mtim.tv_sec);
+    return age > FileManager::kStaleTemporaryFileAge && ::unlink(path.c_str()) == 0;
+}
+
+} // namespace
+
+std::size_t FileManager::removeStaleTemporaryFilesInDirectory(const std::string& directory, bool recursive) {
+    std::size_t removed = 0;
+    std::error_code code;
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(directory, code), end; !code && it != end; it.increment(code)) {
+            removed += removeIfStale(it->path(), {}) ? 1 : 0;
+        }
+    } else {
+        for (fs::directory_iterator it(directory, code), end; !code && it != end; it.increment(code)) {
+            removed += removeIfStale(it->path(), {}) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
+std::size_t FileManager::removeStaleTemporaryFilesOfFile(const std::string& path) {
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    if (name.empty()) {
+        return 0;
+    }
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::size_t removed = 0;
+    std::error_code code;
+    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+        removed += removeIfStale(it->path(), name) ? 1 : 0;
+    }
+    return removed;
 }
 
 bool FileManager::fileExistsAtPath(const std::string& path) const {

@@ -37,6 +37,17 @@ public:
     [[nodiscard]] static std::string temporaryDirectory();
     // <data>/<name> (Preferences, Keychain, Logs ...); created when asked for.
     [[nodiscard]] static std::string dataSubdirectory(std::string_view name);
+    // Creates the folder and every missing parent with mode 0700 and narrows an existing folder to 0700;
+    // for folders only this user may read (keychain, logs).
+    static bool createPrivateDirectoryAtPath(const std::string& path, ErrorPtr* error = nullptr);
+
+    // Atomic writes leave ".<name>.XXXXXX" beside their target until the rename; a write cut short by a
+    // crash or a kill leaves it behind. Stores call these when they open: they remove such files older than
+    // kStaleTemporaryFileAge (a live write finishes long before), in the folder (and below it, when
+    // recursive) or only those of one target file. Answers how many were removed.
+    static constexpr double kStaleTemporaryFileAge = 300;
+    static std::size_t removeStaleTemporaryFilesInDirectory(const std::string& directory, bool recursive = false);
+    static std::size_t removeStaleTemporaryFilesOfFile(const std::string& path);
 
     [[nodiscard]] bool fileExistsAtPath(const std::string& path) const;
     [[nodiscard]] bool fileExistsAtPath(const std::string& path, bool* isDirectory) const;

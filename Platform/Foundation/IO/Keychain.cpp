@@ -1,5 +1,6 @@
 #include "Foundation/IO/Keychain.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
 
@@ -35,8 +36,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<Keychain>& sharedStorage() {
-    static std::shared_ptr<Keychain> keychain;
-    return keychain;
+    static NeverDestroyed<std::shared_ptr<Keychain>> keychain;
+    return *keychain;
 }
 
 std::string fileNameForService(std::string_view service) {
@@ -158,7 +159,6 @@ bool writeServiceFile(const std::string& directory, const std::string& path, std
         return true;
     }
     Value file = Value::object({{"service", std::string(service)}, {"items", items}});
-    ::mkdir(directory.c_str(), 0700);
     if (!Data::fromString(file.jsonString()).writeToFile(path, true, 0600)) {
         std::fprintf(stderr, "[velbrin] could not write keychain file %s\n", path.c_str());
         return false;
@@ -191,7 +191,9 @@ std::optional<KeychainItem> decodeItem(const std::string& directory, std::string
 } // namespace
 
 Keychain::Keychain(std::string directory)
-    : directory_(directory.empty() ? FileManager::dataDirectory() + "/Keychain" : std::move(directory)) {}
+    : directory_(directory.empty() ? FileManager::dataDirectory() + "/Keychain" : std::move(directory)) {
+    FileManager::removeStaleTemporaryFilesInDirectory(directory_);
+}
 
 std::shared_ptr<Keychain> Keychain::sharedInstance() {
     std::lock_guard lock(sharedMutex());
@@ -228,7 +230,10 @@ static KeychainStatus writeItem(const std::string& directory, const std::string&
     }
     const Value record = exists ? items[accountKey] : Value::object();
     const double now = Date::now().timeIntervalSince1970();
-    ::mkdir(directory.c_str(), 0700);
+    // The whole path: on a fresh machine nothing has made the data folder yet.
+    if (!FileManager::createPrivateDirectoryAtPath(directory)) {
+        return KeychainStatus::IOError;
+    }
     const auto key = sealingKey(directory, true);
     const auto sealed = key ? seal(*key, value, associatedData(service, account)) : std::nullopt;
     if (!sealed) {

@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/Error.h"
 #include "Foundation/Core/Exception.h"
+#include "Foundation/IO/FileManager.h"
 #include "Foundation/IO/KeyedArchiveFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -298,6 +299,8 @@ std::shared_ptr<Object> KeyedUnarchiver::unarchiveObjectWithData(const Data& dat
 }
 
 std::shared_ptr<Object> KeyedUnarchiver::unarchiveObjectWithFile(const std::string& path, ErrorPtr* error) {
+    // Opening an archive file is when the leftovers of its interrupted writes go.
+    FileManager::removeStaleTemporaryFilesOfFile(path);
     const auto data = Data::contentsOfFile(path, error);
     if (!data) {
         return nullptr;

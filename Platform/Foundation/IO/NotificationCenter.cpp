@@ -1,6 +1,7 @@
 #include "Foundation/IO/NotificationCenter.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <algorithm>
@@ -41,12 +42,12 @@ std::mutex& defaultCenterMutex() {
 }
 
 std::shared_ptr<NotificationCenter>& defaultCenterStorage() {
-    static std::shared_ptr<NotificationCenter> center = [] {
+    static NeverDestroyed<std::shared_ptr<NotificationCenter>> center([] {
         setCurrentLocaleDidChangeHandler(
             [] { NotificationCenter::defaultCenter()->postNotificationName(NSCurrentLocaleDidChangeNotification); });
         return std::make_shared<NotificationCenter>();
-    }();
-    return center;
+    }());
+    return *center;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Foundation/IO/ProcessInfo.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/Data.h"
 
 #include <cstdlib>
@@ -45,8 +46,8 @@ std::vector<std::string> commandLineOfProcess() {
 } // namespace
 
 std::shared_ptr<ProcessInfo> ProcessInfo::processInfo() {
-    static const auto info = std::make_shared<ProcessInfo>();
-    return info;
+    static NeverDestroyed<std::shared_ptr<ProcessInfo>> info(std::make_shared<ProcessInfo>());
+    return *info;
 }
 
 std::vector<std::string> ProcessInfo::arguments() const {

@@ -1,25 +1,65 @@
 #include "Foundation/IO/UserDefaults.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/FileManager.h"
 #include "Foundation/IO/NotificationCenter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ns {
 
+// The suite's file is shared with other processes (the app and its extensions): every write rereads it
+// under an advisory lock on "<file>.lock", applies this process's one change and writes the result back,
+// so no process erases another's keys; reads reread the file when it was replaced since it was last seen.
 struct UserDefaults::Store {
+    // What identifies one version of the file: every atomic write makes a new inode.
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        bool operator==(const Stamp& other) const {
+            return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+
     std::string path;
     std::mutex mutex;
     PropertyValue::Dictionary values;
     PropertyValue::Dictionary registered;
+    Stamp seen;
     // Per-key change signals; the notification name is the key.
     std::shared_ptr<NotificationCenter> keyCenter = std::make_shared<NotificationCenter>();
 
+    Stamp stampOfFile() const {
+        struct stat info {};
+        Stamp stamp;
+        if (::stat(path.c_str(), &info) == 0) {
+            stamp = {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+        }
+        return stamp;
+    }
+
+    // Called with the mutex held.
+    void refreshIfChanged() {
+        if (stampOfFile() != seen) {
+            load();
+        }
+    }
+
     std::optional<PropertyValue> lookup(std::string_view key) {
         std::lock_guard lock(mutex);
+        refreshIfChanged();
         if (auto found = values.find(key); found != values.end()) {
             return found->second;
         }
@@ -29,7 +69,10 @@ struct UserDefaults::Store {
         return std::nullopt;
     }
 
+    // Called with the mutex held.
     void load() {
+        seen = stampOfFile();
+        values.clear();
         const auto data = Data::contentsOfFile(path);
         if (!data) {
             return; // no file yet
@@ -43,19 +86,53 @@ struct UserDefaults::Store {
         if (!parsed || !parsed->dictionaryPointer()) {
             FileManager::defaultManager()->setAsideCorruptFileAtPath(path, json ? "not a preferences dictionary"
                                                                                 : "not valid JSON");
+            seen = stampOfFile();
             return;
         }
         values = *parsed->dictionaryPointer();
     }
 
-    // Called with the mutex held.
+    // Holds the suite's lock file for the duration of a read-modify-write. Without a lock (a read-only
+    // folder) the write goes ahead alone, as before.
+    class FileLock {
+    public:
+        explicit FileLock(const std::string& path)
+            : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+            if (fd_ >= 0) {
+                while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+                }
+            }
+        }
+        ~FileLock() {
+            if (fd_ >= 0) {
+                ::close(fd_); // releases the lock
+            }
+        }
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+
+    private:
+        int fd_;
+    };
+
+    // Rereads the file under the lock, applies `change` to what is on disk now and writes the result.
+    // Called with the mutex held; answers whether the file was written.
+    template <class Change> bool update(Change&& change) {
+        FileLock lock(path);
+        refreshIfChanged();
+        change(values);
+        return persist();
+    }
+
+    // Called with the mutex held (and the file lock).
     bool persist() {
         const std::string text = PropertyValue(values).toTaggedValue().jsonString();
-        if (!FileManager::defaultManager()->createFileAtPath(path, Data::fromString(text), 0600)) {
+        const bool written = FileManager::defaultManager()->createFileAtPath(path, Data::fromString(text), 0600);
+        if (!written) {
             std::fprintf(stderr, "[velbrin] could not write preferences file %s\n", path.c_str());
-            return false;
         }
-        return true;
+        seen = stampOfFile();
+        return written;
     }
 };
 
@@ -84,16 +161,16 @@ std::mutex& standardMutex() {
 }
 
 std::shared_ptr<UserDefaults>& standardStorage() {
-    static std::shared_ptr<UserDefaults> defaults;
-    return defaults;
+    static NeverDestroyed<std::shared_ptr<UserDefaults>> defaults;
+    return *defaults;
 }
 
 } // namespace
 
 // Live stores by file, so every instance of a suite shares one; a store dies with its last instance.
 static std::map<std::string, std::weak_ptr<void>>& storeRegistry() {
-    static std::map<std::string, std::weak_ptr<void>> stores;
-    return stores;
+    static NeverDestroyed<std::map<std::string, std::weak_ptr<void>>> stores;
+    return *stores;
 }
 
 UserDefaults::UserDefaults(std::optional<std::string> suiteName)
@@ -106,6 +183,8 @@ UserDefaults::UserDefaults(std::optional<std::string> suiteName)
     if (!store_) {
         store_ = std::make_shared<Store>();
         store_->path = path;
+        FileManager::removeStaleTemporaryFilesOfFile(path);
+        std::lock_guard storeLock(store_->mutex);
         store_->load();
         slot = store_;
     }
@@ -147,8 +226,7 @@ void UserDefaults::setObject(const std::optional<PropertyValue>& value, std::str
     }
     {
         std::lock_guard lock(store_->mutex);
-        store_->values.insert_or_assign(std::string(key), *value);
-        store_->persist();
+        store_->update([&](PropertyValue::Dictionary& values) { values.insert_or_assign(std::string(key), *value); });
     }
     changed(key);
 }
@@ -156,12 +234,15 @@ void UserDefaults::setObject(const std::optional<PropertyValue>& value, std::str
 void UserDefaults::removeObjectForKey(std::string_view key) {
     {
         std::lock_guard lock(store_->mutex);
-        const auto found = store_->values.find(key);
-        if (found == store_->values.end()) {
+        store_->refreshIfChanged();
+        if (store_->values.find(key) == store_->values.end()) {
             return;
         }
-        store_->values.erase(found);
-        store_->persist();
+        store_->update([&](PropertyValue::Dictionary& values) {
+            if (const auto found = values.find(key); found != values.end()) {
+                values.erase(found);
+            }
+        });
     }
     changed(key);
 }
@@ -235,6 +316,7 @@ void UserDefaults::registerDefaults(const PropertyValue::Dictionary& defaults) {
 
 PropertyValue::Dictionary UserDefaults::dictionaryRepresentation() const {
     std::lock_guard lock(store_->mutex);
+    store_->refreshIfChanged();
     PropertyValue::Dictionary out = store_->values;
     for (const auto& [key, value] : store_->registered) {
         out.emplace(key, value);
@@ -244,7 +326,7 @@ PropertyValue::Dictionary UserDefaults::dictionaryRepresentation() const {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(store_->mutex);
-    return store_->persist();
+    return store_->update([](PropertyValue::Dictionary&) {});
 }
 
 void UserDefaults::removePersistentDomainForName(const std::string& suiteName) {
@@ -252,11 +334,12 @@ void UserDefaults::removePersistentDomainForName(const std::string& suiteName) {
     std::vector<std::string> keys;
     {
         std::lock_guard lock(defaults.store_->mutex);
-        for (const auto& [key, value] : defaults.store_->values) {
-            keys.push_back(key);
-        }
-        defaults.store_->values.clear();
-        defaults.store_->persist();
+        defaults.store_->update([&](PropertyValue::Dictionary& values) {
+            for (const auto& [key, value] : values) {
+                keys.push_back(key);
+            }
+            values.clear();
+        });
     }
     for (const auto& key : keys) {
         defaults.changed(key);

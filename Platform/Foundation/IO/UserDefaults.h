@@ -1,8 +1,9 @@
 #pragma once
 // Preferences of the app: typed values by key (bool, integer, double, string, data, date, array,
 // dictionary) in the standard store or a named suite, kept in <data>/Preferences/<suite>.json and
-// written atomically on every change. Every instance of a suite in the process shares one store.
-// Registered defaults answer for missing keys without being saved. Safe from any thread.
+// written atomically on every change. Every instance of a suite in the process shares one store; other
+// processes may use the same suite: a change is merged into the file as it is on disk then, and reads see
+// what others wrote. Registered defaults answer for missing keys without being saved. Safe from any thread.
 
 #include "Foundation/Core/Object.h"
 #include "Foundation/IO/ObserverToken.h"
@@ -64,7 +65,8 @@ public:
     // Stored values over registered ones.
     [[nodiscard]] PropertyValue::Dictionary dictionaryRepresentation() const;
 
-    // Writes are already on disk when set returns; this re-writes and reports whether the file is good.
+    // Writes are already on disk when set returns; this rereads what other processes wrote, re-writes and
+    // reports whether the file is good.
     bool synchronize();
     // Empties a suite's file and its live store.
     static void removePersistentDomainForName(const std::string& suiteName);

@@ -1,5 +1,7 @@
 #include "Foundation/Net/URLCache.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -23,8 +25,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<URLCache>& sharedStorage() {
-    static std::shared_ptr<URLCache> cache;
-    return cache;
+    static NeverDestroyed<std::shared_ptr<URLCache>> cache;
+    return *cache;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Foundation/Net/URLSession.h"
 
+#include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/URLSessionCore.h"
 
@@ -13,9 +14,9 @@ URLSession::URLSession(std::shared_ptr<URLSessionCore> core) : core_(std::move(c
 URLSession::~URLSession() = default;
 
 std::shared_ptr<URLSession> URLSession::sharedSession() {
-    static std::shared_ptr<URLSession> session =
-        sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration());
-    return session;
+    static NeverDestroyed<std::shared_ptr<URLSession>> session(
+        sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration()));
+    return *session;
 }
 
 std::shared_ptr<URLSession> URLSession::sessionWithConfiguration(URLSessionConfiguration configuration,

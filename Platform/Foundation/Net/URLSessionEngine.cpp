@@ -1,5 +1,7 @@
 #include "Foundation/Net/URLSessionEngine.h"
 
+#include "Foundation/Dispatch/WorkerPool.h"
+
 #include "Foundation/Dispatch/Clock.h"
 #include "Foundation/Net/HTTPCacheRules.h"
 #include "Foundation/Net/URLCache.h"
@@ -298,6 +300,9 @@ URLSessionEngine::~URLSessionEngine() {
     }
     curl_multi_wakeup(impl_->multi);
     impl_->thread.join();
+    // Completions already handed to their queues still run: let them finish before exit() goes on to
+    // destroy the statics they read (notification names, error keys). Bounded, for a task that never ends.
+    WorkerPool::shared().waitUntilIdle(std::chrono::seconds(2));
     for (auto& [easy, t] : impl_->running) {
         curl_multi_remove_handle(impl_->multi, easy);
     }

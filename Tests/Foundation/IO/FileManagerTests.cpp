@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 using ns::Data;
 using ns::FileManager;
@@ -61,6 +63,64 @@ TEST(FileManager, ItemsAndErrors) {
     EXPECT_EQ(error->code(), 4);
     EXPECT_FALSE(files->contentsOfDirectoryAtPath(root + "/missing", &error));
     EXPECT_EQ(error->domain(), ns::NSCocoaErrorDomain);
+}
+
+// Leftovers of interrupted atomic writes go once they are old; fresh ones may belong to a write in progress,
+// and names that are not ours stay.
+TEST(FileManager, StaleTemporaryFilesOfAtomicWritesAreRemoved) {
+    namespace fs = std::filesystem;
+    const fs::path folder = vltest::temporaryRoot() + "/stale-temporaries";
+    fs::create_directories(folder / "day");
+    const auto old = fs::file_time_type::clock::now() -
+                     std::chrono::seconds(static_cast<long>(FileManager::kStaleTemporaryFileAge) + 60);
+    struct Case {
+        const char* name;
+        bool old;
+        bool removedFromFolder;
+    };
+    const Case cases[] = {
+        {".store.json.aB3dE9", true, true}, {".store.json.aB3dE9x", true, false}, {".store.json.aB3-E9", true, false},
+        {"store.json.aB3dE9", true, false}, {".store.json.Qq1Ww2", false, false}, {".other.archive.000000", true, true},
+        {".sealing-key", true, false},      {"store.json", true, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Data::fromString("x").writeToFile((folder / c.name).string(), false));
+        if (c.old) {
+            fs::last_write_time(folder / c.name, old);
+        }
+    }
+    const fs::path nested = folder / "day" / ".ticket.pdf.Ab12Cd";
+    ASSERT_TRUE(Data::fromString("x").writeToFile(nested.string(), false));
+    fs::last_write_time(nested, old);
+
+    // One target's leftovers only.
+    EXPECT_EQ(FileManager::removeStaleTemporaryFilesOfFile((folder / "other.archive").string()), 1u);
+    EXPECT_TRUE(fs::exists(folder / ".store.json.aB3dE9"));
+
+    EXPECT_EQ(FileManager::removeStaleTemporaryFilesInDirectory(folder.string()), 1u);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removedFromFolder) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(nested)) << "below the folder only when asked";
+    EXPECT_EQ(FileManager::removeStaleTemporaryFilesInDirectory(folder.string(), true), 1u);
+    EXPECT_FALSE(fs::exists(nested));
+}
+
+TEST(FileManager, PrivateDirectoriesAreMadeWholeAndNarrowed) {
+    namespace fs = std::filesystem;
+    const fs::path root = vltest::temporaryRoot() + "/private";
+    const fs::path leaf = root / "a" / "b";
+    ASSERT_TRUE(FileManager::createPrivateDirectoryAtPath(leaf.string()));
+    for (const auto& path : {root, root / "a", leaf}) {
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_all) << path;
+    }
+    fs::permissions(leaf, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(FileManager::createPrivateDirectoryAtPath(leaf.string()));
+    EXPECT_EQ(fs::status(leaf).permissions() & fs::perms::all, fs::perms::owner_all);
+    ASSERT_TRUE(Data::fromString("x").writeToFile((root / "file").string(), false));
+    ns::ErrorPtr error;
+    EXPECT_FALSE(FileManager::createPrivateDirectoryAtPath((root / "file").string(), &error));
+    EXPECT_TRUE(error);
 }
 
 TEST(Bundle, MainBundleResourcesAndInfo) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -81,6 +82,28 @@ TEST_F(KeychainTest, ItemsSurviveRestartInPrivateSealedFiles) {
     const std::string stored = fileText(path);
     EXPECT_EQ(stored.find(secret), std::string::npos);
     EXPECT_EQ(stored.find(Data::fromString(secret).base64EncodedString()), std::string::npos);
+}
+
+// On a fresh machine nothing has made the data folder: the keychain makes its whole path, private, and
+// clears what an interrupted write left there.
+TEST_F(KeychainTest, WritesOnAFreshMachineIntoAPrivateFolder) {
+    namespace fs = std::filesystem;
+    const std::string fresh = folder + "/data/velbrin/Keychain";
+    Keychain keychain(fresh);
+    ASSERT_EQ(keychain.setString("token", "com.velbrin.auth", "VLLoginTokenAccessTokenKey"), KeychainStatus::Success);
+    EXPECT_EQ(keychain.stringForAccount("com.velbrin.auth", "VLLoginTokenAccessTokenKey"), "token");
+    for (const auto& path : {fresh, folder + "/data/velbrin", folder + "/data"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
+    }
+
+    const std::string stale = fresh + "/.com.velbrin.auth.json.q1W2e3";
+    std::ofstream(stale) << "{";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    Keychain reopened(fresh);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(reopened.stringForAccount("com.velbrin.auth", "VLLoginTokenAccessTokenKey"), "token");
 }
 
 TEST_F(KeychainTest, DeleteAllAndWipe) {

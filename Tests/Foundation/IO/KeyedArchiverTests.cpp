@@ -5,6 +5,9 @@
 #include "Foundation/IO/FileManager.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include <random>
@@ -266,9 +269,14 @@ TEST_F(KeyedArchiverTest, FileRoundTrip) {
     const std::string path = ns::FileManager::cachesDirectory() + "/event.archive";
     ns::FileManager::defaultManager()->createDirectoryAtPath(ns::FileManager::cachesDirectory(), true);
     ASSERT_TRUE(KeyedArchiver::archiveRootObject(sampleEvent(), path));
+    // What an interrupted write of this archive left an hour ago goes when the archive is read.
+    const std::string leftover = ns::FileManager::cachesDirectory() + "/.event.archive.Zz9Yy8";
+    ASSERT_TRUE(ns::Data::fromString("partial").writeToFile(leftover, false));
+    std::filesystem::last_write_time(leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const auto event = std::dynamic_pointer_cast<TestEvent>(KeyedUnarchiver::unarchiveObjectWithFile(path));
     ASSERT_TRUE(event);
     EXPECT_EQ(event->name, "Opening night");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
     ns::ErrorPtr error;
     EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithFile(path + ".missing", &error));
     ASSERT_TRUE(error);

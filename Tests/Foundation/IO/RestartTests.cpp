@@ -8,13 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
+#include "Support/TestEnvironment.h"
 
-extern char** environ;
+#include <cstdlib>
+#include <string>
 
 using ns::PropertyValue;
 
@@ -26,31 +23,8 @@ const ns::Data kBlob = ns::Data::fromString(std::string("archived\0\x01\xff", 11
 
 // Runs this test program with only the writer test selected, writing into `dataFolder`; answers its exit status.
 int runWriter(const std::string& dataFolder) {
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry; ++entry) {
-        if (!std::string_view(*entry).starts_with(kWriterDataVariable)) {
-            variables.emplace_back(*entry);
-        }
-    }
-    variables.push_back(std::string(kWriterDataVariable) + "=" + dataFolder);
-    std::vector<char*> envp;
-    for (auto& variable : variables) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=RestartWriter.*";
-    char* argv[] = {program.data(), filter.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-        return -1;
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) {
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return vltest::waitForProgram(
+        vltest::startThisProgram("RestartWriter.*", {std::string(kWriterDataVariable) + "=" + dataFolder}));
 }
 
 } // namespace

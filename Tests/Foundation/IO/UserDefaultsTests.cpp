@@ -1,10 +1,14 @@
 #include "Foundation/IO/UserDefaults.h"
 
+#include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
 #include "Foundation/IO/NotificationCenter.h"
+#include "Support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -160,4 +164,98 @@ TEST(UserDefaults, StandardStoreAndRemovingADomain) {
 
     UserDefaults::removePersistentDomainForName(UserDefaults::standardSuiteName());
     EXPECT_FALSE(UserDefaults::standardUserDefaults()->objectForKey("VLAppVersionReviewed"));
+}
+
+namespace {
+
+constexpr const char* kSharedSuite = "group.test.shared-between-processes";
+constexpr const char* kWriterVariable = "VELBRIN_DEFAULTS_WRITER";
+constexpr const char* kWriterDataVariable = "VELBRIN_DEFAULTS_WRITER_DATA";
+constexpr int kKeysPerWriter = 30;
+
+std::string sharedKey(const std::string& writer, int n) {
+    return writer + "." + std::to_string(n);
+}
+
+} // namespace
+
+// Only does something as a child of UserDefaultsTest.SuiteSharedBetweenProcessesKeepsEveryKey.
+TEST(UserDefaultsWriter, WritesItsOwnKeys) {
+    const char* writer = std::getenv(kWriterVariable);
+    const char* data = std::getenv(kWriterDataVariable);
+    if (!writer || !data) {
+        GTEST_SKIP() << "runs as a writer process of the shared-suite test";
+    }
+    setenv("VELBRIN_HOME", data, 1);
+    UserDefaults defaults(kSharedSuite);
+    defaults.removeObjectForKey("removedByWriters");
+    for (int n = 0; n < kKeysPerWriter; ++n) {
+        defaults.setInteger(n, sharedKey(writer, n));
+    }
+}
+
+// The app and its extensions share a suite: each process's sets and removals survive the others' writes,
+// and a store sees what the others wrote without being reopened.
+TEST_F(UserDefaultsTest, SuiteSharedBetweenProcessesKeepsEveryKey) {
+    suite = kSharedSuite;
+    auto defaults = open();
+    defaults->setBool(true, "removedByWriters");
+    defaults->setObject("parent", "kept");
+    const std::vector<std::string> writers = {"a", "b", "c"};
+    std::vector<pid_t> children;
+    for (const auto& writer : writers) {
+        children.push_back(vltest::startThisProgram(
+            "UserDefaultsWriter.*", {std::string(kWriterVariable) + "=" + writer,
+                                     std::string(kWriterDataVariable) + "=" + ns::FileManager::dataDirectory()}));
+        ASSERT_GT(children.back(), 0);
+    }
+    // Write while the writers do: start once the first of their keys shows up here.
+    for (int polls = 0; polls < 2000 && !defaults->objectForKey(sharedKey("a", 0)) &&
+                        !defaults->objectForKey(sharedKey("b", 0)) && !defaults->objectForKey(sharedKey("c", 0));
+         ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int n = 0; n < kKeysPerWriter; ++n) {
+        defaults->setInteger(n, sharedKey("parent", n));
+    }
+    for (const pid_t child : children) {
+        EXPECT_EQ(vltest::waitForProgram(child), 0);
+    }
+
+    std::size_t missing = 0;
+    for (const std::string writer : {"parent", "a", "b", "c"}) {
+        for (int n = 0; n < kKeysPerWriter; ++n) {
+            missing += defaults->objectForKey(sharedKey(writer, n)) == PropertyValue(n) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(missing, 0u);
+    EXPECT_FALSE(defaults->objectForKey("removedByWriters"));
+    EXPECT_EQ(defaults->stringForKey("kept"), "parent");
+
+    // The file itself holds the merge, as a process opening the suite afresh reads it.
+    const auto file = ns::Value::parseJSON(ns::Data::contentsOfFile(defaults->filePath())->toString());
+    ASSERT_TRUE(file);
+    const auto stored = PropertyValue::fromTaggedValue(*file);
+    ASSERT_TRUE(stored && stored->dictionaryPointer());
+    EXPECT_EQ(stored->dictionaryPointer()->size(), 4u * kKeysPerWriter + 1);
+}
+
+// A write cut short leaves its temporary file; opening the suite removes it once it is old, never a fresh one.
+TEST_F(UserDefaultsTest, OpeningRemovesStaleTemporaryFiles) {
+    namespace fs = std::filesystem;
+    const std::string folder = ns::FileManager::dataSubdirectory("Preferences");
+    const std::string stale = folder + "/." + suite + ".json.Ab12Cd";
+    const std::string fresh = folder + "/." + suite + ".json.Xy34Zw";
+    const std::string unrelated = folder + "/.other.json.Ab12Cd";
+    for (const auto& path : {stale, fresh, unrelated}) {
+        std::ofstream(path) << "{";
+    }
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(stale, old);
+    fs::last_write_time(unrelated, old);
+
+    open()->setInteger(1, "n");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(unrelated)) << "another suite's file is left to that suite";
 }
