@@ -1,5 +1,7 @@
 #include "Diagnostics/Assertions.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "Diagnostics/Logger.h"
 
 #include "Foundation/Core/Exception.h"
@@ -16,7 +18,12 @@ std::atomic<bool>& fatalFlag() {
 }
 } // namespace
 
+static void resetAssertionsFatal() {
+    setAssertionsFatal(false);
+}
+
 void setAssertionsFatal(bool fatal) {
+    ns::enlistSharedState<&resetAssertionsFatal>("diag::assertionsFatal");
     fatalFlag().store(fatal);
 }
 bool assertionsFatal() {

@@ -1,5 +1,7 @@
 #include "Diagnostics/Logger.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "Diagnostics/LogCapture.h"
 
 #include "Foundation/Core/Format.h"
@@ -25,9 +27,25 @@ struct Registry {
     bool toStandardError = true;
 };
 
+void resetRegistry();
+
 Registry& registry() {
+    ns::enlistSharedState<&resetRegistry>("diag::Logger");
     static Registry r;
     return r;
+}
+
+// Loggers stay (forType() keeps them), what was installed on them goes.
+void resetRegistry() {
+    auto& r = registry();
+    std::shared_ptr<ErrorReporter> reporter;
+    std::vector<std::pair<std::uint64_t, Logger::Sink>> sinks;
+    std::lock_guard lock(r.mutex);
+    reporter = std::move(r.reporter);
+    sinks = std::move(r.sinks);
+    r.reporter = nullptr;
+    r.sinks.clear();
+    r.toStandardError = true;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "HTTP/ActivityLogger.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "HTTP/SessionManager.h"
 #include "HTTP/TaskResponseObject.h"
 
@@ -12,9 +14,20 @@
 
 namespace http {
 
+namespace {
+ns::SharedSlot<ActivityLogger>& sharedSlot() {
+    static ns::SharedSlot<ActivityLogger> slot;
+    return slot;
+}
+} // namespace
+
 std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
-    static std::shared_ptr<ActivityLogger> logger = std::make_shared<ActivityLogger>();
-    return logger;
+    ns::enlistSharedState<&ActivityLogger::resetSharedInstanceForTesting>("http::ActivityLogger");
+    return sharedSlot().get([] { return std::make_shared<ActivityLogger>(); });
+}
+
+void ActivityLogger::resetSharedInstanceForTesting() {
+    sharedSlot().reset();
 }
 
 ActivityLogger::ActivityLogger() : lines_(ns::DispatchQueue::create("http.activity-log")) {}

@@ -1,5 +1,7 @@
 #include "HTTP/ImageDownloader.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 
@@ -7,9 +9,20 @@
 
 namespace http {
 
+namespace {
+ns::SharedSlot<ImageDownloader>& sharedSlot() {
+    static ns::SharedSlot<ImageDownloader> slot;
+    return slot;
+}
+} // namespace
+
 std::shared_ptr<ImageDownloader> ImageDownloader::sharedImageDownloader() {
-    static std::shared_ptr<ImageDownloader> downloader = std::make_shared<ImageDownloader>();
-    return downloader;
+    ns::enlistSharedState<&ImageDownloader::resetSharedInstanceForTesting>("http::ImageDownloader");
+    return sharedSlot().get([] { return std::make_shared<ImageDownloader>(); });
+}
+
+void ImageDownloader::resetSharedInstanceForTesting() {
+    sharedSlot().reset();
 }
 
 ImageDownloader::ImageDownloader(std::shared_ptr<SessionManager> manager, std::shared_ptr<ImageCache> cache)

@@ -1,13 +1,15 @@
 #pragma once
-// Per-process test set-up shared by every suite: a fresh data and cache folder, and hooks that test
-// support code registers to run before the first test (library hooks, pinned locale).
+// Test set-up shared by every suite. Before each test the test main resets all shared state of the
+// process (ns::SharedState), restores the environment, makes a fresh data and cache folder and runs the
+// registered set-up hooks; after it, it resets again and removes the folder.
 
 #include <functional>
 #include <string>
 
 namespace vltest {
 
-// The fresh folder made for this test program; VELBRIN_HOME and XDG_CACHE_HOME point inside it.
+// The running test's own folder; VELBRIN_HOME is <root>/data, XDG_DATA_HOME <root>/share and
+// XDG_CACHE_HOME <root>/cache. Removed when the test ends.
 const std::string& temporaryRoot();
 
 // Source root of the repository (for fixtures).
@@ -19,7 +21,13 @@ std::string fixturePath(const std::string& relative);
 // Reads a whole fixture file; fails the running test when it is missing.
 std::string readFixture(const std::string& relative);
 
-// Registers a function run once before the tests; returns true so it can initialise a static.
+// Registers a function run before every test, after the shared state was reset (library hooks, pinned
+// locale); returns true so it can initialise a static.
 bool registerSetUp(std::function<void()> fn);
+
+// The sandbox's test authority folder (VELBRIN_CA_DIR, else build/test-ca) when it holds what the
+// sandbox needs (ca.pem, server.pem, server.key); otherwise fails the running test with a message that
+// says what is missing and how to make it, and returns an empty string.
+std::string testAuthorityDirectory();
 
 } // namespace vltest

@@ -142,7 +142,6 @@ TEST_F(VLStorageTest, GuestSessionIsValidWhileItsTokenLasts) {
 }
 
 TEST_F(VLStorageTest, CloudStorageReadsObjectsOrSaysWhyNot) {
-    VLFirebaseManager::resetSharedInstanceForTesting();
     struct Result {
         bool done = false;
         std::optional<ns::Data> data;

@@ -1,5 +1,7 @@
 #include "VLCore/VLCoreLibrary.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLCore/Managers/VLCacheManager.h"
 #include "VLCore/Models/VLAddress.h"
 #include "VLCore/Models/VLAncestors.h"
@@ -38,42 +40,66 @@
 
 namespace VLCore {
 
+namespace {
+
+std::mutex& hooksMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+bool& hooksRegistered() {
+    static bool registered = false;
+    return registered;
+}
+
+// The archive classes stay registered (registering again is harmless); the observers the hooks add live
+// on the default notification centre, which is reset with the rest, so the next call adds them again.
+void rearmHooks() {
+    std::lock_guard lock(hooksMutex());
+    hooksRegistered() = false;
+}
+
+} // namespace
+
 void registerLibraryHooks() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        using ns::KeyedUnarchiver;
-        KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
-        KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");
-        KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
-        KeyedUnarchiver::registerClass<VLFees>("VLFees");
-        KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
-        KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
-        KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
-        KeyedUnarchiver::registerClass<VLDeliveryMethod>("VLDeliveryMethod");
-        KeyedUnarchiver::registerClass<VLFulfillmentMethod>("VLFulfillmentMethod");
-        KeyedUnarchiver::registerClass<VLFulfillmentWindow>("VLFulfillmentWindow");
-        KeyedUnarchiver::registerClass<VLLMSLocation>("VLLMSLocation");
-        KeyedUnarchiver::registerClass<VLTicket>("VLTicket");
-        KeyedUnarchiver::registerClass<VLTicketSeat>("VLTicketSeat");
-        KeyedUnarchiver::registerClass<VLTicketTrait>("VLTicketTrait");
-        KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
-        KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
-        KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
-        KeyedUnarchiver::registerClass<VLCategory>("VLCategory");
-        KeyedUnarchiver::registerClass<VLGrouping>("VLGrouping");
-        KeyedUnarchiver::registerClass<VLImage>("VLImage");
-        KeyedUnarchiver::registerClass<VLVenue>("VLVenue");
-        KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
-        KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
-        KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
-        KeyedUnarchiver::registerClass<VLEvent>("VLEvent");
-        KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
-        KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
-        KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
-        KeyedUnarchiver::registerClass<Credentials>("Credentials");
-        KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
-        VLCacheManager::load();
-    });
+    ns::enlistSharedState<&rearmHooks>("VLCore::registerLibraryHooks");
+    std::lock_guard lock(hooksMutex());
+    if (hooksRegistered()) {
+        return;
+    }
+    hooksRegistered() = true;
+    using ns::KeyedUnarchiver;
+    KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
+    KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");
+    KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
+    KeyedUnarchiver::registerClass<VLFees>("VLFees");
+    KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
+    KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
+    KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
+    KeyedUnarchiver::registerClass<VLDeliveryMethod>("VLDeliveryMethod");
+    KeyedUnarchiver::registerClass<VLFulfillmentMethod>("VLFulfillmentMethod");
+    KeyedUnarchiver::registerClass<VLFulfillmentWindow>("VLFulfillmentWindow");
+    KeyedUnarchiver::registerClass<VLLMSLocation>("VLLMSLocation");
+    KeyedUnarchiver::registerClass<VLTicket>("VLTicket");
+    KeyedUnarchiver::registerClass<VLTicketSeat>("VLTicketSeat");
+    KeyedUnarchiver::registerClass<VLTicketTrait>("VLTicketTrait");
+    KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
+    KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
+    KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
+    KeyedUnarchiver::registerClass<VLCategory>("VLCategory");
+    KeyedUnarchiver::registerClass<VLGrouping>("VLGrouping");
+    KeyedUnarchiver::registerClass<VLImage>("VLImage");
+    KeyedUnarchiver::registerClass<VLVenue>("VLVenue");
+    KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
+    KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
+    KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
+    KeyedUnarchiver::registerClass<VLEvent>("VLEvent");
+    KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
+    KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
+    KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
+    KeyedUnarchiver::registerClass<Credentials>("Credentials");
+    KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
+    VLCacheManager::load();
 }
 
 } // namespace VLCore

@@ -1,5 +1,7 @@
 #include "VLNetwork/UIImageView+Extension.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLNetwork/VLNetworkConstants.h"
 
 #include "HTTP/DecodedImage.h"
@@ -117,7 +119,12 @@ std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& imag
                                     [&](ui::GraphicsContext& context) { context.drawImage(*image, rect); });
 }
 
+static void resetImageDownloader() {
+    setImageDownloaderForTesting(nullptr);
+}
+
 void setImageDownloaderForTesting(std::shared_ptr<http::ImageDownloader> downloader) {
+    ns::enlistSharedState<&resetImageDownloader>("UIImageViewExtension::imageDownloader");
     std::lock_guard lock(downloaderMutex());
     downloaderOverride() = std::move(downloader);
 }

@@ -1,5 +1,7 @@
 #include "VLNetwork/VLConnectionManager.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
@@ -37,6 +39,7 @@ const std::map<std::string, VLNetworkType>& technologyTypes() {
 } // namespace
 
 std::shared_ptr<VLConnectionManager> VLConnectionManager::sharedInstance() {
+    ns::enlistSharedState<&VLConnectionManager::resetSharedInstanceForTesting>("VLConnectionManager");
     std::lock_guard lock(sharedMutex());
     if (!sharedSlot()) {
         sharedSlot() = std::make_shared<VLConnectionManager>();

@@ -1,5 +1,7 @@
 #include "VLNetwork/VLNetwork.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLNetwork/VLGZIPRequestSerializer.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -74,6 +76,7 @@ VLNetwork::VLNetwork() {
 VLNetwork::~VLNetwork() = default;
 
 std::shared_ptr<VLNetwork> VLNetwork::sharedInstance() {
+    ns::enlistSharedState<&VLNetwork::resetSharedInstanceForTesting>("VLNetwork");
     std::lock_guard lock(sharedMutex());
     if (!sharedSlot()) {
         sharedSlot() = std::make_shared<VLNetwork>();

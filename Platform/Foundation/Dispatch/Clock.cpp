@@ -1,5 +1,7 @@
 #include "Foundation/Dispatch/Clock.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Date.h"
 #include "Foundation/Dispatch/DispatchTimerThread.h"
@@ -39,7 +41,12 @@ std::shared_ptr<Clock> Clock::current() {
     return slot.installed ? slot.installed : slot.system;
 }
 
+static void resetClock() {
+    Clock::setCurrentForTesting(nullptr);
+}
+
 void Clock::setCurrentForTesting(std::shared_ptr<Clock> clock) {
+    enlistSharedState<&resetClock>("ns::Clock");
     const bool installed = clock != nullptr;
     {
         ClockSlot& slot = clockSlot();

@@ -1,5 +1,7 @@
 #include "Foundation/IO/NotificationCenter.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
@@ -52,6 +54,7 @@ std::shared_ptr<NotificationCenter>& defaultCenterStorage() {
 } // namespace
 
 std::shared_ptr<NotificationCenter> NotificationCenter::defaultCenter() {
+    enlistSharedState<&NotificationCenter::resetDefaultCenterForTesting>("ns::NotificationCenter");
     std::lock_guard lock(defaultCenterMutex());
     return defaultCenterStorage();
 }

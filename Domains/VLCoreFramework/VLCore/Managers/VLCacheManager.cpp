@@ -1,5 +1,7 @@
 #include "VLCore/Managers/VLCacheManager.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLCore/User/VLUser.h"
 
 #include "VLUtilities/Core/VLDiskUtilities.h"
@@ -20,10 +22,12 @@ struct CachedMap {
 };
 
 CachedMap& ordersSlot() {
+    ns::enlistSharedState<&VLCacheManager::resetForTesting>("VLCacheManager");
     static CachedMap slot;
     return slot;
 }
 CachedMap& detailsSlot() {
+    ns::enlistSharedState<&VLCacheManager::resetForTesting>("VLCacheManager");
     static CachedMap slot;
     return slot;
 }

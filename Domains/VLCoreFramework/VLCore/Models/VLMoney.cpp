@@ -1,5 +1,7 @@
 #include "VLCore/Models/VLMoney.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
 
@@ -26,6 +28,7 @@ struct FormatterCache {
 };
 
 FormatterCache& formatterCache(bool useShortForm) {
+    ns::enlistSharedState<&VLMoney::resetFormatterCachesForTesting>("VLMoney::formatters");
     static FormatterCache fullForm;
     static FormatterCache shortForm;
     return useShortForm ? shortForm : fullForm;

@@ -1,5 +1,7 @@
 #include "VLCore/Models/VLSearchDateRange.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLUtilities/Core/VLDate.h"
 #include "VLUtilities/Core/VLTimeZone.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 // Touched on the main thread only, which is what keeps it and the stored entry consistent.
 std::shared_ptr<VLDateRange>& selectedRange() {
+    ns::enlistSharedState<&VLSearchDateRange::resetForTesting>("VLSearchDateRange");
     static std::shared_ptr<VLDateRange> range;
     return range;
 }

@@ -1,5 +1,7 @@
 #include "VLNetwork/Account/VLAccountSession.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
@@ -18,9 +20,23 @@ struct Hooks {
     std::function<void()> logout;
 };
 
+void resetHooks();
+
 Hooks& hooks() {
+    ns::enlistSharedState<&resetHooks>("VLAccountSession::hooks");
     static Hooks value;
     return value;
+}
+
+// The observer and the log-out action; the barrier and the retry handler go with VLNetwork and VLRequest.
+void resetHooks() {
+    std::optional<ns::ObserverToken> observer;
+    std::function<void()> logout;
+    std::lock_guard lock(hooks().mutex);
+    observer = std::move(hooks().observer);
+    hooks().observer.reset();
+    logout = std::move(hooks().logout);
+    hooks().logout = nullptr;
 }
 
 } // namespace
