@@ -1,11 +1,10 @@
 #include "Diagnostics/Assertions.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Diagnostics/Logger.h"
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <atomic>
 

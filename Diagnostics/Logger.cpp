@@ -1,10 +1,9 @@
 #include "Diagnostics/Logger.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Diagnostics/LogCapture.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <atomic>
 #include <cstdio>

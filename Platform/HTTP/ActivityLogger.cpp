@@ -1,11 +1,10 @@
 #include "HTTP/ActivityLogger.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "HTTP/SessionManager.h"
 #include "HTTP/TaskResponseObject.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/Net/URLSessionTask.h"

@@ -1,7 +1,6 @@
 #include "HTTP/HawkAuthenticator.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Dispatch/Clock.h"
 
 #include <openssl/crypto.h>

@@ -1,10 +1,9 @@
 #include "HTTP/ImageDownloader.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 namespace http {

@@ -1,7 +1,6 @@
 #include "HTTP/ReachabilityManager.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/DispatchWorkItem.h"
 #include "Foundation/IO/NotificationCenter.h"

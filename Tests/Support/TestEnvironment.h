@@ -25,9 +25,4 @@ std::string readFixture(const std::string& relative);
 // locale); returns true so it can initialise a static.
 bool registerSetUp(std::function<void()> fn);
 
-// The sandbox's test authority folder (VELBRIN_CA_DIR, else build/test-ca) when it holds what the
-// sandbox needs (ca.pem, server.pem, server.key); otherwise fails the running test with a message that
-// says what is missing and how to make it, and returns an empty string.
-std::string testAuthorityDirectory();
-
 } // namespace vltest

@@ -96,7 +96,9 @@ private:
 
 } // namespace
 
-const std::string& temporaryRoot() { return testRoot(); }
+const std::string& temporaryRoot() {
+    return testRoot();
+}
 
 std::string sourceRoot() {
     const char* root = std::getenv("VELBRIN_SOURCE_ROOT");

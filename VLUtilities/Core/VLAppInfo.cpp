@@ -1,7 +1,6 @@
 #include "VLUtilities/Core/VLAppInfo.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/Bundle.h"
 
 #include <atomic>

@@ -1,7 +1,6 @@
 #include "VLUtilities/Core/VLKeychainManager.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/Keychain.h"
 #include "Foundation/IO/KeyedArchiver.h"

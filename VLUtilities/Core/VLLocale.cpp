@@ -1,9 +1,8 @@
 #include "VLUtilities/Core/VLLocale.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLUtilities/Core/VLResources.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Core/Text.h"
 #include "Foundation/Locale/NumberFormatter.h"
 

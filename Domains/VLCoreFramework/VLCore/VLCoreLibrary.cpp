@@ -1,7 +1,5 @@
 #include "VLCore/VLCoreLibrary.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLCore/Managers/VLCacheManager.h"
 #include "VLCore/Models/VLAddress.h"
 #include "VLCore/Models/VLAncestors.h"
@@ -34,6 +32,7 @@
 #include "VLCore/User/Credentials.h"
 
 #include "CoreLocation/Location.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
 #include <mutex>

@@ -1,12 +1,11 @@
 #include "VLNetwork/UIImageView+Extension.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLNetwork/VLNetworkConstants.h"
 
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageDownloader.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Core/GraphicsContext.h"

@@ -1,12 +1,11 @@
 #include "VLNetwork/VLConnectionManager.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
 #include "HTTP/ReachabilityManager.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <map>

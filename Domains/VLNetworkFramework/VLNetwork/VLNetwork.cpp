@@ -1,7 +1,5 @@
 #include "VLNetwork/VLNetwork.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLNetwork/VLGZIPRequestSerializer.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -13,6 +11,7 @@
 #include "HTTP/SessionManager.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/CachedURLResponse.h"
 

@@ -1,10 +1,9 @@
 #include "VLNetwork/VLRequest.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <algorithm>
 #include <mutex>

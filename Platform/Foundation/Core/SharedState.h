@@ -36,18 +36,15 @@ public:
 };
 
 // Enlists `Reset` under `name` the first time it is called: put it where the state is first made.
-template <SharedState::ResetFunction Reset>
-void enlistSharedState(const char* name) noexcept {
+template <SharedState::ResetFunction Reset> void enlistSharedState(const char* name) noexcept {
     static constinit SharedState::Entry entry{Reset};
     SharedState::enlist(entry, name);
 }
 
 // The storage of a lazily made shared instance that can be dropped (the next get() makes a new one).
-template <class T>
-class SharedSlot {
+template <class T> class SharedSlot {
 public:
-    template <class Make>
-    std::shared_ptr<T> get(Make&& make) {
+    template <class Make> std::shared_ptr<T> get(Make&& make) {
         std::lock_guard lock(mutex_);
         if (!value_) {
             value_ = make();

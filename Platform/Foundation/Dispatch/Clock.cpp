@@ -1,9 +1,8 @@
 #include "Foundation/Dispatch/Clock.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Date.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchTimerThread.h"
 #include "Foundation/Dispatch/RunLoop.h"
 

@@ -1,8 +1,7 @@
 #include "Foundation/Dispatch/RunLoop.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <algorithm>
 #include <new>

@@ -1,7 +1,6 @@
 #include "Foundation/IO/Keychain.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
 

@@ -1,8 +1,7 @@
 #include "Foundation/IO/NotificationCenter.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "Foundation/IO/UserDefaults.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/FileManager.h"
 #include "Foundation/IO/NotificationCenter.h"

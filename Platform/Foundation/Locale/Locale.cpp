@@ -1,8 +1,7 @@
 #include "Foundation/Locale/Locale.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Locale/IcuSupport.h"
 
 #include <unicode/dcfmtsym.h>

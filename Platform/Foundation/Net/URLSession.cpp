@@ -1,7 +1,6 @@
 #include "Foundation/Net/URLSession.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/URLSessionCore.h"
 
@@ -27,7 +26,8 @@ void resetSharedSession() {
 
 std::shared_ptr<URLSession> URLSession::sharedSession() {
     enlistSharedState<&resetSharedSession>("ns::URLSession");
-    return sharedSlot().get([] { return sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration()); });
+    return sharedSlot().get(
+        [] { return sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration()); });
 }
 
 std::shared_ptr<URLSession> URLSession::sessionWithConfiguration(URLSessionConfiguration configuration,

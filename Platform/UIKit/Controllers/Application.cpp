@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/Application.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Window.h"
 

@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/Device.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/UUID.h"
 
 #include <sys/utsname.h>

@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/Keyboard.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/TextInput.h"

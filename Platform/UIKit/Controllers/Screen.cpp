@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/Screen.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <algorithm>

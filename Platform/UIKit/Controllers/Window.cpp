@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/Window.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "UIKit/Controllers/Event.h"
 #include "UIKit/Controllers/GestureRecognizer.h"
 #include "UIKit/Controllers/Screen.h"

@@ -1,7 +1,6 @@
 #include "UIKit/Controls/SearchBar.h"
 
 #include "Foundation/Core/SharedState.h"
-
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
 

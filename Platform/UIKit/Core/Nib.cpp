@@ -1,8 +1,5 @@
 #include "UIKit/Core/Nib.h"
 
-#include "Foundation/Core/SharedState.h"
-
-
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/SharedState.h"
 #include "UIKit/Core/View.h"

@@ -1,9 +1,9 @@
 // The animation model of View: blocks apply their changes at once; completions run on a later turn of the
 // main run loop, after delay + duration of the current clock (immediately when animations are off).
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "UIKit/Core/View.h"
-#include "Foundation/Core/SharedState.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,12 @@
 #include "VLCore/Managers/VLCacheManager.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLCore/User/VLUser.h"
 
 #include "VLUtilities/Core/VLDiskUtilities.h"
 #include "VLUtilities/Core/VLShared.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Application.h"

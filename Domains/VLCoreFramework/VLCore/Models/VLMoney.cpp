@@ -1,12 +1,11 @@
 #include "VLCore/Models/VLMoney.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLocale.h"
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Core/Text.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"

@@ -1,11 +1,10 @@
 #include "VLCore/Models/VLSearchDateRange.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLUtilities/Core/VLDate.h"
 #include "VLUtilities/Core/VLTimeZone.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/IO/UserDefaults.h"

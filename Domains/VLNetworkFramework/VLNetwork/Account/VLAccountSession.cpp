@@ -1,12 +1,11 @@
 #include "VLNetwork/Account/VLAccountSession.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
 #include "HTTP/HawkAuthenticator.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <mutex>

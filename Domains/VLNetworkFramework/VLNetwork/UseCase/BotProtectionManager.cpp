@@ -1,8 +1,7 @@
 #include "VLNetwork/UseCase/BotProtectionManager.h"
 
-#include "Foundation/Core/SharedState.h"
-
 #include "Foundation/Core/Regex.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Data.h"
 
 #include <atomic>
