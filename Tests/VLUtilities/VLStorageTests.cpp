@@ -37,7 +37,10 @@ public:
 
 class VLStorageTest : public vlutiltest::PinnedTest {
 protected:
-    static void SetUpTestSuite() { ns::KeyedUnarchiver::registerClass<StoredOrder>("StoredOrder"); }
+    void SetUp() override {
+        PinnedTest::SetUp();
+        ns::KeyedUnarchiver::registerClass<StoredOrder>("StoredOrder");
+    }
 };
 
 } // namespace
