@@ -36,69 +36,61 @@
 #include "Foundation/IO/KeyedUnarchiver.h"
 
 #include <mutex>
+#include <optional>
 
 namespace VLCore {
 
 namespace {
 
-std::mutex& hooksMutex() {
-    static std::mutex mutex;
-    return mutex;
+std::optional<std::once_flag>& once() {
+    static std::optional<std::once_flag> flag{std::in_place};
+    return flag;
 }
 
-bool& hooksRegistered() {
-    static bool registered = false;
-    return registered;
-}
-
-// The archive classes stay registered (registering again is harmless); the observers the hooks add live
-// on the default notification centre, which is reset with the rest, so the next call adds them again.
-void rearmHooks() {
-    std::lock_guard lock(hooksMutex());
-    hooksRegistered() = false;
+// The archive classes and the observer the hooks add are shared state that the test main resets; the next
+// call registers them again. Runs only between tests, when no call is under way.
+void rearm() {
+    once().emplace();
 }
 
 } // namespace
 
 void registerLibraryHooks() {
-    ns::enlistSharedState<&rearmHooks>("VLCore::registerLibraryHooks");
-    std::lock_guard lock(hooksMutex());
-    if (hooksRegistered()) {
-        return;
-    }
-    hooksRegistered() = true;
-    using ns::KeyedUnarchiver;
-    KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
-    KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");
-    KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
-    KeyedUnarchiver::registerClass<VLFees>("VLFees");
-    KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
-    KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
-    KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
-    KeyedUnarchiver::registerClass<VLDeliveryMethod>("VLDeliveryMethod");
-    KeyedUnarchiver::registerClass<VLFulfillmentMethod>("VLFulfillmentMethod");
-    KeyedUnarchiver::registerClass<VLFulfillmentWindow>("VLFulfillmentWindow");
-    KeyedUnarchiver::registerClass<VLLMSLocation>("VLLMSLocation");
-    KeyedUnarchiver::registerClass<VLTicket>("VLTicket");
-    KeyedUnarchiver::registerClass<VLTicketSeat>("VLTicketSeat");
-    KeyedUnarchiver::registerClass<VLTicketTrait>("VLTicketTrait");
-    KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
-    KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
-    KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
-    KeyedUnarchiver::registerClass<VLCategory>("VLCategory");
-    KeyedUnarchiver::registerClass<VLGrouping>("VLGrouping");
-    KeyedUnarchiver::registerClass<VLImage>("VLImage");
-    KeyedUnarchiver::registerClass<VLVenue>("VLVenue");
-    KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
-    KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
-    KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
-    KeyedUnarchiver::registerClass<VLEvent>("VLEvent");
-    KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
-    KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
-    KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
-    KeyedUnarchiver::registerClass<Credentials>("Credentials");
-    KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
-    VLCacheManager::load();
+    ns::enlistSharedState<&rearm>("VLCore::registerLibraryHooks");
+    std::call_once(*once(), [] {
+        using ns::KeyedUnarchiver;
+        KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
+        KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");
+        KeyedUnarchiver::registerClass<VLMoney>("VLMoney");
+        KeyedUnarchiver::registerClass<VLFees>("VLFees");
+        KeyedUnarchiver::registerClass<VLTicketInfo>("VLTicketInfo");
+        KeyedUnarchiver::registerClass<VLLocationModel>("VLLocationModel");
+        KeyedUnarchiver::registerClass<cl::Location>("CLLocation");
+        KeyedUnarchiver::registerClass<VLDeliveryMethod>("VLDeliveryMethod");
+        KeyedUnarchiver::registerClass<VLFulfillmentMethod>("VLFulfillmentMethod");
+        KeyedUnarchiver::registerClass<VLFulfillmentWindow>("VLFulfillmentWindow");
+        KeyedUnarchiver::registerClass<VLLMSLocation>("VLLMSLocation");
+        KeyedUnarchiver::registerClass<VLTicket>("VLTicket");
+        KeyedUnarchiver::registerClass<VLTicketSeat>("VLTicketSeat");
+        KeyedUnarchiver::registerClass<VLTicketTrait>("VLTicketTrait");
+        KeyedUnarchiver::registerClass<VLAddress>("VLAddress");
+        KeyedUnarchiver::registerClass<VLAncestors>("VLAncestors");
+        KeyedUnarchiver::registerClass<VLBiography>("VLBiography");
+        KeyedUnarchiver::registerClass<VLCategory>("VLCategory");
+        KeyedUnarchiver::registerClass<VLGrouping>("VLGrouping");
+        KeyedUnarchiver::registerClass<VLImage>("VLImage");
+        KeyedUnarchiver::registerClass<VLVenue>("VLVenue");
+        KeyedUnarchiver::registerClass<VLVenueConfiguration>("VLVenueConfiguration");
+        KeyedUnarchiver::registerClass<VLVenueMap>("VLVenueMap");
+        KeyedUnarchiver::registerClass<VLVenueURL>("VLVenueURL");
+        KeyedUnarchiver::registerClass<VLEvent>("VLEvent");
+        KeyedUnarchiver::registerClass<VLEventDisplayAttributes>("VLEventDisplayAttributes");
+        KeyedUnarchiver::registerClass<VLMobileAttributes>("VLMobileAttributes");
+        KeyedUnarchiver::registerClass<VLPerformer>("VLPerformer");
+        KeyedUnarchiver::registerClass<Credentials>("Credentials");
+        KeyedUnarchiver::registerClass<VLPartnerConfig>("VLPartnerConfig");
+        VLCacheManager::load();
+    });
 }
 
 } // namespace VLCore
