@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <atomic>
 
@@ -16,7 +17,12 @@ std::atomic<bool>& fatalFlag() {
 }
 } // namespace
 
+static void resetAssertionsFatal() {
+    setAssertionsFatal(false);
+}
+
 void setAssertionsFatal(bool fatal) {
+    ns::enlistSharedState<&resetAssertionsFatal>("diag::assertionsFatal");
     fatalFlag().store(fatal);
 }
 bool assertionsFatal() {

@@ -3,6 +3,7 @@
 #include "Diagnostics/LogCapture.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <atomic>
 #include <cstdio>
@@ -25,9 +26,25 @@ struct Registry {
     bool toStandardError = true;
 };
 
+void resetRegistry();
+
 Registry& registry() {
+    ns::enlistSharedState<&resetRegistry>("diag::Logger");
     static Registry r;
     return r;
+}
+
+// Loggers stay (forType() keeps them), what was installed on them goes.
+void resetRegistry() {
+    auto& r = registry();
+    std::shared_ptr<ErrorReporter> reporter;
+    std::vector<std::pair<std::uint64_t, Logger::Sink>> sinks;
+    std::lock_guard lock(r.mutex);
+    reporter = std::move(r.reporter);
+    sinks = std::move(r.sinks);
+    r.reporter = nullptr;
+    r.sinks.clear();
+    r.toStandardError = true;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "HTTP/TaskResponseObject.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/Net/URLSessionTask.h"
@@ -13,10 +14,21 @@
 
 namespace http {
 
-std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
+namespace {
+ns::SharedSlot<ActivityLogger>& sharedSlot() {
     // Never destroyed: the line queue may still be running its sink while exit() tears down the statics.
-    static ns::NeverDestroyed<std::shared_ptr<ActivityLogger>> logger(std::make_shared<ActivityLogger>());
-    return *logger;
+    static ns::NeverDestroyed<ns::SharedSlot<ActivityLogger>> slot;
+    return *slot;
+}
+} // namespace
+
+std::shared_ptr<ActivityLogger> ActivityLogger::sharedLogger() {
+    ns::enlistSharedState<&ActivityLogger::resetSharedInstanceForTesting>("http::ActivityLogger");
+    return sharedSlot().get([] { return std::make_shared<ActivityLogger>(); });
+}
+
+void ActivityLogger::resetSharedInstanceForTesting() {
+    sharedSlot().reset();
 }
 
 ActivityLogger::ActivityLogger() : lines_(ns::DispatchQueue::create("http.activity-log")) {}

@@ -34,6 +34,7 @@ public:
     using Sink = std::function<void(LineKind kind, const std::string& line)>;
 
     [[nodiscard]] static std::shared_ptr<ActivityLogger> sharedLogger();
+    static void resetSharedInstanceForTesting();
 
     ActivityLogger();
     ~ActivityLogger() override;

@@ -1,5 +1,6 @@
 #include "HTTP/HawkAuthenticator.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/Clock.h"
 
 #include <openssl/crypto.h>
@@ -20,6 +21,7 @@ std::mutex& offsetsMutex() {
 }
 
 std::map<std::string, long long>& offsets() {
+    ns::enlistSharedState<&Authenticator::removeAllClockOffsetsForTesting>("hawk::Authenticator::clockOffsets");
     static std::map<std::string, long long> table;
     return table;
 }

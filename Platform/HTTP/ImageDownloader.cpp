@@ -4,13 +4,25 @@
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageResponseSerializer.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 namespace http {
 
+namespace {
+ns::SharedSlot<ImageDownloader>& sharedSlot() {
+    static ns::NeverDestroyed<ns::SharedSlot<ImageDownloader>> slot;
+    return *slot;
+}
+} // namespace
+
 std::shared_ptr<ImageDownloader> ImageDownloader::sharedImageDownloader() {
-    static ns::NeverDestroyed<std::shared_ptr<ImageDownloader>> downloader(std::make_shared<ImageDownloader>());
-    return *downloader;
+    ns::enlistSharedState<&ImageDownloader::resetSharedInstanceForTesting>("http::ImageDownloader");
+    return sharedSlot().get([] { return std::make_shared<ImageDownloader>(); });
+}
+
+void ImageDownloader::resetSharedInstanceForTesting() {
+    sharedSlot().reset();
 }
 
 ImageDownloader::ImageDownloader(std::shared_ptr<SessionManager> manager, std::shared_ptr<ImageCache> cache)

@@ -29,6 +29,7 @@ public:
                                        const ns::ErrorPtr& error)>;
 
     [[nodiscard]] static std::shared_ptr<ImageDownloader> sharedImageDownloader();
+    static void resetSharedInstanceForTesting();
 
     // nullptr manager: a session manager decoding images, completing on a queue of its own.
     explicit ImageDownloader(std::shared_ptr<SessionManager> manager = nullptr,

@@ -1,5 +1,6 @@
 #include "HTTP/ReachabilityManager.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/DispatchWorkItem.h"
 #include "Foundation/IO/NotificationCenter.h"
@@ -19,9 +20,16 @@ Shared& shared() {
     return value;
 }
 
+// The shared manager and the source a test gave it.
+void resetShared() {
+    ReachabilityManager::resetSharedInstanceForTesting();
+    ReachabilityManager::setSharedSourceForTesting(nullptr);
+}
+
 } // namespace
 
 std::shared_ptr<ReachabilityManager> ReachabilityManager::sharedManager() {
+    ns::enlistSharedState<&resetShared>("http::ReachabilityManager");
     std::lock_guard lock(shared().mutex);
     if (!shared().manager) {
         auto source = shared().source ? shared().source : std::make_shared<KernelReachabilitySource>();
@@ -42,6 +50,7 @@ void ReachabilityManager::resetSharedInstanceForTesting() {
 }
 
 void ReachabilityManager::setSharedSourceForTesting(std::shared_ptr<ReachabilitySource> source) {
+    ns::enlistSharedState<&resetShared>("http::ReachabilityManager");
     std::lock_guard lock(shared().mutex);
     shared().source = std::move(source);
 }

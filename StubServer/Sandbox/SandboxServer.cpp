@@ -15,9 +15,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace sandbox {
 
@@ -644,23 +647,48 @@ std::uint64_t SandboxServer::requestCount() const {
     return impl_->requests.load();
 }
 
-SandboxServer& SandboxServer::sharedForTesting() {
-    static SandboxServer server([] {
-        SandboxOptions options;
-        options.httpsPort = 0;
-        options.httpPort = 0;
-        options.logRequests = std::getenv("VELBRIN_SANDBOX_LOG") != nullptr;
-        return options;
-    }());
-    static const bool started = [] {
-        if (!server.start()) {
-            std::fprintf(stderr, "sandbox: %s\n", server.lastError().c_str());
-            std::abort();
+std::string SandboxServer::testAuthorityProblem(const std::string& caDir) {
+    std::vector<std::string> missing;
+    for (const char* name : {"ca.pem", "server.pem", "server.key"}) {
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(caDir) / name, ignored)) {
+            missing.emplace_back(name);
         }
-        return true;
-    }();
-    (void)started;
-    return server;
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const auto& name : missing) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return "the sandbox's test authority is missing in " + caDir + " (no " + list +
+           "): run scripts/setup, or point VELBRIN_CA_DIR at the folder it made";
+}
+
+SandboxServer& SandboxServer::sharedForTesting() {
+    // Started on first use; a failed start is tried again by the next caller, so one missing file fails
+    // the tests that need the sandbox and leaves the others running.
+    static std::mutex mutex;
+    static std::unique_ptr<SandboxServer> server;
+    std::lock_guard lock(mutex);
+    if (server) {
+        return *server;
+    }
+    SandboxOptions options;
+    options.httpsPort = 0;
+    options.httpPort = 0;
+    options.logRequests = std::getenv("VELBRIN_SANDBOX_LOG") != nullptr;
+    options.caDir = defaultCADir();
+    if (auto problem = testAuthorityProblem(options.caDir); !problem.empty()) {
+        throw std::runtime_error(problem);
+    }
+    auto started = std::make_unique<SandboxServer>(std::move(options));
+    if (!started->start()) {
+        throw std::runtime_error("sandbox: " + started->lastError());
+    }
+    server = std::move(started);
+    return *server;
 }
 
 std::string SandboxServer::defaultDataDir() {

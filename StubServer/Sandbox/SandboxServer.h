@@ -55,8 +55,13 @@ public:
     [[nodiscard]] std::uint64_t requestCount() const;
 
     // One server per process on free loopback ports, quiet, started on first use and stopped at exit; for
-    // test programs. Aborts the test program when it cannot start (a test could not mean anything then).
+    // test programs. Throws std::runtime_error saying why when it cannot start (the test authority is
+    // missing, a port is taken), which fails the calling test and no other.
     static SandboxServer& sharedForTesting();
+
+    // Empty when `caDir` holds the test authority's files (ca.pem, server.pem, server.key); else a message
+    // naming the folder, the missing files and how to make them.
+    [[nodiscard]] static std::string testAuthorityProblem(const std::string& caDir);
 
     // Where the source tree keeps the sample data and the build keeps the test authority.
     static std::string defaultDataDir();

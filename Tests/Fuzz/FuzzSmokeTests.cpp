@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
+// The target sets the process up once, as libFuzzer runs it; the test main resets that state before every
+// test, so it is set up again each time.
+const bool setUpEachTest = vltest::registerSetUp([] { vlfuzz::setUp(); });
+
 void feed(const std::string& text) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }

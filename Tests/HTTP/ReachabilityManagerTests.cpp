@@ -58,14 +58,10 @@ TEST(ReachabilityManager, SharedManagerTakesTheInjectedSource) {
     auto source = std::make_shared<FakeSource>();
     source->status = http::ReachabilityStatusReachableViaWWAN;
     http::ReachabilityManager::setSharedSourceForTesting(source);
-    http::ReachabilityManager::resetSharedInstanceForTesting();
     auto shared = http::ReachabilityManager::sharedManager();
     EXPECT_EQ(shared, http::ReachabilityManager::sharedManager());
     shared->startMonitoring();
     EXPECT_EQ(shared->networkReachabilityStatus(), http::ReachabilityStatusReachableViaWWAN);
-    http::ReachabilityManager::resetSharedInstanceForTesting();
-    http::ReachabilityManager::setSharedSourceForTesting(nullptr);
-    ns::RunLoop::main().runPending();
 }
 
 TEST(KernelReachabilitySource, ReadsTheDefaultRouteAndItsInterface) {

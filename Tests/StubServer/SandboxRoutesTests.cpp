@@ -3,7 +3,9 @@
 #include "Foundation/Core/Value.h"
 #include "Sandbox/SandboxProcess.h"
 #include "Sandbox/SandboxServer.h"
+#include "Support/TestEnvironment.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -14,6 +16,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
 using namespace nettest;
 
@@ -239,6 +243,26 @@ TEST(SandboxProgram, ServesFromAChildProcessAndStopsOnInterrupt) {
     EXPECT_EQ(process.stop(), 0);
     EXPECT_NE(process.output().find("GET /search/catalog/events/v3/?rows=1 -> 200"), std::string::npos)
         << process.output();
+}
+
+// The message a test gets in place of the sandbox when the test authority is not where it should be.
+TEST(SandboxAuthority, AMissingAuthorityIsNamedWithTheWayToMakeIt) {
+    const std::string empty = vltest::temporaryRoot() + "/no-ca";
+    const std::string partial = vltest::temporaryRoot() + "/partial-ca";
+    std::filesystem::create_directories(partial);
+    std::ofstream(partial + "/ca.pem") << "x";
+    struct Case {
+        std::string dir;
+        std::string missing;
+    };
+    for (const auto& [dir, missing] :
+         {Case{empty, "(no ca.pem, server.pem, server.key)"}, Case{partial, "(no server.pem, server.key)"}}) {
+        const std::string message = sandbox::SandboxServer::testAuthorityProblem(dir);
+        EXPECT_THAT(message, ::testing::StartsWith("the sandbox's test authority is missing in " + dir + " "));
+        EXPECT_THAT(message, ::testing::HasSubstr(missing));
+        EXPECT_THAT(message, ::testing::HasSubstr("run scripts/setup"));
+    }
+    EXPECT_EQ(sandbox::SandboxServer::testAuthorityProblem(sandbox::SandboxServer::defaultCADir()), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Per-process test set-up shared by every suite: a fresh data and cache folder, and hooks that test
-// support code registers to run before the first test (library hooks, pinned locale).
+// Test set-up shared by every suite. Before each test the test main resets all shared state of the
+// process (ns::SharedState), restores the environment, makes a fresh data and cache folder and runs the
+// registered set-up hooks; after it, it resets again and removes the folder.
 
 #include <functional>
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace vltest {
 
-// The fresh folder made for this test program; VELBRIN_HOME and XDG_CACHE_HOME point inside it.
+// The running test's own folder; VELBRIN_HOME is <root>/data, XDG_DATA_HOME <root>/share and
+// XDG_CACHE_HOME <root>/cache. Removed when the test ends.
 const std::string& temporaryRoot();
 
 // Source root of the repository (for fixtures).
@@ -27,7 +29,8 @@ pid_t startThisProgram(const std::string& filter, const std::vector<std::string>
 // Waits for a child started by startThisProgram; its exit status, or -1 when it did not exit normally.
 int waitForProgram(pid_t child);
 
-// Registers a function run once before the tests; returns true so it can initialise a static.
+// Registers a function run before every test, after the shared state was reset (library hooks, pinned
+// locale); returns true so it can initialise a static.
 bool registerSetUp(std::function<void()> fn);
 
 } // namespace vltest

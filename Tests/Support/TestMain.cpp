@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 #include <vector>
@@ -16,7 +20,14 @@ extern char** environ;
 
 namespace vltest {
 namespace {
-std::string& rootStorage() {
+
+namespace fs = std::filesystem;
+
+std::string& programRoot() {
+    static std::string root;
+    return root;
+}
+std::string& testRoot() {
     static std::string root;
     return root;
 }
@@ -24,10 +35,72 @@ std::vector<std::function<void()>>& setUps() {
     static std::vector<std::function<void()>> list;
     return list;
 }
+
+std::map<std::string, std::string> currentEnvironment() {
+    std::map<std::string, std::string> out;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (const auto equals = text.find('='); equals != std::string_view::npos) {
+            out.emplace(text.substr(0, equals), text.substr(equals + 1));
+        }
+    }
+    return out;
+}
+
+// Every test starts from the same shared state and environment in a folder of its own, and leaves nothing
+// behind, so the tests of a program pass in any order (CI shuffles them).
+class IsolationListener : public testing::EmptyTestEventListener {
+public:
+    void OnTestProgramStart(const testing::UnitTest&) override { environment_ = currentEnvironment(); }
+
+    void OnTestStart(const testing::TestInfo&) override {
+        restoreEnvironment();
+        const fs::path root = fs::path(programRoot()) / std::to_string(++count_);
+        for (const char* sub : {"data", "share", "cache"}) {
+            fs::create_directories(root / sub);
+        }
+        testRoot() = root.string();
+        setenv("VELBRIN_HOME", (root / "data").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+        // State made outside any test (suite set-up, an earlier program phase) goes too.
+        ns::SharedState::resetAll();
+        for (auto& fn : setUps()) {
+            fn();
+        }
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        // Reset first: state that writes on its way out writes into this test's folder, removed next.
+        ns::SharedState::resetAll();
+        std::error_code ignored;
+        fs::remove_all(testRoot(), ignored);
+        testRoot() = programRoot();
+    }
+
+private:
+    // Tests that change variables (LANG, TZ, VELBRIN_HOME ...) must not pass them on.
+    void restoreEnvironment() const {
+        for (const auto& [name, value] : currentEnvironment()) {
+            if (!environment_.contains(name)) {
+                unsetenv(name.c_str());
+            }
+        }
+        for (const auto& [name, value] : environment_) {
+            if (const char* now = std::getenv(name.c_str()); !now || value != now) {
+                setenv(name.c_str(), value.c_str(), 1);
+            }
+        }
+    }
+
+    std::map<std::string, std::string> environment_;
+    unsigned long count_ = 0;
+};
+
 } // namespace
 
 const std::string& temporaryRoot() {
-    return rootStorage();
+    return testRoot();
 }
 
 std::string sourceRoot() {
@@ -98,19 +171,19 @@ int main(int argc, char** argv) {
     if (!mkdtemp(buffer.data())) {
         return 2;
     }
-    vltest::rootStorage() = buffer.data();
-    const fs::path root = vltest::rootStorage();
-    fs::create_directories(root / "data");
-    fs::create_directories(root / "cache");
-    setenv("VELBRIN_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    vltest::programRoot() = buffer.data();
+    vltest::testRoot() = vltest::programRoot();
+    // Code that runs outside a test (static set-up) sees folders inside the program's root, never the
+    // user's own.
+    setenv("VELBRIN_HOME", (fs::path(buffer.data()) / "data").c_str(), 1);
+    setenv("XDG_DATA_HOME", (fs::path(buffer.data()) / "share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (fs::path(buffer.data()) / "cache").c_str(), 1);
 
     testing::InitGoogleMock(&argc, argv);
-    for (auto& fn : vltest::setUps()) {
-        fn();
-    }
+    // GoogleTest takes ownership of its listeners.
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<vltest::IsolationListener>().release());
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
-    fs::remove_all(root, ignored);
+    fs::remove_all(vltest::programRoot(), ignored);
     return result;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the request layer's tests: every sandbox host name reaches the in-process sandbox with
 // its test authority trusted (process-wide connect-to rules, as the environment settings give them in
-// the app), pinned locale and zone, fresh shared state per test, and a way to send and wait.
+// the app), pinned locale and zone, and a way to send and wait. The test main gives each test fresh
+// shared state.
 
 #include "VLNetwork/Account/VLAccountSession.h"
 #include "VLNetwork/UseCase/BotProtectionManager.h"
@@ -113,12 +114,6 @@ protected:
         ns::setCurrentLocaleIdentifierForTesting("en_US");
         ns::setCurrentTimeZoneNameForTesting("America/New_York");
         configureSandboxRoutes();
-        VLKeychainManager::manager()->wipeAllData();
-        VLGuestCredentialManager::resetSharedInstanceForTesting();
-        hawk::Authenticator::removeAllClockOffsetsForTesting();
-        BotProtection::Manager::shared().resetForTesting();
-        BotProtection::SensorData::resetForTesting();
-        VLRequest::setRetryHandler(nullptr);
         VLRequest::setHawkId(sandbox::hawkId());
         VLRequest::setHawkKey(sandbox::hawkKey());
         auto network = VLNetwork::sharedInstance();
@@ -126,15 +121,6 @@ protected:
         network->setApplicationToken("app-token-A1");
         network->setConsumerKey("consumer-key-K");
         network->setConsumerSecret("consumer-secret-S");
-        network->setBarrierPredicate(nullptr);
-        network->setBarrierShouldBlocking(false);
-    }
-    void TearDown() override {
-        VLAccountSession::unregisterLibraryHooksForTesting();
-        ns::Clock::setCurrentForTesting(nullptr);
-        VLNetwork::sharedInstance()->setBarrierShouldBlocking(false);
-        ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
-        ns::setCurrentTimeZoneNameForTesting(std::nullopt);
     }
 
     static void signIn(const std::string& token) {

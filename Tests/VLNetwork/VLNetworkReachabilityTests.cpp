@@ -39,12 +39,6 @@ protected:
         ns::RunLoop::main().runPending(); // the first reading's announcement
         VLConnectionManager::resetSharedInstanceForTesting();
     }
-    void TearDown() override {
-        http::ReachabilityManager::sharedManager()->stopMonitoring();
-        http::ReachabilityManager::resetSharedInstanceForTesting();
-        http::ReachabilityManager::setSharedSourceForTesting(nullptr);
-        NetworkTest::TearDown();
-    }
     void change(http::ReachabilityStatus status) {
         source->status = status;
         http::ReachabilityManager::sharedManager()->refresh();

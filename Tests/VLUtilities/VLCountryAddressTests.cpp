@@ -83,8 +83,6 @@ TEST_F(VLCountryAddressTest, PostalCodesAreShownAndCheckedInTheCountrysForm) {
 }
 
 TEST_F(VLCountryAddressTest, NewerRulesComeFromCloudStorageOrSayWhyNot) {
-    VLFirebaseManager::resetSharedInstanceForTesting();
-    VLCountryAddressManager::resetSharedInstanceForTesting();
     auto manager = VLCountryAddressManager::sharedManager();
     auto load = [&](std::string_view version) {
         auto result = std::make_shared<std::optional<ns::ErrorPtr>>();
@@ -117,8 +115,6 @@ TEST_F(VLCountryAddressTest, NewerRulesComeFromCloudStorageOrSayWhyNot) {
     EXPECT_FALSE(load("v3"));
     EXPECT_EQ(manager->availableCountries(), (std::vector<std::string>{"JP", "US"}));
     EXPECT_FALSE(manager->countryAddressWithCountryCode("GB"));
-    VLFirebaseManager::resetSharedInstanceForTesting();
-    VLCountryAddressManager::resetSharedInstanceForTesting();
 }
 
 TEST_F(VLCountryAddressTest, PhoneNumbersOfUSGBAndDE) {

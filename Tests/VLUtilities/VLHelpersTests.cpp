@@ -256,7 +256,6 @@ TEST_F(VLHelpersTest, OpenURLHandlerForwardsToItsDelegateOnly) {
             completion(true);
         }
     };
-    VLOpenURLHandler::resetSharedInstanceForTesting();
     auto handler = VLOpenURLHandler::sharedInstance();
     const auto url = *ns::URL::URLWithString("https://www.example.com/help");
     std::optional<bool> result;
@@ -272,5 +271,4 @@ TEST_F(VLHelpersTest, OpenURLHandlerForwardsToItsDelegateOnly) {
     handler->openURL(url); // no completion is fine
     EXPECT_EQ(result, true);
     EXPECT_EQ(application->opened.size(), 2u);
-    VLOpenURLHandler::resetSharedInstanceForTesting();
 }

@@ -17,7 +17,6 @@ class VLLoggerTest : public vlutiltest::PinnedTest {
 protected:
     void SetUp() override {
         PinnedTest::SetUp();
-        VLLogger::resetSharedInstanceForTesting();
         logger_ = VLLogger::sharedInstance();
         logger_->setWritesToStandardError(false);
         sink_ = logger_->addSink([this](unsigned long level, const std::string& line) {

@@ -38,7 +38,10 @@ public:
 
 class VLStorageTest : public vlutiltest::PinnedTest {
 protected:
-    static void SetUpTestSuite() { ns::KeyedUnarchiver::registerClass<StoredOrder>("StoredOrder"); }
+    void SetUp() override {
+        PinnedTest::SetUp();
+        ns::KeyedUnarchiver::registerClass<StoredOrder>("StoredOrder");
+    }
 };
 
 } // namespace
@@ -161,7 +164,6 @@ TEST_F(VLStorageTest, GuestSessionIsValidWhileItsTokenLasts) {
 }
 
 TEST_F(VLStorageTest, CloudStorageReadsObjectsOrSaysWhyNot) {
-    VLFirebaseManager::resetSharedInstanceForTesting();
     struct Result {
         bool done = false;
         std::optional<ns::Data> data;

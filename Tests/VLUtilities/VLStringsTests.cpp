@@ -16,13 +16,7 @@
 
 namespace {
 
-class VLStringsTest : public vlutiltest::PinnedTest {
-protected:
-    void SetUp() override {
-        PinnedTest::SetUp();
-        VLStringsManager::resetSharedInstanceForTesting();
-    }
-};
+class VLStringsTest : public vlutiltest::PinnedTest {};
 
 std::filesystem::path writeTable(const std::string& folder, const std::string& file, const std::string& text) {
     std::filesystem::create_directories(folder);

@@ -1,5 +1,6 @@
 #include "VLUtilities/Core/VLAppInfo.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Bundle.h"
 
 #include <atomic>
@@ -22,7 +23,12 @@ bool isExtension() {
 
 namespace VLAppInfo {
 
+static void resetIsExtension() {
+    setIsExtension(false);
+}
+
 void setIsExtension(bool isExtension) {
+    ns::enlistSharedState<&resetIsExtension>("VLAppInfo::isExtension");
     extensionFlag().store(isExtension);
 }
 

@@ -1,5 +1,6 @@
 #include "VLUtilities/Core/VLKeychainManager.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/Keychain.h"
 #include "Foundation/IO/KeyedArchiver.h"
@@ -19,6 +20,7 @@ struct Stores {
 };
 
 Stores& stores() {
+    ns::enlistSharedState<&VLKeychainManager::resetSharedInstanceForTesting>("VLKeychainManager");
     static Stores s;
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "VLUtilities/Core/VLResources.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Core/Text.h"
 #include "Foundation/Locale/NumberFormatter.h"
 
@@ -52,7 +53,12 @@ std::string currentCountryCode() {
     return ns::Locale::currentLocale().countryCode().value_or(std::string());
 }
 
+static void resetDeviceRegion() {
+    testWithDeviceRegion(std::nullopt);
+}
+
 void testWithDeviceRegion(const std::optional<std::string>& countryCode) {
+    ns::enlistSharedState<&resetDeviceRegion>("VLLocale::deviceRegion");
     std::lock_guard lock(overrideMutex());
     if (countryCode) {
         regionOverride() = ns::text::uppercased(*countryCode);

@@ -5,6 +5,7 @@
 #include "HTTP/DecodedImage.h"
 #include "HTTP/ImageDownloader.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Core/GraphicsContext.h"
@@ -117,7 +118,12 @@ std::shared_ptr<ui::Image> imageWithImage(const std::shared_ptr<ui::Image>& imag
                                     [&](ui::GraphicsContext& context) { context.drawImage(*image, rect); });
 }
 
+static void resetImageDownloader() {
+    setImageDownloaderForTesting(nullptr);
+}
+
 void setImageDownloaderForTesting(std::shared_ptr<http::ImageDownloader> downloader) {
+    ns::enlistSharedState<&resetImageDownloader>("UIImageViewExtension::imageDownloader");
     std::lock_guard lock(downloaderMutex());
     downloaderOverride() = std::move(downloader);
 }

@@ -6,6 +6,7 @@
 
 #include "HTTP/ReachabilityManager.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <map>
@@ -38,6 +39,7 @@ const std::map<std::string, VLNetworkType>& technologyTypes() {
 } // namespace
 
 std::shared_ptr<VLConnectionManager> VLConnectionManager::sharedInstance() {
+    ns::enlistSharedState<&VLConnectionManager::resetSharedInstanceForTesting>("VLConnectionManager");
     std::lock_guard lock(sharedMutex());
     if (!sharedSlot()) {
         sharedSlot() = std::make_shared<VLConnectionManager>();

@@ -12,6 +12,7 @@
 #include "HTTP/SessionManager.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/CachedURLResponse.h"
 
@@ -76,6 +77,7 @@ VLNetwork::VLNetwork() {
 VLNetwork::~VLNetwork() = default;
 
 std::shared_ptr<VLNetwork> VLNetwork::sharedInstance() {
+    ns::enlistSharedState<&VLNetwork::resetSharedInstanceForTesting>("VLNetwork");
     std::lock_guard lock(sharedMutex());
     if (!sharedSlot()) {
         sharedSlot() = std::make_shared<VLNetwork>();

@@ -3,6 +3,7 @@
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <algorithm>
 #include <mutex>
@@ -16,9 +17,22 @@ struct ClassValues {
     std::optional<std::string> hawkKey;
 };
 
+void resetClassValues();
+
 ClassValues& classValues() {
+    ns::enlistSharedState<&resetClassValues>("VLRequest::classValues");
     static ClassValues values;
     return values;
+}
+
+void resetClassValues() {
+    auto& values = classValues();
+    VLRequest::RetryHandler handler;
+    std::lock_guard lock(values.mutex);
+    handler = std::move(values.retryHandler);
+    values.retryHandler = nullptr;
+    values.hawkId.reset();
+    values.hawkKey.reset();
 }
 
 // Boxed wrapper so the task can hold its request as an associated object.

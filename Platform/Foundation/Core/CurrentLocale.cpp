@@ -1,5 +1,7 @@
 #include "Foundation/Core/CurrentLocale.h"
 
+#include "Foundation/Core/SharedState.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -87,7 +89,13 @@ std::string currentLocaleIdentifier() {
     return localeFromEnvironment();
 }
 
+static void resetOverrides() {
+    setCurrentLocaleIdentifierForTesting(std::nullopt);
+    setCurrentTimeZoneNameForTesting(std::nullopt);
+}
+
 void setCurrentLocaleIdentifierForTesting(std::optional<std::string> identifier) {
+    enlistSharedState<&resetOverrides>("ns::currentLocaleIdentifier");
     auto& s = state();
     const std::string before = currentLocaleIdentifier();
     std::function<void()> handler;
@@ -120,6 +128,7 @@ std::string currentTimeZoneName() {
 }
 
 void setCurrentTimeZoneNameForTesting(std::optional<std::string> name) {
+    enlistSharedState<&resetOverrides>("ns::currentLocaleIdentifier");
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.timeZone = std::move(name);

@@ -1,6 +1,7 @@
 #include "Foundation/Core/Date.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
@@ -33,7 +34,12 @@ double systemTimeSince1970() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+static void resetNowProvider() {
+    setNowProviderForTesting(nullptr);
+}
+
 void setNowProviderForTesting(std::function<double()> provider) {
+    enlistSharedState<&resetNowProvider>("ns::Date::now");
     std::lock_guard lock(providerMutex());
     providerSlot() = provider ? std::make_shared<const std::function<double()>>(std::move(provider)) : nullptr;
 }

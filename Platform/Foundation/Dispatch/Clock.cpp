@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Date.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchTimerThread.h"
 #include "Foundation/Dispatch/RunLoop.h"
 
@@ -39,7 +40,12 @@ std::shared_ptr<Clock> Clock::current() {
     return slot.installed ? slot.installed : slot.system;
 }
 
+static void resetClock() {
+    Clock::setCurrentForTesting(nullptr);
+}
+
 void Clock::setCurrentForTesting(std::shared_ptr<Clock> clock) {
+    enlistSharedState<&resetClock>("ns::Clock");
     const bool installed = clock != nullptr;
     {
         ClockSlot& slot = clockSlot();

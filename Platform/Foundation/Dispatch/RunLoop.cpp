@@ -1,6 +1,7 @@
 #include "Foundation/Dispatch/RunLoop.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <algorithm>
 #include <new>
@@ -22,7 +23,13 @@ constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
 RunLoop::RunLoop() = default;
 
+static void removeAllOfMainLoop() {
+    RunLoop::main().removeAllForTesting();
+}
+
 RunLoop& RunLoop::main() {
+    // Work a test left queued must not run in the next one.
+    enlistSharedState<&removeAllOfMainLoop>("ns::RunLoop::main");
     // Never destroyed: worker threads may post to it while statics are torn down.
     alignas(RunLoop) static unsigned char storage[sizeof(RunLoop)];
     static RunLoop* loop = ::new (storage) RunLoop();

@@ -1,6 +1,7 @@
 #include "Foundation/IO/Keychain.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/FileManager.h"
 
@@ -196,6 +197,7 @@ Keychain::Keychain(std::string directory)
 }
 
 std::shared_ptr<Keychain> Keychain::sharedInstance() {
+    enlistSharedState<&Keychain::resetSharedInstanceForTesting>("ns::Keychain");
     std::lock_guard lock(sharedMutex());
     auto& keychain = sharedStorage();
     if (!keychain) {

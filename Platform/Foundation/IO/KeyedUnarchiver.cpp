@@ -3,6 +3,7 @@
 #include "Foundation/Core/Error.h"
 #include "Foundation/Core/Exception.h"
 #include "Foundation/IO/FileManager.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/KeyedArchiveFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,20 @@ struct Registry {
     std::map<std::string, std::string, std::less<>> renamed;
 };
 
+void forgetClasses();
+
 Registry& registry() {
+    enlistSharedState<&forgetClasses>("ns::KeyedUnarchiver::classes");
     static Registry instance;
     return instance;
+}
+
+// Classes and renames alike: the library hooks that registered them re-arm on reset too.
+void forgetClasses() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.classes.clear();
+    r.renamed.clear();
 }
 
 ErrorPtr corruptError(const std::string& reason, long code = NSCoderReadCorruptError) {

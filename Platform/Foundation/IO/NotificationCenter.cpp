@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ std::shared_ptr<NotificationCenter>& defaultCenterStorage() {
 } // namespace
 
 std::shared_ptr<NotificationCenter> NotificationCenter::defaultCenter() {
+    enlistSharedState<&NotificationCenter::resetDefaultCenterForTesting>("ns::NotificationCenter");
     std::lock_guard lock(defaultCenterMutex());
     return defaultCenterStorage();
 }

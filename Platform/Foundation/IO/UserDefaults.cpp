@@ -1,6 +1,7 @@
 #include "Foundation/IO/UserDefaults.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/FileManager.h"
 #include "Foundation/IO/NotificationCenter.h"
@@ -197,6 +198,7 @@ std::string UserDefaults::standardSuiteName() {
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::standardUserDefaults() {
+    enlistSharedState<&UserDefaults::resetStandardUserDefaults>("ns::UserDefaults");
     std::lock_guard lock(standardMutex());
     auto& defaults = standardStorage();
     if (!defaults) {

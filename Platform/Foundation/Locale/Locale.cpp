@@ -1,6 +1,7 @@
 #include "Foundation/Locale/Locale.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Locale/IcuSupport.h"
 
 #include <unicode/dcfmtsym.h>
@@ -261,7 +262,12 @@ std::vector<std::string> Locale::preferredLanguages() {
     return languages;
 }
 
+static void resetPreferredLanguages() {
+    Locale::setPreferredLanguagesForTesting(std::nullopt);
+}
+
 void Locale::setPreferredLanguagesForTesting(std::optional<std::vector<std::string>> languages) {
+    enlistSharedState<&resetPreferredLanguages>("ns::Locale::preferredLanguages");
     std::lock_guard lock(preferredMutex());
     preferredOverride() = std::move(languages);
 }

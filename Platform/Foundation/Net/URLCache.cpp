@@ -1,6 +1,7 @@
 #include "Foundation/Net/URLCache.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,12 @@ std::string URLCache::defaultDirectory() {
     return root + "/velbrin/URLCache";
 }
 
+static void resetSharedURLCache() {
+    URLCache::setSharedURLCache(nullptr);
+}
+
 std::shared_ptr<URLCache> URLCache::sharedURLCache() {
+    enlistSharedState<&resetSharedURLCache>("ns::URLCache");
     std::lock_guard lock(sharedMutex());
     auto& cache = sharedStorage();
     if (!cache) {

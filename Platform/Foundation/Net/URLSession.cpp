@@ -1,6 +1,7 @@
 #include "Foundation/Net/URLSession.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/URLSessionCore.h"
 
@@ -13,10 +14,21 @@ URLSession::URLSession(std::shared_ptr<URLSessionCore> core) : core_(std::move(c
 
 URLSession::~URLSession() = default;
 
+namespace {
+SharedSlot<URLSession>& sharedSlot() {
+    static NeverDestroyed<SharedSlot<URLSession>> slot; // outlives exit(): workers may still ask
+    return *slot;
+}
+// The shared session holds the shared cache, so it goes with it.
+void resetSharedSession() {
+    sharedSlot().reset();
+}
+} // namespace
+
 std::shared_ptr<URLSession> URLSession::sharedSession() {
-    static NeverDestroyed<std::shared_ptr<URLSession>> session(
-        sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration()));
-    return *session;
+    enlistSharedState<&resetSharedSession>("ns::URLSession");
+    return sharedSlot().get(
+        [] { return sessionWithConfiguration(URLSessionConfiguration::defaultSessionConfiguration()); });
 }
 
 std::shared_ptr<URLSession> URLSession::sessionWithConfiguration(URLSessionConfiguration configuration,

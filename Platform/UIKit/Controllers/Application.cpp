@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/Application.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Window.h"
 
@@ -12,6 +13,7 @@ std::shared_ptr<Application>& storage() {
 } // namespace
 
 std::shared_ptr<Application> Application::sharedApplication() {
+    ns::enlistSharedState<&Application::resetSharedInstanceForTesting>("ui::Application");
     auto& app = storage();
     if (!app) {
         app = std::make_shared<Application>();

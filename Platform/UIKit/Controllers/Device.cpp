@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/Device.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/UUID.h"
 
 #include <sys/utsname.h>
@@ -13,6 +14,7 @@ std::shared_ptr<Device>& storage() {
 } // namespace
 
 std::shared_ptr<Device> Device::currentDevice() {
+    ns::enlistSharedState<&Device::resetSharedInstanceForTesting>("ui::Device");
     auto& device = storage();
     if (!device) {
         device = std::make_shared<Device>();

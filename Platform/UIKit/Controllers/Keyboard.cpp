@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/Keyboard.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/TextInput.h"
@@ -15,6 +16,7 @@ struct State {
 };
 
 State& state() {
+    ns::enlistSharedState<&Keyboard::resetForTesting>("ui::Keyboard");
     static State s;
     return s;
 }

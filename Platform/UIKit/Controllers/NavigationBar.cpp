@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/NavigationBar.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
 
@@ -39,6 +40,7 @@ std::shared_ptr<NavigationBar>& appearanceSlot() {
 } // namespace
 
 std::shared_ptr<NavigationBar> NavigationBar::appearance() {
+    ns::enlistSharedState<&NavigationBar::resetAppearanceForTesting>("ui::NavigationBar::appearance");
     if (!appearanceSlot()) {
         appearanceSlot() = std::make_shared<NavigationBar>();
     }

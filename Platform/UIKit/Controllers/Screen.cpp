@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/Screen.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ std::shared_ptr<Screen>& mainStorage() {
 } // namespace
 
 std::shared_ptr<Screen> Screen::mainScreen() {
+    ns::enlistSharedState<&Screen::resetSharedInstanceForTesting>("ui::Screen");
     auto& screen = mainStorage();
     if (!screen) {
         screen = std::make_shared<Screen>(Rect{0, 0, 390, 844}, 3.0);

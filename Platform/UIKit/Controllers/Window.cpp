@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/Window.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controllers/Event.h"
 #include "UIKit/Controllers/GestureRecognizer.h"
 #include "UIKit/Controllers/Screen.h"
@@ -65,6 +66,7 @@ std::shared_ptr<Screen> Window::screen() const {
 }
 
 void Window::registerWindow() {
+    ns::enlistSharedState<&Window::resetWindowsForTesting>("ui::Window::windows");
     auto& r = registry();
     auto self = window();
     std::erase_if(r.windows, [](const auto& w) { return w.expired(); });

@@ -1,5 +1,6 @@
 #include "UIKit/Controls/SearchBar.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
 
@@ -113,6 +114,7 @@ std::shared_ptr<SearchBar>& appearanceSlot() {
 } // namespace
 
 std::shared_ptr<SearchBar> SearchBar::appearance() {
+    ns::enlistSharedState<&SearchBar::resetAppearanceForTesting>("ui::SearchBar::appearance");
     if (!appearanceSlot()) {
         appearanceSlot() = std::make_shared<SearchBar>();
     }

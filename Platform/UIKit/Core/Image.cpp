@@ -2,6 +2,7 @@
 #include "UIKit/Core/JPEGDecoder.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Bundle.h"
 #include "UIKit/Core/BitmapContext.h"
 
@@ -130,7 +131,12 @@ std::string Image::description() const {
                       name_.empty() ? "anonymous " : ("named(" + name_ + ") ").c_str(), s.width, s.height);
 }
 
+static void resetImagesDirectory() {
+    Image::setImagesDirectory({});
+}
+
 void Image::setImagesDirectory(std::string directory) {
+    ns::enlistSharedState<&resetImagesDirectory>("ui::Image::imagesDirectory");
     imagesDirectory() = std::move(directory);
     cache().clear();
 }

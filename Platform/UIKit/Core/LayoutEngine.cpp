@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Exception.h"
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutConstraint.h"
 #include "UIKit/Core/LayoutGuide.h"
@@ -85,7 +86,12 @@ LayoutEngine& LayoutEngine::shared() {
     return *engine;
 }
 
+static void resetLogHandler() {
+    LayoutEngine::setLogHandler(nullptr);
+}
+
 void LayoutEngine::setLogHandler(std::function<void(const std::string&)> handler) {
+    ns::enlistSharedState<&resetLogHandler>("ui::LayoutEngine::logHandler");
     logHandler() = std::move(handler);
 }
 

@@ -1,6 +1,7 @@
 #include "UIKit/Core/Nib.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Core/View.h"
 
 #include <cstdlib>
@@ -34,7 +35,12 @@ void awake(const std::shared_ptr<ns::Object>& object) {
 }
 } // namespace
 
+static void unregisterAllBuilders() {
+    builders().clear();
+}
+
 void Nib::registerBuilder(std::string_view name, Builder builder) {
+    ns::enlistSharedState<&unregisterAllBuilders>("ui::Nib");
     builders()[std::string(name)] = std::move(builder);
 }
 

@@ -1,6 +1,7 @@
 #include "UIKit/Core/TraitCollection.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 
 namespace ui {
 
@@ -15,7 +16,12 @@ std::shared_ptr<const TraitCollection> TraitCollection::current() {
     return currentSlot();
 }
 
+static void resetCurrent() {
+    TraitCollection::setCurrent(nullptr);
+}
+
 void TraitCollection::setCurrent(std::shared_ptr<const TraitCollection> traits) {
+    ns::enlistSharedState<&resetCurrent>("ui::TraitCollection::current");
     currentSlot() = traits ? std::move(traits) : std::make_shared<TraitCollection>();
 }
 

@@ -1,6 +1,7 @@
 // The animation model of View: blocks apply their changes at once; completions run on a later turn of the
 // main run loop, after delay + duration of the current clock (immediately when animations are off).
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "UIKit/Core/View.h"
 
@@ -23,9 +24,17 @@ struct AnimationState {
     std::vector<std::vector<Keyframe>*> keyframeCollectors;
 };
 
+void resetState();
+
 AnimationState& state() {
+    ns::enlistSharedState<&resetState>("ui::View::animations");
     static AnimationState s;
     return s;
+}
+
+// Animations on again and nothing in flight (the run loop drops the completions that were pending).
+void resetState() {
+    state() = AnimationState{};
 }
 
 void runBlock(double duration, const View::Animations& animations) {

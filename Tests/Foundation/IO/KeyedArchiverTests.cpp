@@ -98,7 +98,7 @@ class NotCodable : public ns::Object {};
 
 class KeyedArchiverTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         KeyedUnarchiver::registerClass<TestVenue>("TestVenue");
         KeyedUnarchiver::registerClass<TestEvent>("TestEvent");
         KeyedUnarchiver::registerClass<TestLegacy>("TestLegacy");

@@ -83,11 +83,7 @@ protected:
         View::setAnimationsEnabled(false);
         window = std::make_shared<Window>();
     }
-    void TearDown() override {
-        window.reset();
-        Window::resetWindowsForTesting();
-        View::setAnimationsEnabled(true);
-    }
+    void TearDown() override { window.reset(); }
     std::shared_ptr<Window> window;
 };
 
@@ -430,7 +426,6 @@ TEST_F(ViewControllerTests, PopoversFloatByTheirAnchorOnPadsAndFillAPhoneScreen)
     auto unanchored = make("U");
     unanchored->setModalPresentationStyle(ModalPresentationPopover);
     EXPECT_THROW(root->present(unanchored, false), ns::AssertionFailure);
-    Device::resetSharedInstanceForTesting();
 }
 
 TEST_F(ViewControllerTests, PeekBuildsAPreviewEachTimeAndPopOpensIt) {
@@ -524,7 +519,6 @@ TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {
         void applicationWillEnterForeground(Application&) override { calls.push_back("foreground"); }
         void applicationWillTerminate(Application&) override { calls.push_back("terminate"); }
     };
-    Application::resetSharedInstanceForTesting();
     auto app = Application::sharedApplication();
     auto delegate = std::make_shared<Delegate>();
     app->setDelegate(delegate);
@@ -555,7 +549,6 @@ TEST(ApplicationTests, LifeCycleCallbacksComeInTheFixedOrder) {
     EXPECT_EQ(app->activeBackgroundTaskCount(), 0u);
     app->registerForRemoteNotifications();
     EXPECT_TRUE(app->isRegisteredForRemoteNotifications());
-    Application::resetSharedInstanceForTesting();
 }
 
 TEST(NavigationBarTest, AppearanceIsTheStartingLookOfNewBars) {

@@ -27,13 +27,8 @@ namespace {
 class I18nConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
         manager_ = VLI18nConfigurationManager::sharedInstance();
         manager_->setConfigurations(*ns::Value::parseJSON(vltest::readFixture("VLCore/i18n_layers.json")), "1");
-    }
-    void TearDown() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
-        VLLocale::testWithDeviceRegion(std::nullopt);
     }
     std::shared_ptr<VLI18nConfigurationManager> manager_;
 };
@@ -88,7 +83,6 @@ TEST_F(I18nConfigurationTest, RedirectionRulesByVersion) {
 }
 
 TEST(I18nBundledConfigurationTest, ReadsTheBundledDocument) {
-    VLI18nConfigurationManager::resetSharedInstanceForTesting();
     const auto manager = VLI18nConfigurationManager::sharedInstance();
     const auto gb = manager->configurationForCountryCode("GB");
     EXPECT_TRUE(gb->isUKSite());
@@ -102,7 +96,6 @@ TEST(I18nBundledConfigurationTest, ReadsTheBundledDocument) {
     EXPECT_FALSE(us->shouldPreselectIncludeFees());
     EXPECT_EQ(manager->configurationForCountryCode("DE")->siteID(), "4");
     EXPECT_EQ(manager->configurationForCountryCode("ZZ")->siteID(), "3");
-    VLI18nConfigurationManager::resetSharedInstanceForTesting();
 }
 
 TEST(CurrencyTest, FractionDigitsFromTheTableAndArchive) {

@@ -35,14 +35,8 @@ protected:
 class SearchQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
         VLLocale::testWithDeviceRegion("US");
         useSiteId(std::nullopt);
-    }
-    void TearDown() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
-        VLLocale::testWithDeviceRegion(std::nullopt);
-        ns::Locale::setPreferredLanguagesForTesting(std::nullopt);
     }
     static void useSiteId(const std::optional<std::string>& siteId) {
         ns::Value utilities = ns::Value::object();

@@ -72,12 +72,6 @@ protected:
         VLLocale::testWithDeviceRegion("US");
         VLI18nConfigurationManager::sharedInstance()->setConfigurations(configurationDocument(), "1");
     }
-    void TearDown() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
-        VLLocale::testWithDeviceRegion(std::nullopt);
-        ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
-        ns::setCurrentTimeZoneNameForTesting(std::nullopt);
-    }
 };
 
 } // namespace modelstest

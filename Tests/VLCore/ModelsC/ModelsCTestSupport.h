@@ -31,8 +31,6 @@ protected:
         ns::setCurrentLocaleIdentifierForTesting("en_US");
         ns::setCurrentTimeZoneNameForTesting("UTC");
         VLLocale::testWithDeviceRegion("US");
-        VLMoney::resetFormatterCachesForTesting();
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
         VLI18nConfigurationManager::sharedInstance()->setConfigurations(*ns::Value::parseJSON(R"({
             "base": {"default": {"VLEventPage": {"instantDeliveryTypeIds": ["2", "5"]},
                                  "VLBuy": {"showTicketFaceValue": false},
@@ -41,13 +39,6 @@ protected:
             "GB": {"default": {}}
         })"),
                                                                         "1");
-    }
-    void TearDown() override {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
-        VLLocale::testWithDeviceRegion(std::nullopt);
-        ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
-        ns::setCurrentTimeZoneNameForTesting(std::nullopt);
-        VLMoney::resetFormatterCachesForTesting();
     }
 };
 

@@ -27,31 +27,13 @@ inline ns::Value json(std::string_view text) {
     return value.value_or(ns::Value());
 }
 
-// A fresh process state for each test: en_US in New York, new shared managers, empty stores.
+// en_US in New York; the test main gives each test new shared managers and empty stores.
 class RegionalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VLCore::registerLibraryHooks();
         ns::setCurrentLocaleIdentifierForTesting("en_US");
         ns::setCurrentTimeZoneNameForTesting("America/New_York");
-        resetShared();
-    }
-    void TearDown() override {
-        resetShared();
-        VLLocale::testWithDeviceRegion(std::nullopt);
-        ns::Locale::setPreferredLanguagesForTesting(std::nullopt);
-        ns::setCurrentLocaleIdentifierForTesting(std::nullopt);
-        ns::setCurrentTimeZoneNameForTesting(std::nullopt);
-    }
-    static void resetShared() {
-        VLI18nConfigurationManager::resetSharedInstanceForTesting();
-        VLFirebaseManager::resetSharedInstanceForTesting();
-        VLDiskUtilities::sharedInstance()->removeObjectForKey(VLI18nConfigurationManagerKeyConfigurations);
-        VLDiskUtilities::resetSharedInstanceForTesting();
-        VLKeychainManager::manager()->wipeAllData();
-        VLKeychainManager::resetSharedInstanceForTesting();
-        ns::UserDefaults::removePersistentDomainForName(ns::UserDefaults::standardSuiteName());
-        ns::UserDefaults::resetStandardUserDefaults();
     }
 };
 

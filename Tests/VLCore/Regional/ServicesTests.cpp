@@ -210,9 +210,14 @@ TEST_F(ServicesTest, SingleListingAndLocationSearch) {
         "", [](const auto&) {}, [&](const VLNetworkErrorPtr& e) { error = e; }));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), 0);
+    bool finished = false;
     const auto replaced = VLLocationModelManager::sharedInstance()->getLocationsWithParameters(
-        regional::json(R"({"vlstore": "99", "point": "52.520,13.405"})"), [](const auto&) {}, nullptr);
+        regional::json(R"({"vlstore": "99", "point": "52.520,13.405"})"), [&](const auto&) { finished = true; },
+        [&](const VLNetworkErrorPtr&) { finished = true; });
     EXPECT_EQ((*replaced->parameters())["vlstore"].stringValue(), "1");
+    // Nothing may still be loading when the test ends: its answer would land in the next test (or in a
+    // process that is shutting down).
+    EXPECT_TRUE(waitFor([&] { return finished; }));
 }
 
 TEST_F(ServicesTest, SandboxServesANewerConfigurationThatTakesTheUpdatePath) {

@@ -6,6 +6,7 @@
 #include "VLUtilities/Core/VLShared.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "UIKit/Controllers/Application.h"
@@ -20,10 +21,12 @@ struct CachedMap {
 };
 
 CachedMap& ordersSlot() {
+    ns::enlistSharedState<&VLCacheManager::resetForTesting>("VLCacheManager");
     static CachedMap slot;
     return slot;
 }
 CachedMap& detailsSlot() {
+    ns::enlistSharedState<&VLCacheManager::resetForTesting>("VLCacheManager");
     static CachedMap slot;
     return slot;
 }

@@ -6,6 +6,7 @@
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Core/Text.h"
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
@@ -27,6 +28,7 @@ struct FormatterCache {
 };
 
 FormatterCache& formatterCache(bool useShortForm) {
+    ns::enlistSharedState<&VLMoney::resetFormatterCachesForTesting>("VLMoney::formatters");
     static FormatterCache fullForm;
     static FormatterCache shortForm;
     return useShortForm ? shortForm : fullForm;

@@ -4,6 +4,7 @@
 #include "VLUtilities/Core/VLTimeZone.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/IO/UserDefaults.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Touched on the main thread only, which is what keeps it and the stored entry consistent.
 std::shared_ptr<VLDateRange>& selectedRange() {
+    ns::enlistSharedState<&VLSearchDateRange::resetForTesting>("VLSearchDateRange");
     static std::shared_ptr<VLDateRange> range;
     return range;
 }

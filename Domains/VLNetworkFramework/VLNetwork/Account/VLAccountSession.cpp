@@ -5,6 +5,7 @@
 
 #include "HTTP/HawkAuthenticator.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
 
 #include <mutex>
@@ -18,9 +19,23 @@ struct Hooks {
     std::function<void()> logout;
 };
 
+void resetHooks();
+
 Hooks& hooks() {
+    ns::enlistSharedState<&resetHooks>("VLAccountSession::hooks");
     static Hooks value;
     return value;
+}
+
+// The observer and the log-out action; the barrier and the retry handler go with VLNetwork and VLRequest.
+void resetHooks() {
+    std::optional<ns::ObserverToken> observer;
+    std::function<void()> logout;
+    std::lock_guard lock(hooks().mutex);
+    observer = std::move(hooks().observer);
+    hooks().observer.reset();
+    logout = std::move(hooks().logout);
+    hooks().logout = nullptr;
 }
 
 } // namespace

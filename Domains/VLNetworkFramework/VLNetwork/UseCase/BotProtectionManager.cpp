@@ -1,6 +1,7 @@
 #include "VLNetwork/UseCase/BotProtectionManager.h"
 
 #include "Foundation/Core/Regex.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/Data.h"
 
 #include <atomic>
@@ -32,6 +33,7 @@ bool Rule::validPattern(std::string_view path) const {
 }
 
 void SensorData::configure() {
+    ns::enlistSharedState<&SensorData::resetForTesting>("BotProtection::SensorData");
     gSensorConfigured = true;
 }
 
@@ -51,7 +53,12 @@ void SensorData::resetForTesting() {
     gSensorConfigured = false;
 }
 
+static void resetManager() {
+    Manager::shared().resetForTesting();
+}
+
 Manager& Manager::shared() {
+    ns::enlistSharedState<&resetManager>("BotProtection::Manager");
     static Manager manager;
     return manager;
 }
