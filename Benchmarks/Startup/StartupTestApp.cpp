@@ -1,19 +1,12 @@
-// The toolkit's test app started as a program would be. It reports when its own static initialisers began
-// (the first of them, by priority: the loader has mapped and relocated every library and run their
-// initialisers by then), when main began, and when its first frame (the window laid out and drawn,
-// headless, into a bitmap at the screen's scale) was done; then it exits.
+// The toolkit's test app started as a program would be. It reports when its own static initialisers began,
+// when main began, and when its first frame (the window laid out and drawn, headless, into a bitmap at the
+// screen's scale) was done; then it exits.
 
-#include "StartupProbe.h"
+#include "StartupInitProbe.h"
 #include "TestApp.h"
 
 #include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/Screen.h"
-
-namespace {
-__attribute__((constructor(101))) void reportStaticInitialisation() {
-    startup::report("init", startup::monotonicNanoseconds());
-}
-} // namespace
 
 int main() {
     startup::report("main", startup::monotonicNanoseconds());

@@ -48,6 +48,20 @@ protected:
     }
     void TearDown() override { LayoutEngine::setLogHandler(nullptr); }
 
+    // A 100×10 view pinned to the root's top leading corner, and a required width of 150 that conflicts
+    // with it, not yet active.
+    std::pair<std::shared_ptr<View>, LayoutConstraintPtr> viewWithConflictingWidth() {
+        auto v = constrained();
+        root->addSubview(v);
+        LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                               v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+                                               v->heightAnchor().constraintEqualToConstant(10),
+                                               v->widthAnchor().constraintEqualToConstant(100)});
+        auto conflict = v->widthAnchor().constraintEqualToConstant(150);
+        conflict->setIdentifier("conflict");
+        return {v, conflict};
+    }
+
     std::vector<std::string> log;
     std::shared_ptr<View> root;
 };
@@ -245,14 +259,7 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
 }
 
 TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
-    auto v = constrained();
-    root->addSubview(v);
-    LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                           v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                           v->heightAnchor().constraintEqualToConstant(10),
-                                           v->widthAnchor().constraintEqualToConstant(100)});
-    auto conflict = v->widthAnchor().constraintEqualToConstant(150);
-    conflict->setIdentifier("conflict");
+    auto [v, conflict] = viewWithConflictingWidth();
     conflict->setActive(true);
     root->layoutIfNeeded();
     EXPECT_EQ(v->frame(), Rect(0, 0, 100, 10));
@@ -273,14 +280,7 @@ TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
 // Without a handler the message goes to standard error, one line each.
 TEST_F(LayoutTest, UnsatisfiableConstraintWithoutHandlerGoesToStandardError) {
     LayoutEngine::setLogHandler(nullptr);
-    auto v = constrained();
-    root->addSubview(v);
-    LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                           v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                           v->heightAnchor().constraintEqualToConstant(10),
-                                           v->widthAnchor().constraintEqualToConstant(100)});
-    auto conflict = v->widthAnchor().constraintEqualToConstant(150);
-    conflict->setIdentifier("conflict");
+    auto [v, conflict] = viewWithConflictingWidth();
     ::testing::internal::CaptureStderr();
     conflict->setActive(true);
     root->layoutIfNeeded();
