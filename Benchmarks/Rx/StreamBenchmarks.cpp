@@ -22,6 +22,8 @@ rx::Observable<int> counter(int count) {
     });
 }
 
+// Both sides keep only their final value from the optimiser, once per iteration: the loop is the plain code a
+// person would write, so the ratio is what the stream machinery costs over it.
 void BM_MapFilterScanStream(benchmark::State& state) {
     auto pipeline = counter(kValues)
                         .map([](int v) { return static_cast<std::int64_t>(v) * 3; })
@@ -34,25 +36,27 @@ void BM_MapFilterScanStream(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kValues);
 }
-BENCHMARK(BM_MapFilterScanStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFilterScanStream)->Name("BM_MapFilterScan/ours")->Unit(benchmark::kMillisecond);
 
 void BM_MapFilterScanLoop(benchmark::State& state) {
     for (auto _ : state) {
+        // The count is hidden from the optimiser as the stream's source hides it, so the loop can't be folded
+        // into a constant at compile time.
+        int count = kValues;
+        benchmark::DoNotOptimize(count);
         std::int64_t sum = 0;
         std::int64_t last = 0;
-        for (int i = 0; i < kValues; ++i) {
-            std::int64_t v = static_cast<std::int64_t>(i) * 3;
-            benchmark::DoNotOptimize(v);
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t v = static_cast<std::int64_t>(i) * 3;
             if (v % 2 == 0) {
                 sum += v;
                 last = sum;
-                benchmark::DoNotOptimize(last);
             }
         }
         benchmark::DoNotOptimize(last);
     }
     state.SetItemsProcessed(state.iterations() * kValues);
 }
-BENCHMARK(BM_MapFilterScanLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFilterScanLoop)->Name("BM_MapFilterScan/baseline")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,7 @@ void BM_DecimalAdd(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_DecimalAdd);
+BENCHMARK(BM_DecimalAdd)->Name("BM_DecimalAdd/ours");
 
 void BM_DoubleAdd(benchmark::State& state) {
     double total = 19.99;
@@ -28,7 +28,7 @@ void BM_DoubleAdd(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_DoubleAdd);
+BENCHMARK(BM_DoubleAdd)->Name("BM_DecimalAdd/baseline");
 
 void BM_DecimalMultiply(benchmark::State& state) {
     const ns::Decimal price = ns::Decimal::fromString("19.99");
@@ -37,7 +37,7 @@ void BM_DecimalMultiply(benchmark::State& state) {
         benchmark::DoNotOptimize(price.multiplying(quantity));
     }
 }
-BENCHMARK(BM_DecimalMultiply);
+BENCHMARK(BM_DecimalMultiply)->Name("BM_DecimalMultiply/ours");
 
 void BM_DoubleMultiply(benchmark::State& state) {
     double price = 19.99;
@@ -47,7 +47,7 @@ void BM_DoubleMultiply(benchmark::State& state) {
         benchmark::DoNotOptimize(price * quantity);
     }
 }
-BENCHMARK(BM_DoubleMultiply);
+BENCHMARK(BM_DoubleMultiply)->Name("BM_DecimalMultiply/baseline");
 
 void BM_DecimalRound(benchmark::State& state) {
     const ns::Decimal value = ns::Decimal::fromString("2.34567");
@@ -56,7 +56,7 @@ void BM_DecimalRound(benchmark::State& state) {
         benchmark::DoNotOptimize(value.rounding(behavior));
     }
 }
-BENCHMARK(BM_DecimalRound);
+BENCHMARK(BM_DecimalRound)->Name("BM_DecimalRound/ours");
 
 void BM_DoubleRound(benchmark::State& state) {
     double value = 2.34567;
@@ -65,7 +65,7 @@ void BM_DoubleRound(benchmark::State& state) {
         benchmark::DoNotOptimize(std::round(value * 100) / 100);
     }
 }
-BENCHMARK(BM_DoubleRound);
+BENCHMARK(BM_DoubleRound)->Name("BM_DecimalRound/baseline");
 
 void BM_DecimalStringValue(benchmark::State& state) {
     const ns::Decimal value = ns::Decimal::fromString("1234.56");
@@ -73,7 +73,7 @@ void BM_DecimalStringValue(benchmark::State& state) {
         benchmark::DoNotOptimize(value.stringValue());
     }
 }
-BENCHMARK(BM_DecimalStringValue);
+BENCHMARK(BM_DecimalStringValue)->Name("BM_DecimalStringValue/ours");
 
 void BM_DoubleToString(benchmark::State& state) {
     double value = 1234.56;
@@ -84,7 +84,7 @@ void BM_DoubleToString(benchmark::State& state) {
         benchmark::DoNotOptimize(std::string(buffer, r.ptr));
     }
 }
-BENCHMARK(BM_DoubleToString);
+BENCHMARK(BM_DoubleToString)->Name("BM_DecimalStringValue/baseline");
 
 void BM_DecimalDivide(benchmark::State& state) {
     const ns::Decimal total = ns::Decimal::fromString("59.97");
@@ -93,7 +93,7 @@ void BM_DecimalDivide(benchmark::State& state) {
         benchmark::DoNotOptimize(total.dividing(parts));
     }
 }
-BENCHMARK(BM_DecimalDivide);
+BENCHMARK(BM_DecimalDivide)->Name("BM_DecimalDivide/ours");
 
 void BM_DoubleDivide(benchmark::State& state) {
     double total = 59.97;
@@ -103,6 +103,6 @@ void BM_DoubleDivide(benchmark::State& state) {
         benchmark::DoNotOptimize(total / parts);
     }
 }
-BENCHMARK(BM_DoubleDivide);
+BENCHMARK(BM_DoubleDivide)->Name("BM_DecimalDivide/baseline");
 
 } // namespace

@@ -15,7 +15,7 @@ void BM_NsFormat(benchmark::State& state) {
         benchmark::DoNotOptimize(ns::format("%@ costs %.2f (%d left) at %s", name, 59.97, 3, "Venue"));
     }
 }
-BENCHMARK(BM_NsFormat);
+BENCHMARK(BM_NsFormat)->Name("BM_NsFormat/ours");
 
 void BM_Snprintf(benchmark::State& state) {
     const std::string name = "Ticket";
@@ -26,14 +26,14 @@ void BM_Snprintf(benchmark::State& state) {
         benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
     }
 }
-BENCHMARK(BM_Snprintf);
+BENCHMARK(BM_Snprintf)->Name("BM_NsFormat/baseline");
 
 void BM_NsFormatIntegers(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ns::format("circ_mc%04lu", 42UL));
     }
 }
-BENCHMARK(BM_NsFormatIntegers);
+BENCHMARK(BM_NsFormatIntegers)->Name("BM_NsFormatIntegers/ours");
 
 void BM_SnprintfIntegers(benchmark::State& state) {
     for (auto _ : state) {
@@ -42,6 +42,6 @@ void BM_SnprintfIntegers(benchmark::State& state) {
         benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
     }
 }
-BENCHMARK(BM_SnprintfIntegers);
+BENCHMARK(BM_SnprintfIntegers)->Name("BM_NsFormatIntegers/baseline");
 
 } // namespace

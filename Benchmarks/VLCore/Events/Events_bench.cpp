@@ -206,12 +206,12 @@ void BM_JSONReadThousandEvents(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * events.size()));
 }
 
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndBuildEvents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArchiveThousandEvents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnarchiveThousandEvents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JSONWriteThousandEvents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JSONReadThousandEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Name("BM_ParseEvents/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)->Name("BM_ParseEvents/ours_parse_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuildEvents)->Name("BM_ParseEvents/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveThousandEvents)->Name("BM_ArchiveThousandEvents/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnarchiveThousandEvents)->Name("BM_UnarchiveThousandEvents/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JSONWriteThousandEvents)->Name("BM_ArchiveThousandEvents/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JSONReadThousandEvents)->Name("BM_UnarchiveThousandEvents/baseline")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,8 +92,8 @@ void BM_ParseAndBuildRows(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndBuildRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Name("BM_ParseListingRows/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)->Name("BM_ParseListingRows/ours_parse_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuildRows)->Name("BM_ParseListingRows/ours")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 
 namespace ui {
 
@@ -99,7 +99,10 @@ void LayoutEngine::log(const std::string& message) {
     if (logHandler()) {
         logHandler()(message);
     } else {
-        std::cerr << message << std::endl;
+        // stdio rather than std::cerr: <iostream> would construct the standard streams and the classic
+        // locale at load time in every program that links the toolkit.
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fputc('\n', stderr);
     }
 }
 

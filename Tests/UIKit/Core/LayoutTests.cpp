@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -46,6 +47,20 @@ protected:
         root = std::make_shared<View>(Rect(0, 0, 320, 480));
     }
     void TearDown() override { LayoutEngine::setLogHandler(nullptr); }
+
+    // A 100×10 view pinned to the root's top leading corner, and a required width of 150 that conflicts
+    // with it, not yet active.
+    std::pair<std::shared_ptr<View>, LayoutConstraintPtr> viewWithConflictingWidth() {
+        auto v = constrained();
+        root->addSubview(v);
+        LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                               v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+                                               v->heightAnchor().constraintEqualToConstant(10),
+                                               v->widthAnchor().constraintEqualToConstant(100)});
+        auto conflict = v->widthAnchor().constraintEqualToConstant(150);
+        conflict->setIdentifier("conflict");
+        return {v, conflict};
+    }
 
     std::vector<std::string> log;
     std::shared_ptr<View> root;
@@ -244,14 +259,7 @@ TEST_F(LayoutTest, HigherPrioritiesWinWhateverTheNumberOfLowerOnes) {
 }
 
 TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
-    auto v = constrained();
-    root->addSubview(v);
-    LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                           v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                           v->heightAnchor().constraintEqualToConstant(10),
-                                           v->widthAnchor().constraintEqualToConstant(100)});
-    auto conflict = v->widthAnchor().constraintEqualToConstant(150);
-    conflict->setIdentifier("conflict");
+    auto [v, conflict] = viewWithConflictingWidth();
     conflict->setActive(true);
     root->layoutIfNeeded();
     EXPECT_EQ(v->frame(), Rect(0, 0, 100, 10));
@@ -267,6 +275,21 @@ TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
     root->layoutIfNeeded();
     EXPECT_EQ(root->frame().size.width, 320);
     EXPECT_EQ(log.size(), 2u);
+}
+
+// Without a handler the message goes to standard error, one line each.
+TEST_F(LayoutTest, UnsatisfiableConstraintWithoutHandlerGoesToStandardError) {
+    LayoutEngine::setLogHandler(nullptr);
+    auto [v, conflict] = viewWithConflictingWidth();
+    ::testing::internal::CaptureStderr();
+    conflict->setActive(true);
+    root->layoutIfNeeded();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(v->frame(), Rect(0, 0, 100, 10));
+    EXPECT_EQ(written.rfind("Unable to simultaneously satisfy constraints", 0), 0u) << written;
+    EXPECT_NE(written.find("'conflict'"), std::string::npos);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1);
+    EXPECT_EQ(written.back(), '\n');
 }
 
 TEST_F(LayoutTest, RemovingAViewDropsConstraintsThatReachIntoIt) {

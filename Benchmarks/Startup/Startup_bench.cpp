@@ -1,0 +1,153 @@
+// Start-up cost of a program built on the toolkit: the test app is started as a child process, and the
+// time from just before posix_spawn to its main and to its first frame is read from the monotonic clock
+// instants it reports. The baseline is an empty C++ program started the same way: to its main, and to its
+// exit (as seen by waitpid in this process). Both programs sit beside this one and run warm (their files
+// in the page cache after the first start), so like is compared with like.
+
+#include "StartupProbe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+struct Start {
+    long long spawned = 0; // just before posix_spawn
+    long long init = 0;    // the program's first static initialiser
+    long long main = 0;
+    long long frame = 0;
+    long long exited = 0; // waitpid returned
+};
+
+std::string besideThisProgram(const char* name) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / name).string();
+}
+
+long long valueOf(const std::string& output, const char* event) {
+    const std::string key = std::string(event) + " ";
+    const auto at = output.find(key);
+    if (at == std::string::npos || (at > 0 && output[at - 1] != '\n')) {
+        return 0;
+    }
+    return std::strtoll(output.c_str() + at + key.size(), nullptr, 10);
+}
+
+// Runs `path` once; nullopt (with `error` set) when it could not start or did not exit cleanly.
+std::optional<Start> runOnce(const std::string& path, std::string& error) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        error = "pipe failed";
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    Start start;
+    pid_t child = 0;
+    start.spawned = startup::monotonicNanoseconds();
+    const int spawnError = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawnError != 0) {
+        ::close(pipeEnds[0]);
+        error = path + ": " + std::strerror(spawnError);
+        return std::nullopt;
+    }
+    std::string output;
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n > 0) {
+            output.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    start.exited = startup::monotonicNanoseconds();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = path + " did not exit cleanly";
+        return std::nullopt;
+    }
+    start.init = valueOf(output, "init");
+    start.main = valueOf(output, "main");
+    start.frame = valueOf(output, "frame");
+    return start;
+}
+
+enum class Until { Main, Frame, Exit };
+
+void measure(benchmark::State& state, const char* program, Until until) {
+    const auto path = besideThisProgram(program);
+    std::string error;
+    if (!runOnce(path, error)) { // warm: files in the page cache, font caches built
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double loading = 0;
+    double staticInit = 0;
+    for (auto _ : state) {
+        const auto start = runOnce(path, error);
+        const long long end = !start                  ? 0
+                              : until == Until::Main  ? start->main
+                              : until == Until::Frame ? start->frame
+                                                      : start->exited;
+        if (!start || end <= start->spawned || start->init == 0 || start->main < start->init) {
+            state.SkipWithError(start ? "the program did not report the instant" : error.c_str());
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(end - start->spawned) * 1e-9);
+        // Where the time to main goes: loading and relocating the libraries and their initialisers, then
+        // the program's own static initialisers.
+        loading += static_cast<double>(start->init - start->spawned) * 1e-6;
+        staticInit += static_cast<double>(start->main - start->init) * 1e-6;
+    }
+    state.counters["loader_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+    state.counters["static_init_ms"] = benchmark::Counter(staticInit, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StartToMain_empty(benchmark::State& state) {
+    measure(state, "startup_empty", Until::Main);
+}
+void BM_StartToMain_testApp(benchmark::State& state) {
+    measure(state, "startup_test_app", Until::Main);
+}
+void BM_StartToFirstFrame_emptyExit(benchmark::State& state) {
+    measure(state, "startup_empty", Until::Exit);
+}
+void BM_StartToFirstFrame_testApp(benchmark::State& state) {
+    measure(state, "startup_test_app", Until::Frame);
+}
+
+BENCHMARK(BM_StartToMain_testApp)->Name("BM_StartToMain/ours")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMain_empty)->Name("BM_StartToMain/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame_testApp)
+    ->Name("BM_StartToFirstFrame/ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame_emptyExit)
+    ->Name("BM_StartToFirstFrame/baseline")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
