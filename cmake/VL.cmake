@@ -70,12 +70,14 @@ function(vl_register_target name)
     set_property(GLOBAL APPEND PROPERTY VL_LAYER_TARGETS ${name})
 endfunction()
 
-# vl_add_library(NAME [STATIC] [DIRS dir...] [EXCLUDE subdir...] [SOURCES file...] [INCLUDES dir]
-#                [LINKS lib...] [PRIVATE_LINKS lib...])
+# vl_add_library(NAME [STATIC | HEADERS] [DIRS dir...] [EXCLUDE subdir...] [SOURCES file...]
+#                [INCLUDES dir] [LINKS lib...] [PRIVATE_LINKS lib...])
 # A library made of every .cpp under DIRS (relative to the current folder) plus SOURCES; shared when
-# VL_SHARED_LIBS is on, unless STATIC. HEADERS makes a header-only library of DIRS (test helpers). EXCLUDE names subfolders of DIRS that belong to another library. INCLUDES is the folder
-# callers' include paths start from (default: the current folder); the library owns DIRS and publishes
-# them as seen from INCLUDES.
+# VL_SHARED_LIBS is on, unless STATIC. HEADERS makes a header-only library of DIRS (test helpers).
+# EXCLUDE names subfolders of DIRS that belong to another library. INCLUDES is the folder callers'
+# include paths start from (default: the current folder); the library owns DIRS (default: the current
+# folder) and publishes them as seen from INCLUDES. LINKS are public: their headers are visible to the
+# library's users too.
 function(vl_add_library name)
     cmake_parse_arguments(A "STATIC;HEADERS" "INCLUDES" "DIRS;EXCLUDE;SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
     if(NOT A_INCLUDES)
@@ -230,40 +232,15 @@ function(vl_use_pch name)
     set_property(GLOBAL APPEND PROPERTY VL_PCH_TARGETS ${name})
 endfunction()
 
-# Every registered target this one sees headers of: its direct links, then their public links.
-function(vl_visible_targets name out)
-    get_property(registered GLOBAL PROPERTY VL_LAYER_TARGETS)
-    get_target_property(type ${name} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY")
-        get_target_property(queue ${name} INTERFACE_LINK_LIBRARIES)
-    else()
-        get_target_property(queue ${name} LINK_LIBRARIES)
-    endif()
-    set(seen)
-    while(queue)
-        list(POP_FRONT queue item)
-        if(NOT item OR item MATCHES "^\\$<LINK_ONLY:" OR NOT item IN_LIST registered OR item IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen ${item})
-        get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
-        if(next)
-            list(APPEND queue ${next})
-        endif()
-    endwhile()
-    set(${out} ${seen} PARENT_SCOPE)
-endfunction()
-
 # Headers precompiled once and shared (REUSE_FROM) by every target of matching flags: the standard
-# library for all, the most included Foundation headers for what sees `ns_core`, GoogleTest for tests.
+# library for the libraries, plus GoogleTest for the test programs. Our own headers stay out on purpose:
+# gcc's .gch bytes differ on every run, and ccache keys each source on them, so a precompiled header that
+# is rebuilt after an edit would turn every later compilation into a cache miss, here and in every clone
+# that shares the cache (see BENCHMARKS.md, Build times). The standard headers change only with the
+# compiler.
 set(VL_PCH_STD <algorithm> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
     <deque> <exception> <filesystem> <functional> <limits> <map> <memory> <mutex> <optional> <set>
     <stdexcept> <string> <string_view> <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
-set(VL_PCH_NS)
-foreach(header Object Value Format Text Assert Date Error Exception)
-    # Quoted, so the compiler finds them on the include path like any other include.
-    list(APPEND VL_PCH_NS "\"Foundation/Core/${header}.h\"")
-endforeach()
 set(VL_PCH_TEST <gtest/gtest.h>)
 
 # Makes the object library that owns one shared precompiled header.
@@ -283,28 +260,20 @@ function(vl_setup_pch)
     if(NOT VL_PCH OR NOT targets)
         return()
     endif()
-    get_target_property(ns_includes ns_core INTERFACE_INCLUDE_DIRECTORIES)
     vl_add_pch_owner(vl_pch_std ON ${VL_PCH_STD})
-    vl_add_pch_owner(vl_pch_ns ON ${VL_PCH_STD} ${VL_PCH_NS})
-    target_link_libraries(vl_pch_ns PRIVATE nlohmann_json::nlohmann_json ICU::uc)
-    target_include_directories(vl_pch_ns PRIVATE ${ns_includes})
     if(TARGET GTest::gtest)
         # Test programs are built without -fPIE (the compiler's default PIE still applies), so their flags
-        # match this owner's.
-        vl_add_pch_owner(vl_pch_test OFF ${VL_PCH_STD} ${VL_PCH_NS} ${VL_PCH_TEST})
-        target_link_libraries(vl_pch_test PRIVATE nlohmann_json::nlohmann_json ICU::uc GTest::gtest)
-        target_include_directories(vl_pch_test PRIVATE ${ns_includes})
+        # match this owner's; a -fPIC or -fPIE mismatch makes gcc skip the header.
+        vl_add_pch_owner(vl_pch_test OFF ${VL_PCH_STD} ${VL_PCH_TEST})
+        target_link_libraries(vl_pch_test PRIVATE GTest::gtest)
     endif()
     foreach(target IN LISTS targets)
-        vl_visible_targets(${target} visible)
         get_target_property(type ${target} TYPE)
-        if(type STREQUAL "EXECUTABLE" AND TARGET vl_pch_test AND "ns_core" IN_LIST visible)
-            set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-            target_precompile_headers(${target} REUSE_FROM vl_pch_test)
-        elseif(type STREQUAL "EXECUTABLE")
-            continue()
-        elseif(target STREQUAL "ns_core" OR "ns_core" IN_LIST visible)
-            target_precompile_headers(${target} REUSE_FROM vl_pch_ns)
+        if(type STREQUAL "EXECUTABLE")
+            if(TARGET vl_pch_test)
+                set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+                target_precompile_headers(${target} REUSE_FROM vl_pch_test)
+            endif()
         else()
             target_precompile_headers(${target} REUSE_FROM vl_pch_std)
         endif()
