@@ -1,0 +1,4 @@
+#include "High/High.h"
+#include "Low/Low.h"
+
+int highValue() { return lowValue() + 1; }

@@ -1,0 +1,4 @@
+#include "Low/Low.h"
+#include "High/High.h"
+
+int lowValue() { return 1; }
