@@ -8,11 +8,14 @@
 
 #include "MapKit/DistanceFormatter.h"
 #include "MapKit/MapView.h"
+#include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/DeviceProfile.h"
+#include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -101,6 +104,26 @@ TEST_F(LocationPickerTest, TheCircleCoversTheSelectedRadiusAroundThePlace) {
         EXPECT_NEAR(picker.selectedRadius(), 40233.6, 40233.6 * 0.02);
         EXPECT_EQ(picker.radiusLabel()->text(), "25 mi");
         EXPECT_DOUBLE_EQ(picker.radiusLabelWidth()->constant(), picker.radiusLabel()->frame().size.width);
+    });
+}
+
+TEST_F(LocationPickerTest, OnlyTheCircleIsClearOfTheDarkOverlay) {
+    VLLocationManager::setChosenLocation(place("Chicago", 41.8781, -87.6298, 80467.2));
+    auto picker = std::make_shared<Picker>();
+    uit::runScreen(ui::DeviceProfile::smallPhone(), picker, [&](const std::shared_ptr<ui::Window>& window) {
+        ASSERT_TRUE(uit::runUntil([&] { return picker->mapReady(); }));
+        const double scale = ui::Screen::mainScreen()->scale();
+        const auto bitmap = render::ViewRenderer::renderBitmap(window, scale);
+        const auto brightness = [&](ui::Point p) {
+            const auto c = bitmap->colorAt(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale));
+            return c.red() + c.green() + c.blue();
+        };
+        const auto centre = picker->overlayCenterPoint();
+        EXPECT_GT(brightness({centre.x + 60, centre.y + 60}), brightness({10, centre.y}) + 0.3);
+        EXPECT_GT(brightness({centre.x - 60, centre.y + 60}), brightness({centre.x, 400}) + 0.3);
+        if (const char* dir = std::getenv("VELBRIN_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(uit::writeScreenshot(window, std::string(dir) + "/location_picker.png"));
+        }
     });
 }
 
@@ -250,6 +273,46 @@ TEST_F(LocationPickerTest, TableOffsetStaysWithinItsContent) {
         const auto panel = picker.containerScrollView()->contentOffset();
         picker.scrollViewDidScroll(*table);
         EXPECT_EQ(picker.containerScrollView()->contentOffset().y, panel.y);
+    });
+}
+
+TEST_F(LocationPickerTest, PanelUpDragsScrollTheTableFirst) {
+    for (int i = 0; i < 8; ++i) {
+        VLLocationManager::setChosenLocation(place("City" + std::to_string(i), 30.0 + i, -90, 80467.2));
+    }
+    show([](Picker& picker) {
+        auto container = picker.containerScrollView();
+        auto table = picker.tableView();
+        table->layoutIfNeeded();
+        const auto step = [&](double y) {
+            container->setContentOffset({0, y});
+            picker.scrollViewDidScroll(*container);
+        };
+        for (double y = 10; y <= 320; y += 10) { // a drag, step by step
+            step(y);
+        }
+        EXPECT_EQ(table->contentOffset().y, 0);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 320);
+        // At and past the end position the table takes each step and the panel stays pinned.
+        step(330);
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 10);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 330);
+        step(350);
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 30);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 330);
+        // Dragging down brings the table back to its top before the panel follows.
+        step(320);
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 20);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 330);
+        step(280); // 30 of the 50 points still went to the table
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 310);
+        // With the table at its top the panel follows.
+        step(300);
+        EXPECT_DOUBLE_EQ(container->contentOffset().y, 300);
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+        EXPECT_EQ(picker.cancelButton()->alpha(), 0); // the search field never had focus
+        EXPECT_EQ(picker.closeButton()->alpha(), 1);
     });
 }
 

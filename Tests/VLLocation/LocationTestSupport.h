@@ -9,28 +9,17 @@
 #include "CoreLocation/LocationSource.h"
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/RunLoop.h"
-#include "Foundation/Net/URLSessionConfiguration.h"
-#include "Sandbox/SandboxServer.h"
+#include "Support/SandboxRouting.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 namespace locationtest {
 
 inline void configureSandbox() {
-    static const bool configured = [] {
-        auto& server = sandbox::SandboxServer::sharedForTesting();
-        const char* dir = std::getenv("VELBRIN_CA_DIR");
-        ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
-                                                                         "/ca.pem");
-        ns::URLSessionConfiguration::setProcessDefaultConnectTo(
-            {{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
-        return true;
-    }();
-    (void)configured;
+    (void)vltest::routeClientsToSandbox();
 }
 
 inline bool waitFor(const std::function<bool()>& predicate, double seconds = 20) {
