@@ -23,6 +23,8 @@
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxServer.h"
 
+#include "Support/SandboxRouting.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -37,17 +39,7 @@ inline sandbox::SandboxServer& server() {
 }
 
 inline void configureSandboxRoutes() {
-    static const bool configured = [] {
-        const char* dir = std::getenv("VELBRIN_CA_DIR");
-        ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
-                                                                         "/ca.pem");
-        ns::URLSessionConfiguration::setProcessDefaultConnectTo({
-            {"*.velbrin.localhost", 443, "127.0.0.1", server().httpsPort()},
-            {"localhost", 8080, "127.0.0.1", server().httpPort()},
-        });
-        return true;
-    }();
-    (void)configured;
+    (void)vltest::routeClientsToSandbox();
 }
 
 inline ns::URL url(const std::string& text) {

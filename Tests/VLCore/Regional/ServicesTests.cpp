@@ -18,6 +18,7 @@
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/Net/URLSessionConfiguration.h"
 #include "Sandbox/SandboxServer.h"
+#include "Support/SandboxRouting.h"
 
 #include <cstdlib>
 #include <set>
@@ -27,16 +28,7 @@ namespace {
 using Windows = VLFulfillmentWindowManager::Windows;
 
 void configureSandbox() {
-    static const bool configured = [] {
-        auto& server = sandbox::SandboxServer::sharedForTesting();
-        const char* dir = std::getenv("VELBRIN_CA_DIR");
-        ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
-                                                                         "/ca.pem");
-        ns::URLSessionConfiguration::setProcessDefaultConnectTo(
-            {{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
-        return true;
-    }();
-    (void)configured;
+    (void)vltest::routeClientsToSandbox();
 }
 
 bool waitFor(const std::function<bool()>& predicate) {
