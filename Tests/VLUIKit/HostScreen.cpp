@@ -1,0 +1,55 @@
+#include "HostScreen.h"
+
+#include "VLUIKit/Views/VLAlertView.h"
+
+#include "UIKit/Controls/Bindings.h"
+#include "UIKit/Controls/Button.h"
+#include "UIKit/Controls/Label.h"
+#include "UIKit/Core/Layout.h"
+
+namespace vluikit_test {
+
+namespace {
+std::shared_ptr<ui::Button> button(const std::string& title, std::string_view identifier) {
+    auto button = ui::Button::buttonWithType(ui::ButtonTypeSystem);
+    button->setTitle(title, ui::ControlStateNormal);
+    button->setAccessibilityIdentifier(identifier);
+    return button;
+}
+} // namespace
+
+void HostScreen::viewDidLoad() {
+    auto root = view();
+    root->setBackgroundColor(kHostBackground);
+    auto heading = std::make_shared<ui::Label>();
+    heading->setText("My tickets");
+    auto remove = button("Remove", "RemoveButton");
+    auto more = button("More", "MoreButton");
+    ui::onTap(*remove, this, [](HostScreen& self) { self.showRemoveAlert(); });
+    ui::onTap(*more, this, [](HostScreen& self) { self.showSheet(); });
+    auto stack = ui::vstack({heading, remove, more}, {.spacing = 16});
+    ui::Layout()
+        .add(root, {stack})
+        .pinToSafeArea(stack, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 20, 0, 20})
+        .activate();
+}
+
+void HostScreen::showRemoveAlert() {
+    VLAlertView::showAlertWithTitle("Remove ticket?", "The ticket leaves your cart.", "Keep", "Remove", nullptr,
+                                    ui::weakly(this, [](HostScreen& self) { self.log.push_back("remove"); }),
+                                    ui::weakly(this, [](HostScreen& self) { self.log.push_back("keep"); }));
+}
+
+void HostScreen::showSheet() {}
+
+HostWindow HostWindow::make() {
+    HostWindow made;
+    made.host = std::make_shared<HostScreen>();
+    made.window = std::make_shared<ui::Window>();
+    made.window->setRootViewController(made.host);
+    made.window->makeKeyAndVisible();
+    made.window->layoutWindowIfNeeded();
+    return made;
+}
+
+} // namespace vluikit_test
