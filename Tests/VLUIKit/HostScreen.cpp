@@ -1,5 +1,6 @@
 #include "HostScreen.h"
 
+#include "VLUIKit/Controllers/ActionSheetViewController/ActionSheetViewController.h"
 #include "VLUIKit/Views/VLAlertView.h"
 
 #include "UIKit/Controls/Bindings.h"
@@ -40,7 +41,22 @@ void HostScreen::showRemoveAlert() {
                                     ui::weakly(this, [](HostScreen& self) { self.log.push_back("keep"); }));
 }
 
-void HostScreen::showSheet() {}
+void HostScreen::showSheet() {
+    using Sheet = ActionSheetViewController;
+    auto chosen = ui::weakly(this, [](HostScreen& self, Sheet::Action& action) { self.log.push_back(action.title); });
+    auto sheet = std::make_shared<Sheet>(std::vector<Sheet::ActionPtr>{
+        std::make_shared<Sheet::Action>(kSheetRows[0], "circ_mc0001", nullptr, Sheet::ImagePosition::leading, chosen),
+        std::make_shared<Sheet::Action>(kSheetRows[1], "circ_mc0001", nullptr, Sheet::ImagePosition::trailing, chosen),
+        std::make_shared<Sheet::Action>(kSheetRows[2], std::nullopt, chosen),
+    });
+    sheet->setDismissalDelegate(std::static_pointer_cast<ActionSheetTransitioningDelegate>(ui::self(this)));
+    present(sheet, true);
+}
+
+void HostScreen::actionSheetDidDismiss(ActionSheetTransitionManager&) {
+    // Told only after the sheet has gone.
+    log.push_back(presentedViewController() ? "dismissed while shown" : "dismissed");
+}
 
 HostWindow HostWindow::make() {
     HostWindow made;

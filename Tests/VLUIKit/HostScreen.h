@@ -2,6 +2,8 @@
 // A screen written like the app's, from which the tests show the kit's alerts and sheets as a person
 // would: by tapping its buttons.
 
+#include "VLUIKit/Transitions/BottomSheetPresentation/ActionSheetTransitionManager.h"
+
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Controllers/Window.h"
 
@@ -13,13 +15,17 @@ namespace vluikit_test {
 
 inline const ui::Color kHostBackground = ui::Color::colorWithRGB(0xF4F1EA);
 
-class HostScreen : public ui::ViewController {
+class HostScreen : public ui::ViewController, public ActionSheetTransitioningDelegate {
 public:
     [[nodiscard]] std::string className() const override { return "HostScreen"; }
     void viewDidLoad() override;
 
+    void actionSheetDidDismiss(ActionSheetTransitionManager& manager) override;
+
     // What the alert's and the sheet's blocks did, in order.
     std::vector<std::string> log;
+    // The sheet's rows: share (image before), transfer (image after), delete (no image).
+    static inline const std::vector<std::string> kSheetRows{"Share", "Transfer", "Delete"};
 
 private:
     void showRemoveAlert();

@@ -33,6 +33,8 @@ std::shared_ptr<ui::Button> alertButton(std::string_view identifier) {
     return button;
 }
 
+constexpr ui::LayoutPriority kCardMarginPriority = 999;
+
 } // namespace
 
 std::shared_ptr<VLAlertView> VLAlertView::attach(const std::shared_ptr<ui::View>& container) {
@@ -327,8 +329,9 @@ void VLAlertView::primaryButtonClicked() {
 }
 
 void VLAlertView::answer(bool action) {
-    // Taps that land while the view is closing would run the block a second time.
-    if (closing_) {
+    // Taps that land while the view is closing would run the block a second time, and a view closed from
+    // outside (reached by a late link answer) must not take the next alert from the queue.
+    if (closing_ || currentAlertView().get() != this) {
         return;
     }
     auto keep = std::static_pointer_cast<VLAlertView>(ui::self(this));
@@ -390,8 +393,11 @@ void VLAlertView::registerInterfaceFile() {
             .width(card, kCardWidth)
             .center(card, view)
             .add(card->topAnchor().constraintGreaterThanOrEqualToAnchor(view.safeAreaLayoutGuide()->topAnchor(), 20))
+            // Below required: the view is built at zero size, where the margins cannot hold yet.
+            .priority(kCardMarginPriority)
             .add(view.safeAreaLayoutGuide()->bottomAnchor().constraintGreaterThanOrEqualToAnchor(card->bottomAnchor(),
                                                                                                  20))
+            .priority(kCardMarginPriority)
             .add(card, {title, message, top, bottom, secondary, primary})
             .pin(title, card, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {.top = 25, .leading = 20, .trailing = 20})
             .height(title, 24)
