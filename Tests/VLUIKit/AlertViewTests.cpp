@@ -17,39 +17,12 @@ namespace uit = ui::testing;
 
 namespace {
 
-class AlertViewTests : public ::testing::Test {
+class AlertViewTests : public HostTest {
 protected:
-    void SetUp() override {
-        ui::View::setAnimationsEnabled(false);
-        VLUIKit::registerLibraryHooks();
-        VLAlertView::resetForTesting();
-        app = HostWindow::make();
-        VLAlertView::setDefaultContainerView(app.window);
-        ASSERT_TRUE(uit::runUntil([] { return VLAlertView::defaultContainerView() != nullptr; }));
-    }
-    void TearDown() override {
-        VLAlertView::resetForTesting();
-        app = {};
-        ui::Window::resetWindowsForTesting();
-        ui::View::setAnimationsEnabled(true);
-    }
-
-    static std::shared_ptr<VLAlertView> waitForAlert() {
-        uit::runUntil([] {
-            auto view = VLAlertView::currentAlertView();
-            return view && view->currentAlert();
-        });
-        return VLAlertView::currentAlertView();
-    }
-    static bool waitForNoAlert() {
-        return uit::runUntil([] { return VLAlertView::currentAlertView() == nullptr; });
-    }
     static std::string shownTitle(const std::shared_ptr<VLAlertView>& view) { return view->titleLabel.lock()->text(); }
     static std::string shownMessage(const std::shared_ptr<VLAlertView>& view) {
         return view->textView.lock()->attributedText().string();
     }
-
-    HostWindow app;
 };
 
 TEST_F(AlertViewTests, AlertCoversTheWindowAndAnswersWithTheTappedButtonsBlock) {

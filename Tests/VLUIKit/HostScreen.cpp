@@ -3,10 +3,13 @@
 #include "VLUIKit/Controllers/ActionSheetViewController/ActionSheetViewController.h"
 #include "VLUIKit/Views/VLAlertView.h"
 
+#include "Foundation/Dispatch/RunLoop.h"
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/Layout.h"
+#include "UIKit/Testing/UITesting.h"
+#include "VLUIKit/VLUIKitLibrary.h"
 
 namespace vluikit_test {
 
@@ -66,6 +69,39 @@ HostWindow HostWindow::make() {
     made.window->makeKeyAndVisible();
     made.window->layoutWindowIfNeeded();
     return made;
+}
+
+void HostTest::SetUp() {
+    ui::View::setAnimationsEnabled(false);
+    VLUIKit::registerLibraryHooks();
+    VLAlertView::resetForTesting();
+    app = HostWindow::make();
+    VLAlertView::setDefaultContainerView(app.window);
+    ASSERT_TRUE(ui::testing::runUntil([] { return VLAlertView::defaultContainerView() != nullptr; }));
+}
+
+void HostTest::TearDown() {
+    settle();
+    VLAlertView::resetForTesting();
+    app = {};
+    ui::Window::resetWindowsForTesting();
+    ui::View::setAnimationsEnabled(true);
+}
+
+void HostTest::settle() {
+    ns::RunLoop::main().runUntil([] { return false; }, 0.05);
+}
+
+std::shared_ptr<VLAlertView> HostTest::waitForAlert() {
+    ui::testing::runUntil([] {
+        auto view = VLAlertView::currentAlertView();
+        return view && view->currentAlert();
+    });
+    return VLAlertView::currentAlertView();
+}
+
+bool HostTest::waitForNoAlert() {
+    return ui::testing::runUntil([] { return VLAlertView::currentAlertView() == nullptr; });
 }
 
 } // namespace vluikit_test

@@ -4,8 +4,12 @@
 
 #include "VLUIKit/Transitions/BottomSheetPresentation/ActionSheetTransitionManager.h"
 
+#include "VLUIKit/Views/VLAlertView.h"
+
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Controllers/Window.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -37,6 +41,19 @@ struct HostWindow {
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<HostScreen> host;
     static HostWindow make();
+};
+
+// A test on a fresh host window that is the alert view's default container, animations off.
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Lets the main queue run what was posted to it.
+    static void settle();
+    static std::shared_ptr<VLAlertView> waitForAlert();
+    static bool waitForNoAlert();
+
+    HostWindow app;
 };
 
 } // namespace vluikit_test

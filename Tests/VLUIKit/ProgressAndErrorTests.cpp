@@ -19,28 +19,15 @@ namespace uit = ui::testing;
 
 namespace {
 
-class ProgressAndErrorTests : public ::testing::Test {
+class ProgressAndErrorTests : public HostTest {
 protected:
     void SetUp() override {
-        ui::View::setAnimationsEnabled(false);
-        VLUIKit::registerLibraryHooks();
-        VLAlertView::resetForTesting();
+        HostTest::SetUp();
         VLErrorAlertManager::resetSharedInstanceForTesting();
-        app = HostWindow::make();
-        VLAlertView::setDefaultContainerView(app.window);
-        settle();
     }
     void TearDown() override {
         VLProgressHUD::removeSpinner();
-        settle();
-        VLAlertView::resetForTesting();
-        app = {};
-        ui::Window::resetWindowsForTesting();
-        ui::View::setAnimationsEnabled(true);
-    }
-    // Lets the main queue run what was posted to it.
-    static void settle() {
-        ns::RunLoop::main().runUntil([] { return false; }, 0.05);
+        HostTest::TearDown();
     }
     static std::vector<std::shared_ptr<ui::View>> spinnersIn(const std::shared_ptr<ui::View>& view) {
         return uit::findViews(
@@ -50,8 +37,6 @@ protected:
         auto view = VLAlertView::currentAlertView();
         return view && view->currentAlert();
     }
-
-    HostWindow app;
 };
 
 TEST_F(ProgressAndErrorTests, SpinnerShowsCentredAnimatingThirtySevenFrames) {

@@ -20,19 +20,8 @@ namespace uit = ui::testing;
 
 namespace {
 
-class ScreenshotTests : public ::testing::Test {
+class ScreenshotTests : public HostTest {
 protected:
-    void SetUp() override {
-        ui::View::setAnimationsEnabled(false);
-        VLUIKit::registerLibraryHooks();
-        VLAlertView::resetForTesting();
-    }
-    void TearDown() override {
-        VLAlertView::resetForTesting();
-        ui::Window::resetWindowsForTesting();
-        ui::View::setAnimationsEnabled(true);
-    }
-
     // Writes the PNG (kept in VL_SCREENSHOT_DIR when set, for a person to look at) and renders the bitmap.
     void render(const std::shared_ptr<ui::Window>& window, const std::string& name) {
         const char* keep = std::getenv("VL_SCREENSHOT_DIR");
@@ -73,15 +62,9 @@ protected:
 };
 
 TEST_F(ScreenshotTests, AlertShowsItsTitleOnTheCardOverADimmedScreen) {
-    auto app = HostWindow::make();
-    VLAlertView::setDefaultContainerView(app.window);
-    ASSERT_TRUE(uit::runUntil([] { return VLAlertView::defaultContainerView() != nullptr; }));
     ASSERT_TRUE(uit::tap("RemoveButton"));
-    ASSERT_TRUE(uit::runUntil([] {
-        auto view = VLAlertView::currentAlertView();
-        return view && view->currentAlert();
-    }));
-    auto view = VLAlertView::currentAlertView();
+    auto view = waitForAlert();
+    ASSERT_NE(view, nullptr);
     app.window->layoutWindowIfNeeded();
     render(app.window, "alert");
 
@@ -99,7 +82,6 @@ TEST_F(ScreenshotTests, AlertShowsItsTitleOnTheCardOverADimmedScreen) {
 }
 
 TEST_F(ScreenshotTests, ActionSheetShowsItsRowsOverADimmedScreen) {
-    auto app = HostWindow::make();
     ASSERT_TRUE(uit::tap("MoreButton"));
     ASSERT_TRUE(uit::runUntil([&] { return app.host->presentedViewController() != nullptr; }));
     app.window->layoutWindowIfNeeded();
