@@ -275,15 +275,22 @@ void BitmapContext::drawImage(const Image& image, const Rect& rect) {
     cairo_save(cr_);
     cairo_translate(cr_, rect.minX(), rect.minY());
     cairo_scale(cr_, rect.width() / bitmap->width, rect.height() / bitmap->height);
+    // Edge pixels extend to the rectangle's edge: a scaled-up image (a 1x1 colour stretched over a button)
+    // would otherwise fade into transparency along its border.
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr_, 0, 0, bitmap->width, bitmap->height);
+    cairo_clip(cr_);
     const bool tinted = image.renderingMode() == ImageRenderingModeAlwaysTemplate;
     if (tinted) {
         const Color tint = image.tintColor().value_or(state_->top().fill);
         setSource(tint);
-        cairo_mask_surface(cr_, surface, 0, 0);
+        cairo_mask(cr_, pattern);
     } else {
-        cairo_set_source_surface(cr_, surface, 0, 0);
+        cairo_set_source(cr_, pattern);
         cairo_paint_with_alpha(cr_, state_->top().alpha);
     }
+    cairo_pattern_destroy(pattern);
     cairo_restore(cr_);
     cairo_surface_destroy(surface);
 }

@@ -1,0 +1,100 @@
+#include "HostScreen.h"
+
+#include "VLUIKit/VLUIKitLibrary.h"
+#include "VLUIKit/Views/VLAlertView.h"
+
+#include "Render/Draw/ViewRenderer.h"
+#include "Support/TestEnvironment.h"
+#include "UIKit/Controllers/Screen.h"
+#include "UIKit/Controls/TableViewCell.h"
+#include "UIKit/Testing/UITesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace vluikit_test;
+namespace uit = ui::testing;
+
+namespace {
+
+class ScreenshotTests : public HostTest {
+protected:
+    // Writes the PNG (kept in VL_SCREENSHOT_DIR when set, for a person to look at) and renders the bitmap.
+    void render(const std::shared_ptr<ui::Window>& window, const std::string& name) {
+        const char* keep = std::getenv("VL_SCREENSHOT_DIR");
+        const std::string path = (keep ? std::string(keep) : vltest::temporaryRoot()) + "/" + name + ".png";
+        ASSERT_TRUE(uit::writeScreenshot(window, path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        scale = ui::Screen::mainScreen()->scale();
+        bitmap = render::ViewRenderer::renderBitmap(window, scale);
+    }
+    ui::Color pixel(ui::Point p) const {
+        return bitmap->colorAt(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale));
+    }
+    // How many pixels of the rectangle (window points) differ from `background`: text drawn there shows.
+    long inkIn(const ui::Rect& rect, const ui::Color& background) const {
+        long ink = 0;
+        for (int y = static_cast<int>(rect.origin.y * scale); y < static_cast<int>(rect.maxY() * scale); ++y) {
+            for (int x = static_cast<int>(rect.origin.x * scale); x < static_cast<int>(rect.maxX() * scale); ++x) {
+                if (!near(bitmap->colorAt(x, y), background, 0.1)) {
+                    ++ink;
+                }
+            }
+        }
+        return ink;
+    }
+    static bool near(const ui::Color& a, const ui::Color& b, double tolerance = 0.02) {
+        return std::abs(a.red() - b.red()) < tolerance && std::abs(a.green() - b.green()) < tolerance &&
+               std::abs(a.blue() - b.blue()) < tolerance;
+    }
+    // The host's background seen through black at `alpha`.
+    static ui::Color dimmed(double alpha) {
+        const double keep = 1 - alpha;
+        return ui::Color::colorWithRed(kHostBackground.red() * keep, kHostBackground.green() * keep,
+                                       kHostBackground.blue() * keep, 1);
+    }
+
+    double scale = 1;
+    std::shared_ptr<ui::Image::Bitmap> bitmap;
+};
+
+TEST_F(ScreenshotTests, AlertShowsItsTitleOnTheCardOverADimmedScreen) {
+    ASSERT_TRUE(uit::tap("RemoveButton"));
+    auto view = waitForAlert();
+    ASSERT_NE(view, nullptr);
+    app.window->layoutWindowIfNeeded();
+    render(app.window, "alert");
+
+    auto title = view->titleLabel.lock();
+    const ui::Rect titleArea = title->convertRectToView(title->bounds(), app.window.get());
+    EXPECT_GT(inkIn(titleArea, ui::Color::whiteColor()), 50) << "the title's text is drawn";
+    // Both buttons keep their full height.
+    EXPECT_EQ(view->primaryButton.lock()->frame().size.height, 44);
+    EXPECT_EQ(view->secondaryButton.lock()->frame().size.height, 44);
+    auto card = view->alertView.lock();
+    const ui::Rect cardArea = card->convertRectToView(card->bounds(), app.window.get());
+    EXPECT_TRUE(near(pixel({cardArea.midX(), cardArea.origin.y + 6}), ui::Color::whiteColor()));
+    EXPECT_TRUE(near(pixel({6, app.window->bounds().size.height - 6}), dimmed(VLAlertView::kBackdropAlpha)))
+        << "the backdrop dims the screen at 0.7";
+}
+
+TEST_F(ScreenshotTests, ActionSheetShowsItsRowsOverADimmedScreen) {
+    ASSERT_TRUE(uit::tap("MoreButton"));
+    ASSERT_TRUE(uit::runUntil([&] { return app.host->presentedViewController() != nullptr; }));
+    app.window->layoutWindowIfNeeded();
+    render(app.window, "action_sheet");
+
+    auto sheet = app.host->presentedViewController()->view();
+    const ui::Rect sheetArea = sheet->convertRectToView(sheet->bounds(), app.window.get());
+    auto row = uit::findView(app.window, "ActionSheetOption0");
+    ASSERT_NE(row, nullptr);
+    auto label = std::dynamic_pointer_cast<ui::TableViewCell>(row)->textLabel();
+    const ui::Rect labelArea = label->convertRectToView(label->bounds(), app.window.get());
+    EXPECT_GT(inkIn(labelArea, pixel({sheetArea.maxX() - 4, sheetArea.origin.y + 4})), 30);
+    EXPECT_TRUE(near(pixel({6, sheetArea.origin.y - 10}), dimmed(0.5))) << "the drawer dims what lies above it";
+}
+
+} // namespace
