@@ -9,7 +9,7 @@
 #include "CoreLocation/LocationSource.h"
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/RunLoop.h"
-#include "Support/SandboxRouting.h"
+#include "Foundation/Net/SandboxRouting.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxServer.h"
 
-#include "Support/SandboxRouting.h"
+#include "Foundation/Net/SandboxRouting.h"
 
 #include <gtest/gtest.h>
 

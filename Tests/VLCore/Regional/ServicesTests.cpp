@@ -18,7 +18,7 @@
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/Net/URLSessionConfiguration.h"
 #include "Sandbox/SandboxServer.h"
-#include "Support/SandboxRouting.h"
+#include "Foundation/Net/SandboxRouting.h"
 
 #include <cstdlib>
 #include <set>
