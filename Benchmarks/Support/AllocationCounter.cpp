@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <malloc.h>
@@ -7,8 +8,12 @@
 
 namespace {
 
-std::atomic<std::size_t> held{0};
-std::atomic<std::size_t> peak{0};
+// Counting is on only while a measured piece of work runs, so that timed loops pay nothing for it. Blocks
+// freed during the window that were allocated before it count as released too; the measured work frees
+// nothing it did not allocate (the parser buffers it keeps are already allocated by the warm-up).
+std::atomic<bool> counting{false};
+std::atomic<long long> held{0};
+std::atomic<long long> peak{0};
 
 void* allocate(std::size_t size, std::size_t alignment) {
     void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
@@ -16,9 +21,13 @@ void* allocate(std::size_t size, std::size_t alignment) {
     if (!p) {
         throw std::bad_alloc();
     }
+    if (!counting.load(std::memory_order_relaxed)) {
+        return p;
+    }
     // The usable size, so that what is counted on allocation is exactly what is subtracted on release.
-    const std::size_t now = held.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-    std::size_t seen = peak.load(std::memory_order_relaxed);
+    const auto usable = static_cast<long long>(malloc_usable_size(p));
+    const long long now = held.fetch_add(usable, std::memory_order_relaxed) + usable;
+    long long seen = peak.load(std::memory_order_relaxed);
     while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
     }
     return p;
@@ -26,7 +35,9 @@ void* allocate(std::size_t size, std::size_t alignment) {
 
 void release(void* p) {
     if (p) {
-        held.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+        if (counting.load(std::memory_order_relaxed)) {
+            held.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+        }
         std::free(p);
     }
 }
@@ -35,16 +46,15 @@ void release(void* p) {
 
 namespace vlbench {
 
-std::size_t bytesHeld() {
-    return held.load(std::memory_order_relaxed);
+void startCounting() {
+    held.store(0, std::memory_order_relaxed);
+    peak.store(0, std::memory_order_relaxed);
+    counting.store(true, std::memory_order_seq_cst);
 }
 
-std::size_t peakBytesHeld() {
-    return peak.load(std::memory_order_relaxed);
-}
-
-void resetPeak() {
-    peak.store(held.load(std::memory_order_relaxed), std::memory_order_relaxed);
+std::size_t stopCounting() {
+    counting.store(false, std::memory_order_seq_cst);
+    return static_cast<std::size_t>(std::max(0LL, peak.load(std::memory_order_relaxed)));
 }
 
 } // namespace vlbench

@@ -1,23 +1,21 @@
 #pragma once
-// Counts the bytes held through operator new in the whole program, so that a benchmark can tell the peak
-// a piece of work allocates on top of what was already held. Both sides of a comparison are measured
-// with the same counter.
+// Counts the bytes allocated through operator new while a piece of work runs, so that a benchmark can tell
+// the peak the work holds on top of what was already held. Both sides of a comparison are measured with
+// the same counter; outside the measured work nothing is counted.
 
 #include <cstddef>
 
 namespace vlbench {
 
-// Bytes held now, and the most held since the last resetPeak().
-std::size_t bytesHeld();
-std::size_t peakBytesHeld();
-void resetPeak();
+void startCounting();
+// The most bytes held at once since startCounting(), above what was held then.
+std::size_t stopCounting();
 
 // Peak bytes allocated by `work` above what was held when it started.
 template <class Work> std::size_t peakAllocationOf(Work&& work) {
-    resetPeak();
-    const std::size_t before = bytesHeld();
+    startCounting();
     work();
-    return peakBytesHeld() - before;
+    return stopCounting();
 }
 
 } // namespace vlbench

@@ -119,7 +119,7 @@ void BM_SimdjsonDOMParse(benchmark::State& state) {
     }
     const std::size_t peak = vlbench::peakAllocationOf([&] {
         simdjson::dom::element root;
-        (void)parser.parse(padded).get(root);
+        [[maybe_unused]] const auto error = parser.parse(padded).get(root);
         benchmark::DoNotOptimize(root);
     });
     simdjson::dom::element root;

@@ -468,6 +468,18 @@ Json toJSONNode(const ValueNode* n) {
     return Json();
 }
 
+// Byte order, as std::string_view::compare, inlined: keys are short and usually differ early, where a call
+// to memcmp costs more than the comparison.
+int compareKeys(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+        }
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 // Binary search of a parsed object's members; nullptr when absent.
 const Member* findMember(const ValueNode& n, std::string_view key) {
     const Member* first = n.members;
@@ -475,7 +487,7 @@ const Member* findMember(const ValueNode& n, std::string_view key) {
     while (count > 0) {
         const std::size_t half = count / 2;
         const Member* mid = first + half;
-        const int c = mid->keyView().compare(key);
+        const int c = compareKeys(mid->keyView(), key);
         if (c == 0) {
             return mid;
         }
@@ -564,7 +576,9 @@ public:
     ValueNode object(std::size_t mark) {
         const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(mark);
         const auto end = members_.end();
-        const auto less = [](const Member& a, const Member& b) { return a.key != b.key && a.keyView() < b.keyView(); };
+        const auto less = [](const Member& a, const Member& b) {
+            return a.key != b.key && compareKeys(a.keyView(), b.keyView()) < 0;
+        };
         if (!std::is_sorted(begin, end, less)) {
             // Stable, so that among repeated keys the last one written stays last.
             std::stable_sort(begin, end, less);
