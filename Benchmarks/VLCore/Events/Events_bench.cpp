@@ -8,11 +8,10 @@
 #include "Foundation/IO/KeyedArchiver.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
-#include "../../Support/AllocationCounter.h"
+#include "../../Support/JSONBaselines.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 #include <map>
 
@@ -70,9 +69,6 @@ std::string dateText(int day, int hour, int minute) {
 // The lowest price of event i, in cents, never a whole amount.
 long long minPriceCents(int i) {
     return 1500 + (i * 7919LL) % 40000 + 1 + i % 97;
-}
-std::string money(long long cents) {
-    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
 }
 
 // One made-up event in the shape of the catalogue search: venue with address and links, price summary,
@@ -149,9 +145,9 @@ nlohmann::json event(int i) {
                  {"anchorText", venueName}}}},
               {"eventCount", 1 + venue % 30}}},
             {"ticketInfo",
-             {{"minPrice", nlohmann::json::parse(money(minPriceCents(i)))},
-              {"maxPrice", nlohmann::json::parse(money(minPriceCents(i) + 12345))},
-              {"minListPrice", nlohmann::json::parse(money(minPriceCents(i) - 250))},
+             {{"minPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i)))},
+              {"maxPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i) + 12345))},
+              {"minListPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i) - 250))},
               {"maxListPrice", 135.0 + i % 70},
               {"totalTickets", 40 + i % 300},
               {"totalListings", 10 + i % 40},
@@ -196,53 +192,13 @@ std::vector<std::shared_ptr<VLEvent>> readEvents(const std::string& text) {
     return events;
 }
 
-void report(benchmark::State& state, const std::string& text, std::size_t peak) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["json_MB"] = static_cast<double>(text.size()) / 1e6;
-    state.counters["peak_x_json"] = static_cast<double>(peak) / static_cast<double>(text.size());
-}
-
 void BM_SimdjsonDOMParse(benchmark::State& state) {
-    const auto& text = catalogueAnswer(static_cast<int>(state.range(0)));
-    const simdjson::padded_string padded(text);
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        if (parser.parse(padded).get(root)) {
-            state.SkipWithError("simdjson refused the answer");
-            break;
-        }
-        benchmark::DoNotOptimize(root);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        simdjson::dom::element root;
-        [[maybe_unused]] const auto error = parser.parse(padded).get(root);
-        benchmark::DoNotOptimize(root);
-    });
-    simdjson::dom::element root;
-    simdjson::dom::array events;
-    if (parser.parse(padded).get(root) || root["events"].get(events) || events.size() != std::size_t(state.range(0))) {
-        state.SkipWithError("the DOM does not hold every event");
-    }
-    report(state, text, peak);
+    vlbench::simdjsonDOMParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events", std::size_t(state.range(0)));
 }
 
 // The same parse through the platform's value type, which the models read.
 void BM_ValueParse(benchmark::State& state) {
-    const auto& text = catalogueAnswer(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto value = ns::Value::parseJSON(text);
-        benchmark::DoNotOptimize(value);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        auto value = ns::Value::parseJSON(text);
-        benchmark::DoNotOptimize(value);
-    });
-    const auto value = ns::Value::parseJSON(text);
-    if (!value || (*value)["events"].size() != std::size_t(state.range(0))) {
-        state.SkipWithError("the value does not hold every event");
-    }
-    report(state, text, peak);
+    vlbench::valueParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events", std::size_t(state.range(0)));
 }
 
 void BM_ParseAndBuildEvents(benchmark::State& state) {
@@ -268,12 +224,12 @@ void BM_ParseAndBuildEvents(benchmark::State& state) {
         const int venue = i / 3;
         sound = e->eventId() == std::to_string(9000000 + i) && e->timeZone() &&
                 e->timeZone()->name() == kZones[venue % kZoneCount].name && e->ticketInfo() &&
-                e->ticketInfo()->minPrice() == ns::Decimal::fromString(money(minPriceCents(i)));
+                e->ticketInfo()->minPrice() == ns::Decimal::fromString(vlbench::money(minPriceCents(i)));
     }
     if (!sound) {
         state.SkipWithError("the events built do not match the answer");
     }
-    report(state, text, peak);
+    vlbench::reportJSON(state, text, peak);
 }
 
 // 1,000 events: the 500 of the answer twice over, as distinct objects.

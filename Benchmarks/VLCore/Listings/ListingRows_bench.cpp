@@ -8,11 +8,10 @@
 
 #include "Foundation/Core/Value.h"
 
-#include "../../Support/AllocationCounter.h"
+#include "../../Support/JSONBaselines.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 #include <map>
 #include <string>
@@ -24,9 +23,6 @@ long long priceCents(int i) {
     return 2000 + (i * 7919LL) % 90000 + 1 + i % 97;
 }
 
-std::string money(long long cents) {
-    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
 
 // A made-up answer: rows of one to three listings with two to four seats, prices in cents, traits and
 // delivery; sections, rows, sellers and currencies vary so that no cache of the models always hits.
@@ -48,9 +44,9 @@ std::string listingsAnswer(int count) {
         // Prices are written as JSON numbers with their cents ("48.07"), as the server does.
         rows.push_back({{"listingId", std::to_string(100000 + i * 3)},
                         {"multipleListing", listings > 1},
-                        {"price", {{"amount", nlohmann::json::parse(money(priceCents(i)))}, {"currency", currency}}},
+                        {"price", {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
                         {"displayPricePerTicket",
-                         {{"amount", nlohmann::json::parse(money(priceCents(i) + 731))}, {"currency", currency}}},
+                         {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
                         {"valuePercentage", i % 101},
                         {"pRankPct", (i * 7) % 100},
                         {"listingAttributeCategoryList", {1 + i % 5, 6}},
@@ -68,7 +64,7 @@ std::string listingsAnswer(int count) {
                          {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
                           {{"id", 10 + i % 7},
                            {"deliveryTypeId", 2},
-                           {"deliveryPrice", {{"amount", nlohmann::json::parse(money(150 + i % 400))}}}}}},
+                           {"deliveryPrice", {{"amount", nlohmann::json::parse(vlbench::money(150 + i % 400))}}}}}},
                         {"seats", seats}});
     }
     return nlohmann::json{{"eventId", "E-1"}, {"totalListings", count}, {"listing", rows}}.dump();
@@ -99,53 +95,13 @@ std::vector<std::shared_ptr<VLBlendedListing>> buildRows(const std::string& text
     return rows;
 }
 
-void report(benchmark::State& state, const std::string& text, std::size_t peak) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["json_MB"] = static_cast<double>(text.size()) / 1e6;
-    state.counters["peak_x_json"] = static_cast<double>(peak) / static_cast<double>(text.size());
-}
-
 void BM_SimdjsonDOMParse(benchmark::State& state) {
-    const auto& text = answer(static_cast<int>(state.range(0)));
-    const simdjson::padded_string padded(text);
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        if (parser.parse(padded).get(root)) {
-            state.SkipWithError("simdjson refused the answer");
-            break;
-        }
-        benchmark::DoNotOptimize(root);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        simdjson::dom::element root;
-        [[maybe_unused]] const auto error = parser.parse(padded).get(root);
-        benchmark::DoNotOptimize(root);
-    });
-    simdjson::dom::element root;
-    simdjson::dom::array rows;
-    if (parser.parse(padded).get(root) || root["listing"].get(rows) || rows.size() != std::size_t(state.range(0))) {
-        state.SkipWithError("the DOM does not hold every row");
-    }
-    report(state, text, peak);
+    vlbench::simdjsonDOMParse(state, answer(static_cast<int>(state.range(0))), "listing", std::size_t(state.range(0)));
 }
 
 // The same parse through the platform's value type, which the models read.
 void BM_ValueParse(benchmark::State& state) {
-    const auto& text = answer(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto value = ns::Value::parseJSON(text);
-        benchmark::DoNotOptimize(value);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        auto value = ns::Value::parseJSON(text);
-        benchmark::DoNotOptimize(value);
-    });
-    const auto value = ns::Value::parseJSON(text);
-    if (!value || (*value)["listing"].size() != std::size_t(state.range(0))) {
-        state.SkipWithError("the value does not hold every row");
-    }
-    report(state, text, peak);
+    vlbench::valueParse(state, answer(static_cast<int>(state.range(0))), "listing", std::size_t(state.range(0)));
 }
 
 void BM_ParseAndBuildRows(benchmark::State& state) {
@@ -171,12 +127,12 @@ void BM_ParseAndBuildRows(benchmark::State& state) {
         const auto& tickets = row->tickets();
         const auto& amount = row->price() ? row->price()->amount() : std::nullopt;
         sound = tickets && tickets->size() == std::size_t(1 + i % 3) && amount &&
-                *amount == ns::Decimal::fromString(money(priceCents(i)));
+                *amount == ns::Decimal::fromString(vlbench::money(priceCents(i)));
     }
     if (!sound) {
         state.SkipWithError("the rows built do not match the answer");
     }
-    report(state, text, peak);
+    vlbench::reportJSON(state, text, peak);
 }
 
 BENCHMARK(BM_SimdjsonDOMParse)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

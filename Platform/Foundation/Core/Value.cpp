@@ -13,6 +13,8 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace ns {
 
@@ -100,19 +102,22 @@ struct BuiltObject {
     }
 };
 
-// Bump allocation in blocks that grow with the document; everything goes at once with the document.
+// Bump allocation in blocks; everything goes at once with the document. The first block is as large as the
+// text (dense answers of short keys and values take about 1.6 times their size in nodes, string-heavy ones
+// far less), later ones a quarter of it, so that at most about a quarter of the text is left unused.
 class Arena {
 public:
-    explicit Arena(std::size_t firstBlock) : nextBlock_(std::max<std::size_t>(firstBlock, 256)) {}
+    explicit Arena(std::size_t textSize)
+        : nextBlock_(std::max<std::size_t>(textSize, 256)), laterBlocks_(std::max<std::size_t>(textSize / 4, 4096)) {}
 
     void* allocate(std::size_t size, std::size_t alignment) {
         std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
         if (pad + size > left_) {
             const std::size_t block = std::max(size + alignment, nextBlock_);
-            blocks_.push_back(std::make_unique<std::byte[]>(block));
+            blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(block));
             next_ = blocks_.back().get();
             left_ = block;
-            nextBlock_ = std::min<std::size_t>(block * 2, std::size_t{4} << 20);
+            nextBlock_ = laterBlocks_;
             pad = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
         }
         void* p = next_ + pad;
@@ -135,12 +140,13 @@ private:
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t nextBlock_;
+    std::size_t laterBlocks_;
 };
 
 // A parsed tree: nodes, keys and number texts in the arena, string values in `strings` (a deque keeps
 // their addresses; short ones stay inside the std::string itself).
 struct Document {
-    explicit Document(std::size_t sizeHint) : arena(sizeHint) {}
+    explicit Document(std::size_t textSize) : arena(textSize) {}
     Arena arena;
     std::deque<std::string> strings;
     ValueNode root;
@@ -510,7 +516,7 @@ template <class Members> auto builtMemberBound(Members& members, std::string_vie
 // one block when their container closes. Keys are interned per document.
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(std::size_t sizeHint) : document_(std::make_shared<Document>(sizeHint / 2)) {
+    explicit DocumentBuilder(std::size_t textSize) : document_(std::make_shared<Document>(textSize)) {
         keySlots_.assign(64, nullptr);
     }
 
@@ -807,27 +813,36 @@ private:
         while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' || raw.back() == '\r')) {
             raw.remove_suffix(1);
         }
-        simdjson::ondemand::number n;
-        if (value.get_number().get(n) == simdjson::SUCCESS) {
-            switch (n.get_number_type()) {
-            case simdjson::ondemand::number_type::signed_integer:
-                out = DocumentBuilder::integer(n.get_int64());
-                return simdjson::SUCCESS;
-            case simdjson::ondemand::number_type::unsigned_integer:
-                out = DocumentBuilder::unsignedInteger(n.get_uint64());
-                return simdjson::SUCCESS;
-            case simdjson::ondemand::number_type::floating_point_number:
-                out = builder_.real(n.get_double(), raw);
-                return simdjson::SUCCESS;
+        simdjson::ondemand::number_type type;
+        if (value.get_number_type().get(type) == simdjson::SUCCESS) {
+            if (type == simdjson::ondemand::number_type::signed_integer) {
+                std::int64_t i;
+                if (value.get_int64().get(i) == simdjson::SUCCESS) {
+                    out = DocumentBuilder::integer(i);
+                    return simdjson::SUCCESS;
+                }
+            } else if (type == simdjson::ondemand::number_type::unsigned_integer) {
+                std::uint64_t u;
+                if (value.get_uint64().get(u) == simdjson::SUCCESS) {
+                    out = DocumentBuilder::unsignedInteger(u);
+                    return simdjson::SUCCESS;
+                }
             }
         }
-        // Integers beyond 64 bits read as doubles; anything else that is not a JSON number is an error.
-        double d = 0;
+        // Other numbers are read from their text (simdjson 3.0's double reading gives 0 for some long
+        // mantissas with exponents), as are integers beyond 64 bits, which read as doubles as they always
+        // have. The value is left to the parser to skip.
         if (!isJSONNumber(raw)) {
             return simdjson::NUMBER_ERROR;
         }
-        const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d);
-        if (r.ec != std::errc() || !std::isfinite(d)) {
+        double d = 0;
+        if (const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d); r.ec != std::errc()) {
+            // Out of range: too small reads as zero (as strtod gives it), too large is refused. The C locale
+            // keeps "." the decimal point whatever the process's locale is.
+            static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+            d = strtod_l(std::string(raw).c_str(), nullptr, cLocale);
+        }
+        if (!std::isfinite(d)) {
             return simdjson::NUMBER_ERROR;
         }
         out = builder_.real(d, raw);
@@ -854,6 +869,11 @@ std::optional<Value> parseText(std::string_view text, bool allowFragments, std::
         }
         return std::nullopt;
     };
+    // The text ends at its first NUL byte, as it always has here (buffers from C often carry one after the
+    // JSON); a NUL inside the JSON thus leaves it incomplete, and so refused.
+    if (const void* nul = std::memchr(text.data(), 0, text.size())) {
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+    }
     // A byte order mark at the start is skipped, as JSON readers may.
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) {
         text.remove_prefix(3);

@@ -83,6 +83,9 @@ TEST(Value, ParserAcceptsExactlyJSON) {
         EXPECT_EQ(Value::parseJSON(c.text, c.fragment, &reason).has_value(), c.accepted);
         EXPECT_EQ(reason.empty(), c.accepted);
     }
+    // The text ends at a NUL byte.
+    EXPECT_EQ(Value::parseJSON(std::string_view("[1] \0garbage", 13)), Value::array({1}));
+    EXPECT_FALSE(Value::parseJSON(std::string_view("[1,\0 2]", 8)));
     EXPECT_EQ((*Value::parseJSON(R"(["\u00e9\ud83d\ude00"])"))[0].stringValue(), "\xC3\xA9\xF0\x9F\x98\x80");
     const std::string deep = std::string(999, '[') + std::string(999, ']');
     EXPECT_TRUE(Value::parseJSON(deep));
@@ -128,6 +131,11 @@ TEST(Value, NumbersKeepTheirKindAndTheirText) {
     EXPECT_EQ(v[6].compare(Value(0.1)), ns::NSOrderedSame);
     EXPECT_EQ(Value(0.1).numberText(), std::nullopt);
     EXPECT_EQ(v.jsonString(), "[12.5,7,-3,18446744073709551615,1.8446744073709552e+19,100.0,0.1]");
+    // Long mantissas with exponents, and values too small for a double (zero), read as their text says.
+    const auto edges = *Value::parseJSON("[144867440737095516160e9, 1e-400, -2.5E-3]");
+    EXPECT_DOUBLE_EQ(edges[0].doubleValue(), 1.4486744073709552e29);
+    EXPECT_EQ(edges[1].doubleValue(), 0.0);
+    EXPECT_DOUBLE_EQ(edges[2].doubleValue(), -0.0025);
 }
 
 TEST(Value, ChangingAParsedValueLeavesTheDocumentAlone) {
