@@ -16,8 +16,9 @@ std::atomic<long long> held{0};
 std::atomic<long long> peak{0};
 
 void* allocate(std::size_t size, std::size_t alignment) {
-    void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                  : std::malloc(size == 0 ? 1 : size);
+    void* p = alignment > alignof(std::max_align_t)
+                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                  : std::malloc(size == 0 ? 1 : size);
     if (!p) {
         throw std::bad_alloc();
     }

@@ -25,8 +25,7 @@ inline void reportJSON(benchmark::State& state, const std::string& text, std::si
     state.counters["peak_x_json"] = static_cast<double>(peak) / static_cast<double>(text.size());
 }
 
-inline void simdjsonDOMParse(benchmark::State& state, const std::string& text, const char* listKey,
-                             std::size_t count) {
+inline void simdjsonDOMParse(benchmark::State& state, const std::string& text, const char* listKey, std::size_t count) {
     const simdjson::padded_string padded(text);
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -62,6 +61,25 @@ inline void valueParse(benchmark::State& state, const std::string& text, const c
     const auto value = ns::Value::parseJSON(text);
     if (!value || (*value)[listKey].size() != count) {
         state.SkipWithError("the value does not hold every entry");
+    }
+    reportJSON(state, text, peak);
+}
+
+// Models built from the answer by `build` in the timed loop; afterwards one more build is measured for its
+// peak allocation and one is handed to `sound`, which checks a few of its results, so that a broken build
+// cannot look fast.
+template <class Build, class Sound>
+void buildModels(benchmark::State& state, const std::string& text, Build build, Sound sound) {
+    for (auto _ : state) {
+        auto built = build(text);
+        benchmark::DoNotOptimize(built);
+    }
+    const std::size_t peak = peakAllocationOf([&] {
+        auto built = build(text);
+        benchmark::DoNotOptimize(built);
+    });
+    if (!sound(build(text))) {
+        state.SkipWithError("what was built does not match the answer");
     }
     reportJSON(state, text, peak);
 }

@@ -29,18 +29,30 @@ struct Zone {
     const char* country;
 };
 constexpr Zone kZones[] = {
-    {"America/Chicago", -6, "Chicago", "IL", "US"},       {"America/New_York", -5, "New York", "NY", "US"},
-    {"America/Denver", -7, "Denver", "CO", "US"},         {"America/Los_Angeles", -8, "Los Angeles", "CA", "US"},
-    {"America/Phoenix", -7, "Phoenix", "AZ", "US"},       {"America/Anchorage", -9, "Anchorage", "AK", "US"},
-    {"Pacific/Honolulu", -10, "Honolulu", "HI", "US"},    {"America/Toronto", -5, "Toronto", "ON", "CA"},
-    {"America/Vancouver", -8, "Vancouver", "BC", "CA"},   {"America/Halifax", -4, "Halifax", "NS", "CA"},
-    {"America/Mexico_City", -6, "Mexico City", "CMX", "MX"}, {"Europe/London", 0, "London", "", "GB"},
-    {"Europe/Dublin", 0, "Dublin", "", "IE"},             {"Europe/Paris", 1, "Paris", "", "FR"},
-    {"Europe/Berlin", 1, "Berlin", "", "DE"},             {"Europe/Madrid", 1, "Madrid", "", "ES"},
-    {"Europe/Rome", 1, "Rome", "", "IT"},                 {"Europe/Amsterdam", 1, "Amsterdam", "", "NL"},
-    {"Europe/Stockholm", 1, "Stockholm", "", "SE"},       {"Europe/Athens", 2, "Athens", "", "GR"},
-    {"Europe/Helsinki", 2, "Helsinki", "", "FI"},         {"Asia/Tokyo", 9, "Tokyo", "", "JP"},
-    {"Asia/Singapore", 8, "Singapore", "", "SG"},         {"Australia/Brisbane", 10, "Brisbane", "QLD", "AU"},
+    {"America/Chicago", -6, "Chicago", "IL", "US"},
+    {"America/New_York", -5, "New York", "NY", "US"},
+    {"America/Denver", -7, "Denver", "CO", "US"},
+    {"America/Los_Angeles", -8, "Los Angeles", "CA", "US"},
+    {"America/Phoenix", -7, "Phoenix", "AZ", "US"},
+    {"America/Anchorage", -9, "Anchorage", "AK", "US"},
+    {"Pacific/Honolulu", -10, "Honolulu", "HI", "US"},
+    {"America/Toronto", -5, "Toronto", "ON", "CA"},
+    {"America/Vancouver", -8, "Vancouver", "BC", "CA"},
+    {"America/Halifax", -4, "Halifax", "NS", "CA"},
+    {"America/Mexico_City", -6, "Mexico City", "CMX", "MX"},
+    {"Europe/London", 0, "London", "", "GB"},
+    {"Europe/Dublin", 0, "Dublin", "", "IE"},
+    {"Europe/Paris", 1, "Paris", "", "FR"},
+    {"Europe/Berlin", 1, "Berlin", "", "DE"},
+    {"Europe/Madrid", 1, "Madrid", "", "ES"},
+    {"Europe/Rome", 1, "Rome", "", "IT"},
+    {"Europe/Amsterdam", 1, "Amsterdam", "", "NL"},
+    {"Europe/Stockholm", 1, "Stockholm", "", "SE"},
+    {"Europe/Athens", 2, "Athens", "", "GR"},
+    {"Europe/Helsinki", 2, "Helsinki", "", "FI"},
+    {"Asia/Tokyo", 9, "Tokyo", "", "JP"},
+    {"Asia/Singapore", 8, "Singapore", "", "SG"},
+    {"Australia/Brisbane", 10, "Brisbane", "QLD", "AU"},
 };
 constexpr int kZoneCount = sizeof kZones / sizeof kZones[0];
 
@@ -154,12 +166,14 @@ nlohmann::json event(int i) {
               {"currencyCode", i % 4 == 0 ? "EUR" : "USD"}}},
             {"images", {image}},
             {"ancestors",
-             {{"categories", {{{"id", "28"}, {"name", "Sports"}}, {{"id", std::to_string(32 + i % 9)}, {"name", "Football"}}}},
+             {{"categories",
+               {{{"id", "28"}, {"name", "Sports"}}, {{"id", std::to_string(32 + i % 9)}, {"name", "Football"}}}},
               {"groupings", {{{"id", std::to_string(121 + i % 13)}, {"name", "Pro Football"}}}}}},
             {"categories", {{{"id", std::to_string(32 + i % 9)}, {"name", "Football"}}}},
             {"groupings", {{{"id", std::to_string(121 + i % 13)}, {"name", "Pro Football"}}}},
             {"performersCollection", performers},
-            {"displayAttributes", {{"hideEventDate", false}, {"hideEventTime", i % 11 == 0}, {"integratedEventInd", false}}},
+            {"displayAttributes",
+             {{"hideEventDate", false}, {"hideEventTime", i % 11 == 0}, {"integratedEventInd", false}}},
             {"mobileAttributes", {{"velbrinMobileTicket", true}}},
             {"dynamicAttributes", {{{"name", "liabilityWaiver"}, {"value", "FALSE"}}}},
             {"sourceId", "12"}};
@@ -193,43 +207,30 @@ std::vector<std::shared_ptr<VLEvent>> readEvents(const std::string& text) {
 }
 
 void BM_SimdjsonDOMParse(benchmark::State& state) {
-    vlbench::simdjsonDOMParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events", std::size_t(state.range(0)));
+    vlbench::simdjsonDOMParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events",
+                              std::size_t(state.range(0)));
 }
 
 // The same parse through the platform's value type, which the models read.
 void BM_ValueParse(benchmark::State& state) {
-    vlbench::valueParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events", std::size_t(state.range(0)));
+    vlbench::valueParse(state, catalogueAnswer(static_cast<int>(state.range(0))), "events",
+                        std::size_t(state.range(0)));
 }
 
 void BM_ParseAndBuildEvents(benchmark::State& state) {
     VLCore::registerLibraryHooks();
     const int count = static_cast<int>(state.range(0));
-    const auto& text = catalogueAnswer(count);
-    for (auto _ : state) {
-        auto events = readEvents(text);
-        benchmark::DoNotOptimize(events);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        auto events = readEvents(text);
-        benchmark::DoNotOptimize(events);
-    });
-    // What was built, checked outside the timed loop: every event, its id, time zone and exact lowest price.
-    const auto events = readEvents(text);
-    bool sound = events.size() == std::size_t(count);
-    for (int i : {0, count / 2, count - 1}) {
-        if (!sound) {
-            break;
+    // Every event, and for a few its id, time zone and exact lowest price.
+    vlbench::buildModels(state, catalogueAnswer(count), readEvents, [count](const auto& events) {
+        bool sound = events.size() == std::size_t(count);
+        for (int i : {0, count / 2, count - 1}) {
+            const auto& e = events[std::size_t(i)];
+            sound = sound && e->eventId() == std::to_string(9000000 + i) && e->timeZone() &&
+                    e->timeZone()->name() == kZones[(i / 3) % kZoneCount].name && e->ticketInfo() &&
+                    e->ticketInfo()->minPrice() == ns::Decimal::fromString(vlbench::money(minPriceCents(i)));
         }
-        const auto& e = events[std::size_t(i)];
-        const int venue = i / 3;
-        sound = e->eventId() == std::to_string(9000000 + i) && e->timeZone() &&
-                e->timeZone()->name() == kZones[venue % kZoneCount].name && e->ticketInfo() &&
-                e->ticketInfo()->minPrice() == ns::Decimal::fromString(vlbench::money(minPriceCents(i)));
-    }
-    if (!sound) {
-        state.SkipWithError("the events built do not match the answer");
-    }
-    vlbench::reportJSON(state, text, peak);
+        return sound;
+    });
 }
 
 // 1,000 events: the 500 of the answer twice over, as distinct objects.

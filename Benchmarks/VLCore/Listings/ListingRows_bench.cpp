@@ -23,7 +23,6 @@ long long priceCents(int i) {
     return 2000 + (i * 7919LL) % 90000 + 1 + i % 97;
 }
 
-
 // A made-up answer: rows of one to three listings with two to four seats, prices in cents, traits and
 // delivery; sections, rows, sellers and currencies vary so that no cache of the models always hits.
 std::string listingsAnswer(int count) {
@@ -42,30 +41,31 @@ std::string listingsAnswer(int count) {
         }
         const char* currency = currencies[i % 5];
         // Prices are written as JSON numbers with their cents ("48.07"), as the server does.
-        rows.push_back({{"listingId", std::to_string(100000 + i * 3)},
-                        {"multipleListing", listings > 1},
-                        {"price", {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
-                        {"displayPricePerTicket",
-                         {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
-                        {"valuePercentage", i % 101},
-                        {"pRankPct", (i * 7) % 100},
-                        {"listingAttributeCategoryList", {1 + i % 5, 6}},
-                        {"listingAttributeList", {101 + i % 40, std::to_string(2361 + i % 90), 13734}},
-                        {"isGA", i % 23 == 0},
-                        {"dirtyTicketInd", i % 17 == 0},
-                        {"sellerOwnInd", false},
-                        {"sectionName", "Section " + std::to_string(100 + section)},
-                        {"sectionId", std::to_string(5000 + section)},
-                        {"sellerSectionName", std::to_string(100 + section)},
-                        {"ticketSplit", 1 + i % 2},
-                        {"splitOption", i % 3},
-                        {"deliveryTypeList", {1 + i % 4, 2}},
-                        {"deliveryMethodList",
-                         {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
-                          {{"id", 10 + i % 7},
-                           {"deliveryTypeId", 2},
-                           {"deliveryPrice", {{"amount", nlohmann::json::parse(vlbench::money(150 + i % 400))}}}}}},
-                        {"seats", seats}});
+        rows.push_back(
+            {{"listingId", std::to_string(100000 + i * 3)},
+             {"multipleListing", listings > 1},
+             {"price", {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
+             {"displayPricePerTicket",
+              {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
+             {"valuePercentage", i % 101},
+             {"pRankPct", (i * 7) % 100},
+             {"listingAttributeCategoryList", {1 + i % 5, 6}},
+             {"listingAttributeList", {101 + i % 40, std::to_string(2361 + i % 90), 13734}},
+             {"isGA", i % 23 == 0},
+             {"dirtyTicketInd", i % 17 == 0},
+             {"sellerOwnInd", false},
+             {"sectionName", "Section " + std::to_string(100 + section)},
+             {"sectionId", std::to_string(5000 + section)},
+             {"sellerSectionName", std::to_string(100 + section)},
+             {"ticketSplit", 1 + i % 2},
+             {"splitOption", i % 3},
+             {"deliveryTypeList", {1 + i % 4, 2}},
+             {"deliveryMethodList",
+              {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
+               {{"id", 10 + i % 7},
+                {"deliveryTypeId", 2},
+                {"deliveryPrice", {{"amount", nlohmann::json::parse(vlbench::money(150 + i % 400))}}}}}},
+             {"seats", seats}});
     }
     return nlohmann::json{{"eventId", "E-1"}, {"totalListings", count}, {"listing", rows}}.dump();
 }
@@ -107,32 +107,18 @@ void BM_ValueParse(benchmark::State& state) {
 void BM_ParseAndBuildRows(benchmark::State& state) {
     VLCore::registerLibraryHooks();
     const int count = static_cast<int>(state.range(0));
-    const auto& text = answer(count);
-    for (auto _ : state) {
-        auto rows = buildRows(text);
-        benchmark::DoNotOptimize(rows);
-    }
-    const std::size_t peak = vlbench::peakAllocationOf([&] {
-        auto rows = buildRows(text);
-        benchmark::DoNotOptimize(rows);
-    });
-    // What was built, checked outside the timed loop: every row, a listing per id, the exact prices.
-    const auto rows = buildRows(text);
-    bool sound = rows.size() == std::size_t(count);
-    for (int i : {0, count / 2, count - 1}) {
-        if (!sound) {
-            break;
+    // Every row, and for a few a listing per id and the exact price.
+    vlbench::buildModels(state, answer(count), buildRows, [count](const auto& rows) {
+        bool sound = rows.size() == std::size_t(count);
+        for (int i : {0, count / 2, count - 1}) {
+            const auto& row = rows[std::size_t(i)];
+            const auto& tickets = row->tickets();
+            const auto& amount = row->price() ? row->price()->amount() : std::nullopt;
+            sound = sound && tickets && tickets->size() == std::size_t(1 + i % 3) && amount &&
+                    *amount == ns::Decimal::fromString(vlbench::money(priceCents(i)));
         }
-        const auto& row = rows[std::size_t(i)];
-        const auto& tickets = row->tickets();
-        const auto& amount = row->price() ? row->price()->amount() : std::nullopt;
-        sound = tickets && tickets->size() == std::size_t(1 + i % 3) && amount &&
-                *amount == ns::Decimal::fromString(vlbench::money(priceCents(i)));
-    }
-    if (!sound) {
-        state.SkipWithError("the rows built do not match the answer");
-    }
-    vlbench::reportJSON(state, text, peak);
+        return sound;
+    });
 }
 
 BENCHMARK(BM_SimdjsonDOMParse)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

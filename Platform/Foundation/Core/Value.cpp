@@ -486,25 +486,20 @@ int compareKeys(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-// Binary search of a parsed object's members; nullptr when absent.
+// Binary search of a parsed object's members; nullptr when absent. The halving step is a conditional move,
+// not a branch: which half a key falls in is what a branch predictor cannot learn.
 const Member* findMember(const ValueNode& n, std::string_view key) {
-    const Member* first = n.members;
-    std::size_t count = n.count;
-    while (count > 0) {
-        const std::size_t half = count / 2;
-        const Member* mid = first + half;
-        const int c = compareKeys(mid->keyView(), key);
-        if (c == 0) {
-            return mid;
-        }
-        if (c < 0) {
-            first = mid + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
+    if (n.count == 0) {
+        return nullptr;
     }
-    return nullptr;
+    const Member* base = n.members;
+    std::size_t count = n.count;
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        base = compareKeys(base[half].keyView(), key) <= 0 ? base + half : base;
+        count -= half;
+    }
+    return base->keyView() == key ? base : nullptr;
 }
 
 template <class Members> auto builtMemberBound(Members& members, std::string_view key) {
@@ -633,7 +628,8 @@ private:
             }
         }
         const auto length = static_cast<std::uint32_t>(key.size());
-        auto* record = static_cast<char*>(document_->arena.allocate(sizeof length + key.size(), alignof(std::uint32_t)));
+        auto* record =
+            static_cast<char*>(document_->arena.allocate(sizeof length + key.size(), alignof(std::uint32_t)));
         std::memcpy(record, &length, sizeof length);
         std::memcpy(record + sizeof length, key.data(), key.size());
         const char* stored = record + sizeof length;
@@ -1301,32 +1297,30 @@ std::vector<Value> Value::elements() const {
 
 namespace {
 
-// The container of `value` as one this value alone owns and may change: in place when it is a built one
+// The container of `node` as one this value alone owns and may change: in place when it is a built one
 // nobody shares, else a new one holding the old children (views into the same document, no deep copy).
 // A value of another kind becomes an empty container.
-BuiltObject& ownedObject(std::shared_ptr<const ValueNode>& node) {
-    if (node && node->kind == Kind::Object && node->isBuilt() && node.use_count() == 1) {
+template <class Built, Kind kind, class Children>
+Built& ownedContainer(std::shared_ptr<const ValueNode>& node, Children children) {
+    if (node && node->kind == kind && node->isBuilt() && node.use_count() == 1) {
         // Only this value refers to it, and it was made non-const.
-        return const_cast<BuiltObject&>(builtObject(*node));
+        return const_cast<Built&>(*static_cast<const Built*>(node->built));
     }
-    auto o = std::make_shared<BuiltObject>();
-    if (kindOf(node.get()) == Kind::Object) {
-        o->members = ValueAccess::make(node).members();
+    auto built = std::make_shared<Built>();
+    if (kindOf(node.get()) == kind) {
+        children(*built, ValueAccess::make(node));
     }
-    node = std::shared_ptr<const ValueNode>(o, &o->node);
-    return *o;
+    node = std::shared_ptr<const ValueNode>(built, &built->node);
+    return *built;
+}
+
+BuiltObject& ownedObject(std::shared_ptr<const ValueNode>& node) {
+    return ownedContainer<BuiltObject, Kind::Object>(node,
+                                                     [](BuiltObject& o, const Value& v) { o.members = v.members(); });
 }
 
 BuiltArray& ownedArray(std::shared_ptr<const ValueNode>& node) {
-    if (node && node->kind == Kind::Array && node->isBuilt() && node.use_count() == 1) {
-        return const_cast<BuiltArray&>(builtArray(*node));
-    }
-    auto a = std::make_shared<BuiltArray>();
-    if (kindOf(node.get()) == Kind::Array) {
-        a->items = ValueAccess::make(node).elements();
-    }
-    node = std::shared_ptr<const ValueNode>(a, &a->node);
-    return *a;
+    return ownedContainer<BuiltArray, Kind::Array>(node, [](BuiltArray& a, const Value& v) { a.items = v.elements(); });
 }
 
 } // namespace

@@ -161,7 +161,11 @@ TEST(Value, ChangingAParsedValueLeavesTheDocumentAlone) {
     }
     EXPECT_EQ(id.stringValue(), "kept");
     // A string with invalid UTF-8 built in code is written with U+FFFD.
-    EXPECT_EQ(Value::array({std::string("a\xFF" "b")}).jsonString(), "[\"a\xEF\xBF\xBD" "b\"]");
+    EXPECT_EQ(Value::array({std::string("a\xFF"
+                                        "b")})
+                  .jsonString(),
+              "[\"a\xEF\xBF\xBD"
+              "b\"]");
 }
 
 TEST(Value, NumbersCompareByValueAcrossKinds) {
