@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vlbench {
 
@@ -63,6 +65,23 @@ inline void valueParse(benchmark::State& state, const std::string& text, const c
         state.SkipWithError("the value does not hold every entry");
     }
     reportJSON(state, text, peak);
+}
+
+// The answer parsed and each object of its list under `listKey` read by `make` (a model's initialiser).
+template <class Make> auto modelsFromList(const std::string& text, const char* listKey, Make make) {
+    std::vector<decltype(make(ns::Value()))> models;
+    const auto answer = ns::Value::parseJSON(text);
+    if (!answer) {
+        return models;
+    }
+    const auto list = (*answer)[listKey];
+    models.reserve(list.size());
+    for (const auto& element : list.elements()) {
+        if (element.isObject()) {
+            models.push_back(make(element));
+        }
+    }
+    return models;
 }
 
 // Models built from the answer by `build` in the timed loop; afterwards one more build is measured for its

@@ -193,17 +193,7 @@ const std::string& catalogueAnswer(int count = 500) {
 }
 
 std::vector<std::shared_ptr<VLEvent>> readEvents(const std::string& text) {
-    const auto answer = ns::Value::parseJSON(text);
-    std::vector<std::shared_ptr<VLEvent>> events;
-    if (!answer) {
-        return events;
-    }
-    const auto list = (*answer)["events"];
-    events.reserve(list.size());
-    for (const auto& element : list.elements()) {
-        events.push_back(VLEvent::initWithDictionary(element));
-    }
-    return events;
+    return vlbench::modelsFromList(text, "events", [](const ns::Value& e) { return VLEvent::initWithDictionary(e); });
 }
 
 void BM_SimdjsonDOMParse(benchmark::State& state) {

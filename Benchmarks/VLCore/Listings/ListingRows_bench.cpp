@@ -80,19 +80,7 @@ const std::string& answer(int count) {
 }
 
 std::vector<std::shared_ptr<VLBlendedListing>> buildRows(const std::string& text) {
-    const auto parsed = ns::Value::parseJSON(text);
-    std::vector<std::shared_ptr<VLBlendedListing>> rows;
-    if (!parsed) {
-        return rows;
-    }
-    const auto listing = (*parsed)["listing"];
-    rows.reserve(listing.size());
-    for (const auto& element : listing.elements()) {
-        if (element.isObject()) {
-            rows.push_back(VLBlendedListing::initWithDictionary(element));
-        }
-    }
-    return rows;
+    return vlbench::modelsFromList(text, "listing", VLBlendedListing::initWithDictionary);
 }
 
 void BM_SimdjsonDOMParse(benchmark::State& state) {
