@@ -79,6 +79,20 @@ TEST(VLDictionaryTest, DecimalTextsKeepEveryDigit) {
     EXPECT_FALSE(decimalValueForKeyPath(d, "huge"));
 }
 
+// JSON numbers are read from their text, never through a double.
+TEST(VLDictionaryTest, DecimalNumbersAreReadFromTheirText) {
+    const auto d = *ns::Value::parseJSON(
+        R"({"long": 19.990000000000000213, "price": 48.50, "exp": 1.5e2, "whole": 48, "big": 1e200, "neg": -0.07})");
+    EXPECT_EQ(decimalValueForKeyPath(d, "long")->stringValue(), "19.990000000000000213");
+    EXPECT_EQ(decimalValueForKeyPath(d, "price")->stringValue(), "48.5");
+    EXPECT_EQ(decimalValueForKeyPath(d, "exp")->stringValue(), "150");
+    EXPECT_EQ(decimalValueForKeyPath(d, "whole")->stringValue(), "48");
+    EXPECT_EQ(decimalValueForKeyPath(d, "neg")->stringValue(), "-0.07");
+    EXPECT_FALSE(decimalValueForKeyPath(d, "big"));
+    // Built in code there is no text: the double's shortest form.
+    EXPECT_EQ(decimalFromValue(ns::Value(0.1))->stringValue(), "0.1");
+}
+
 TEST(VLDictionaryTest, ForKeyFormsTakeTheKeyLiterally) {
     auto d = ns::Value::object({{"a.b", "dotted"}, {"a", ns::Value::object({{"b", "nested"}})}});
     EXPECT_EQ(stringValueForKey(d, "a.b"), "dotted");

@@ -79,7 +79,10 @@ std::optional<ns::Decimal> decimalFromValue(const ns::Value& value) {
     }
     if (value.isDouble()) {
         try {
-            const auto decimal = ns::Decimal::fromDouble(value.doubleValue());
+            // A parsed number is read from the text it was written with, so that an amount never passes
+            // through a double; numbers built in code go through the double's shortest text.
+            const auto text = value.numberText();
+            const auto decimal = text ? ns::Decimal::fromString(*text) : ns::Decimal::fromDouble(value.doubleValue());
             return decimal.isNaN() ? std::nullopt : std::optional<ns::Decimal>(decimal);
         } catch (const ns::Exception&) {
             return std::nullopt;

@@ -1,99 +1,116 @@
-// Building the event page's listing rows from a listings search answer of 5,000 rows, against a bare
-// JSON parse of the same bytes.
+// Building the event page's listing rows from listings search answers of 500, 5,000 and 50,000 rows,
+// against a simdjson DOM parse of the same bytes (parser reused, as ours is). Peak allocation above the
+// input is counted the same way for both (Benchmarks/Support/AllocationCounter).
 #include "VLCore/Models/VLBlendedListing.h"
+#include "VLCore/Models/VLMoney.h"
+#include "VLCore/Models/VLTicket.h"
 #include "VLCore/VLCoreLibrary.h"
 
 #include "Foundation/Core/Value.h"
 
+#include "../../Support/JSONBaselines.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 
 namespace {
 
-constexpr int kRows = 5000;
-
-// A made-up answer: rows of one to three listings with two to four seats, prices, traits and delivery.
-const std::string& listingsAnswer() {
-    static const std::string text = [] {
-        nlohmann::json rows = nlohmann::json::array();
-        for (int i = 0; i < kRows; ++i) {
-            const int listings = 1 + i % 3;
-            nlohmann::json seats = nlohmann::json::array();
-            for (int s = 0; s < 2 + i % 3; ++s) {
-                seats.push_back({{"seat", std::to_string(s + 1)},
-                                 {"row", std::to_string(1 + i % 40)},
-                                 {"listingId", std::to_string(100000 + i * 3 + s % listings)},
-                                 {"seatId", "seat-" + std::to_string(i) + "-" + std::to_string(s)},
-                                 {"isGA", false}});
-            }
-            rows.push_back({{"listingId", std::to_string(100000 + i * 3)},
-                            {"multipleListing", listings > 1},
-                            {"price", {{"amount", 40 + i % 300 + 0.5}, {"currency", "USD"}}},
-                            {"displayPricePerTicket", {{"amount", 48 + i % 300}, {"currency", "USD"}}},
-                            {"valuePercentage", i % 101},
-                            {"pRankPct", (i * 7) % 100},
-                            {"listingAttributeCategoryList", {1, 6}},
-                            {"listingAttributeList", {101, "2361", 13734}},
-                            {"isGA", false},
-                            {"dirtyTicketInd", i % 17 == 0},
-                            {"sellerOwnInd", false},
-                            {"sectionName", "Section " + std::to_string(100 + i % 60)},
-                            {"sectionId", std::to_string(5000 + i % 60)},
-                            {"sellerSectionName", std::to_string(100 + i % 60)},
-                            {"ticketSplit", 1 + i % 2},
-                            {"splitOption", i % 3},
-                            {"deliveryTypeList", {1, 2}},
-                            {"deliveryMethodList",
-                             {{{"id", 1}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
-                              {{"id", 2}, {"deliveryTypeId", 2}, {"deliveryPrice", {{"amount", 2.5}}}}}},
-                            {"seats", seats}});
-        }
-        return nlohmann::json{{"eventId", "E-1"}, {"totalListings", kRows}, {"listing", rows}}.dump();
-    }();
-    return text;
+// The price of row i, in cents; never a whole amount, so the decimal path of every row is exercised.
+long long priceCents(int i) {
+    return 2000 + (i * 7919LL) % 90000 + 1 + i % 97;
 }
 
-void BM_BareParse(benchmark::State& state) {
-    const auto& text = listingsAnswer();
-    for (auto _ : state) {
-        auto json = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(json);
+// A made-up answer: rows of one to three listings with two to four seats, prices in cents, traits and
+// delivery; sections, rows, sellers and currencies vary so that no cache of the models always hits.
+std::string listingsAnswer(int count) {
+    static const char* currencies[] = {"USD", "EUR", "GBP", "CAD", "AUD"};
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        const int listings = 1 + i % 3;
+        const int section = (i * 31) % 997;
+        nlohmann::json seats = nlohmann::json::array();
+        for (int s = 0; s < 2 + i % 3; ++s) {
+            seats.push_back({{"seat", std::to_string(1 + (i + s) % 60)},
+                             {"row", std::to_string(1 + (i * 13) % 80)},
+                             {"listingId", std::to_string(100000 + i * 3 + s % listings)},
+                             {"seatId", "seat-" + std::to_string(i) + "-" + std::to_string(s)},
+                             {"isGA", false}});
+        }
+        const char* currency = currencies[i % 5];
+        // Prices are written as JSON numbers with their cents ("48.07"), as the server does.
+        rows.push_back(
+            {{"listingId", std::to_string(100000 + i * 3)},
+             {"multipleListing", listings > 1},
+             {"price", {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
+             {"displayPricePerTicket",
+              {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
+             {"valuePercentage", i % 101},
+             {"pRankPct", (i * 7) % 100},
+             {"listingAttributeCategoryList", {1 + i % 5, 6}},
+             {"listingAttributeList", {101 + i % 40, std::to_string(2361 + i % 90), 13734}},
+             {"isGA", i % 23 == 0},
+             {"dirtyTicketInd", i % 17 == 0},
+             {"sellerOwnInd", false},
+             {"sectionName", "Section " + std::to_string(100 + section)},
+             {"sectionId", std::to_string(5000 + section)},
+             {"sellerSectionName", std::to_string(100 + section)},
+             {"ticketSplit", 1 + i % 2},
+             {"splitOption", i % 3},
+             {"deliveryTypeList", {1 + i % 4, 2}},
+             {"deliveryMethodList",
+              {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
+               {{"id", 10 + i % 7},
+                {"deliveryTypeId", 2},
+                {"deliveryPrice", {{"amount", nlohmann::json::parse(vlbench::money(150 + i % 400))}}}}}},
+             {"seats", seats}});
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    return nlohmann::json{{"eventId", "E-1"}, {"totalListings", count}, {"listing", rows}}.dump();
+}
+
+const std::string& answer(int count) {
+    static std::map<int, std::string> answers;
+    auto [it, fresh] = answers.try_emplace(count);
+    if (fresh) {
+        it->second = listingsAnswer(count);
+    }
+    return it->second;
+}
+
+std::vector<std::shared_ptr<VLBlendedListing>> buildRows(const std::string& text) {
+    return vlbench::modelsFromList(text, "listing", VLBlendedListing::initWithDictionary);
+}
+
+void BM_SimdjsonDOMParse(benchmark::State& state) {
+    vlbench::simdjsonDOMParse(state, answer(static_cast<int>(state.range(0))), "listing", std::size_t(state.range(0)));
 }
 
 // The same parse through the platform's value type, which the models read.
 void BM_ValueParse(benchmark::State& state) {
-    const auto& text = listingsAnswer();
-    for (auto _ : state) {
-        auto value = ns::Value::parseJSON(text);
-        benchmark::DoNotOptimize(value);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    vlbench::valueParse(state, answer(static_cast<int>(state.range(0))), "listing", std::size_t(state.range(0)));
 }
 
 void BM_ParseAndBuildRows(benchmark::State& state) {
     VLCore::registerLibraryHooks();
-    const auto& text = listingsAnswer();
-    for (auto _ : state) {
-        const auto answer = ns::Value::parseJSON(text);
-        std::vector<std::shared_ptr<VLBlendedListing>> rows;
-        const auto listing = (*answer)["listing"];
-        rows.reserve(listing.size());
-        for (const auto& element : listing.elements()) {
-            if (element.isObject()) {
-                rows.push_back(VLBlendedListing::initWithDictionary(element));
-            }
+    const int count = static_cast<int>(state.range(0));
+    // Every row, and for a few a listing per id and the exact price.
+    vlbench::buildModels(state, answer(count), buildRows, [count](const auto& rows) {
+        bool sound = rows.size() == std::size_t(count);
+        for (int i : {0, count / 2, count - 1}) {
+            const auto& row = rows[std::size_t(i)];
+            const auto& tickets = row->tickets();
+            const auto& amount = row->price() ? row->price()->amount() : std::nullopt;
+            sound = sound && tickets && tickets->size() == std::size_t(1 + i % 3) && amount &&
+                    *amount == ns::Decimal::fromString(vlbench::money(priceCents(i)));
         }
-        benchmark::DoNotOptimize(rows);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+        return sound;
+    });
 }
 
-BENCHMARK(BM_BareParse)->Name("BM_ParseListingRows/baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueParse)->Name("BM_ParseListingRows/ours_parse_only")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndBuildRows)->Name("BM_ParseListingRows/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDOMParse)->Name("BM_ParseListingRows/baseline")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)->Name("BM_ParseListingRows/ours_parse_only")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuildRows)->Name("BM_ParseListingRows/ours")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,12 @@
 #pragma once
-// A JSON-shaped value (null, bool, signed and unsigned integers, double, string, array, object) over
-// nlohmann::json. Copies share the tree until one of them changes (copy on write); reading a member or
-// element hands out a view that shares the tree, so typed getters never copy subtrees.
-// Numbers keep their kind but compare by value as the platform's number boxes do (5 == 5.0, true == 1).
+// A JSON-shaped value (null, bool, signed and unsigned integers, double, string, array, object).
+// Parsed text becomes one compact document (simdjson underneath): its nodes, keys and number texts live in
+// one arena, keys are shared within the document, and an object's members sit in one vector sorted by key
+// (the order keys(), members(), jsonString() and description() show), found by binary search. Copies share
+// the tree until one of them changes (copy on write, one level at a time); reading a member or element
+// hands out a view that shares the tree, so typed getters never copy subtrees.
+// Numbers keep their kind but compare by value as the platform's number boxes do (5 == 5.0, true == 1);
+// a parsed number that is not an integer also keeps the text it was written with (numberText()).
 
 #include "Foundation/Core/ComparisonResult.h"
 
@@ -21,6 +25,11 @@
 #include <vector>
 
 namespace ns {
+
+namespace detail {
+struct ValueNode;
+struct ValueAccess;
+} // namespace detail
 
 class Value {
 public:
@@ -45,12 +54,12 @@ public:
     [[nodiscard]] static Value array(std::initializer_list<Value> elements = {});
     [[nodiscard]] static Value object();
     [[nodiscard]] static Value object(std::initializer_list<std::pair<std::string, Value>> members);
-    // Wraps a json tree (the caller includes nlohmann/json.hpp).
+    // Converts a json tree (the caller includes nlohmann/json.hpp).
     [[nodiscard]] static Value fromJSON(const nlohmann::json& json);
-    [[nodiscard]] static Value fromJSON(nlohmann::json&& json);
 
     // JSON text to a value. Unless allowFragments, the top level must be an object or an array. On
-    // failure returns nullopt and, when asked, the reason.
+    // failure returns nullopt and, when asked, the reason. A repeated key keeps its last value; nesting
+    // deeper than 1,000 levels is refused.
     [[nodiscard]] static std::optional<Value> parseJSON(std::string_view text, bool allowFragments = false,
                                                         std::string* failureReason = nullptr);
     // Compact JSON (members in key order); invalid UTF-8 in strings becomes U+FFFD.
@@ -81,6 +90,9 @@ public:
     [[nodiscard]] double doubleValue() const;
     // The string itself; an empty string for other kinds.
     [[nodiscard]] const std::string& stringValue() const;
+    // The exact text a parsed non-integer number was written with ("12.50", "1e3"), so that amounts can be
+    // read as decimals without passing through a double; nullopt for other values and numbers built in code.
+    [[nodiscard]] std::optional<std::string_view> numberText() const;
 
     // Number of elements or members; 0 for scalars.
     [[nodiscard]] std::size_t size() const;
@@ -112,8 +124,7 @@ public:
     bool remove(std::string_view key);
     void append(Value value);
 
-    // The tree underneath (read-only), and a copy of it; a null value gives a json null.
-    [[nodiscard]] const nlohmann::json& json() const;
+    // The value as a json tree (a conversion); a null value gives a json null.
     [[nodiscard]] nlohmann::json toJSON() const;
 
     // Deep equality; numbers by value across kinds. hash() agrees with it.
@@ -130,13 +141,13 @@ public:
     [[nodiscard]] std::string descriptionOfScalar() const;
 
 private:
+    friend struct detail::ValueAccess;
     Value(long long v, int);
     Value(unsigned long long v, int);
-    explicit Value(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
-    nlohmann::json& mutableNode();
+    explicit Value(std::shared_ptr<const detail::ValueNode> node);
 
-    // Null pointer = null value. Members and elements alias the tree they came from.
-    std::shared_ptr<const nlohmann::json> node_;
+    // Null pointer = null value. Members and elements alias the document or container they came from.
+    std::shared_ptr<const detail::ValueNode> node_;
 };
 
 } // namespace ns

@@ -36,7 +36,7 @@ TEST(Value, JSONRoundTripKeepsKinds) {
     auto again = Value::parseJSON(v->jsonString());
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, *v);
-    EXPECT_EQ(v->json()["c"]["d"].get<int>(), -3);
+    EXPECT_EQ(v->toJSON()["c"]["d"].get<int>(), -3);
 }
 
 TEST(Value, FragmentsAndBrokenTextAreRefused) {
@@ -48,6 +48,124 @@ TEST(Value, FragmentsAndBrokenTextAreRefused) {
     EXPECT_EQ(Value::parseJSON("null", true), Value());
     EXPECT_FALSE(Value::parseJSON("{\"a\":"));
     EXPECT_FALSE(Value::parseJSON(""));
+}
+
+TEST(Value, ParserAcceptsExactlyJSON) {
+    struct Case {
+        const char* text;
+        bool fragment;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {" { \"a\" : [ 1 , 2 ] } \n", false, true},
+        {"\xEF\xBB\xBF[1]", false, true},
+        {"{} x", false, false},
+        {"[1] [2]", false, false},
+        {"[1],[2]", false, false},
+        {"1]", true, false},
+        {"1,2", true, false},
+        {"   ", true, false},
+        {"[1 2]", false, false},
+        {"[1,]", false, false},
+        {"{\"a\" 1}", false, false},
+        {"[01]", false, false},
+        {"[nul]", false, false},
+        {"[\"\xC3\x28\"]", false, false},
+        {"[\"tab\there\"]", false, false},
+        {"[1e999]", false, false},
+        {"[\"\\u00e9\\ud83d\\ude00\"]", false, true},
+        {"-0.5", true, true},
+        {"true", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string reason;
+        EXPECT_EQ(Value::parseJSON(c.text, c.fragment, &reason).has_value(), c.accepted);
+        EXPECT_EQ(reason.empty(), c.accepted);
+    }
+    // The text ends at a NUL byte.
+    EXPECT_EQ(Value::parseJSON(std::string_view("[1] \0garbage", 13)), Value::array({1}));
+    EXPECT_FALSE(Value::parseJSON(std::string_view("[1,\0 2]", 8)));
+    EXPECT_EQ((*Value::parseJSON(R"(["\u00e9\ud83d\ude00"])"))[0].stringValue(), "\xC3\xA9\xF0\x9F\x98\x80");
+    const std::string deep = std::string(999, '[') + std::string(999, ']');
+    EXPECT_TRUE(Value::parseJSON(deep));
+    const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
+    EXPECT_FALSE(Value::parseJSON(tooDeep));
+}
+
+TEST(Value, ParsedObjectsSortKeysAndKeepTheLastOfARepeatedKey) {
+    const auto v = *Value::parseJSON(R"({"b":1,"a":{"z":1,"y":2},"b":3,"c":null,"a2":[{"y":4},{"y":5}]})");
+    EXPECT_EQ(v.keys(), (std::vector<std::string>{"a", "a2", "b", "c"}));
+    EXPECT_EQ(v["b"], Value(3));
+    EXPECT_EQ(v.size(), 4u);
+    EXPECT_TRUE(v.contains("c"));
+    EXPECT_TRUE(v.find("c").has_value());
+    EXPECT_TRUE(v["c"].isNull());
+    EXPECT_FALSE(v.find("d").has_value());
+    EXPECT_EQ(v["a"].keys(), (std::vector<std::string>{"y", "z"}));
+    EXPECT_EQ(v["a2"][1]["y"], Value(5));
+    EXPECT_EQ(v.jsonString(), R"({"a":{"y":2,"z":1},"a2":[{"y":4},{"y":5}],"b":3,"c":null})");
+    // A parsed tree and the same tree built in code are equal, hash alike and print alike.
+    Value built = Value::object({{"b", 3}, {"c", Value()}});
+    built.set("a", Value::object({{"z", 1}, {"y", 2}}));
+    built.set("a2", Value::array({Value::object({{"y", 4}}), Value::object({{"y", 5}})}));
+    EXPECT_EQ(built, v);
+    EXPECT_EQ(built.hash(), v.hash());
+    EXPECT_EQ(built.description(), v.description());
+    EXPECT_EQ(Value::fromJSON(v.toJSON()), v);
+}
+
+TEST(Value, NumbersKeepTheirKindAndTheirText) {
+    const auto v = *Value::parseJSON(R"([12.50, 7, -3, 18446744073709551615, 18446744073709551616, 1E2, 0.1])");
+    EXPECT_EQ(v[0].numberText(), "12.50");
+    EXPECT_DOUBLE_EQ(v[0].doubleValue(), 12.5);
+    EXPECT_EQ(v[1].type(), Value::Type::Integer);
+    EXPECT_EQ(v[1].numberText(), std::nullopt);
+    EXPECT_EQ(v[2].asInteger(), -3);
+    EXPECT_EQ(v[3].type(), Value::Type::Unsigned);
+    // Integers beyond 64 bits read as doubles, as before.
+    EXPECT_EQ(v[4].type(), Value::Type::Double);
+    EXPECT_EQ(v[4].numberText(), "18446744073709551616");
+    EXPECT_EQ(v[5].numberText(), "1E2");
+    EXPECT_EQ(v[5], Value(100));
+    EXPECT_EQ(v[6].compare(Value(0.1)), ns::NSOrderedSame);
+    EXPECT_EQ(Value(0.1).numberText(), std::nullopt);
+    EXPECT_EQ(v.jsonString(), "[12.5,7,-3,18446744073709551615,1.8446744073709552e+19,100.0,0.1]");
+    // Long mantissas with exponents, and values too small for a double (zero), read as their text says.
+    const auto edges = *Value::parseJSON("[144867440737095516160e9, 1e-400, -2.5E-3]");
+    EXPECT_DOUBLE_EQ(edges[0].doubleValue(), 1.4486744073709552e29);
+    EXPECT_EQ(edges[1].doubleValue(), 0.0);
+    EXPECT_DOUBLE_EQ(edges[2].doubleValue(), -0.0025);
+}
+
+TEST(Value, ChangingAParsedValueLeavesTheDocumentAlone) {
+    const auto document = *Value::parseJSON(R"({"rows":[{"id":"1"},{"id":"2"}],"count":2})");
+    Value rows = document["rows"];
+    Value first = rows[0];
+    first.set("id", "changed");
+    rows.append(Value::object({{"id", "3"}}));
+    Value copy = document;
+    copy.remove("count");
+    copy.set("extra", Value::array({1}));
+    EXPECT_EQ(document.jsonString(), R"({"count":2,"rows":[{"id":"1"},{"id":"2"}]})");
+    EXPECT_EQ(first["id"].stringValue(), "changed");
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1]["id"].stringValue(), "2");
+    EXPECT_EQ(copy.keys(), (std::vector<std::string>{"extra", "rows"}));
+    EXPECT_FALSE(copy.remove("count"));
+    // Views outlive the value they were read from.
+    Value id;
+    {
+        const auto temporary = *Value::parseJSON(R"({"a":{"b":"kept"}})");
+        id = temporary["a"]["b"];
+    }
+    EXPECT_EQ(id.stringValue(), "kept");
+    // A string with invalid UTF-8 built in code is written with U+FFFD.
+    EXPECT_EQ(Value::array({std::string("a\xFF"
+                                        "b")})
+                  .jsonString(),
+              "[\"a\xEF\xBF\xBD"
+              "b\"]");
 }
 
 TEST(Value, NumbersCompareByValueAcrossKinds) {
