@@ -36,9 +36,14 @@ constexpr int kMaximumRedirections = 16;
 // Finished easy handles kept for the next transfers: a fresh handle costs allocations on every request.
 constexpr std::size_t kMaximumSpareHandles = 64;
 
+// Schemes, hosts and field names fold as ASCII; other bytes stay as they are (as the C locale left them).
 std::string lowered(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
     return out;
 }
 
