@@ -54,7 +54,9 @@ std::shared_ptr<ns::URLSession> makeSession() {
 }
 
 // Seconds for `count` GETs through the session, `parallel` outstanding; each completion starts the next.
-double sessionSeconds(ns::URLSession& session, int count, int parallel) {
+// A warm-up may meet connections the server closed while other benchmarks ran (it keeps idle ones for 5 s):
+// it reconnects and does not count failures.
+double sessionSeconds(ns::URLSession& session, int count, int parallel, bool warmUp = false) {
     struct Run {
         std::mutex mutex;
         std::condition_variable finished;
@@ -96,7 +98,7 @@ double sessionSeconds(ns::URLSession& session, int count, int parallel) {
     std::unique_lock lock(run.mutex);
     run.finished.wait(lock, [&] { return run.done == count; });
     const double seconds = secondsSince(start);
-    if (run.failed) {
+    if (run.failed && !warmUp) {
         std::fprintf(stderr, "net_bench: %d requests failed\n", run.failed);
         std::exit(1);
     }
@@ -105,7 +107,7 @@ double sessionSeconds(ns::URLSession& session, int count, int parallel) {
 
 void runOurs(benchmark::State& state, int count, int parallel) {
     static auto session = makeSession();
-    sessionSeconds(*session, count, parallel); // connections open, lazily built state made
+    sessionSeconds(*session, count, parallel, true); // connections open, lazily built state made
     for (auto _ : state) {
         state.SetIterationTime(sessionSeconds(*session, count, parallel));
     }
@@ -156,14 +158,14 @@ void failed(int count) {
     std::exit(1);
 }
 
-double easySeconds(Easy& easy, int count) {
+double easySeconds(Easy& easy, int count, bool warmUp = false) {
     int failures = 0;
     const auto start = Clock::now();
     for (int i = 0; i < count; ++i) {
         failures += succeeded(easy, curl_easy_perform(easy.handle)) ? 0 : 1;
     }
     const double seconds = secondsSince(start);
-    if (failures) {
+    if (failures && !warmUp) {
         failed(failures);
     }
     return seconds;
@@ -183,7 +185,7 @@ struct Multi {
     }
 
     // Seconds for `count` GETs with kInFlight outstanding, on this thread.
-    double seconds(int count) {
+    double seconds(int count, bool warmUp = false) {
         int started = 0;
         int done = 0;
         int failures = 0;
@@ -221,7 +223,7 @@ struct Multi {
             }
         }
         const double elapsed = secondsSince(start);
-        if (failures) {
+        if (failures && !warmUp) {
             failed(failures);
         }
         return elapsed;
@@ -236,7 +238,7 @@ void BM_URLLoadingOneAtATime_baseline(benchmark::State& state) {
     static Easy easy;
     static const bool ready = (setUp(easy), true);
     (void)ready;
-    easySeconds(easy, kOneAtATimeBatch); // connection open
+    easySeconds(easy, kOneAtATimeBatch, true); // connection open
     for (auto _ : state) {
         state.SetIterationTime(easySeconds(easy, kOneAtATimeBatch));
     }
@@ -249,7 +251,7 @@ void BM_URLLoading32InFlight_ours(benchmark::State& state) {
 
 void BM_URLLoading32InFlight_baseline(benchmark::State& state) {
     static Multi multi;
-    multi.seconds(kInFlightBatch); // connections open
+    multi.seconds(kInFlightBatch, true); // connections open
     for (auto _ : state) {
         state.SetIterationTime(multi.seconds(kInFlightBatch));
     }

@@ -57,8 +57,9 @@ void setUpOnce() {
     std::exit(1);
 }
 
-// One signed GET, waited for; returns the request as it went out (every field, the signature included).
-ns::URLRequest signedGET() {
+// One signed GET, waited for; returns the request as it went out (every field, the signature included),
+// nullopt when it failed.
+std::optional<ns::URLRequest> trySignedGET() {
     ns::Semaphore done;
     std::optional<ns::URLRequest> sent;
     auto request = VLRequest::requestWithURL(ns::URL::URLWithString(kURL));
@@ -74,17 +75,30 @@ ns::URLRequest signedGET() {
             }
             done.signal();
         },
-        [&](const VLNetworkErrorPtr& error) { failed("signed GET failed: " + error->description()); });
+        [&](const VLNetworkErrorPtr&) { done.signal(); });
     done.wait();
+    return sent;
+}
+
+ns::URLRequest signedGET() {
+    auto sent = trySignedGET();
     if (!sent) {
-        failed("signed GET finished without its task");
+        failed("signed GET failed");
     }
     return *sent;
 }
 
+// Opens connections again where the server closed idle ones (after 5 s) while other benchmarks ran.
+ns::URLRequest warmSignedGET() {
+    if (auto sent = trySignedGET()) {
+        return *sent;
+    }
+    return signedGET();
+}
+
 void BM_SignedGET_ours(benchmark::State& state) {
     setUpOnce();
-    signedGET(); // connections open, lazily built state made
+    warmSignedGET(); // connections open, lazily built state made
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
@@ -100,7 +114,7 @@ void BM_SignedGET_baseline(benchmark::State& state) {
     static auto session =
         ns::URLSession::sessionWithConfiguration(ns::URLSessionConfiguration::defaultSessionConfiguration());
     for (auto _ : state) {
-        const ns::URLRequest request = signedGET(); // a fresh signature, outside the timed part
+        const ns::URLRequest request = warmSignedGET(); // a fresh signature, outside the timed part
         ns::Semaphore done;
         int failures = 0;
         const auto start = Clock::now();
