@@ -9,12 +9,10 @@
 
 #include <curl/curl.h>
 #include <pthread.h>
-#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -37,10 +35,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kMaximumRedirections = 16;
 // Finished easy handles kept for the next transfers: a fresh handle costs allocations on every request.
 constexpr std::size_t kMaximumSpareHandles = 64;
-// How long the idle loading thread looks for a follow-up request after delivering an answer, before it
-// sleeps: a caller working through requests one after another resumes the next from the completion, and
-// catching it here saves a wake-up through the kernel on both sides.
-constexpr auto kFollowUpWait = std::chrono::microseconds(50);
 
 // Schemes, hosts and field names fold as ASCII; other bytes stay as they are (as the C locale left them).
 std::string lowered(std::string_view text) {
@@ -331,7 +325,6 @@ struct URLSessionEngine::Impl {
     int wakeFd = -1;
     std::mutex mutex;
     std::vector<Command> commands;
-    std::atomic<bool> hasCommands{false}; // mirrors !commands.empty() for the follow-up wait, without the lock
     bool stopping = false;
     // The loading thread is in (or about to enter) its poll and needs the eventfd to see new commands; while
     // it runs it picks them up before it polls again, so posting then costs no system call.
@@ -350,7 +343,6 @@ struct URLSessionEngine::Impl {
         {
             std::lock_guard lock(mutex);
             commands.push_back(std::move(command));
-            hasCommands.store(true, std::memory_order_relaxed);
             wake = std::exchange(sleeping, false);
         }
         if (wake) {
@@ -428,7 +420,6 @@ void URLSessionEngine::Impl::loop() {
             }
             sleeping = false;
             ready.swap(commands);
-            hasCommands.store(false, std::memory_order_relaxed);
         }
         for (auto& command : ready) {
             if (command.kind == Command::Kind::Start) {
@@ -442,11 +433,9 @@ void URLSessionEngine::Impl::loop() {
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
         int queued = 0;
-        bool delivered = false;
         while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 complete(message->easy_handle, message->data.result);
-                delivered = true;
             }
         }
         for (const auto& [easy, t] : running) {
@@ -456,13 +445,6 @@ void URLSessionEngine::Impl::loop() {
         }
         checkTimeouts();
         startPending();
-        if (delivered && running.empty() && pending.empty()) {
-            // Yielding, so that the delegate queue's thread runs first should it share this CPU.
-            const auto until = SteadyClock::now() + kFollowUpWait;
-            while (!hasCommands.load(std::memory_order_relaxed) && SteadyClock::now() < until) {
-                sched_yield();
-            }
-        }
         {
             std::lock_guard lock(mutex);
             if (!commands.empty() || stopping) {
