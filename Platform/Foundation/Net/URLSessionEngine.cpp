@@ -351,6 +351,10 @@ struct URLSessionEngine::Impl {
     }
 
     void wakeUp() const {
+        if (wakeFd < 0) {
+            curl_multi_wakeup(multi); // no eventfd to be had (out of descriptors): curl's own wake-up pipe
+            return;
+        }
         const std::uint64_t one = 1;
         while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
         }
@@ -398,7 +402,9 @@ URLSessionEngine::~URLSessionEngine() {
     }
     impl_->spareHandles.clear();
     curl_multi_cleanup(impl_->multi);
-    close(impl_->wakeFd);
+    if (impl_->wakeFd >= 0) {
+        close(impl_->wakeFd);
+    }
 }
 
 void URLSessionEngine::start(const std::shared_ptr<URLSessionTask>& task) {
@@ -455,7 +461,7 @@ void URLSessionEngine::Impl::loop() {
         // Returns at once for a command (eventfd), an answer on a socket or a time-out curl has due; the
         // 20 ms bound only serves the transfers' own time-outs.
         curl_waitfd wake{wakeFd, CURL_WAIT_POLLIN, 0};
-        curl_multi_poll(multi, &wake, 1, running.empty() ? 1000 : 20, nullptr);
+        curl_multi_poll(multi, wakeFd < 0 ? nullptr : &wake, wakeFd < 0 ? 0 : 1, running.empty() ? 1000 : 20, nullptr);
         if (wake.revents != 0) {
             std::uint64_t count = 0;
             (void)read(wakeFd, &count, sizeof count);
