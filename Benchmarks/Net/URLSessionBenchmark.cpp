@@ -1,231 +1,279 @@
-// 1,000 small GETs against the in-process sandbox over https: one at a time and 32 at once, through
-// ns::URLSession and through plain libcurl easy handles on the same server in the same run. Each case
-// reports requests per second and its per-request time as a ratio to plain libcurl's for the same pattern:
-// one easy handle one request after another, or 32 easy handles on one multi handle (with 32 threads of
-// curl_easy_perform as a further figure).
+// Small GETs (/sandbox/ping, a 15-byte JSON answer) over https against the sandbox server in a child process,
+// TLS verified, connections kept alive and warmed before any timing: through ns::URLSession (".../ours") and
+// through plain libcurl doing the same transfers (".../baseline"), same URL, same request fields, same
+// connection limit.
+//
+// - OneAtATime: each request starts when the previous one completed. Ours starts the next task from the
+//   completion (on the delegate queue); the baseline is one easy handle in a curl_easy_perform loop.
+// - 32InFlight: 32 requests outstanding at all times over at most 6 connections (the session
+//   configuration's default per-host limit; the baseline's multi handle gets the same limit through
+//   CURLMOPT_MAX_HOST_CONNECTIONS). Ours starts a new task from each completion; the baseline is one
+//   thread driving 32 easy handles on one multi handle.
+//
+// Each iteration times a batch of requests (manual time); compare the medians of the repetitions. The CPU
+// column is the whole process's CPU time per batch (the server runs elsewhere).
 
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Net/URLSession.h"
-#include "Sandbox/SandboxServer.h"
+#include "SandboxChild.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kRequests = 1000;
 const char* const kURL = "https://app.velbrin.localhost/sandbox/ping";
+constexpr int kOneAtATimeBatch = 200;
+constexpr int kInFlightBatch = 1000;
+constexpr int kInFlight = 32;
+const int kConnectionsPerHost = ns::URLSessionConfiguration().HTTPMaximumConnectionsPerHost;
+constexpr int kRepetitions = 9;
 
-sandbox::SandboxServer& server() {
-    static sandbox::SandboxServer instance([] {
-        sandbox::SandboxOptions options;
-        options.httpsPort = 0;
-        options.httpPort = 0;
-        options.logRequests = false;
-        return options;
-    }());
-    static const bool started = instance.start();
-    (void)started;
-    return instance;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string connectTo() {
-    return "app.velbrin.localhost:443:127.0.0.1:" + std::to_string(server().httpsPort());
-}
+// --- ours -------------------------------------------------------------------------------------------------
 
-size_t discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
-CURL* makeEasy(curl_slist* connect) {
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, kURL);
-    curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connect);
-    curl_easy_setopt(easy, CURLOPT_CAINFO, VL_TEST_CA_FILE);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    return easy;
-}
-
-// Seconds for kRequests GETs with plain libcurl easy handles on one multi handle, `parallel` in flight on
-// one thread (the structure of the session's loading thread, without the session around it).
-double curlMultiSeconds(int parallel) {
-    curl_slist* connect = curl_slist_append(nullptr, connectTo().c_str());
-    CURLM* multi = curl_multi_init();
-    std::vector<CURL*> handles;
-    for (int i = 0; i < parallel; ++i) {
-        handles.push_back(makeEasy(connect));
-    }
-    const auto start = std::chrono::steady_clock::now();
-    int started = 0;
-    int done = 0;
-    for (CURL* easy : handles) {
-        curl_multi_add_handle(multi, easy);
-        ++started;
-    }
-    while (done < kRequests) {
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        int queued = 0;
-        bool readded = false;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg == CURLMSG_DONE) {
-                ++done;
-                CURL* easy = message->easy_handle;
-                curl_multi_remove_handle(multi, easy);
-                if (started < kRequests) {
-                    curl_multi_add_handle(multi, easy);
-                    ++started;
-                    readded = true;
-                }
-            }
-        }
-        if (!readded) {
-            curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-        }
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (CURL* easy : handles) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-    }
-    curl_multi_cleanup(multi);
-    curl_slist_free_all(connect);
-    return seconds;
-}
-
-// Seconds for kRequests GETs with plain libcurl easy handles and curl_easy_perform: `parallel` threads, each
-// with its own handle (and kept-alive connection), share the requests.
-double curlThreadsSeconds(int parallel) {
-    curl_slist* connect = curl_slist_append(nullptr, connectTo().c_str());
-    std::vector<CURL*> handles;
-    for (int i = 0; i < parallel; ++i) {
-        handles.push_back(makeEasy(connect));
-    }
-    std::atomic<int> next{0};
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (CURL* easy : handles) {
-        threads.emplace_back([easy, &next] {
-            while (next++ < kRequests) {
-                curl_easy_perform(easy);
-            }
-        });
-    }
-    for (auto& thread : threads) {
-        thread.join();
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (CURL* easy : handles) {
-        curl_easy_cleanup(easy);
-    }
-    curl_slist_free_all(connect);
-    return seconds;
-}
-
-std::shared_ptr<ns::URLSession> makeSession(int parallel) {
-    auto configuration = ns::URLSessionConfiguration::ephemeralSessionConfiguration();
-    configuration.connectTo = {{"*.velbrin.localhost", 443, "127.0.0.1", server().httpsPort()}};
+std::shared_ptr<ns::URLSession> makeSession() {
+    // The default configuration but for the cache: the baseline has none either.
+    auto configuration = ns::URLSessionConfiguration::defaultSessionConfiguration();
+    configuration.connectTo = {{"*.velbrin.localhost", 443, "127.0.0.1", bench::sandboxChild().httpsPort()}};
     configuration.extraTrustedCAFile = VL_TEST_CA_FILE;
-    configuration.HTTPMaximumConnectionsPerHost = parallel;
     configuration.urlCache = nullptr;
     return ns::URLSession::sessionWithConfiguration(configuration, ns::DispatchQueue::create("bench.delegate"));
 }
 
-// Seconds for kRequests GETs through the session, `parallel` in flight.
-double sessionSeconds(ns::URLSession& session, int parallel) {
-    std::mutex mutex;
-    std::condition_variable finished;
-    int done = 0;
-    int failed = 0;
-    int next = 0;
+// Seconds for `count` GETs through the session, `parallel` outstanding; each completion starts the next.
+// A warm-up may meet connections the server closed while other benchmarks ran (it keeps idle ones for 5 s):
+// it reconnects and does not count failures.
+double sessionSeconds(ns::URLSession& session, int count, int parallel, bool warmUp = false) {
+    struct Run {
+        std::mutex mutex;
+        std::condition_variable finished;
+        int started = 0;
+        int done = 0;
+        int failed = 0;
+    } run;
     const ns::URLRequest request(*ns::URL::URLWithString(kURL));
-    std::function<void()> launch;
-    launch = [&] {
-        auto task = session.dataTaskWithRequest(
-            request,
-            [&](const std::optional<ns::Data>&, const ns::HTTPURLResponsePtr& response, const ns::ErrorPtr& error) {
-                bool more = false;
-                {
-                    std::lock_guard lock(mutex);
-                    ++done;
-                    failed += (error || !response || response->statusCode() != 200) ? 1 : 0;
-                    more = next < kRequests;
-                    if (more) {
-                        ++next;
-                    }
-                    if (done == kRequests) {
-                        finished.notify_all();
-                    }
-                }
-                if (more) {
-                    launch();
-                }
-            });
-        task->resume();
+    std::function<void()> launch = [&] {
+        session
+            .dataTaskWithRequest(request,
+                                 [&](const std::optional<ns::Data>& data, const ns::HTTPURLResponsePtr& response,
+                                     const ns::ErrorPtr& error) {
+                                     bool more = false;
+                                     {
+                                         std::lock_guard lock(run.mutex);
+                                         ++run.done;
+                                         run.failed += (error || !data || !response || response->statusCode() != 200);
+                                         more = run.started < count;
+                                         run.started += more ? 1 : 0;
+                                         if (run.done == count) {
+                                             run.finished.notify_all();
+                                         }
+                                     }
+                                     if (more) {
+                                         launch();
+                                     }
+                                 })
+            ->resume();
     };
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     {
-        std::lock_guard lock(mutex);
-        next = parallel;
+        std::lock_guard lock(run.mutex);
+        run.started = parallel;
     }
     for (int i = 0; i < parallel; ++i) {
         launch();
     }
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return done == kRequests; });
-    if (failed) {
-        std::fprintf(stderr, "net_bench: %d requests failed\n", failed);
+    std::unique_lock lock(run.mutex);
+    run.finished.wait(lock, [&] { return run.done == count; });
+    const double seconds = secondsSince(start);
+    if (run.failed && !warmUp) {
+        std::fprintf(stderr, "net_bench: %d requests failed\n", run.failed);
+        std::exit(1);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
-void runCase(benchmark::State& state, int parallel) {
-    auto session = makeSession(parallel);
-    sessionSeconds(*session, parallel); // warm connections
-    double total = 0;
-    int iterations = 0;
+void runOurs(benchmark::State& state, int count, int parallel) {
+    static auto session = makeSession();
+    sessionSeconds(*session, count, parallel, true); // connections open, lazily built state made
     for (auto _ : state) {
-        const double seconds = sessionSeconds(*session, parallel);
-        state.SetIterationTime(seconds);
-        total += seconds;
-        ++iterations;
+        state.SetIterationTime(sessionSeconds(*session, count, parallel));
     }
-    // Best of three, so a busy moment of the machine does not flatter the session.
-    double baseline = 1e9;
-    double threads = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        baseline = std::min(baseline, parallel == 1 ? curlThreadsSeconds(1) : curlMultiSeconds(parallel));
-        threads = std::min(threads, curlThreadsSeconds(parallel));
-    }
-    const double perRequest = total / iterations / kRequests;
-    state.counters["requests_per_s"] = 1.0 / perRequest;
-    state.counters["us_per_request"] = perRequest * 1e6;
-    state.counters["curl_requests_per_s"] = kRequests / baseline;
-    state.counters["ratio_vs_curl"] = perRequest / (baseline / kRequests);
-    if (parallel > 1) {
-        state.counters["curl_threads_requests_per_s"] = kRequests / threads;
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(iterations) * kRequests);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_URLSession_1000GETs_OneAtATime(benchmark::State& state) {
-    runCase(state, 1);
-}
-void BM_URLSession_1000GETs_32AtOnce(benchmark::State& state) {
-    runCase(state, 32);
+// --- baseline ---------------------------------------------------------------------------------------------
+
+struct Easy {
+    CURL* handle = nullptr;
+    std::string body;
+};
+
+size_t collect(char* buffer, size_t size, size_t count, void* user) {
+    static_cast<Easy*>(user)->body.append(buffer, size * count);
+    return size * count;
 }
 
-BENCHMARK(BM_URLSession_1000GETs_OneAtATime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_URLSession_1000GETs_32AtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+curl_slist* connectToList() {
+    static curl_slist* list = curl_slist_append(nullptr, bench::sandboxConnectTo().c_str());
+    return list;
+}
+
+// Same URL and request fields as the session sends (it asks for gzip and deflate, and sends no Expect).
+void setUp(Easy& easy) {
+    easy.handle = curl_easy_init();
+    CURL* e = easy.handle;
+    curl_easy_setopt(e, CURLOPT_URL, kURL);
+    curl_easy_setopt(e, CURLOPT_CONNECT_TO, connectToList());
+    curl_easy_setopt(e, CURLOPT_CAINFO, VL_TEST_CA_FILE);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &easy);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+}
+
+bool succeeded(Easy& easy, CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &status);
+    const bool ok = result == CURLE_OK && status == 200 && !easy.body.empty();
+    easy.body.clear();
+    return ok;
+}
+
+void failed(int count) {
+    std::fprintf(stderr, "net_bench: %d baseline requests failed\n", count);
+    std::exit(1);
+}
+
+double easySeconds(Easy& easy, int count, bool warmUp = false) {
+    int failures = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        failures += succeeded(easy, curl_easy_perform(easy.handle)) ? 0 : 1;
+    }
+    const double seconds = secondsSince(start);
+    if (failures && !warmUp) {
+        failed(failures);
+    }
+    return seconds;
+}
+
+struct Multi {
+    CURLM* handle = nullptr;
+    std::vector<Easy> easies;
+
+    Multi() : easies(kInFlight) {
+        handle = curl_multi_init();
+        curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kConnectionsPerHost));
+        for (Easy& easy : easies) {
+            setUp(easy);
+            curl_easy_setopt(easy.handle, CURLOPT_PRIVATE, &easy);
+        }
+    }
+
+    // Seconds for `count` GETs with kInFlight outstanding, on this thread.
+    double seconds(int count, bool warmUp = false) {
+        int started = 0;
+        int done = 0;
+        int failures = 0;
+        const auto start = Clock::now();
+        for (Easy& easy : easies) {
+            if (started < count) {
+                curl_multi_add_handle(handle, easy.handle);
+                ++started;
+            }
+        }
+        while (done < count) {
+            int running = 0;
+            curl_multi_perform(handle, &running);
+            int queued = 0;
+            bool readded = false;
+            while (CURLMsg* message = curl_multi_info_read(handle, &queued)) {
+                if (message->msg != CURLMSG_DONE) {
+                    continue;
+                }
+                ++done;
+                CURL* e = message->easy_handle;
+                const CURLcode result = message->data.result;
+                Easy* easy = nullptr;
+                curl_easy_getinfo(e, CURLINFO_PRIVATE, &easy);
+                failures += succeeded(*easy, result) ? 0 : 1;
+                curl_multi_remove_handle(handle, e);
+                if (started < count) {
+                    curl_multi_add_handle(handle, e);
+                    ++started;
+                    readded = true;
+                }
+            }
+            if (!readded && done < count) {
+                curl_multi_poll(handle, nullptr, 0, 1000, nullptr);
+            }
+        }
+        const double elapsed = secondsSince(start);
+        if (failures && !warmUp) {
+            failed(failures);
+        }
+        return elapsed;
+    }
+};
+
+void BM_URLLoadingOneAtATime_ours(benchmark::State& state) {
+    runOurs(state, kOneAtATimeBatch, 1);
+}
+
+void BM_URLLoadingOneAtATime_baseline(benchmark::State& state) {
+    static Easy easy;
+    static const bool ready = (setUp(easy), true);
+    (void)ready;
+    easySeconds(easy, kOneAtATimeBatch, true); // connection open
+    for (auto _ : state) {
+        state.SetIterationTime(easySeconds(easy, kOneAtATimeBatch));
+    }
+    state.SetItemsProcessed(state.iterations() * kOneAtATimeBatch);
+}
+
+void BM_URLLoading32InFlight_ours(benchmark::State& state) {
+    runOurs(state, kInFlightBatch, kInFlight);
+}
+
+void BM_URLLoading32InFlight_baseline(benchmark::State& state) {
+    static Multi multi;
+    multi.seconds(kInFlightBatch, true); // connections open
+    for (auto _ : state) {
+        state.SetIterationTime(multi.seconds(kInFlightBatch));
+    }
+    state.SetItemsProcessed(state.iterations() * kInFlightBatch);
+}
+
+void configure(benchmark::internal::Benchmark* b, int iterations) {
+    b->UseManualTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+const bool registered = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    configure(benchmark::RegisterBenchmark("BM_URLLoadingOneAtATime/ours", BM_URLLoadingOneAtATime_ours), 5);
+    configure(benchmark::RegisterBenchmark("BM_URLLoadingOneAtATime/baseline", BM_URLLoadingOneAtATime_baseline), 5);
+    configure(benchmark::RegisterBenchmark("BM_URLLoading32InFlight/ours", BM_URLLoading32InFlight_ours), 3);
+    configure(benchmark::RegisterBenchmark("BM_URLLoading32InFlight/baseline", BM_URLLoading32InFlight_baseline), 3);
+    return true;
+}();
 
 } // namespace

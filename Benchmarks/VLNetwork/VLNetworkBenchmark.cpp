@@ -1,21 +1,25 @@
-// A Hawk-signed GET through the shared network object against the in-process sandbox over https, and the
-// same GET as a bare ns::URLSession request, alternating in batches in the same run. Reports the time per
-// request of each and their ratio (signed / bare): the request layer's per-request overhead.
+// A Hawk-signed GET through the shared network object (".../ours": application token as ext, JSON answer,
+// expected type checked, the server's Hawk signature of the answer validated, background callback) against
+// the same GET as a bare ns::URLSession data task (".../baseline"), one request at a time, the caller waiting
+// for each answer. Both go to the sandbox's Hawk echo (in a child process) over https with the very same
+// request fields: the bare request copies the fields, Authorization included, of a signed request made just
+// before each batch, so the server checks a valid signature and answers the same bytes to both. The
+// difference is the request layer's own work per request: queues, serializers, headers, signing and the
+// answer's checks. Compare the medians of the repetitions.
 
 #include "VLNetwork/VLNetwork.h"
 
 #include "VLUtilities/Core/VLLogger.h"
 
-#include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/Semaphore.h"
-#include "Foundation/IO/UserDefaults.h"
 #include "Foundation/Net/URLSession.h"
 #include "Sandbox/SandboxAuthRoutes.h"
-#include "Sandbox/SandboxServer.h"
+#include "SandboxChild.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,21 +27,10 @@
 namespace {
 
 constexpr int kBatch = 100;
-constexpr int kBatches = 10;
-const char* const kURL = "https://app.velbrin.localhost/sandbox/ping?bench=1";
+constexpr int kRepetitions = 9;
+const char* const kURL = "https://app.velbrin.localhost/sandbox/hawk/echo?bench=1";
 
-sandbox::SandboxServer& server() {
-    static sandbox::SandboxServer instance([] {
-        sandbox::SandboxOptions options;
-        options.httpsPort = 0;
-        options.httpPort = 0;
-        options.logRequests = false;
-        return options;
-    }());
-    static const bool started = instance.start();
-    (void)started;
-    return instance;
-}
+using Clock = std::chrono::steady_clock;
 
 void setUpOnce() {
     static const bool done = [] {
@@ -47,7 +40,7 @@ void setUpOnce() {
         setenv("VELBRIN_HOME", home.c_str(), 1);
         ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(VL_TEST_CA_FILE));
         ns::URLSessionConfiguration::setProcessDefaultConnectTo(
-            {{"*.velbrin.localhost", 443, "127.0.0.1", server().httpsPort()}});
+            {{"*.velbrin.localhost", 443, "127.0.0.1", bench::sandboxChild().httpsPort()}});
         VLLogger::sharedInstance()->setWritesToStandardError(false);
         VLRequest::setHawkId(sandbox::hawkId());
         VLRequest::setHawkKey(sandbox::hawkKey());
@@ -59,69 +52,104 @@ void setUpOnce() {
     (void)done;
 }
 
-double signedBatch() {
-    auto network = VLNetwork::sharedInstance();
-    ns::Semaphore done;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kBatch; ++i) {
-        auto request = VLRequest::requestWithURL(ns::URL::URLWithString(kURL));
-        request->setUsesHawk(true);
-        request->setAuthorization(VLRequestAuthorizationAppToken);
-        request->setBackgroundCallback(true);
-        request->setExpectedResponseTypes(std::set{VLResponseClass::Dictionary});
-        network->makeRequest(
-            request, [&done](const http::ResponseObject&) { done.signal(); },
-            [&done](const VLNetworkErrorPtr& error) {
-                std::fprintf(stderr, "signed GET failed: %s\n", error->description().c_str());
-                done.signal();
-            });
-        done.wait();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+[[noreturn]] void failed(const std::string& what) {
+    std::fprintf(stderr, "vlnetwork_bench: %s\n", what.c_str());
+    std::exit(1);
 }
 
-double bareBatch(ns::URLSession& session) {
+// One signed GET, waited for; returns the request as it went out (every field, the signature included),
+// nullopt when it failed.
+std::optional<ns::URLRequest> trySignedGET() {
     ns::Semaphore done;
-    const ns::URLRequest request(*ns::URL::URLWithString(kURL));
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kBatch; ++i) {
-        auto task =
-            session.dataTaskWithRequest(request, [&done](const std::optional<ns::Data>&, const ns::HTTPURLResponsePtr&,
-                                                         const ns::ErrorPtr&) { done.signal(); });
-        task->resume();
-        done.wait();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::optional<ns::URLRequest> sent;
+    auto request = VLRequest::requestWithURL(ns::URL::URLWithString(kURL));
+    request->setUsesHawk(true);
+    request->setAuthorization(VLRequestAuthorizationAppToken);
+    request->setBackgroundCallback(true);
+    request->setExpectedResponseTypes(std::set{VLResponseClass::Dictionary});
+    VLNetwork::sharedInstance()->makeRequest(
+        request,
+        [&](const http::ResponseObject&) {
+            if (auto task = request->task()) {
+                sent = task->currentRequest();
+            }
+            done.signal();
+        },
+        [&](const VLNetworkErrorPtr&) { done.signal(); });
+    done.wait();
+    return sent;
 }
 
-// state.range(0): 1 with the request activity log written (the default), 0 with the Network level off.
-void BM_SignedGETOverheadRatio(benchmark::State& state) {
+ns::URLRequest signedGET() {
+    auto sent = trySignedGET();
+    if (!sent) {
+        failed("signed GET failed");
+    }
+    return *sent;
+}
+
+// Opens connections again where the server closed idle ones (after 5 s) while other benchmarks ran.
+ns::URLRequest warmSignedGET() {
+    if (auto sent = trySignedGET()) {
+        return *sent;
+    }
+    return signedGET();
+}
+
+void BM_SignedGET_ours(benchmark::State& state) {
     setUpOnce();
-    ns::UserDefaults::standardUserDefaults()->setBool(state.range(0) == 0, VLLoggerNetworkOffKey);
-    auto session = ns::URLSession::sessionWithConfiguration(ns::URLSessionConfiguration::defaultSessionConfiguration());
-    // Warm both paths (connections, TLS sessions, lazily built state).
-    bareBatch(*session);
-    signedBatch();
-    double bare = 0;
-    double signedTotal = 0;
+    warmSignedGET(); // connections open, lazily built state made
     for (auto _ : state) {
-        for (int b = 0; b < kBatches; ++b) {
-            bare += bareBatch(*session);
-            signedTotal += signedBatch();
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            signedGET();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void BM_SignedGET_baseline(benchmark::State& state) {
+    setUpOnce();
+    static auto session =
+        ns::URLSession::sessionWithConfiguration(ns::URLSessionConfiguration::defaultSessionConfiguration());
+    for (auto _ : state) {
+        const ns::URLRequest request = warmSignedGET(); // a fresh signature, outside the timed part
+        ns::Semaphore done;
+        int failures = 0;
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            session
+                ->dataTaskWithRequest(request,
+                                      [&](const std::optional<ns::Data>& data, const ns::HTTPURLResponsePtr& response,
+                                          const ns::ErrorPtr& error) {
+                                          failures += (error || !data || !response || response->statusCode() != 200);
+                                          done.signal();
+                                      })
+                ->resume();
+            done.wait();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (failures) {
+            failed(std::to_string(failures) + " bare GETs failed");
         }
     }
-    const double requests = static_cast<double>(state.iterations()) * kBatch * kBatches;
-    state.counters["bare_us"] = bare / requests * 1e6;
-    state.counters["signed_us"] = signedTotal / requests * 1e6;
-    state.counters["ratio"] = signedTotal / bare;
+    state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
-} // namespace
+void configure(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
 
-BENCHMARK(BM_SignedGETOverheadRatio)
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+const bool registered = [] {
+    configure(benchmark::RegisterBenchmark("BM_SignedGET/ours", BM_SignedGET_ours));
+    configure(benchmark::RegisterBenchmark("BM_SignedGET/baseline", BM_SignedGET_baseline));
+    return true;
+}();
+
+} // namespace

@@ -129,3 +129,42 @@ TEST_F(VLNetworkEnvironmentTest, LocalStubSwitchSendsGatewayRequestsToTheStubSer
     network->setBfnDomain(VLNetworkHTTPStubServerDefaultPort);
     EXPECT_FALSE(network->hasLocalhostRedirection());
 }
+
+TEST_F(VLNetworkEnvironmentTest, AnswerSignatureIsSkippedOnlyForTheLocalStubServer) {
+    auto network = VLNetwork::sharedInstance();
+    auto request = VLRequest::requestWithURL(url("https://app.velbrin.localhost/sandbox/hawk/echo"));
+    request->setUsesHawk(true);
+    const auto& hawkAuth = *request->hawkAuth();
+    const auto answer = [](std::optional<std::string> serverAuthorization, bool bypass) {
+        ns::HTTPHeaderFields fields{{"Content-Type", "application/json"}};
+        if (serverAuthorization) {
+            fields["Server-Authorization"] = *serverAuthorization;
+        }
+        if (bypass) {
+            fields[VLNetworkHawkBypassHeader] = "1";
+        }
+        return std::make_shared<const ns::HTTPURLResponse>(url("https://app.velbrin.localhost/sandbox/hawk/echo"), 200,
+                                                           "HTTP/1.1", std::move(fields));
+    };
+    struct Case {
+        bool localhost;
+        std::optional<std::string> serverAuthorization;
+        bool bypass;
+        bool accepted;
+    };
+    for (const Case& c : std::initializer_list<Case>{{false, std::nullopt, false, false},
+                                                     {false, "Hawk mac=\"bm90IHRoZSBtYWM=\"", false, false},
+                                                     {false, std::nullopt, true, true},
+                                                     {true, std::nullopt, false, true},
+                                                     {true, "Hawk mac=\"bm90IHRoZSBtYWM=\"", false, true}}) {
+        network->setUseLocalhost(c.localhost);
+        ns::ErrorPtr error;
+        EXPECT_EQ(VLNetwork::validateHawkServerAuthHeaders(answer(c.serverAuthorization, c.bypass), hawkAuth, &error),
+                  c.accepted)
+            << c.localhost << " " << c.serverAuthorization.value_or("-") << " " << c.bypass;
+        EXPECT_EQ(error != nullptr, !c.accepted);
+        if (error) {
+            EXPECT_EQ(error->domain(), hawk::kErrorDomain);
+        }
+    }
+}

@@ -189,13 +189,15 @@ bool VLNetwork::validateHawkServerAuthHeaders(const ns::HTTPURLResponsePtr& resp
     if (response && response->valueForHTTPHeaderField(VLNetworkHawkBypassHeader)) {
         return true;
     }
-    // The local stub server signs nothing.
-    if (sharedInstance()->useLocalhost()) {
-        return true;
-    }
     const std::string header =
         response ? response->valueForHTTPHeaderField("Server-Authorization").value_or("") : std::string();
-    if (auto failure = hawkAuth.validateResponseHeader(header)) {
+    auto failure = hawkAuth.validateResponseHeader(header);
+    // The local stub server signs nothing. Asked only once the signature does not check out: the setting
+    // lives in the keychain, whose file would otherwise be read for every signed answer.
+    if (failure && sharedInstance()->useLocalhost()) {
+        return true;
+    }
+    if (failure) {
         VL_LOG_ERROR("Hawk Auth error in BFN response: %@", failure->localizedDescription());
         if (error) {
             *error = failure;

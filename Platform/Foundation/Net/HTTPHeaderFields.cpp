@@ -1,14 +1,29 @@
 #include "Foundation/Net/HTTPHeaderFields.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ns {
 
+namespace {
+
+// Field names are ASCII tokens: an inline fold instead of the locale's tolower, which every look-up of
+// every field on the request path would otherwise call per character.
+constexpr unsigned char folded(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+} // namespace
+
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) < std::tolower(y);
-    });
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = folded(static_cast<unsigned char>(a[i]));
+        const unsigned char y = folded(static_cast<unsigned char>(b[i]));
+        if (x != y) {
+            return x < y;
+        }
+    }
+    return a.size() < b.size();
 }
 
 namespace http_headers {

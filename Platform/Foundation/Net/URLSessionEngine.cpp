@@ -10,6 +10,9 @@
 #include "Foundation/Net/URLSessionTask.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +24,8 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ns {
@@ -33,9 +38,14 @@ constexpr int kMaximumRedirections = 16;
 // Finished easy handles kept for the next transfers: a fresh handle costs allocations on every request.
 constexpr std::size_t kMaximumSpareHandles = 64;
 
+// Schemes, hosts and field names fold as ASCII; other bytes stay as they are (as the C locale left them).
 std::string lowered(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
     return out;
 }
 
@@ -144,6 +154,14 @@ HTTPHeaderFields requestFields(const URLSessionConfiguration& configuration, con
     return fields;
 }
 
+// Transfers of one session to one origin (scheme, host, port): what the session's per-host connection
+// limit counts. Found once per transfer, so the start loop compares counts instead of building keys.
+struct HostSlot {
+    int running = 0;
+    int users = 0; // transfers, pending or running, that count here
+};
+using HostSlots = std::unordered_map<std::string, HostSlot>;
+
 struct Transfer {
     std::shared_ptr<URLSessionTask> task;
     std::shared_ptr<URLSessionCore> session;
@@ -152,7 +170,9 @@ struct Transfer {
     curl_slist* headers = nullptr;
     curl_slist* connectTo = nullptr;
     std::string body;
-    std::string hostKey;
+    HostSlots* slots = nullptr;
+    HostSlots::value_type* slot = nullptr; // node addresses stay put while the map grows
+    int limit = 1;
     bool counted = false;
     std::string statusLine;
     long status = 0;
@@ -176,7 +196,54 @@ struct Transfer {
     explicit Transfer(URLRequest r) : request(std::move(r)) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { releaseHandle(); }
+    ~Transfer() {
+        releaseHandle();
+        leaveSlot();
+    }
+
+    // Counts the transfer under the origin of its current request.
+    void joinSlot(HostSlots& all) {
+        leaveSlot();
+        const URL& url = request.url();
+        const std::string scheme = schemeOf(url);
+        std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(session.get()));
+        key.append("|").append(scheme).append("://").append(lowered(url.host().value_or("")));
+        key.append(":").append(std::to_string(url.port().value_or(defaultPort(scheme))));
+        slots = &all;
+        slot = &*all.try_emplace(std::move(key)).first;
+        ++slot->second.users;
+        limit = std::max(1, session->configuration().HTTPMaximumConnectionsPerHost);
+    }
+
+    [[nodiscard]] bool slotFull() const { return slot && slot->second.running >= limit; }
+
+    void markRunning() {
+        if (slot && !counted) {
+            ++slot->second.running;
+            counted = true;
+        }
+    }
+
+    // True when a place under the limit came free.
+    bool markStopped() {
+        if (slot && counted) {
+            --slot->second.running;
+            counted = false;
+            return true;
+        }
+        return false;
+    }
+
+    void leaveSlot() {
+        if (!slot) {
+            return;
+        }
+        markStopped();
+        if (--slot->second.users == 0) {
+            slots->erase(slots->find(slot->first));
+        }
+        slot = nullptr;
+    }
 
     void releaseHandle() {
         if (easy) {
@@ -249,29 +316,55 @@ int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
 } // namespace
 
 struct URLSessionEngine::Impl {
+    struct Command {
+        enum class Kind { Start, Cancel } kind;
+        std::shared_ptr<URLSessionTask> task;
+    };
+
     CURLM* multi = nullptr;
     std::thread thread;
+    // Written to wake the loading thread out of its poll; an eventfd costs one write and one read.
+    int wakeFd = -1;
     std::mutex mutex;
-    std::vector<std::function<void()>> commands;
+    std::vector<Command> commands;
     bool stopping = false;
+    // The loading thread is in (or about to enter) its poll and needs the eventfd to see new commands; while
+    // it runs it picks them up before it polls again, so posting then costs no system call.
+    bool sleeping = false;
 
     // Loading-thread state.
-    std::vector<std::unique_ptr<Transfer>> pending;
+    HostSlots slots;                                // before the transfers, which leave their slots when destroyed
+    std::vector<std::unique_ptr<Transfer>> pending; // in start order: priority, then resume order
     std::map<CURL*, std::unique_ptr<Transfer>> running;
-    std::map<std::string, int> perHost;
+    bool startNeeded = false;        // a transfer was queued or a place under a limit came free
     std::vector<CURL*> spareHandles; // reset handles, out of the multi handle
     std::uint64_t sequence = 0;
 
-    void post(std::function<void()> command) {
+    void post(Command command) {
+        bool wake = false;
         {
             std::lock_guard lock(mutex);
             commands.push_back(std::move(command));
+            wake = std::exchange(sleeping, false);
         }
-        curl_multi_wakeup(multi);
+        if (wake) {
+            wakeUp();
+        }
+    }
+
+    void wakeUp() const {
+        if (wakeFd < 0) {
+            curl_multi_wakeup(multi); // no eventfd to be had (out of descriptors): curl's own wake-up pipe
+            return;
+        }
+        const std::uint64_t one = 1;
+        while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+        }
     }
 
     void loop();
     void prepare(const std::shared_ptr<URLSessionTask>& task);
+    void enqueue(std::unique_ptr<Transfer> t);
     void startPending();
     bool begin(Transfer& t);
     void complete(CURL* easy, CURLcode result);
@@ -290,6 +383,7 @@ URLSessionEngine& URLSessionEngine::shared() {
 URLSessionEngine::URLSessionEngine() : impl_(std::make_unique<Impl>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     impl_->multi = curl_multi_init();
+    impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->thread = std::thread([impl = impl_.get()] { impl->loop(); });
 }
 
@@ -298,7 +392,7 @@ URLSessionEngine::~URLSessionEngine() {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
     }
-    curl_multi_wakeup(impl_->multi);
+    impl_->wakeUp();
     impl_->thread.join();
     // Completions already handed to their queues still run: let them finish before exit() goes on to
     // destroy the statics they read (notification names, error keys). Bounded, for a task that never ends.
@@ -313,29 +407,39 @@ URLSessionEngine::~URLSessionEngine() {
     }
     impl_->spareHandles.clear();
     curl_multi_cleanup(impl_->multi);
+    if (impl_->wakeFd >= 0) {
+        close(impl_->wakeFd);
+    }
 }
 
 void URLSessionEngine::start(const std::shared_ptr<URLSessionTask>& task) {
-    impl_->post([impl = impl_.get(), task] { impl->prepare(task); });
+    impl_->post({Impl::Command::Kind::Start, task});
 }
 
 void URLSessionEngine::cancel(const std::shared_ptr<URLSessionTask>& task) {
-    impl_->post([impl = impl_.get(), task] { impl->cancel(task); });
+    impl_->post({Impl::Command::Kind::Cancel, task});
 }
 
 void URLSessionEngine::Impl::loop() {
+    pthread_setname_np(pthread_self(), "ns.urlloading");
+    std::vector<Command> ready;
     for (;;) {
-        std::vector<std::function<void()>> ready;
         {
             std::lock_guard lock(mutex);
             if (stopping) {
                 return;
             }
+            sleeping = false;
             ready.swap(commands);
         }
         for (auto& command : ready) {
-            command();
+            if (command.kind == Command::Kind::Start) {
+                prepare(command.task);
+            } else {
+                cancel(command.task);
+            }
         }
+        ready.clear();
         startPending();
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
@@ -352,7 +456,21 @@ void URLSessionEngine::Impl::loop() {
         }
         checkTimeouts();
         startPending();
-        curl_multi_poll(multi, nullptr, 0, running.empty() ? 1000 : 20, nullptr);
+        {
+            std::lock_guard lock(mutex);
+            if (!commands.empty() || stopping) {
+                continue;
+            }
+            sleeping = true;
+        }
+        // Returns at once for a command (eventfd), an answer on a socket or a time-out curl has due; the
+        // 20 ms bound only serves the transfers' own time-outs.
+        curl_waitfd wake{wakeFd, CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(multi, wakeFd < 0 ? nullptr : &wake, wakeFd < 0 ? 0 : 1, running.empty() ? 1000 : 20, nullptr);
+        if (wake.revents != 0) {
+            std::uint64_t count = 0;
+            (void)read(wakeFd, &count, sizeof count);
+        }
     }
 }
 
@@ -395,33 +513,36 @@ void URLSessionEngine::Impl::prepare(const std::shared_ptr<URLSessionTask>& task
             return;
         }
     }
-    pending.push_back(std::move(t));
+    t->joinSlot(slots);
+    enqueue(std::move(t));
 }
 
-void URLSessionEngine::Impl::startPending() {
-    // Highest priority first, then in the order tasks were resumed.
-    std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) {
+void URLSessionEngine::Impl::enqueue(std::unique_ptr<Transfer> t) {
+    // Highest priority first, then in the order tasks were resumed (a redirection keeps its place).
+    const auto at = std::upper_bound(pending.begin(), pending.end(), t, [](const auto& a, const auto& b) {
         if (a->priority != b->priority) {
             return a->priority > b->priority;
         }
         return a->sequence < b->sequence;
     });
+    pending.insert(at, std::move(t));
+    startNeeded = true;
+}
+
+void URLSessionEngine::Impl::startPending() {
+    if (!startNeeded) {
+        return;
+    }
+    startNeeded = false;
     for (auto it = pending.begin(); it != pending.end();) {
-        Transfer& t = **it;
-        const auto& url = t.request.url();
-        const std::string scheme = lowered(url.scheme().value_or(""));
-        t.hostKey = std::to_string(reinterpret_cast<std::uintptr_t>(t.session.get())) + "|" + scheme + "://" +
-                    lowered(url.host().value_or("")) + ":" + std::to_string(url.port().value_or(defaultPort(scheme)));
-        const int limit = std::max(1, t.session->configuration().HTTPMaximumConnectionsPerHost);
-        if (perHost[t.hostKey] >= limit) {
+        if ((*it)->slotFull()) {
             ++it;
             continue;
         }
         std::unique_ptr<Transfer> owned = std::move(*it);
         it = pending.erase(it);
         if (begin(*owned)) {
-            ++perHost[owned->hostKey];
-            owned->counted = true;
+            owned->markRunning();
             CURL* easy = owned->easy;
             running.emplace(easy, std::move(owned));
         }
@@ -560,10 +681,9 @@ std::unique_ptr<Transfer> URLSessionEngine::Impl::detach(CURL* easy) {
     std::unique_ptr<Transfer> t = std::move(it->second);
     running.erase(it);
     curl_multi_remove_handle(multi, easy);
-    if (t->counted && --perHost[t->hostKey] <= 0) {
-        perHost.erase(t->hostKey);
+    if (t->markStopped()) {
+        startNeeded = true;
     }
-    t->counted = false;
     return t;
 }
 
@@ -590,6 +710,7 @@ void URLSessionEngine::Impl::cancel(const std::shared_ptr<URLSessionTask>& task)
         if ((*it)->task == task) {
             found = std::move(*it);
             pending.erase(it);
+            startNeeded = true;
             break;
         }
     }
@@ -658,7 +779,8 @@ void URLSessionEngine::Impl::complete(CURL* easy, CURLcode result) {
                 t->task->setCurrentRequest(*next);
                 t->request = *next;
                 t->revalidating = nullptr;
-                pending.push_back(std::move(t));
+                t->joinSlot(slots); // the new origin's limit applies
+                enqueue(std::move(t));
                 return;
             }
         }
@@ -715,7 +837,7 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
         }
         data = std::move(*decoded);
     }
-    auto response = std::make_shared<HTTPURLResponse>(url, t->status, version, t->responseHeaders);
+    auto response = std::make_shared<HTTPURLResponse>(url, t->status, version, std::move(t->responseHeaders));
     t->task->setResponse(response);
 
     if (configuration.urlCache && http_cache::isStorable(t->request, *response)) {

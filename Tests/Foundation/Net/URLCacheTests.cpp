@@ -239,6 +239,32 @@ TEST_F(DamagedCacheEntryTest, BodyAndRecordAreOneFileAndMustAgree) {
     EXPECT_EQ(files(), 0u);
 }
 
+TEST(HTTPHeaderFields, NamesCompareWithoutRegardToASCIICase) {
+    const ns::CaseInsensitiveLess less;
+    struct Case {
+        std::string_view a, b;
+        bool aBeforeB, bBeforeA;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"Content-Type", "content-type", false, false},
+                                                     {"ETAG", "etag", false, false},
+                                                     {"Accept", "Accept-Encoding", true, false},
+                                                     {"accept-encoding", "ACCEPT", false, true},
+                                                     {"X-A", "x-b", true, false},
+                                                     {"Z", "a", false, true},
+                                                     {"", "a", true, false},
+                                                     {"x-\xc3\x84", "X-\xc3\xa4", true, false}}) {
+        EXPECT_EQ(less(c.a, c.b), c.aBeforeB) << c.a << " < " << c.b;
+        EXPECT_EQ(less(c.b, c.a), c.bBeforeA) << c.b << " < " << c.a;
+    }
+    ns::HTTPHeaderFields fields;
+    ns::http_headers::set(fields, "Content-Type", std::string("text/plain"));
+    ns::http_headers::add(fields, "x-trace", "1");
+    ns::http_headers::add(fields, "X-Trace", "2");
+    EXPECT_EQ(ns::http_headers::value(fields, "CONTENT-TYPE"), "text/plain");
+    EXPECT_EQ(ns::http_headers::value(fields, "x-TRACE"), "1, 2");
+    EXPECT_EQ(fields.begin()->first, "Content-Type") << "the first spelling stays";
+}
+
 TEST(HTTPCacheRules, FreshnessFromCacheControlExpiresAndLastModified) {
     const auto response = [](ns::HTTPHeaderFields fields) {
         return ns::HTTPURLResponse(url("https://app.velbrin.localhost/x"), 200, "HTTP/1.1", std::move(fields));
