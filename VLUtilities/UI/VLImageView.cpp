@@ -14,7 +14,8 @@ long setAnimationImagesWithBaseName(ui::ImageView& imageView, std::string_view b
                                     bool useLastImageWhenDone) {
     std::vector<std::shared_ptr<ui::Image>> frames;
     for (long index = 0; index < imageCount; ++index) {
-        if (auto frame = ui::Image::imageNamed(frameImageName(baseName, index))) {
+        // Only frames that exist: a missing one comes back as a placeholder and is left out.
+        if (auto frame = ui::Image::imageNamed(frameImageName(baseName, index)); frame && !frame->isPlaceholder()) {
             frames.push_back(std::move(frame));
         }
     }

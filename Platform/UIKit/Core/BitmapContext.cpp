@@ -264,6 +264,11 @@ void BitmapContext::fillEllipseInRect(const Rect& r) {
 }
 
 void BitmapContext::drawImage(const Image& image, const Rect& rect) {
+    if (image.isPlaceholder()) {
+        // Drawn as shapes rather than its small bitmap so that it stays crisp at any size, untinted.
+        Image::drawPlaceholder(*this, rect);
+        return;
+    }
     const auto& bitmap = image.bitmap();
     if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || rect.isEmpty()) {
         return;

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -173,7 +174,34 @@ std::shared_ptr<Image> Image::imageNamed(std::string_view name) {
             return image;
         }
     }
-    return nullptr;
+    auto placeholder = imageWithSize(kPlaceholderSize, 3, false, [](GraphicsContext& c) {
+        drawPlaceholder(c, {{0, 0}, kPlaceholderSize});
+    });
+    placeholder->name_ = key;
+    placeholder->placeholder_ = true;
+    cache()[key] = placeholder;
+    return placeholder;
+}
+
+void Image::drawPlaceholder(GraphicsContext& context, const Rect& rect) {
+    if (rect.isEmpty()) {
+        return;
+    }
+    context.saveGState();
+    context.setFillColor(Color::colorWithRGB(0xE5E5EA));
+    context.fillRect(rect);
+    const double line = std::clamp(std::min(rect.width(), rect.height()) / 24, 0.5, 2.0);
+    const Rect inner = rect.insetBy(line / 2, line / 2);
+    BezierPath cross;
+    cross.moveToPoint({inner.minX(), inner.minY()});
+    cross.addLineToPoint({inner.maxX(), inner.maxY()});
+    cross.moveToPoint({inner.maxX(), inner.minY()});
+    cross.addLineToPoint({inner.minX(), inner.maxY()});
+    context.setStrokeColor(Color::colorWithRGB(0x8E8E93));
+    context.setLineWidth(line);
+    context.strokeRect(inner);
+    context.strokePath(cross);
+    context.restoreGState();
 }
 
 std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path) {

@@ -57,8 +57,15 @@ public:
     [[nodiscard]] std::string description() const override;
 
     // Looks `name` up in the resources' Images folder ("name@3x.png", "name@2x.png", "name.png", "name.jpg",
-    // asset-catalogue style "name.imageset/…"); cached; nullptr when missing.
+    // asset-catalogue style "name.imageset/…"); cached. A name no resource has gives a placeholder image
+    // (isPlaceholder()) so that a missing resource shows on screen instead of leaving a hole; nullptr only for
+    // an empty name.
     [[nodiscard]] static std::shared_ptr<Image> imageNamed(std::string_view name);
+    // The stand-in for a missing named image: a light grey box with a crossed outline, at its natural size.
+    static constexpr Size kPlaceholderSize{24, 24};
+    [[nodiscard]] bool isPlaceholder() const { return placeholder_; }
+    // Draws the placeholder look filling `rect` (contexts draw placeholder images with it, crisp at any size).
+    static void drawPlaceholder(GraphicsContext& context, const Rect& rect);
     // Folder named images come from (default: $VELBRIN_RESOURCES/Images, else Resources/Images).
     static void setImagesDirectory(std::string directory);
     [[nodiscard]] static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path);
@@ -105,6 +112,7 @@ private:
     ImageResizingMode resizingMode_ = ImageResizingModeTile;
     std::optional<Color> tint_;
     std::string name_;
+    bool placeholder_ = false;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

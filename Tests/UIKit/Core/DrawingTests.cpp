@@ -113,7 +113,12 @@ TEST(ImageTest, DrawnImagesRoundTripThroughPNG) {
     EXPECT_EQ(decoded->size(), (Size{4, 2}));
     EXPECT_EQ(decoded->bitmap()->colorAt(7, 3), Color::blueColor().withAlpha(0.5));
     EXPECT_EQ(Image::imageWithData("not an image"), nullptr);
-    EXPECT_EQ(Image::imageNamed("no-such-image"), nullptr);
+    const auto missing = Image::imageNamed("no-such-image");
+    ASSERT_NE(missing, nullptr) << "a missing resource draws a placeholder";
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->name(), "no-such-image");
+    EXPECT_EQ(missing->size(), Image::kPlaceholderSize);
+    EXPECT_EQ(Image::imageNamed(""), nullptr);
     EXPECT_EQ(image->imageWithOrientation(ImageOrientationLeft)->size(), (Size{2, 4}));
     const auto flipped = image->imageWithOrientation(ImageOrientationUpMirrored)->uprightImage();
     EXPECT_EQ(flipped->bitmap()->colorAt(0, 0), Color::blueColor().withAlpha(0.5));
