@@ -2,9 +2,12 @@
 
 #include "Render/Draw/CairoShapes.h"
 #include "Render/Draw/ControlLook.h"
+#include "Render/Draw/LayerDrawing.h"
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/Slider.h"
+#include "UIKit/Controls/Switch.h"
 #include "UIKit/Controls/TextField.h"
 #include "UIKit/Controls/TextView.h"
 #include "UIKit/Core/BitmapContext.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace render {
 namespace {
@@ -137,7 +141,7 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
     ui::GraphicsContext::popCurrent();
 }
 
-void drawLayer(cairo_t* cr, ui::Layer& layer);
+void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter = nullptr);
 
 void drawShape(cairo_t* cr, const ui::ShapeLayer& shape) {
     if (!shape.path() || shape.path()->isEmpty()) {
@@ -230,7 +234,7 @@ void drawShadow(cairo_t* cr, const ui::Layer& layer, const ui::Rect& bounds) {
     cairo_restore(cr);
 }
 
-void drawLayer(cairo_t* cr, ui::Layer& layer) {
+void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
     if (layer.isHidden() || layer.opacity() <= 0) {
         return;
     }
@@ -270,20 +274,37 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         drawGradient(cr, *gradient, bounds);
     }
     {
-        ui::BitmapContext context(cr);
-        layer.drawInContext(context);
-    }
-    if (auto* shape = dynamic_cast<ui::ShapeLayer*>(&layer)) {
-        drawShape(cr, *shape);
-    }
-    if (view) {
-        drawViewContent(cr, *view);
+        // Custom drawing stays within the layer (as a backing store would keep it), so damage can be exact.
+        const ui::Rect extent = ownDrawingExtent(layer);
+        auto clipped = [&](auto draw) {
+            cairo_save(cr);
+            cairo_rectangle(cr, extent.origin.x, extent.origin.y, extent.size.width, extent.size.height);
+            cairo_clip(cr);
+            draw();
+            cairo_restore(cr);
+        };
+        // Plain layers and views draw nothing of their own (most of a seat map or a list): skip the set-up.
+        const std::type_info& type = typeid(layer);
+        if (type != typeid(ui::Layer) && type != typeid(ui::ShapeLayer) && type != typeid(ui::GradientLayer)) {
+            clipped([&] {
+                ui::BitmapContext context(cr);
+                layer.drawInContext(context);
+            });
+        }
+        if (auto* shape = dynamic_cast<ui::ShapeLayer*>(&layer)) {
+            drawShape(cr, *shape);
+        }
+        if (view && typeid(*view) != typeid(ui::View)) {
+            clipped([&] { drawViewContent(cr, *view); });
+        }
     }
     auto sublayers = layer.sublayers();
     std::stable_sort(sublayers.begin(), sublayers.end(),
                      [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
     for (const auto& sub : sublayers) {
-        drawLayer(cr, *sub);
+        if (!filter || (*filter)(*sub)) {
+            drawLayer(cr, *sub, filter);
+        }
     }
     cairo_restore(cr);
     if (layer.borderWidth() > 0 && layer.borderColor().alpha() > 0) {
@@ -345,6 +366,44 @@ void renderLayer(ui::Layer& layer, ui::GraphicsContext& context) {
 const bool kLayerRendererInstalled = (ui::Layer::setRenderer(renderLayer), true);
 
 } // namespace
+
+void drawLayerTree(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
+    drawLayer(cr, layer, filter);
+}
+
+ui::Rect ownDrawingExtent(const ui::Layer& layer) {
+    // A view's own drawing is clipped to its bounds, as a backing store would keep it; only the thumbs of
+    // switches and sliders cast their shadow a little beyond.
+    constexpr double kThumbShadow = 4;
+    const ui::Rect bounds = layer.bounds();
+    const ui::View* view = layer.ownerView();
+    ui::Rect extent = bounds;
+    // Plain views (most of a seat map or a list) need none of the look-ups below.
+    if (view && typeid(*view) != typeid(ui::View)) {
+        if (dynamic_cast<const ui::Switch*>(view) || dynamic_cast<const ui::Slider*>(view)) {
+            extent = bounds.insetBy(-kThumbShadow, -kThumbShadow);
+        } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view);
+                   imageView && imageView->displayedImage()) {
+            extent = extent.unionWith(imageView->imageRect().insetBy(-1, -1));
+        }
+    }
+    if (const auto& contents = layer.contents()) {
+        extent = extent.unionWith(
+            ui::ImageView::imageRect(gravityMode(layer.contentsGravity()), bounds, contents->size()).insetBy(-1, -1));
+    }
+    if (const auto* shape = dynamic_cast<const ui::ShapeLayer*>(&layer); shape && shape->path()) {
+        // Miter joins reach furthest: half the line width times the miter limit.
+        const double reach = shape->lineWidth() / 2 * std::max(1.0, shape->miterLimit()) + 1;
+        extent = extent.unionWith(shape->path()->bounds().insetBy(-reach, -reach));
+    }
+    if (layer.shadowOpacity() > 0 && layer.shadowColor()) {
+        const ui::Rect shape = layer.shadowPath() ? layer.shadowPath()->bounds() : bounds;
+        const double reach = std::max(0.0, layer.shadowRadius()) + 1;
+        extent = extent.unionWith(
+            shape.offsetBy(layer.shadowOffset().width, layer.shadowOffset().height).insetBy(-reach, -reach));
+    }
+    return extent;
+}
 
 void ViewRenderer::registerLibraryHooks() {
     ui::Layer::setRenderer(renderLayer);
