@@ -51,6 +51,17 @@ private:
     std::vector<double> times_;
 };
 
+// Times frames 1 … frames - 1 (the whole table) in each iteration, `frame(n)` drawing frame n.
+template <typename Frame> void timeWholeTable(benchmark::State& state, long frames, Frame&& frame) {
+    FrameClock clock;
+    for (auto _ : state) {
+        for (long n = 1; n < frames; ++n) {
+            clock.time([&] { frame(n); });
+        }
+    }
+    clock.report(state);
+}
+
 struct Screen {
     testapp::TestApp app = testapp::TestApp::launch();
     std::shared_ptr<ui::TableView> table = app.list->tableView();
@@ -143,45 +154,24 @@ void BM_TableScroll_Retained(benchmark::State& state) {
     Screen s;
     render::RetainedRenderer renderer(s.app.window, s.scale);
     renderer.render();
-    FrameClock clock;
-    long frame = 0;
-    for (auto _ : state) {
-        for (long frames = s.frames() - 1; frames > 0; --frames) {
-            clock.time([&] {
-                s.scrollTo(++frame);
-                benchmark::DoNotOptimize(renderer.render().pixels.data());
-            });
-        }
-    }
-    clock.report(state);
+    timeWholeTable(state, s.frames(), [&](long n) {
+        s.scrollTo(n);
+        benchmark::DoNotOptimize(renderer.render().pixels.data());
+    });
 }
 
 void BM_TableScroll_FullRedraw(benchmark::State& state) {
     Screen s;
-    FrameClock clock;
-    long frame = 0;
-    for (auto _ : state) {
-        for (long frames = s.frames() - 1; frames > 0; --frames) {
-            clock.time([&] {
-                s.scrollTo(++frame);
-                auto bitmap = render::ViewRenderer::renderBitmap(s.app.window, s.scale);
-                benchmark::DoNotOptimize(bitmap->pixels.data());
-            });
-        }
-    }
-    clock.report(state);
+    timeWholeTable(state, s.frames(), [&](long n) {
+        s.scrollTo(n);
+        auto bitmap = render::ViewRenderer::renderBitmap(s.app.window, s.scale);
+        benchmark::DoNotOptimize(bitmap->pixels.data());
+    });
 }
 
 void BM_TableScroll_LayoutOnly(benchmark::State& state) {
     Screen s;
-    FrameClock clock;
-    long frame = 0;
-    for (auto _ : state) {
-        for (long frames = s.frames() - 1; frames > 0; --frames) {
-            clock.time([&] { s.scrollTo(++frame); });
-        }
-    }
-    clock.report(state);
+    timeWholeTable(state, s.frames(), [&](long n) { s.scrollTo(n); });
 }
 
 void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
@@ -190,33 +180,26 @@ void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
     const ui::Rect frame = s.app.window->frame();
     Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
     bench::BareDrawer drawer(out.cr);
-    FrameClock clock;
-    long n = 0;
-    for (auto _ : state) {
-        for (long frames = s.frames() - 1; frames > 0; --frames) {
-            clock.time([&] {
-                const double offset = s.offsetAt(++n);
-                cairo_save(out.cr);
-                cairo_set_operator(out.cr, CAIRO_OPERATOR_CLEAR);
-                cairo_paint(out.cr);
-                cairo_restore(out.cr);
-                picture.drawAll(drawer, out.cr, offset);
-                cairo_surface_flush(out.surface);
-                benchmark::DoNotOptimize(cairo_image_surface_get_data(out.surface));
-            });
-            // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture.
-            if (const char* dir = std::getenv("VL_BENCH_PICTURES"); dir && n == 1) {
-                cairo_surface_write_to_png(out.surface, (std::string(dir) + "/table-bare.png").c_str());
-                s.scrollTo(1);
-                render::ViewRenderer::writePNG(s.app.window, std::string(dir) + "/table-toolkit.png", s.scale);
-            }
+    timeWholeTable(state, s.frames(), [&](long n) {
+        cairo_save(out.cr);
+        cairo_set_operator(out.cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(out.cr);
+        cairo_restore(out.cr);
+        picture.drawAll(drawer, out.cr, s.offsetAt(n));
+        cairo_surface_flush(out.surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(out.surface));
+        // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture.
+        if (const char* dir = std::getenv("VL_BENCH_PICTURES"); dir && n == 1) {
+            cairo_surface_write_to_png(out.surface, (std::string(dir) + "/table-bare.png").c_str());
+            s.scrollTo(1);
+            render::ViewRenderer::writePNG(s.app.window, std::string(dir) + "/table-toolkit.png", s.scale);
         }
-    }
-    clock.report(state);
+    });
 }
 
-// What the retained renderer does, by hand: move the list's pixels, draw the uncovered strip, and draw the
-// bars over the list again where they are and where their pixels were moved to.
+// What the retained renderer does, by hand: move the pixels of the parts of the list between the opaque bars
+// over it, and draw the strips the move uncovers (and anything translucent over the list, where it is and
+// where its pixels were moved to).
 void BM_TableScroll_BareMove(benchmark::State& state) {
     Screen s;
     const BarePicture picture(s);
@@ -226,59 +209,74 @@ void BM_TableScroll_BareMove(benchmark::State& state) {
     Surface out(width, height, s.scale);
     bench::BareDrawer drawer(out.cr);
     picture.drawAll(drawer, out.cr, 0);
-    // The bars: what is drawn over the list, in two bands.
-    ui::Rect top, bottom;
-    for (std::size_t i = picture.listAt; i < picture.screen.size(); ++i) {
-        const ui::Rect r = std::holds_alternative<bench::Fill>(picture.screen[i])
-                               ? std::get<bench::Fill>(picture.screen[i]).rect
-                               : ui::Rect{std::get<bench::Text>(picture.screen[i]).origin, {1, 1}};
-        ui::Rect& band = r.midY() < frame.size.height / 2 ? top : bottom;
-        band = band.isEmpty() ? r : band.unionWith(r);
-    }
     const ui::Rect list = picture.listRect;
-    FrameClock clock;
-    long n = 0;
-    double offset = 0;
-    for (auto _ : state) {
-        for (long frames = s.frames() - 1; frames > 0; --frames) {
-            clock.time([&] {
-                const double next = s.offsetAt(++n);
-                const double delta = next - offset; // points the content moves up
-                offset = next;
-                const int dy = int(std::lround(delta * s.scale));
-                const int y0 = int(std::lround(list.minY() * s.scale)), y1 = int(std::lround(list.maxY() * s.scale));
-                cairo_surface_flush(out.surface);
-                unsigned char* data = cairo_image_surface_get_data(out.surface);
-                const int stride = cairo_image_surface_get_stride(out.surface);
-                if (dy > 0 && dy < y1 - y0) {
-                    std::memmove(data + std::size_t(y0) * stride, data + std::size_t(y0 + dy) * stride,
-                                 std::size_t(y1 - y0 - dy) * stride);
-                }
-                cairo_surface_mark_dirty(out.surface);
-                const ui::Rect strip{list.minX(), list.maxY() - delta, list.size.width, delta};
-                for (const ui::Rect& area :
-                     {strip, top.unionWith(top.offsetBy(0, -delta)).intersection(list),
-                      bottom.unionWith(bottom.offsetBy(0, -delta)).intersection(list), top, bottom}) {
-                    if (area.isEmpty()) {
-                        continue;
-                    }
-                    cairo_save(out.cr);
-                    cairo_rectangle(out.cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
-                    cairo_clip(out.cr);
-                    cairo_set_operator(out.cr, CAIRO_OPERATOR_CLEAR);
-                    cairo_paint(out.cr);
-                    cairo_set_operator(out.cr, CAIRO_OPERATOR_OVER);
-                    drawer.draw(picture.screen, 0, picture.listAt);
-                    picture.drawRows(drawer, out.cr, offset, area);
-                    drawer.draw(picture.screen, picture.listAt, picture.screen.size());
-                    cairo_restore(out.cr);
-                }
-                cairo_surface_flush(out.surface);
-                benchmark::DoNotOptimize(data);
-            });
+    // Parts of the list between opaque fills across its width drawn over it; other things drawn over it.
+    std::vector<std::pair<double, double>> covered;
+    std::vector<ui::Rect> translucent;
+    for (std::size_t i = picture.listAt; i < picture.screen.size(); ++i) {
+        const auto* fill = std::get_if<bench::Fill>(&picture.screen[i]);
+        const ui::Rect r = fill ? fill->rect : ui::Rect{std::get<bench::Text>(picture.screen[i]).origin, {1, 1}};
+        if (!r.intersects(list)) {
+            continue;
+        }
+        if (fill && fill->color.alpha() >= 1 && fill->radius == 0 && r.minX() <= list.minX() &&
+            r.maxX() >= list.maxX()) {
+            covered.emplace_back(r.minY(), r.maxY());
+        } else if (fill) {
+            translucent.push_back(r);
         }
     }
-    clock.report(state);
+    std::sort(covered.begin(), covered.end());
+    std::vector<ui::Rect> parts;
+    double top = list.minY();
+    for (const auto& [y0, y1] : covered) {
+        if (y0 > top) {
+            parts.push_back({list.minX(), top, list.size.width, std::min(y0, list.maxY()) - top});
+        }
+        top = std::max(top, y1);
+    }
+    if (top < list.maxY()) {
+        parts.push_back({list.minX(), top, list.size.width, list.maxY() - top});
+    }
+    auto redraw = [&](const ui::Rect& area, double offset) {
+        cairo_save(out.cr);
+        cairo_rectangle(out.cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
+        cairo_clip(out.cr);
+        cairo_set_operator(out.cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(out.cr);
+        cairo_set_operator(out.cr, CAIRO_OPERATOR_OVER);
+        drawer.draw(picture.screen, 0, picture.listAt);
+        picture.drawRows(drawer, out.cr, offset, area);
+        drawer.draw(picture.screen, picture.listAt, picture.screen.size());
+        cairo_restore(out.cr);
+    };
+    double offset = 0;
+    timeWholeTable(state, s.frames(), [&](long n) {
+        const double next = s.offsetAt(n);
+        const double delta = next - offset; // points the content moves up
+        offset = next;
+        const int dy = int(std::lround(delta * s.scale));
+        cairo_surface_flush(out.surface);
+        unsigned char* data = cairo_image_surface_get_data(out.surface);
+        const int stride = cairo_image_surface_get_stride(out.surface);
+        for (const ui::Rect& part : parts) {
+            const int y0 = int(std::lround(part.minY() * s.scale)), y1 = int(std::lround(part.maxY() * s.scale));
+            if (dy > 0 && dy < y1 - y0) {
+                std::memmove(data + std::size_t(y0) * stride, data + std::size_t(y0 + dy) * stride,
+                             std::size_t(y1 - y0 - dy) * stride);
+            }
+        }
+        cairo_surface_mark_dirty(out.surface);
+        for (const ui::Rect& part : parts) {
+            const double rows = std::min(delta, part.size.height);
+            redraw({part.minX(), part.maxY() - rows, part.size.width, rows}, offset);
+        }
+        for (const ui::Rect& r : translucent) {
+            redraw(r.unionWith(r.offsetBy(0, -delta)).intersection(list), offset);
+        }
+        cairo_surface_flush(out.surface);
+        benchmark::DoNotOptimize(data);
+    });
 }
 
 // One iteration scrolls the whole table, top to bottom; the counters give the time of one frame.

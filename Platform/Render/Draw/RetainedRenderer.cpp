@@ -12,6 +12,8 @@
 namespace render {
 namespace {
 
+// Rectangles here are built with non-negative sizes, so the plain fields serve (ui::Rect's accessors
+// standardise on every call, which shows in a walk over 20,000 layers).
 bool isEmpty(const ui::Rect& r) {
     return !(r.size.width > 0 && r.size.height > 0);
 }
@@ -23,18 +25,25 @@ ui::Rect unite(const ui::Rect& a, const ui::Rect& b) {
     if (isEmpty(b)) {
         return a;
     }
-    const double x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
-    const double x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    const double x0 = std::min(a.origin.x, b.origin.x), y0 = std::min(a.origin.y, b.origin.y);
+    const double x1 = std::max(a.origin.x + a.size.width, b.origin.x + b.size.width);
+    const double y1 = std::max(a.origin.y + a.size.height, b.origin.y + b.size.height);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 ui::Rect intersect(const ui::Rect& a, const ui::Rect& b) {
-    const double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-    const double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    const double x0 = std::max(a.origin.x, b.origin.x), y0 = std::max(a.origin.y, b.origin.y);
+    const double x1 = std::min(a.origin.x + a.size.width, b.origin.x + b.size.width);
+    const double y1 = std::min(a.origin.y + a.size.height, b.origin.y + b.size.height);
     if (x1 <= x0 || y1 <= y0) {
         return {};
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool meets(const ui::Rect& a, const ui::Rect& b) {
+    return std::max(a.origin.x, b.origin.x) < std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) &&
+           std::max(a.origin.y, b.origin.y) < std::min(a.origin.y + a.size.height, b.origin.y + b.size.height);
 }
 
 // Placements compare equal when they put every pixel in the same place (a move by whole pixels already
@@ -44,6 +53,10 @@ bool samePlacement(const ui::AffineTransform& a, const ui::AffineTransform& b) {
     return std::abs(a.a - b.a) < kEpsilon && std::abs(a.b - b.b) < kEpsilon && std::abs(a.c - b.c) < kEpsilon &&
            std::abs(a.d - b.d) < kEpsilon && std::abs(a.tx - b.tx) < kEpsilon && std::abs(a.ty - b.ty) < kEpsilon;
 }
+
+// Damage rectangles at most (one bit each in a layer's renderer mark), above which they merge into one.
+constexpr std::size_t kMarkBits = 48;
+constexpr std::uint64_t kMarkMask = (std::uint64_t{1} << kMarkBits) - 1;
 
 // Pixels next to a cut edge whose coverage the cut's rounding may change.
 constexpr int kEdgeMargin = 3;
@@ -55,6 +68,21 @@ bool wholePixels(double v, int& out) {
     }
     out = static_cast<int>(rounded);
     return true;
+}
+
+// `t` after a translation by (tx, ty) in its source space.
+ui::AffineTransform translated(const ui::AffineTransform& t, double tx, double ty) {
+    return {t.a, t.b, t.c, t.d, t.a * tx + t.c * ty + t.tx, t.b * tx + t.d * ty + t.ty};
+}
+
+// Bounding box of `r` under `t` (the common axis-aligned case without the four corners).
+ui::Rect deviceRect(const ui::AffineTransform& t, const ui::Rect& r) {
+    if (t.b != 0 || t.c != 0) {
+        return t.apply(r);
+    }
+    const double x0 = t.a * r.origin.x + t.tx, x1 = t.a * (r.origin.x + r.size.width) + t.tx;
+    const double y0 = t.d * r.origin.y + t.ty, y1 = t.d * (r.origin.y + r.size.height) + t.ty;
+    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
 // The whole pixels inside `r`.
@@ -148,19 +176,23 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
     const ui::Point position = layer.position();
     const ui::Point anchor = layer.anchorPoint();
     // What the full renderer applies: translate(position) · transform · translate(-anchor·size - origin).
+    // What the full renderer applies: translate(position) · transform · translate(-anchor·size - origin).
     const ui::AffineTransform placement =
-        ui::AffineTransform::makeTranslation(-anchor.x * bounds.size.width, -anchor.y * bounds.size.height)
-            .concatenating(layer.affineTransform())
-            .concatenating(ui::AffineTransform::makeTranslation(position.x, position.y))
-            .concatenating(parent);
-    const ui::AffineTransform matrix =
-        ui::AffineTransform::makeTranslation(-bounds.origin.x, -bounds.origin.y).concatenating(placement);
-    const ui::Rect own = intersect(matrix.apply(ownDrawingExtent(layer)), clip);
+        layer.transform().isIdentity()
+            ? translated(parent, position.x - anchor.x * bounds.size.width, position.y - anchor.y * bounds.size.height)
+            : ui::AffineTransform::makeTranslation(-anchor.x * bounds.size.width, -anchor.y * bounds.size.height)
+                  .concatenating(layer.affineTransform())
+                  .concatenating(ui::AffineTransform::makeTranslation(position.x, position.y))
+                  .concatenating(parent);
+    const ui::AffineTransform matrix = translated(placement, -bounds.origin.x, -bounds.origin.y);
+    const ui::Rect own = intersect(deviceRect(matrix, ownDrawingExtent(layer)), clip);
 
     auto [it, fresh] = records_.try_emplace(&layer);
     Record& record = it->second; // node-based map: stays valid while sublayers add theirs
-    const ui::Rect oldOwn = record.own.offsetBy(shift.x, shift.y);
-    const ui::Rect oldTree = record.tree.offsetBy(shift.x, shift.y);
+    const ui::Rect oldOwn{record.own.origin.x + shift.x, record.own.origin.y + shift.y, record.own.size.width,
+                          record.own.size.height};
+    const ui::Rect oldTree{record.tree.origin.x + shift.x, record.tree.origin.y + shift.y, record.tree.size.width,
+                           record.tree.size.height};
     ui::AffineTransform oldPlacement = record.placement;
     oldPlacement.tx += shift.x;
     oldPlacement.ty += shift.y;
@@ -177,7 +209,7 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
         wholePixels(placement.a * (record.bounds.origin.x - bounds.origin.x), dx) &&
         wholePixels(placement.d * (record.bounds.origin.y - bounds.origin.y), dy)) {
         // Only the content moved, by whole pixels, under an opaque clip: move the pixels inside the clip.
-        const ui::Rect area = intersect(matrix.apply(bounds), clip);
+        const ui::Rect area = intersect(deviceRect(matrix, bounds), clip);
         const PixelRect inner = innerPixels(area);
         if (inner.width > 0 && inner.height > 0) {
             moved = true;
@@ -191,21 +223,17 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
         Above above{oldOwn, own, {}};
         if (plain && sameLook && samePlace && record.bounds == bounds && layer.cornerRadius() <= 0 &&
             layer.backgroundColor() && layer.backgroundColor()->alpha() >= 1 && placement.b == 0 && placement.c == 0) {
-            above.cover = innerPixels(intersect(matrix.apply(bounds), clip));
+            above.cover = innerPixels(intersect(deviceRect(matrix, bounds), clip));
         }
         above_.push_back(above);
     }
 
-    const ui::Rect childClip = layer.masksToBounds() ? intersect(clip, matrix.apply(bounds)) : clip;
+    const ui::Rect childClip = layer.masksToBounds() ? intersect(clip, deviceRect(matrix, bounds)) : clip;
     const ui::Point childShift = moved ? ui::Point{shift.x + dx, shift.y + dy} : shift;
     insideMove_ += moved ? 1 : 0;
     ui::Rect tree = own;
-    auto sublayers = layer.sublayers();
-    std::stable_sort(sublayers.begin(), sublayers.end(),
-                     [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
-    for (const auto& sub : sublayers) {
-        tree = unite(tree, walk(*sub, matrix, childClip, childShift, plain));
-    }
+    forEachSublayerInDrawingOrder(
+        layer, [&](ui::Layer& sub) { tree = unite(tree, walk(sub, matrix, childClip, childShift, plain)); });
     insideMove_ -= moved ? 1 : 0;
 
     if (fresh) {
@@ -225,8 +253,9 @@ void RetainedRenderer::addDamage(const ui::Rect& rect) {
     if (isEmpty(rect)) {
         return;
     }
-    const int x0 = static_cast<int>(std::floor(rect.minX())), y0 = static_cast<int>(std::floor(rect.minY()));
-    const int x1 = static_cast<int>(std::ceil(rect.maxX())), y1 = static_cast<int>(std::ceil(rect.maxY()));
+    const int x0 = static_cast<int>(std::floor(rect.origin.x)), y0 = static_cast<int>(std::floor(rect.origin.y));
+    const int x1 = static_cast<int>(std::ceil(rect.origin.x + rect.size.width));
+    const int y1 = static_cast<int>(std::ceil(rect.origin.y + rect.size.height));
     addDamage(PixelRect{x0, y0, x1 - x0, y1 - y0});
 }
 
@@ -342,8 +371,11 @@ void RetainedRenderer::applyMove(const PixelRect& piece, int dx, int dy) {
     const int srcY = piece.y + std::max(0, -dy), dstY = piece.y + std::max(0, dy);
     auto row = [&](int y) { return bitmap_.pixels.data() + static_cast<std::size_t>(y) * stride; };
     const std::size_t bytes = static_cast<std::size_t>(width) * 4;
-    // Rows in the order that never reads a row already written.
-    if (dy > 0) {
+    if (dx == 0 && bytes == stride) {
+        // Whole rows are one block: one copy (which the C library streams past the cache when large).
+        std::memmove(row(dstY), row(srcY), stride * static_cast<std::size_t>(height));
+    } else if (dy > 0) {
+        // Rows in the order that never reads a row already written.
         for (int i = height - 1; i >= 0; --i) {
             std::memmove(row(dstY + i) + dstX * 4, row(srcY + i) + srcX * 4, bytes);
         }
@@ -360,7 +392,7 @@ void RetainedRenderer::repaint() {
     if (damage_.empty()) {
         return;
     }
-    constexpr std::size_t kMostRects = 64;
+    constexpr std::size_t kMostRects = kMarkBits;
     if (damage_.size() > kMostRects) {
         PixelRect all = damage_.front();
         for (const auto& d : damage_) {
@@ -399,11 +431,30 @@ void RetainedRenderer::repaint() {
     // of the pixels next to that edge, so no edge of the scratch surface may lie next to a kept pixel unless
     // it is the bitmap's own edge (where a full redraw has it too).
     const ui::Rect frame = root_->frame();
-    cairo_surface_flush(surface_);
-    for (const auto& d : damage_) {
+    auto tileOf = [&](const PixelRect& d) {
         const int x0 = std::max(0, d.x - kEdgeMargin), y0 = std::max(0, d.y - kEdgeMargin);
         const int x1 = std::min(bitmap_.width, d.x + d.width + kEdgeMargin);
         const int y1 = std::min(bitmap_.height, d.y + d.height + kEdgeMargin);
+        return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    };
+    // One pass over the records marks each layer with the tiles its tree meets (a bit per tile, under a tag
+    // for this pass); the drawing passes skip the rest without a look-up. A stale mark that passes for this
+    // pass's can only add a layer that draws nothing in the tile.
+    const std::uint64_t tag = (++markCount_ & 0xFFFF) << kMarkBits;
+    for (const auto& [layer, record] : records_) {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < damage_.size(); ++i) {
+            if (meets(record.tree, toRect(tileOf(damage_[i])))) {
+                bits |= std::uint64_t{1} << i;
+            }
+        }
+        layer->setRendererMark(tag | bits);
+    }
+    cairo_surface_flush(surface_);
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+        const PixelRect& d = damage_[i];
+        const PixelRect t = tileOf(d);
+        const int x0 = t.x, y0 = t.y, x1 = t.x + t.width, y1 = t.y + t.height;
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, x1 - x0);
         scratch_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(y1 - y0), 0);
         cairo_surface_t* tile =
@@ -412,10 +463,10 @@ void RetainedRenderer::repaint() {
         cairo_translate(cr, -x0, -y0);
         cairo_scale(cr, scale_, scale_);
         cairo_translate(cr, -frame.origin.x, -frame.origin.y);
-        const ui::Rect area{double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
-        const LayerFilter filter = [&](const ui::Layer& layer) {
-            const auto it = records_.find(&layer);
-            return it == records_.end() || !isEmpty(intersect(it->second.tree, area));
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        const LayerFilter filter = [tag, bit](const ui::Layer& layer) {
+            const std::uint64_t mark = layer.rendererMark();
+            return (mark & ~kMarkMask) == tag && (mark & bit) != 0;
         };
         drawLayerTree(cr, *root_->layer(), &filter);
         cairo_destroy(cr);

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] const std::vector<PixelRect>& lastDamage() const { return damage_; }
     [[nodiscard]] long long lastMovedPixels() const { return movedPixels_; }
     [[nodiscard]] const ui::Image::Bitmap& bitmap() const { return bitmap_; }
+    // Layers it keeps a record of: those drawn in the last frame (removed ones are forgotten).
+    [[nodiscard]] std::size_t trackedLayerCount() const { return records_.size(); }
 
 private:
     struct Record {
@@ -82,6 +84,7 @@ private:
     std::vector<unsigned char> scratch_;
     long long movedPixels_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t markCount_ = 0;
     bool fullRedraw_ = true;
     int insideMove_ = 0; // depth of walking a moved scroll view's tree
 };

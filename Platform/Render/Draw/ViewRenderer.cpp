@@ -275,8 +275,8 @@ void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
     }
     {
         // Custom drawing stays within the layer (as a backing store would keep it), so damage can be exact.
-        const ui::Rect extent = ownDrawingExtent(layer);
         auto clipped = [&](auto draw) {
+            const ui::Rect extent = ownDrawingExtent(layer);
             cairo_save(cr);
             cairo_rectangle(cr, extent.origin.x, extent.origin.y, extent.size.width, extent.size.height);
             cairo_clip(cr);
@@ -298,14 +298,11 @@ void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
             clipped([&] { drawViewContent(cr, *view); });
         }
     }
-    auto sublayers = layer.sublayers();
-    std::stable_sort(sublayers.begin(), sublayers.end(),
-                     [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
-    for (const auto& sub : sublayers) {
-        if (!filter || (*filter)(*sub)) {
-            drawLayer(cr, *sub, filter);
+    forEachSublayerInDrawingOrder(layer, [&](ui::Layer& sub) {
+        if (!filter || (*filter)(sub)) {
+            drawLayer(cr, sub, filter);
         }
-    }
+    });
     cairo_restore(cr);
     if (layer.borderWidth() > 0 && layer.borderColor().alpha() > 0) {
         const double w = layer.borderWidth();

@@ -108,6 +108,16 @@ TEST(RetainedRendererTests, FramesEqualAFullRedrawThroughChangesAndScrolls) {
             {"the switch turns on", [&] { s.toggle->setOn(true); }},
             {"the list's tint changes", [&] { s.root->setTintColor(Color::systemRedColor()); }},
             {"scroll far", [&] { s.list->setContentOffset({0, 900}); }},
+            {"many things change at once (more rectangles than are kept apart)",
+             [&] {
+                 for (auto& seat : s.seats) {
+                     seat->setBackgroundColor(Color::systemOrangeColor());
+                 }
+                 for (auto& row : s.rows) {
+                     row->setBackgroundColor(Color::systemGray6Color());
+                 }
+             }},
+            {"the screen grows", [&] { s.root->setFrame({0, 0, 220, 320}); }},
             {"the list becomes translucent and scrolls",
              [&] {
                  s.list->setBackgroundColor(Color(0.9, 0.9, 0.9, 0.5));
@@ -156,6 +166,7 @@ TEST(RetainedRendererTests, ScrollingTheTableScreenMovesPixelsAndMatchesAFullRed
     auto table = app.list->tableView();
     render::RetainedRenderer renderer(app.window, 3);
     renderer.render();
+    const std::size_t tracked = renderer.trackedLayerCount();
     for (double offset : {37.0, 74.0, 111.0, 3000.0, 3037.0, 20.0}) {
         table->setContentOffset({0, offset});
         app.window->layoutWindowIfNeeded();
@@ -163,9 +174,17 @@ TEST(RetainedRendererTests, ScrollingTheTableScreenMovesPixelsAndMatchesAFullRed
         const auto full = render::ViewRenderer::renderBitmap(app.window, 3);
         EXPECT_EQ(firstDifference(retained, *full), -1) << "offset " << offset;
     }
-    table->setContentOffset({0, 57});
-    app.window->layoutWindowIfNeeded();
-    renderer.render();
+    for (double offset = 0; offset < 40000; offset += 370) {
+        table->setContentOffset({0, offset});
+        app.window->layoutWindowIfNeeded();
+        renderer.render();
+    }
+    EXPECT_LE(renderer.trackedLayerCount(), tracked + 8) << "rows that scrolled away are forgotten";
+    for (double offset : {57.0, 94.0}) {
+        table->setContentOffset({0, offset});
+        app.window->layoutWindowIfNeeded();
+        renderer.render();
+    }
     EXPECT_GT(renderer.lastMovedPixels(), 1170LL * 1000);
     // The uncovered strip and the translucent bars over the list (what shows through them moved).
     EXPECT_LT(damagedArea(renderer), 1170LL * 2532 / 3) << "a scroll step draws a strip and the bars";
