@@ -20,9 +20,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -261,9 +264,11 @@ void BM_TableScroll_BareMove(benchmark::State& state) {
         const int stride = cairo_image_surface_get_stride(out.surface);
         for (const ui::Rect& part : parts) {
             const int y0 = int(std::lround(part.minY() * s.scale)), y1 = int(std::lround(part.maxY() * s.scale));
-            if (dy > 0 && dy < y1 - y0) {
-                std::memmove(data + std::size_t(y0) * stride, data + std::size_t(y0 + dy) * stride,
-                             std::size_t(y1 - y0 - dy) * stride);
+            // Runs of dy rows, each copied over the one before (no copy overlaps what it reads).
+            for (int y = y0; dy > 0 && y + dy < y1; y += dy) {
+                const int rows = std::min(dy, y1 - y - dy);
+                std::memcpy(data + std::size_t(y) * stride, data + std::size_t(y + dy) * stride,
+                            std::size_t(rows) * stride);
             }
         }
         cairo_surface_mark_dirty(out.surface);

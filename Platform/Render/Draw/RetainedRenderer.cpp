@@ -372,8 +372,14 @@ void RetainedRenderer::applyMove(const PixelRect& piece, int dx, int dy) {
     auto row = [&](int y) { return bitmap_.pixels.data() + static_cast<std::size_t>(y) * stride; };
     const std::size_t bytes = static_cast<std::size_t>(width) * 4;
     if (dx == 0 && bytes == stride) {
-        // Whole rows are one block: one copy (which the C library streams past the cache when large).
-        std::memmove(row(dstY), row(srcY), stride * static_cast<std::size_t>(height));
+        // Whole rows are one block, copied in runs of |dy| rows so that no run overlaps the one it reads
+        // (the C library's overlapping move is the slow one), from the end the content moves towards.
+        const int run = std::abs(dy);
+        for (int done = 0; done < height; done += run) {
+            const int rows = std::min(run, height - done);
+            const int offset = dy < 0 ? done : height - done - rows;
+            std::memcpy(row(dstY + offset), row(srcY + offset), stride * static_cast<std::size_t>(rows));
+        }
     } else if (dy > 0) {
         // Rows in the order that never reads a row already written.
         for (int i = height - 1; i >= 0; --i) {
