@@ -106,6 +106,16 @@ void BM_SeatMap_OneSeatChanged_Retained(benchmark::State& state) {
     }
 }
 
+// The layout pass alone (every frame lays the tree out before drawing it): what of the frame is not drawing.
+void BM_SeatMap_OneSeatChanged_LayoutOnly(benchmark::State& state) {
+    SeatMap map;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        map.changeOne(step);
+        map.root->layoutIfNeeded();
+    }
+}
+
 // A hand-written program that knows which two seats changed: clears their squares and draws the background
 // and the seat there.
 void BM_SeatMap_OneSeatChanged_Bare(benchmark::State& state) {
@@ -138,6 +148,7 @@ BENCHMARK(BM_SeatMap_WholeMap_FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatMap_WholeMap_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatMap_OneSeatChanged_FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatMap_OneSeatChanged_Retained)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeatMap_OneSeatChanged_LayoutOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatMap_OneSeatChanged_Bare)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -54,15 +54,31 @@ private:
     std::vector<double> times_;
 };
 
-// Times frames 1 … frames - 1 (the whole table) in each iteration, `frame(n)` drawing frame n.
+// Resident memory of the process in MB (what scrolling must keep flat).
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Times frames 1 … frames - 1 (the whole table) in each iteration, `frame(n)` drawing frame n; reports the
+// resident memory's growth over the scroll too (after a first frame, which allocates what the rest reuse).
 template <typename Frame> void timeWholeTable(benchmark::State& state, long frames, Frame&& frame) {
     FrameClock clock;
+    frame(1);
+    const double before = residentMegabytes();
     for (auto _ : state) {
         for (long n = 1; n < frames; ++n) {
             clock.time([&] { frame(n); });
         }
     }
     clock.report(state);
+    state.counters["rss_growth_mb"] = residentMegabytes() - before;
 }
 
 struct Screen {
