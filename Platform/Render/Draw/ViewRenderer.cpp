@@ -1,8 +1,13 @@
 #include "Render/Draw/ViewRenderer.h"
 
+#include "Render/Draw/CairoShapes.h"
+#include "Render/Draw/ControlLook.h"
+#include "Render/Draw/LayerDrawing.h"
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/ImageView.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Controls/Slider.h"
+#include "UIKit/Controls/Switch.h"
 #include "UIKit/Controls/TextField.h"
 #include "UIKit/Controls/TextView.h"
 #include "UIKit/Core/BitmapContext.h"
@@ -14,44 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace render {
 namespace {
-
-void setColor(cairo_t* cr, const ui::Color& color, double alpha = 1) {
-    cairo_set_source_rgba(cr, color.red(), color.green(), color.blue(), color.alpha() * alpha);
-}
-
-void roundedRect(cairo_t* cr, const ui::Rect& r, double radius, unsigned long corners) {
-    radius = std::min({radius, r.size.width / 2, r.size.height / 2});
-    cairo_new_path(cr);
-    if (radius <= 0) {
-        cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
-        return;
-    }
-    const double x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
-    auto rad = [&](unsigned long corner) { return (corners & corner) ? radius : 0.0; };
-    const double tl = rad(ui::LayerMinXMinYCorner), tr = rad(ui::LayerMaxXMinYCorner);
-    const double bl = rad(ui::LayerMinXMaxYCorner), br = rad(ui::LayerMaxXMaxYCorner);
-    cairo_move_to(cr, x0 + tl, y0);
-    cairo_line_to(cr, x1 - tr, y0);
-    if (tr > 0) {
-        cairo_arc(cr, x1 - tr, y0 + tr, tr, -M_PI / 2, 0);
-    }
-    cairo_line_to(cr, x1, y1 - br);
-    if (br > 0) {
-        cairo_arc(cr, x1 - br, y1 - br, br, 0, M_PI / 2);
-    }
-    cairo_line_to(cr, x0 + bl, y1);
-    if (bl > 0) {
-        cairo_arc(cr, x0 + bl, y1 - bl, bl, M_PI / 2, M_PI);
-    }
-    cairo_line_to(cr, x0, y0 + tl);
-    if (tl > 0) {
-        cairo_arc(cr, x0 + tl, y0 + tl, tl, M_PI, 3 * M_PI / 2);
-    }
-    cairo_close_path(cr);
-}
 
 ui::ViewContentMode gravityMode(const std::string& gravity) {
     if (gravity == ui::kCAGravityResizeAspect) {
@@ -161,6 +132,8 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
         if (const auto image = imageView->displayedImage()) {
             drawImage(cr, *image, imageView->imageRect(), &view);
         }
+    } else {
+        drawControlLook(cr, view);
     }
     ui::BitmapContext context(cr);
     ui::GraphicsContext::pushCurrent(&context);
@@ -168,7 +141,7 @@ void drawViewContent(cairo_t* cr, ui::View& view) {
     ui::GraphicsContext::popCurrent();
 }
 
-void drawLayer(cairo_t* cr, ui::Layer& layer);
+void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter = nullptr);
 
 void drawShape(cairo_t* cr, const ui::ShapeLayer& shape) {
     if (!shape.path() || shape.path()->isEmpty()) {
@@ -261,7 +234,7 @@ void drawShadow(cairo_t* cr, const ui::Layer& layer, const ui::Rect& bounds) {
     cairo_restore(cr);
 }
 
-void drawLayer(cairo_t* cr, ui::Layer& layer) {
+void drawLayer(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
     if (layer.isHidden() || layer.opacity() <= 0) {
         return;
     }
@@ -301,21 +274,35 @@ void drawLayer(cairo_t* cr, ui::Layer& layer) {
         drawGradient(cr, *gradient, bounds);
     }
     {
-        ui::BitmapContext context(cr);
-        layer.drawInContext(context);
+        // Custom drawing stays within the layer (as a backing store would keep it), so damage can be exact.
+        auto clipped = [&](auto draw) {
+            const ui::Rect extent = ownDrawingExtent(layer);
+            cairo_save(cr);
+            cairo_rectangle(cr, extent.origin.x, extent.origin.y, extent.size.width, extent.size.height);
+            cairo_clip(cr);
+            draw();
+            cairo_restore(cr);
+        };
+        // Plain layers and views draw nothing of their own (most of a seat map or a list): skip the set-up.
+        const std::type_info& type = typeid(layer);
+        if (type != typeid(ui::Layer) && type != typeid(ui::ShapeLayer) && type != typeid(ui::GradientLayer)) {
+            clipped([&] {
+                ui::BitmapContext context(cr);
+                layer.drawInContext(context);
+            });
+        }
+        if (auto* shape = dynamic_cast<ui::ShapeLayer*>(&layer)) {
+            drawShape(cr, *shape);
+        }
+        if (view && typeid(*view) != typeid(ui::View)) {
+            clipped([&] { drawViewContent(cr, *view); });
+        }
     }
-    if (auto* shape = dynamic_cast<ui::ShapeLayer*>(&layer)) {
-        drawShape(cr, *shape);
-    }
-    if (view) {
-        drawViewContent(cr, *view);
-    }
-    auto sublayers = layer.sublayers();
-    std::stable_sort(sublayers.begin(), sublayers.end(),
-                     [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
-    for (const auto& sub : sublayers) {
-        drawLayer(cr, *sub);
-    }
+    forEachSublayerInDrawingOrder(layer, [&](ui::Layer& sub) {
+        if (!filter || (*filter)(sub)) {
+            drawLayer(cr, sub, filter);
+        }
+    });
     cairo_restore(cr);
     if (layer.borderWidth() > 0 && layer.borderColor().alpha() > 0) {
         const double w = layer.borderWidth();
@@ -376,6 +363,44 @@ void renderLayer(ui::Layer& layer, ui::GraphicsContext& context) {
 const bool kLayerRendererInstalled = (ui::Layer::setRenderer(renderLayer), true);
 
 } // namespace
+
+void drawLayerTree(cairo_t* cr, ui::Layer& layer, const LayerFilter* filter) {
+    drawLayer(cr, layer, filter);
+}
+
+ui::Rect ownDrawingExtent(const ui::Layer& layer) {
+    // A view's own drawing is clipped to its bounds, as a backing store would keep it; only the thumbs of
+    // switches and sliders cast their shadow a little beyond.
+    constexpr double kThumbShadow = 4;
+    const ui::Rect bounds = layer.bounds();
+    const ui::View* view = layer.ownerView();
+    ui::Rect extent = bounds;
+    // Plain views (most of a seat map or a list) need none of the look-ups below.
+    if (view && typeid(*view) != typeid(ui::View)) {
+        if (dynamic_cast<const ui::Switch*>(view) || dynamic_cast<const ui::Slider*>(view)) {
+            extent = bounds.insetBy(-kThumbShadow, -kThumbShadow);
+        } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view);
+                   imageView && imageView->displayedImage()) {
+            extent = extent.unionWith(imageView->imageRect().insetBy(-1, -1));
+        }
+    }
+    if (const auto& contents = layer.contents()) {
+        extent = extent.unionWith(
+            ui::ImageView::imageRect(gravityMode(layer.contentsGravity()), bounds, contents->size()).insetBy(-1, -1));
+    }
+    if (const auto* shape = dynamic_cast<const ui::ShapeLayer*>(&layer); shape && shape->path()) {
+        // Miter joins reach furthest: half the line width times the miter limit.
+        const double reach = shape->lineWidth() / 2 * std::max(1.0, shape->miterLimit()) + 1;
+        extent = extent.unionWith(shape->path()->bounds().insetBy(-reach, -reach));
+    }
+    if (layer.shadowOpacity() > 0 && layer.shadowColor()) {
+        const ui::Rect shape = layer.shadowPath() ? layer.shadowPath()->bounds() : bounds;
+        const double reach = std::max(0.0, layer.shadowRadius()) + 1;
+        extent = extent.unionWith(
+            shape.offsetBy(layer.shadowOffset().width, layer.shadowOffset().height).insetBy(-reach, -reach));
+    }
+    return extent;
+}
 
 void ViewRenderer::registerLibraryHooks() {
     ui::Layer::setRenderer(renderLayer);

@@ -2,7 +2,7 @@
 
 #include "Foundation/Dispatch/Clock.h"
 #include "Foundation/Dispatch/RunLoop.h"
-#include "Render/Draw/ViewRenderer.h"
+#include "Render/Draw/RetainedRenderer.h"
 #include "UIKit/Controllers/Event.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/Touch.h"
@@ -98,6 +98,7 @@ void WindowHost::close() {
         // Video stays initialised: quitting it unloads the X11 libraries SDL opened, with their caches.
     }
     closed_ = true;
+    frameRenderer_.reset();
 }
 
 void WindowHost::redraw() {
@@ -105,7 +106,10 @@ void WindowHost::redraw() {
         return;
     }
     window_->layoutWindowIfNeeded();
-    auto bitmap = ViewRenderer::renderBitmap(window_, scale_);
+    if (!frameRenderer_) {
+        frameRenderer_ = std::make_unique<RetainedRenderer>(window_, scale_);
+    }
+    const ui::Image::Bitmap* bitmap = &frameRenderer_->render();
     // Cairo's premultiplied ARGB32 over an opaque white page is what the screen shows.
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu);
     const int rows = std::min(height_, bitmap->height), cols = std::min(width_, bitmap->width);

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a ui::Window in an SDL2 window when a display is present: redraws when the tree changes, turns
+// Shows a ui::Window in an SDL2 window when a display is present: redraws what changed when the tree changes, turns
 // mouse presses and drags into touches and keys into text input, backspace and return. Runs on the main
 // thread alongside ns::RunLoop::main().
 
@@ -9,6 +9,8 @@
 #include <memory>
 
 namespace render {
+
+class RetainedRenderer;
 
 class WindowHost {
 public:
@@ -43,6 +45,8 @@ private:
     void touch(long phase, double x, double y);
 
     std::shared_ptr<ui::Window> window_;
+    // Keeps the last frame and draws only what changed in the tree since.
+    std::unique_ptr<RetainedRenderer> frameRenderer_;
     void* sdlWindow_ = nullptr;
     void* renderer_ = nullptr;
     void* texture_ = nullptr;

@@ -20,6 +20,7 @@ void Control::setEnabled(bool enabled) {
     }
     stateDidChange();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void Control::setSelected(bool selected) {
@@ -29,6 +30,7 @@ void Control::setSelected(bool selected) {
     selected_ = selected;
     stateDidChange();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void Control::setHighlighted(bool highlighted) {
@@ -38,6 +40,7 @@ void Control::setHighlighted(bool highlighted) {
     highlighted_ = highlighted;
     stateDidChange();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 ControlState Control::state() const {

@@ -29,6 +29,16 @@ void PageControl::setCurrentPage(long page) {
     setNeedsDisplay();
 }
 
+void PageControl::setPageIndicatorTintColor(std::optional<Color> c) {
+    pageTint_ = std::move(c);
+    setNeedsDisplay();
+}
+
+void PageControl::setCurrentPageIndicatorTintColor(std::optional<Color> c) {
+    currentTint_ = std::move(c);
+    setNeedsDisplay();
+}
+
 void PageControl::setHidesForSinglePage(bool value) {
     hidesForSinglePage_ = value;
     updateVisibility();

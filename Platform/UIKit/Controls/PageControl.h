@@ -21,9 +21,9 @@ public:
     [[nodiscard]] bool hidesForSinglePage() const { return hidesForSinglePage_; }
     void setHidesForSinglePage(bool value);
     [[nodiscard]] const std::optional<Color>& pageIndicatorTintColor() const { return pageTint_; }
-    void setPageIndicatorTintColor(std::optional<Color> c) { pageTint_ = std::move(c); }
+    void setPageIndicatorTintColor(std::optional<Color> c);
     [[nodiscard]] const std::optional<Color>& currentPageIndicatorTintColor() const { return currentTint_; }
-    void setCurrentPageIndicatorTintColor(std::optional<Color> c) { currentTint_ = std::move(c); }
+    void setCurrentPageIndicatorTintColor(std::optional<Color> c);
 
     // Width of one dot plus its gap.
     static constexpr double kDotPitch = 16;

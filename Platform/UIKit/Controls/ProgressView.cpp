@@ -16,6 +16,11 @@ ProgressView::ProgressView(const Rect& frame) : View(frame), style_(ProgressView
     setUserInteractionEnabled(false);
 }
 
+void ProgressView::setProgressViewStyle(ProgressViewStyle style) {
+    style_ = style;
+    setNeedsDisplay();
+}
+
 void ProgressView::setProgress(double progress, bool) {
     progress_ = std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0);
     setNeedsDisplay();

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] std::string className() const override { return "UIProgressView"; }
 
     [[nodiscard]] ProgressViewStyle progressViewStyle() const { return style_; }
-    void setProgressViewStyle(ProgressViewStyle style) { style_ = style; }
+    void setProgressViewStyle(ProgressViewStyle style);
     [[nodiscard]] double progress() const { return progress_; }
     // Clamped to [0, 1].
     void setProgress(double progress, bool animated = false);

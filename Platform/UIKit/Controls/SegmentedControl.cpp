@@ -37,6 +37,7 @@ void SegmentedControl::insertSegmentWithTitle(std::string_view title, long index
     }
     invalidateIntrinsicContentSize();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void SegmentedControl::insertSegmentWithImage(std::shared_ptr<Image> image, long index, bool) {
@@ -47,6 +48,7 @@ void SegmentedControl::insertSegmentWithImage(std::shared_ptr<Image> image, long
     }
     invalidateIntrinsicContentSize();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void SegmentedControl::removeSegmentAtIndex(long index, bool) {
@@ -61,6 +63,7 @@ void SegmentedControl::removeSegmentAtIndex(long index, bool) {
     }
     invalidateIntrinsicContentSize();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void SegmentedControl::removeAllSegments() {
@@ -68,6 +71,7 @@ void SegmentedControl::removeAllSegments() {
     selected_ = SegmentedControlNoSegment;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void SegmentedControl::setTitle(std::string_view title, long segment) {
@@ -115,6 +119,7 @@ void SegmentedControl::setWidth(double width, long segment) {
     segments_[static_cast<std::size_t>(segment)].width = std::max(0.0, width);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 double SegmentedControl::widthForSegmentAtIndex(long segment) const {
@@ -205,7 +210,38 @@ Size SegmentedControl::intrinsicContentSize() const {
     return {fixed + widest * static_cast<double>(flexible), kHeight};
 }
 
+void SegmentedControl::setSelectedSegmentTintColor(std::optional<Color> color) {
+    selectedTint_ = std::move(color);
+    setNeedsDisplay();
+}
+
+void SegmentedControl::setHighlightedSegment(long segment) {
+    if (segment != SegmentedControlNoSegment && !isEnabledForSegmentAtIndex(segment)) {
+        segment = SegmentedControlNoSegment;
+    }
+    if (segment == highlightedSegment_) {
+        return;
+    }
+    highlightedSegment_ = segment;
+    setNeedsDisplay();
+}
+
+bool SegmentedControl::beginTracking(Point location) {
+    setHighlightedSegment(segmentAtPoint(location));
+    return true;
+}
+
+bool SegmentedControl::continueTracking(Point location) {
+    setHighlightedSegment(segmentAtPoint(location));
+    return true;
+}
+
+void SegmentedControl::cancelTracking() {
+    setHighlightedSegment(SegmentedControlNoSegment);
+}
+
 void SegmentedControl::endTracking(Point location) {
+    setHighlightedSegment(SegmentedControlNoSegment);
     const long segment = segmentAtPoint(location);
     if (segment == SegmentedControlNoSegment || !isEnabledForSegmentAtIndex(segment)) {
         return;

@@ -47,18 +47,23 @@ public:
     [[nodiscard]] bool isMomentary() const { return momentary_; }
     void setMomentary(bool momentary) { momentary_ = momentary; }
     [[nodiscard]] const std::optional<Color>& selectedSegmentTintColor() const { return selectedTint_; }
-    void setSelectedSegmentTintColor(std::optional<Color> color) { selectedTint_ = std::move(color); }
+    void setSelectedSegmentTintColor(std::optional<Color> color);
     void setTitleTextAttributes(const TextAttributes& attributes, ControlState state);
     [[nodiscard]] std::optional<TextAttributes> titleTextAttributesForState(ControlState state) const;
 
     // Frame of a segment in the control's bounds.
     [[nodiscard]] Rect rectForSegmentAtIndex(long segment) const;
     [[nodiscard]] long segmentAtPoint(Point point) const;
+    // The segment under a touch being tracked (drawn pressed), or SegmentedControlNoSegment.
+    [[nodiscard]] long highlightedSegmentIndex() const { return highlightedSegment_; }
 
     [[nodiscard]] Size intrinsicContentSize() const override;
 
 protected:
+    bool beginTracking(Point location) override;
+    bool continueTracking(Point location) override;
     void endTracking(Point location) override;
+    void cancelTracking() override;
 
 private:
     struct Segment {
@@ -71,7 +76,10 @@ private:
     [[nodiscard]] Font titleFont(ControlState state) const;
 
     std::vector<Segment> segments_;
+    void setHighlightedSegment(long segment);
+
     long selected_ = SegmentedControlNoSegment;
+    long highlightedSegment_ = SegmentedControlNoSegment;
     bool momentary_ = false;
     std::optional<Color> selectedTint_;
     std::map<unsigned long, TextAttributes> titleAttributes_;

@@ -42,6 +42,21 @@ void Slider::setMaximumValue(double value) {
     setValue(value_);
 }
 
+void Slider::setMinimumTrackTintColor(std::optional<Color> c) {
+    minimumTrackTintColor_ = std::move(c);
+    setNeedsDisplay();
+}
+
+void Slider::setMaximumTrackTintColor(std::optional<Color> c) {
+    maximumTrackTintColor_ = std::move(c);
+    setNeedsDisplay();
+}
+
+void Slider::setThumbTintColor(std::optional<Color> c) {
+    thumbTintColor_ = std::move(c);
+    setNeedsDisplay();
+}
+
 void Slider::setThumbImage(std::shared_ptr<Image> image, ControlState state) {
     if (image) {
         thumbImages_[state] = std::move(image);

@@ -29,11 +29,11 @@ public:
     void setContinuous(bool continuous) { continuous_ = continuous; }
 
     [[nodiscard]] const std::optional<Color>& minimumTrackTintColor() const { return minimumTrackTintColor_; }
-    void setMinimumTrackTintColor(std::optional<Color> c) { minimumTrackTintColor_ = std::move(c); }
+    void setMinimumTrackTintColor(std::optional<Color> c);
     [[nodiscard]] const std::optional<Color>& maximumTrackTintColor() const { return maximumTrackTintColor_; }
-    void setMaximumTrackTintColor(std::optional<Color> c) { maximumTrackTintColor_ = std::move(c); }
+    void setMaximumTrackTintColor(std::optional<Color> c);
     [[nodiscard]] const std::optional<Color>& thumbTintColor() const { return thumbTintColor_; }
-    void setThumbTintColor(std::optional<Color> c) { thumbTintColor_ = std::move(c); }
+    void setThumbTintColor(std::optional<Color> c);
     void setThumbImage(std::shared_ptr<Image> image, ControlState state);
     [[nodiscard]] std::shared_ptr<Image> thumbImageForState(ControlState state) const;
     [[nodiscard]] std::shared_ptr<Image> currentThumbImage() const { return thumbImageForState(state()); }

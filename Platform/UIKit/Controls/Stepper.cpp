@@ -57,7 +57,29 @@ void Stepper::decrement() {
     step(-stepValue_);
 }
 
+void Stepper::setHighlightedStep(int step) {
+    if (step == highlightedStep_) {
+        return;
+    }
+    highlightedStep_ = step;
+    setNeedsDisplay();
+}
+
+bool Stepper::beginTracking(Point location) {
+    setHighlightedStep(!bounds().contains(location) ? 0 : location.x >= bounds().midX() ? 1 : -1);
+    return true;
+}
+
+bool Stepper::continueTracking(Point location) {
+    return beginTracking(location);
+}
+
+void Stepper::cancelTracking() {
+    setHighlightedStep(0);
+}
+
 void Stepper::endTracking(Point location) {
+    setHighlightedStep(0);
     if (!bounds().contains(location)) {
         return;
     }

@@ -32,15 +32,22 @@ public:
     void increment();
     void decrement();
 
+    // The half under a touch being tracked (drawn pressed): -1 minus, +1 plus, 0 none.
+    [[nodiscard]] int highlightedStep() const { return highlightedStep_; }
+
     static constexpr Size kSize{94, 32};
     [[nodiscard]] Size intrinsicContentSize() const override { return kSize; }
     [[nodiscard]] Size sizeThatFits(Size) const override { return kSize; }
 
 protected:
+    bool beginTracking(Point location) override;
+    bool continueTracking(Point location) override;
     void endTracking(Point location) override;
+    void cancelTracking() override;
 
 private:
     void step(double delta);
+    void setHighlightedStep(int step);
 
     double value_ = 0;
     double minimumValue_ = 0;
@@ -49,6 +56,7 @@ private:
     bool wraps_ = false;
     bool autorepeat_ = true;
     bool continuous_ = true;
+    int highlightedStep_ = 0;
 };
 
 } // namespace ui

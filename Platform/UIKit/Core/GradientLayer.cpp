@@ -6,23 +6,23 @@ namespace ui {
 
 void GradientLayer::setColors(std::vector<Color> colors) {
     colors_ = std::move(colors);
-    noteChange();
+    noteContentChange();
 }
 void GradientLayer::setLocations(std::vector<double> locations) {
     locations_ = std::move(locations);
-    noteChange();
+    noteContentChange();
 }
 void GradientLayer::setStartPoint(Point p) {
     startPoint_ = p;
-    noteChange();
+    noteContentChange();
 }
 void GradientLayer::setEndPoint(Point p) {
     endPoint_ = p;
-    noteChange();
+    noteContentChange();
 }
 void GradientLayer::setType(std::string_view type) {
     type_ = type;
-    noteChange();
+    noteContentChange();
 }
 
 Color GradientLayer::colorAtFraction(double f) const {

@@ -179,6 +179,8 @@ std::shared_ptr<Image> Image::imageNamed(std::string_view name) {
             return image;
         }
     }
+    // The platform answers nil for a name no resource has, and the design's screens rely on it (a row without
+    // its image, animation frames that stop at the first gap).
     return nullptr;
 }
 

@@ -22,7 +22,12 @@ template <class T> const T* get(const AnimationValue& v) {
 }
 } // namespace
 
-Layer::Layer() = default;
+namespace {
+std::uint64_t gRevision = 0; // main thread only, like every layer
+} // namespace
+
+// A fresh stamp, so that a new layer never passes for one that lived at the same address before.
+Layer::Layer() : revision_(++gRevision) {}
 
 Layer::~Layer() {
     for (auto& [key, animation] : animations_) {
@@ -40,6 +45,11 @@ std::uint64_t Layer::changeCount() {
 }
 void Layer::noteChange() {
     gChangeCount.fetch_add(1);
+}
+
+void Layer::noteContentChange() {
+    revision_ = ++gRevision;
+    noteChange();
 }
 
 namespace {
@@ -104,7 +114,7 @@ void Layer::setAnchorPoint(Point anchorPoint) {
 
 void Layer::setZPosition(double z) {
     zPosition_ = z;
-    noteChange();
+    noteContentChange();
 }
 
 Rect Layer::frame() const {
@@ -135,6 +145,7 @@ void Layer::setTransform(const Transform3D& transform) {
         return;
     }
     transform_ = transform;
+    noteContentChange();
     geometryDidChange(bounds_.size);
 }
 
@@ -144,76 +155,76 @@ void Layer::setAffineTransform(const AffineTransform& transform) {
 
 void Layer::setSublayerTransform(const Transform3D& t) {
     sublayerTransform_ = t;
-    noteChange();
+    noteContentChange();
 }
 
 void Layer::setOpacity(double opacity) {
     opacity_ = std::clamp(opacity, 0.0, 1.0);
-    noteChange();
+    noteContentChange();
 }
 void Layer::setHidden(bool hidden) {
     hidden_ = hidden;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setBackgroundColor(std::optional<Color> color) {
     backgroundColor_ = color;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setCornerRadius(double radius) {
     cornerRadius_ = radius;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setMaskedCorners(unsigned long corners) {
     maskedCorners_ = corners;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setBorderWidth(double width) {
     borderWidth_ = width;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setBorderColor(const Color& color) {
     borderColor_ = color;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setMasksToBounds(bool masks) {
     masksToBounds_ = masks;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShadowColor(std::optional<Color> color) {
     shadowColor_ = color;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShadowOpacity(double opacity) {
     shadowOpacity_ = std::clamp(opacity, 0.0, 1.0);
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShadowOffset(Size offset) {
     shadowOffset_ = offset;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShadowRadius(double radius) {
     shadowRadius_ = radius;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShadowPath(std::optional<BezierPath> path) {
     shadowPath_ = std::move(path);
-    noteChange();
+    noteContentChange();
 }
 void Layer::setMask(std::shared_ptr<Layer> mask) {
     mask_ = std::move(mask);
-    noteChange();
+    noteContentChange();
 }
 void Layer::setContents(std::shared_ptr<Image> image) {
     contents_ = std::move(image);
-    noteChange();
+    noteContentChange();
 }
 void Layer::setContentsGravity(std::string_view gravity) {
     contentsGravity_ = gravity;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setContentsScale(double scale) {
     contentsScale_ = scale;
-    noteChange();
+    noteContentChange();
 }
 void Layer::setShouldRasterize(bool value) {
     shouldRasterize_ = value;
@@ -248,7 +259,8 @@ void Layer::insertSublayer(const std::shared_ptr<Layer>& layer, std::size_t inde
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->superlayer_ = this;
-    noteChange();
+    // Its place in the drawing order changed: what it covers is drawn again.
+    keep->noteContentChange();
 }
 
 void Layer::addSublayer(const std::shared_ptr<Layer>& layer) {
@@ -400,7 +412,7 @@ void Layer::layoutIfNeeded() {
 
 void Layer::setNeedsDisplay() {
     needsDisplay_ = true;
-    noteChange();
+    noteContentChange();
 }
 
 // ---- key-value access
@@ -572,7 +584,7 @@ void Layer::addAnimation(const std::shared_ptr<Animation>& animation, std::strin
     }
     animations_.emplace_back(std::string(key), animation);
     animation->running_ = true;
-    noteChange();
+    noteContentChange();
 
     const auto active = animation->activeDuration();
     double delay = std::max(0.0, animation->beginTime);

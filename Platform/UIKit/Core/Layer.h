@@ -178,9 +178,18 @@ public:
 
     // Bumped on every visible change anywhere (the window host redraws when it moves).
     [[nodiscard]] static std::uint64_t changeCount();
+    // Stamp of the last change to what this layer draws or how it composites its tree (look, contents,
+    // setNeedsDisplay, transform, place in the drawing order); geometry alone does not move it. Stamps are
+    // unique across layers and only grow, so a renderer keeps the stamp it drew to know what to draw again.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    // Scratch mark a renderer sets on the layers it is about to draw in a pass; means nothing to the layer.
+    [[nodiscard]] std::uint64_t rendererMark() const { return rendererMark_; }
+    void setRendererMark(std::uint64_t mark) const { rendererMark_ = mark; }
 
 protected:
     static void noteChange();
+    // noteChange for a change to this layer's drawing (moves revision()).
+    void noteContentChange();
 
 private:
     friend class View;
@@ -220,6 +229,8 @@ private:
     bool needsDisplayOnBoundsChange_ = false;
     bool needsLayout_ = false;
     bool needsDisplay_ = false;
+    std::uint64_t revision_ = 0;
+    mutable std::uint64_t rendererMark_ = 0;
     std::string name_;
     std::vector<std::pair<std::string, std::shared_ptr<Animation>>> animations_;
 };

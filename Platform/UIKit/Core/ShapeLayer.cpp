@@ -6,51 +6,51 @@ namespace ui {
 
 void ShapeLayer::setPath(std::optional<BezierPath> path) {
     path_ = std::move(path);
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setFillColor(std::optional<Color> color) {
     fillColor_ = color;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setStrokeColor(std::optional<Color> color) {
     strokeColor_ = color;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setLineWidth(double width) {
     lineWidth_ = width;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setFillRule(std::string_view rule) {
     fillRule_ = rule;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setLineCap(std::string_view cap) {
     lineCap_ = cap;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setLineJoin(std::string_view join) {
     lineJoin_ = join;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setMiterLimit(double limit) {
     miterLimit_ = limit;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setLineDashPattern(std::vector<double> pattern) {
     lineDashPattern_ = std::move(pattern);
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setLineDashPhase(double phase) {
     lineDashPhase_ = phase;
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setStrokeStart(double value) {
     strokeStart_ = std::clamp(value, 0.0, 1.0);
-    noteChange();
+    noteContentChange();
 }
 void ShapeLayer::setStrokeEnd(double value) {
     strokeEnd_ = std::clamp(value, 0.0, 1.0);
-    noteChange();
+    noteContentChange();
 }
 
 bool ShapeLayer::setValueForKeyPath(std::string_view key, const AnimationValue& value) {
