@@ -1,0 +1,125 @@
+#pragma once
+// Shared set-up of the search services' tests: every sandbox host reaches the in-process sandbox (test
+// authority trusted), en_US in New York with English as the preferred language, the sandbox's Hawk
+// credentials, and a record of each request as the services hand it to the network object, so that a test
+// reads the query items that went out while the request still runs over real HTTP.
+
+#include "VLSearch/VLSearchLibrary.h"
+
+#include "VLNetwork/VLNetwork.h"
+#include "VLNetwork/VLRequest.h"
+
+#include "VLUtilities/Core/VLURLAdditions.h"
+
+#include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/Locale/Locale.h"
+#include "Foundation/Net/URLSessionConfiguration.h"
+#include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace searchtest {
+
+using Items = std::map<std::string, std::string>;
+
+inline void configureSandbox() {
+    static const bool configured = [] {
+        auto& server = sandbox::SandboxServer::sharedForTesting();
+        const char* dir = std::getenv("VELBRIN_CA_DIR");
+        ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
+                                                                         "/ca.pem");
+        ns::URLSessionConfiguration::setProcessDefaultConnectTo({{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
+        return true;
+    }();
+    (void)configured;
+}
+
+inline bool waitFor(const std::function<bool()>& predicate, double seconds = 20) {
+    return ns::RunLoop::main().runUntil(predicate, seconds);
+}
+
+// The query items a request carries: those of its URL and, for a GET, its parameters.
+inline Items itemsOf(const VLRequest& request) {
+    Items items = VLURLAdditions::vl_queryParameters(request.url());
+    if (const auto& parameters = request.parameters()) {
+        for (const auto& [name, value] : parameters->members()) {
+            items[name] = value.isString() ? value.stringValue() : value.descriptionOfScalar();
+        }
+    }
+    return items;
+}
+
+// Host and path as sent (the URL text before its query; URL::path() drops a trailing slash).
+inline std::string target(const VLRequest& request) {
+    const std::string& text = request.url().absoluteString();
+    return text.substr(0, text.find('?'));
+}
+
+class SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VLSearch::registerLibraryHooks();
+        ns::setCurrentLocaleIdentifierForTesting("en_US");
+        ns::setCurrentTimeZoneNameForTesting("America/New_York");
+        ns::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"en-US"});
+        configureSandbox();
+        // The event page's content host is the production web host; in the sandbox that is the stub's
+        // domain (the test main restores the environment after each test).
+        setenv("VELBRIN_PRODUCTION_DOMAIN", "velbrin.localhost", 1);
+        VLRequest::setHawkId(sandbox::hawkId());
+        VLRequest::setHawkKey(sandbox::hawkKey());
+        auto network = VLNetwork::sharedInstance();
+        network->setDomain("velbrin.localhost");
+        network->setApplicationToken("app-token-A1");
+        // Runs for every request on its way out (on a worker thread); never holds one back.
+        network->setBarrierPredicate([sent = sent_](const VLRequestPtr& request) {
+            std::lock_guard lock(sent->mutex);
+            sent->requests.push_back(request);
+            return false;
+        });
+    }
+    void TearDown() override {
+        VLNetwork::sharedInstance()->setBarrierPredicate(nullptr);
+        ns::Locale::setPreferredLanguagesForTesting(std::nullopt);
+    }
+
+    [[nodiscard]] std::vector<VLRequestPtr> sent() const {
+        std::lock_guard lock(sent_->mutex);
+        return sent_->requests;
+    }
+    [[nodiscard]] VLRequestPtr lastSent() const {
+        const auto all = sent();
+        return all.empty() ? nullptr : all.back();
+    }
+    void forgetSent() {
+        std::lock_guard lock(sent_->mutex);
+        sent_->requests.clear();
+    }
+
+    // Waits for `calls` to reach one, then lets the run loop turn a little longer so that a second call
+    // would show.
+    static void settle(const int& calls) {
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        waitFor([] { return false; }, 0.4);
+    }
+
+private:
+    struct Sent {
+        std::mutex mutex;
+        std::vector<VLRequestPtr> requests;
+    };
+    std::shared_ptr<Sent> sent_ = std::make_shared<Sent>();
+};
+
+} // namespace searchtest
