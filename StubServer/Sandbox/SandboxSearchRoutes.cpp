@@ -234,7 +234,10 @@ public:
 void installSearchRoutes(httplib::Server& s, const SampleData& data, const std::string& dataDir) {
     auto routes = std::make_shared<const Routes>(data, dataDir);
     s.Get(R"(/bfn/[^/]+/ios/landingpages/teamEvents/?)", [routes](const httplib::Request& req, httplib::Response& res) {
-        send(res, routes->teamEvents(req.get_param_value("performerId")));
+        std::string id = req.get_param_value("performerId");
+        if (!routes->overridden(id, "team", res)) {
+            send(res, routes->teamEvents(id));
+        }
     });
     s.Get(R"(/inventory/metadata/v1/?)", [routes, &data](const httplib::Request& req, httplib::Response& res) {
         std::string id = req.get_param_value("eventId");

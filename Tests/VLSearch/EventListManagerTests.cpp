@@ -232,6 +232,25 @@ TEST_F(EventListManagerTest, SearchResultsComeFromTheSandboxCatalogue) {
     ASSERT_TRUE(home);
     EXPECT_EQ(home->totalFound(), static_cast<long long>(home->events().size()));
     EXPECT_FALSE(away);
+
+    // Odd answers: lists that aren't arrays are none, "results" that isn't an object gives none for both.
+    for (const auto& [performer, homeList, awayCount] :
+         std::vector<std::tuple<std::string, bool, long long>>{{"9100010", false, 1}, {"9100009", false, -1}}) {
+        SCOPED_TRACE(performer);
+        calls = 0;
+        home = away = nullptr;
+        (void)manager()->getTeamEventsWithPerformerId(
+            performer,
+            [&](const std::shared_ptr<VLEventList>& h, const std::shared_ptr<VLEventList>& a) {
+                home = h;
+                away = a;
+                ++calls;
+            },
+            nullptr);
+        settle(calls);
+        EXPECT_EQ(static_cast<bool>(home), homeList);
+        EXPECT_EQ(away ? away->totalFound().value_or(0) : -1, awayCount);
+    }
 }
 
 TEST_F(EventListManagerTest, ZeroRowsAndMissingArgumentsSendNothing) {
