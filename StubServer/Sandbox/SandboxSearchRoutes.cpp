@@ -96,7 +96,9 @@ public:
         }
         if (answer.contains("status")) {
             const int status = answer["status"].get<int>();
-            send(res, {{"errors", json::array({{{"code", "SANDBOX_FAULT"}, {"message", "Answered " + std::to_string(status)}}})}},
+            send(res,
+                 {{"errors",
+                   json::array({{{"code", "SANDBOX_FAULT"}, {"message", "Answered " + std::to_string(status)}}})}},
                  status);
             return true;
         }

@@ -39,9 +39,10 @@ std::shared_ptr<const cl::Location> chicago() {
 }
 
 std::shared_ptr<VLLocationModel> chicagoModel(double radius) {
-    auto model = VLLocationModel::initWithDictionary(
-        ns::Value::object({{"city", ns::Value("Chicago")}, {"countryCode", ns::Value("US")},
-                           {"latitude", ns::Value(41.8781)}, {"longitude", ns::Value(-87.6298)}}));
+    auto model = VLLocationModel::initWithDictionary(ns::Value::object({{"city", ns::Value("Chicago")},
+                                                                        {"countryCode", ns::Value("US")},
+                                                                        {"latitude", ns::Value(41.8781)},
+                                                                        {"longitude", ns::Value(-87.6298)}}));
     model->setSelectedRadiusInMeters(radius);
     return model;
 }
@@ -102,31 +103,52 @@ TEST_F(EventListManagerTest, EachSearchSendsItsQueryItemsToItsService) {
          },
          "/search/catalog/events/v3/",
          false,
-         {{"q", "Foxes"}, {"rows", "35"}, {"start", "0"}, {"sort", "eventDateLocal asc"}, {"status", "Active |Contingent"},
-          {"minAvailableTickets", "0"}, {"geoExpansion", "false"}, {"ir", "true"}, {"lang", "en_US"},
-          {"sourceId", "1 |31"}, {"vlstore", "1"}}},
+         {{"q", "Foxes"},
+          {"rows", "35"},
+          {"start", "0"},
+          {"sort", "eventDateLocal asc"},
+          {"status", "Active |Contingent"},
+          {"minAvailableTickets", "0"},
+          {"geoExpansion", "false"},
+          {"ir", "true"},
+          {"lang", "en_US"},
+          {"sourceId", "1 |31"},
+          {"vlstore", "1"}}},
         {"gateway search keeps the query's own source ids",
          [](Success s, Failure f) {
              (void)manager()->getEventsWithSearchQuery(
-                 VLEventSearchQuery::initWithRules(ns::Value::object(
-                     {{"sourceId", ns::Value("7")}, {"start", ns::Value(10)}, {"rows", ns::Value(5)},
-                      {".sort", ns::Value::object({{"popularity", ns::Value(2)}})}})),
+                 VLEventSearchQuery::initWithRules(
+                     ns::Value::object({{"sourceId", ns::Value("7")},
+                                        {"start", ns::Value(10)},
+                                        {"rows", ns::Value(5)},
+                                        {".sort", ns::Value::object({{"popularity", ns::Value(2)}})}})),
                  VLBFNBrowseEventsPath, true, s, f);
          },
          "/bfn/v1.4/ios/browse/events/",
          true,
-         {{"sourceId", "7"}, {"start", "10"}, {"rows", "5"}, {"sort", "popularity desc"}, {"lang", "en_US"},
+         {{"sourceId", "7"},
+          {"start", "10"},
+          {"rows", "5"},
+          {"sort", "popularity desc"},
+          {"lang", "en_US"},
           {"vlstore", "1"}}},
         {"venues",
-         [](Success s, Failure f) { manager()->getEventsForVenueIds({"402", "403"}, s, f); },
+         [](Success s, Failure f) {
+             manager()->getEventsForVenueIds({"402", "403"}, s, f);
+         },
          "/search/catalog/events/v3/",
          false,
-         {{"venueId", "402 |403"}, {"rows", "35"}, {"minAvailableTickets", "0"}, {"status", "Active |Contingent"},
-          {"sourceId", "1 |31"}, {"lang", "en_US"}, {"vlstore", "1"}}},
+         {{"venueId", "402 |403"},
+          {"rows", "35"},
+          {"minAvailableTickets", "0"},
+          {"status", "Active |Contingent"},
+          {"sourceId", "1 |31"},
+          {"lang", "en_US"},
+          {"vlstore", "1"}}},
         {"my tickets: no language, no source ids",
          [](Success s, Failure f) {
-             manager()->getMyTicketsEvents(VLSearchQuery::initWithRules(ns::Value::object({{"rows", ns::Value(10)}})), s,
-                                           f);
+             manager()->getMyTicketsEvents(VLSearchQuery::initWithRules(ns::Value::object({{"rows", ns::Value(10)}})),
+                                           s, f);
          },
          "/bfn/v1.4/ios/mytickets/events/",
          true,
@@ -135,24 +157,51 @@ TEST_F(EventListManagerTest, EachSearchSendsItsQueryItemsToItsService) {
          [](Success s, Failure f) { manager()->getPopularEventsForLocation(chicago(), s, f); },
          "/search/catalog/events/v3/",
          false,
-         {{"start", "0"}, {"rows", "20"}, {"point", "41.878,-87.630"}, {"parking", "false"}, {"status", "Active"},
-          {"sort", "popularity desc"}, {"fieldList", kFieldList}, {"sourceId", "1 |31"}, {"vlstore", "1"},
-          {"radius", kAbsent}, {"units", kAbsent}, {"lang", kAbsent}}},
+         {{"start", "0"},
+          {"rows", "20"},
+          {"point", "41.878,-87.630"},
+          {"parking", "false"},
+          {"status", "Active"},
+          {"sort", "popularity desc"},
+          {"fieldList", kFieldList},
+          {"sourceId", "1 |31"},
+          {"vlstore", "1"},
+          {"radius", kAbsent},
+          {"units", kAbsent},
+          {"lang", kAbsent}}},
         {"popular by date near a place",
          [](Success s, Failure f) { manager()->getPopularEventsByDateForLocation(chicagoModel(25000), s, f); },
          "/search/catalog/events/v3/",
          false,
-         {{"start", "0"}, {"rows", "100"}, {"point", "41.878,-87.630"}, {"radius", "25"}, {"units", "km"},
-          {"parking", "false"}, {"geoExpansion", "false"}, {"minAvailableTickets", "1"},
-          {"status", "Active |Contingent"}, {"sort", "eventDateUTC asc,popularity desc"}, {"fieldList", kFieldList},
-          {"sourceId", "1 |31"}, {"vlstore", "1"}}},
+         {{"start", "0"},
+          {"rows", "100"},
+          {"point", "41.878,-87.630"},
+          {"radius", "25"},
+          {"units", "km"},
+          {"parking", "false"},
+          {"geoExpansion", "false"},
+          {"minAvailableTickets", "1"},
+          {"status", "Active |Contingent"},
+          {"sort", "eventDateUTC asc,popularity desc"},
+          {"fieldList", kFieldList},
+          {"sourceId", "1 |31"},
+          {"vlstore", "1"}}},
         {"popular by date for a performer name",
          [](Success s, Failure f) { manager()->getPopularEventsByDateForPerformerName("Foxes", chicago(), s, f); },
          "/search/catalog/events/v3/",
          false,
-         {{"start", "0"}, {"rows", "20"}, {"point", "41.878,-87.630"}, {"q", "Foxes"}, {"parking", "false"},
-          {"minAvailableTickets", "1"}, {"status", "Active |Contingent"}, {"sort", "eventDateUTC asc,popularity desc"},
-          {"fieldList", kFieldList}, {"sourceId", "1 |31"}, {"radius", kAbsent}, {"dateLocal", kAbsent}}},
+         {{"start", "0"},
+          {"rows", "20"},
+          {"point", "41.878,-87.630"},
+          {"q", "Foxes"},
+          {"parking", "false"},
+          {"minAvailableTickets", "1"},
+          {"status", "Active |Contingent"},
+          {"sort", "eventDateUTC asc,popularity desc"},
+          {"fieldList", kFieldList},
+          {"sourceId", "1 |31"},
+          {"radius", kAbsent},
+          {"dateLocal", kAbsent}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,10 +396,10 @@ TEST_F(EventListManagerTest, EventListReadsAnyShapeAndArchives) {
         EXPECT_FALSE(list->totalFound());
     }
 
-    const auto three = VLEventList::initWithEvents(
-        {VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("a")}})),
-         VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("b")}})),
-         VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("c")}}))});
+    const auto three =
+        VLEventList::initWithEvents({VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("a")}})),
+                                     VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("b")}})),
+                                     VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("c")}}))});
     EXPECT_EQ(three->totalFound(), 3);
     for (const auto& list : {read, three, std::make_shared<VLEventList>()}) {
         const auto data = ns::KeyedArchiver::archivedDataWithRootObject(list);

@@ -145,11 +145,13 @@ TEST_F(EventManagerTest, BothDetailFormsGiveTheEventAndItsFilterParameters) {
                 EXPECT_FALSE(request->usesHawk());
                 EXPECT_EQ(request->authorization(), VLRequestAuthorizationNone);
             }
-            EXPECT_EQ(paths, (std::set<std::string>{"https://app.velbrin.localhost/exp-buy/event/9000001/content/v1/",
-                                                    "https://app.velbrin.localhost/exp-buy/event/9000001/meta/filter/v0/"}));
+            EXPECT_EQ(paths,
+                      (std::set<std::string>{"https://app.velbrin.localhost/exp-buy/event/9000001/content/v1/",
+                                             "https://app.velbrin.localhost/exp-buy/event/9000001/meta/filter/v0/"}));
         } else {
             ASSERT_EQ(requests.size(), 1u);
-            EXPECT_EQ(searchtest::target(*requests.front()), "https://app.velbrin.localhost/bfn/v1.4/ios/events/blended");
+            EXPECT_EQ(searchtest::target(*requests.front()),
+                      "https://app.velbrin.localhost/bfn/v1.4/ios/events/blended");
             EXPECT_TRUE(requests.front()->usesHawk());
             EXPECT_EQ(requests.front()->authorization(), VLRequestAuthorizationAppToken);
             EXPECT_EQ(itemsOf(*requests.front()), (Items{{"eventID", "9000001"}, {"vlstore", "1"}}));
@@ -185,8 +187,11 @@ TEST_F(EventManagerTest, TwoCallDetailFailsOnceAfterBothCallsFinished) {
     };
     // 9100001: the filter fails at once while the content is slow; 9100002: the content fails slowly;
     // 9100007 and 9100008: both fail, the slow one last; 404 for an event the sandbox does not know.
-    for (const auto& c : std::vector<Case>{{"9100001", 503, 1}, {"9100002", 500, 1}, {"9100007", 500, 2},
-                                          {"9100008", 503, 2}, {"unknown-event", 404, 2}}) {
+    for (const auto& c : std::vector<Case>{{"9100001", 503, 1},
+                                           {"9100002", 500, 1},
+                                           {"9100007", 500, 2},
+                                           {"9100008", 503, 2},
+                                           {"unknown-event", 404, 2}}) {
         SCOPED_TRACE(c.id);
         forgetSent();
         records.clear();

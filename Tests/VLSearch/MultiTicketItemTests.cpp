@@ -107,11 +107,25 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
         {"defaults and statistics switches",
          {},
          false,
-         {{"eventId", "9000001"}, {"start", "0"}, {"rows", "20"}, {"pricingsummary", "true"},
-          {"deliveryTypeSummary", "true"}, {"valuePercentage", "true"}, {"listingAttributeCategorySummary", "true"},
-          {"quantitySummary", "true"}, {"eventLevelStats", "true"}, {"sectionStats", "true"}, {"zoneStats", "true"},
-          {"applyBlendedLogic", "true"}, {"handleName", "Native"}, {"nativeSource", "iOS"}, {"sort", "value desc"},
-          {"vlstore", "1"}, {"priceType", kAbsent}, {"pRankPct", kAbsent}, {"quantity", kAbsent}}},
+         {{"eventId", "9000001"},
+          {"start", "0"},
+          {"rows", "20"},
+          {"pricingsummary", "true"},
+          {"deliveryTypeSummary", "true"},
+          {"valuePercentage", "true"},
+          {"listingAttributeCategorySummary", "true"},
+          {"quantitySummary", "true"},
+          {"eventLevelStats", "true"},
+          {"sectionStats", "true"},
+          {"zoneStats", "true"},
+          {"applyBlendedLogic", "true"},
+          {"handleName", "Native"},
+          {"nativeSource", "iOS"},
+          {"sort", "value desc"},
+          {"vlstore", "1"},
+          {"priceType", kAbsent},
+          {"pRankPct", kAbsent},
+          {"quantity", kAbsent}}},
         {"personalised rank for a signed-in user",
          {.pRank = true},
          true,
@@ -124,10 +138,7 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
          {.sort = 7, .blended = false},
          false,
          {{"sort", "price asc,value desc"}, {"applyBlendedLogic", "false"}}},
-        {"negative sort type",
-         {.sort = -1},
-         false,
-         {{"sort", "price asc,value desc"}}},
+        {"negative sort type", {.sort = -1}, false, {{"sort", "price asc,value desc"}}},
         {"unchanged price range and quantity",
          {.filter = filter([](VLSeatFilterParameter& f) {
               f.setSelectedMinimumPrice(20);
@@ -135,7 +146,10 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
               f.setSelectedQuantity(2);
           })},
          false,
-         {{"priceType", "nonBundledPrice"}, {"quantity", "2"}, {"priceMin", kAbsent}, {"priceMax", kAbsent},
+         {{"priceType", "nonBundledPrice"},
+          {"quantity", "2"},
+          {"priceMin", kAbsent},
+          {"priceMax", kAbsent},
           {"deliveryTypeList", kAbsent}}},
         {"only the maximum lowered",
          {.filter = filter([](VLSeatFilterParameter& f) { f.setSelectedMaximumPrice(90); })},
@@ -157,7 +171,9 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
          false,
          {{"priceType", "bundledPrice"}, {"priceMin", kAbsent}, {"priceMax", kAbsent}}},
         {"any delivery",
-         {.filter = filter([](VLSeatFilterParameter& f) { f.setSelectedDeliveryMethodIds({"0", "2"}); })},
+         {.filter = filter([](VLSeatFilterParameter& f) {
+              f.setSelectedDeliveryMethodIds({"0", "2"});
+          })},
          false,
          {{"deliveryTypeList", kAbsent}}},
         {"chosen deliveries and seat features",
@@ -166,7 +182,8 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
               f.setSelectedSeatFeatureIds({"1", "6"});
           })},
          false,
-         {{"deliveryTypeList", "2,3"}, {"excludeListingAttributeCategoryList", "1"},
+         {{"deliveryTypeList", "2,3"},
+          {"excludeListingAttributeCategoryList", "1"},
           {"listingAttributeCategoryList", "6"}}},
         {"obstructed view alone",
          {.filter = filter([](VLSeatFilterParameter& f) { f.setSelectedSeatFeatureIds({"1"}); })},
@@ -181,9 +198,8 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
          false,
          {{"sectionIdList", kAbsent}, {"zoneIdList", kAbsent}}},
         {"extra parameters replace rules but not the computed sort",
-         {.extra = ns::Value::object({{"rows", ns::Value("50")},
-                                      {"sort", ns::Value("row asc")},
-                                      {"edgeControlEnabled", ns::Value("true")}})},
+         {.extra = ns::Value::object(
+              {{"rows", ns::Value("50")}, {"sort", ns::Value("row asc")}, {"edgeControlEnabled", ns::Value("true")}})},
          false,
          {{"rows", "50"}, {"sort", "value desc"}, {"edgeControlEnabled", "true"}}},
     };
@@ -251,11 +267,10 @@ TEST_F(MultiTicketItemTest, PagesCarryTheListingsAndTheEventStatistics) {
         zoneSections.insert(listing->sectionId().value_or(""));
     }
     EXPECT_EQ(zoneSections, (std::set<std::string>{"40203", "40206"})) << "the floor sections of the configuration";
-    const auto cheap = fetch({.sort = 1,
-                              .filter = filter([](VLSeatFilterParameter& f) {
-                                  f.setSelectedMaximumPrice(60);
-                                  f.setSelectedDeliveryMethodIds({"2"});
-                              })});
+    const auto cheap = fetch({.sort = 1, .filter = filter([](VLSeatFilterParameter& f) {
+                                             f.setSelectedMaximumPrice(60);
+                                             f.setSelectedDeliveryMethodIds({"2"});
+                                         })});
     ASSERT_TRUE(cheap->page);
     EXPECT_EQ(prices(*cheap->page), (std::vector<double>{29.5, 55.46}));
     const auto none = fetch({.sections = std::vector<std::string>{"99999"}});

@@ -39,7 +39,8 @@ inline void configureSandbox() {
         const char* dir = std::getenv("VELBRIN_CA_DIR");
         ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
                                                                          "/ca.pem");
-        ns::URLSessionConfiguration::setProcessDefaultConnectTo({{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
+        ns::URLSessionConfiguration::setProcessDefaultConnectTo(
+            {{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
         return true;
     }();
     (void)configured;

@@ -15,7 +15,6 @@
 
 #include "Foundation/Core/Assert.h"
 
-
 #include <set>
 
 namespace {
@@ -108,8 +107,8 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
     return request;
 }
 
-VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
-                                                          Success success, Failure failure) {
+VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, Success success,
+                                                          Failure failure) {
     return getEventsWithSearchQuery(query, kSearchCatalogEventsPath, false, std::move(success), std::move(failure));
 }
 
@@ -219,8 +218,8 @@ void VLEventListManager::getPopularEventsByDateForLocation(const std::shared_ptr
         {"point", ns::Value(location->coordinateString())},
         {"radius", ns::Value(location->selectedRadiusInMeters() / 1000.0)},
         {"units", ns::Value("km")},
-        {VLSearchEventKeyDate, ns::Value(VLSearchQueryExtension::valueFromDate(now, now.dateByAddingTimeInterval(twoDays))
-                                             .value_or(""))},
+        {VLSearchEventKeyDate,
+         ns::Value(VLSearchQueryExtension::valueFromDate(now, now.dateByAddingTimeInterval(twoDays)).value_or(""))},
         {"parking", ns::Value(VLString::falseValue())},
         {"geoExpansion", ns::Value(VLString::falseValue())},
         {VLSearchEventKeyMinAvailableTickets, ns::Value(1)},

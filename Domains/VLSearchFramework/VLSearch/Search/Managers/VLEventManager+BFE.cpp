@@ -60,33 +60,34 @@ void VLEventManager::getEventDetailAndFilterParamWithEventIdBFE(const std::strin
         state->failed = true;
     };
 
-    getDataWithURL(group, VLRequest::requestWithURL(VLURL::eventBFEUrlWithEventId(eventId)),
-                   [state](const ns::Value& response) {
-                       state->result[VLEventObjectKey] = VLEvent::initWithDictionaryForEventDetailBFE(response);
-                       if (const auto event = VLDictionary::dictionaryValueForKey(response, "event")) {
-                           // Only a text counts; a code of another kind leaves the currency empty.
-                           state->currencyCode = (*event)["currencyCode"].asString().value_or("");
-                       }
-                   },
-                   failed);
-    getDataWithURL(group, VLRequest::requestWithURL(VLURL::eventBFEUrlWithFilterParamEventId(eventId)),
-                   [state](const ns::Value& response) {
-                       state->filterParameter = VLSeatFilterParameter::initWithDictionary(response);
-                       const auto total = VLDictionary::numberValueForKeyPath(response, "totalTickets");
-                       state->totalTickets = total ? total->integerValue() : 0;
-                   },
-                   failed);
+    getDataWithURL(
+        group, VLRequest::requestWithURL(VLURL::eventBFEUrlWithEventId(eventId)),
+        [state](const ns::Value& response) {
+            state->result[VLEventObjectKey] = VLEvent::initWithDictionaryForEventDetailBFE(response);
+            if (const auto event = VLDictionary::dictionaryValueForKey(response, "event")) {
+                // Only a text counts; a code of another kind leaves the currency empty.
+                state->currencyCode = (*event)["currencyCode"].asString().value_or("");
+            }
+        },
+        failed);
+    getDataWithURL(
+        group, VLRequest::requestWithURL(VLURL::eventBFEUrlWithFilterParamEventId(eventId)),
+        [state](const ns::Value& response) {
+            state->filterParameter = VLSeatFilterParameter::initWithDictionary(response);
+            const auto total = VLDictionary::numberValueForKeyPath(response, "totalTickets");
+            state->totalTickets = total ? total->integerValue() : 0;
+        },
+        failed);
 
-    group->notify(ns::DispatchQueue::main(),
-                  [state, success = std::move(success), failure = std::move(failure)] {
-                      if (state->failed) {
-                          if (failure) {
-                              failure(state->lastError);
-                          }
-                          return;
-                      }
-                      mergeResult(*state, success, failure);
-                  });
+    group->notify(ns::DispatchQueue::main(), [state, success = std::move(success), failure = std::move(failure)] {
+        if (state->failed) {
+            if (failure) {
+                failure(state->lastError);
+            }
+            return;
+        }
+        mergeResult(*state, success, failure);
+    });
 }
 
 void VLEventManager::mergeResult(TwoCallState& state, const DetailSuccess& success, const Failure& failure) {

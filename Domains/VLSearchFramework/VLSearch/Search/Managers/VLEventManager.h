@@ -45,11 +45,9 @@ public:
                                                  Failure failure);
     // The event content and filter metadata calls side by side, merged once both have answered; one failure
     // call (the error that came last) when either failed. The id is not checked.
-    void getEventDetailAndFilterParamWithEventIdBFE(const std::string& eventId, DetailSuccess success,
-                                                    Failure failure);
+    void getEventDetailAndFilterParamWithEventIdBFE(const std::string& eventId, DetailSuccess success, Failure failure);
     // The inventory metadata of the sell flow (user token).
-    void getEventMetadataForEventId(const std::optional<std::string>& eventId, EventSuccess success,
-                                    Failure failure);
+    void getEventMetadataForEventId(const std::optional<std::string>& eventId, EventSuccess success, Failure failure);
 
     // The two entries of a detail result.
     [[nodiscard]] static std::shared_ptr<VLEvent> eventOf(const EventDetail& detail);

@@ -56,8 +56,10 @@ void VLMultiTicketItemManager::setQueryStringForMinAndMaxPrices(const std::share
     if (!filter) {
         return;
     }
-    const long long originMin = filter->isAllInPrice() ? filter->originMinimumPriceWithFee() : filter->originMinimumPrice();
-    const long long originMax = filter->isAllInPrice() ? filter->originMaximumPriceWithFee() : filter->originMaximumPrice();
+    const long long originMin =
+        filter->isAllInPrice() ? filter->originMinimumPriceWithFee() : filter->originMinimumPrice();
+    const long long originMax =
+        filter->isAllInPrice() ? filter->originMaximumPriceWithFee() : filter->originMaximumPrice();
     const long long selectedMin = filter->selectedMinimumPrice();
     const long long selectedMax = filter->selectedMaximumPrice();
     const bool minChanged = selectedMin != 0 && selectedMin != originMin;
@@ -77,11 +79,12 @@ void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId,
                           shouldApplyBlendedLogic, false, extraParams, std::move(success), std::move(failure));
 }
 
-void VLMultiTicketItemManager::getTicketsWithEventId(
-    const std::string& eventId, unsigned long long numberOfRows, long sortType, unsigned long long start,
-    const std::shared_ptr<VLSeatFilterParameter>& filter, const Ids& sectionIds, const Ids& zoneIds,
-    bool shouldApplyBlendedLogic, bool usePersonalizedRank, const ExtraParams& extraParams, Success success,
-    Failure failure) {
+void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId, unsigned long long numberOfRows,
+                                                     long sortType, unsigned long long start,
+                                                     const std::shared_ptr<VLSeatFilterParameter>& filter,
+                                                     const Ids& sectionIds, const Ids& zoneIds,
+                                                     bool shouldApplyBlendedLogic, bool usePersonalizedRank,
+                                                     const ExtraParams& extraParams, Success success, Failure failure) {
     const std::string& yes = VLString::trueValue();
     ns::Value rules = ns::Value::object({
         {"eventId", ns::Value(eventId)},

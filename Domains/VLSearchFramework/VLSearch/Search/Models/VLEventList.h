@@ -29,7 +29,8 @@ public:
     // "numFound" and one event per element of "events" (none without the array).
     [[nodiscard]] static std::shared_ptr<VLEventList> initWithDictionary(const ns::Value& dictionary);
     // The same with the recommendation shape of each event.
-    [[nodiscard]] static std::shared_ptr<VLEventList> initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
+    [[nodiscard]] static std::shared_ptr<VLEventList>
+    initWithDictionaryForEventRecommendations(const ns::Value& dictionary);
     // totalFound is the number of events given.
     [[nodiscard]] static std::shared_ptr<VLEventList> initWithEvents(Events events);
 

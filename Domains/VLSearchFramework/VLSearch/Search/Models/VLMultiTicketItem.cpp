@@ -41,17 +41,15 @@ std::optional<Counts> readCounts(const ns::Value& dictionary, std::string_view k
 }
 
 std::optional<Names> readSections(const ns::Value& dictionary, std::string_view keyPath) {
-    return statsMap<std::string>(dictionary, keyPath, "sectionId", "sectionName",
-                                 [](const ns::Value& entry, std::string_view key) {
-                                     return VLDictionary::stringValueForKey(entry, key);
-                                 });
+    return statsMap<std::string>(
+        dictionary, keyPath, "sectionId", "sectionName",
+        [](const ns::Value& entry, std::string_view key) { return VLDictionary::stringValueForKey(entry, key); });
 }
 
 std::optional<Names> readZones(const ns::Value& dictionary, std::string_view keyPath) {
-    return statsMap<std::string>(dictionary, keyPath, "zoneId", "zoneName",
-                                 [](const ns::Value& entry, std::string_view key) {
-                                     return VLDictionary::stringValueForKey(entry, key);
-                                 });
+    return statsMap<std::string>(
+        dictionary, keyPath, "zoneId", "zoneName",
+        [](const ns::Value& entry, std::string_view key) { return VLDictionary::stringValueForKey(entry, key); });
 }
 
 std::optional<std::vector<long long>> readQuantities(const ns::Value& dictionary, std::string_view keyPath) {

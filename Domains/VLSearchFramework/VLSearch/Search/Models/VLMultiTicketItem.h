@@ -47,7 +47,9 @@ public:
     [[nodiscard]] const std::optional<Counts>& listingAttributeCategorySummary() const {
         return listingAttributeCategorySummary_;
     }
-    void setListingAttributeCategorySummary(std::optional<Counts> v) { listingAttributeCategorySummary_ = std::move(v); }
+    void setListingAttributeCategorySummary(std::optional<Counts> v) {
+        listingAttributeCategorySummary_ = std::move(v);
+    }
     [[nodiscard]] unsigned long long totalTickets() const { return totalTickets_; }
     void setTotalTickets(unsigned long long v) { totalTickets_ = v; }
     [[nodiscard]] unsigned long long totalListings() const { return totalListings_; }
