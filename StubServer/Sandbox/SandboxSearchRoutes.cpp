@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <thread>
@@ -231,6 +232,34 @@ public:
     json overrides_;
 };
 
+// A route of one event: the override of `route` for the id, else what `answer` gives for it (404 for
+// nothing).
+using IdOf = std::function<std::string(const httplib::Request&)>;
+using Answer = std::function<std::optional<json>(const std::string& id, const httplib::Request& req)>;
+
+httplib::Server::Handler eventRoute(std::shared_ptr<const Routes> routes, std::string route, IdOf idOf, Answer answer) {
+    return [routes = std::move(routes), route = std::move(route), idOf = std::move(idOf),
+            answer = std::move(answer)](const httplib::Request& req, httplib::Response& res) {
+        std::string id = idOf(req);
+        if (routes->overridden(id, route, res)) {
+            return;
+        }
+        if (auto body = answer(id, req)) {
+            send(res, *body);
+        } else {
+            notFound(res, "Event not found");
+        }
+    };
+}
+
+IdOf parameter(std::string name) {
+    return [name = std::move(name)](const httplib::Request& req) { return req.get_param_value(name); };
+}
+
+std::string pathId(const httplib::Request& req) {
+    return req.matches[1];
+}
+
 } // namespace
 
 void installSearchRoutes(httplib::Server& s, const SampleData& data, const std::string& dataDir) {
@@ -241,67 +270,31 @@ void installSearchRoutes(httplib::Server& s, const SampleData& data, const std::
             send(res, routes->teamEvents(id));
         }
     });
-    s.Get(R"(/inventory/metadata/v1/?)", [routes, &data](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.get_param_value("eventId");
-        if (routes->overridden(id, "metadata", res)) {
-            return;
-        }
-        Query query;
-        query.emplace("id", id);
-        const json found = data.searchEvents(query)["events"];
-        if (found.empty()) {
-            notFound(res, "Event not found");
-        } else {
-            send(res, found[0]);
-        }
-    });
-    s.Get(R"(/exp-buy/event/([^/]*)/content/v1/?)", [routes](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.matches[1];
-        if (routes->overridden(id, "content", res)) {
-            return;
-        }
-        if (auto body = routes->content(id)) {
-            send(res, *body);
-        } else {
-            notFound(res, "Event not found");
-        }
-    });
-    s.Get(R"(/exp-buy/event/([^/]*)/meta/filter/v0/?)", [routes](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.matches[1];
-        if (routes->overridden(id, "filter", res)) {
-            return;
-        }
-        if (auto body = routes->filterMetadata(id)) {
-            send(res, *body);
-        } else {
-            notFound(res, "Event not found");
-        }
-    });
-    s.Get(R"(/bfn/[^/]+/ios/events/blended/?)", [routes, &data](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.get_param_value("eventID");
-        if (routes->overridden(id, "blended", res)) {
-            return;
-        }
-        if (auto event = data.blendedEvent(id)) {
-            send(res, *event);
-        } else {
-            notFound(res, "Event not found");
-        }
-    });
-    s.Get(R"(/search/inventory/v2/listings/?)", [routes](const httplib::Request& req, httplib::Response& res) {
-        std::string id = req.get_param_value("eventId");
-        Query query = queryOf(req);
-        if (routes->overridden(id, "listings", res)) {
-            return;
-        }
-        query.erase("eventId");
-        query.emplace("eventId", id);
-        if (auto body = routes->listings(query)) {
-            send(res, *body);
-        } else {
-            notFound(res, "Event not found");
-        }
-    });
+    s.Get(R"(/inventory/metadata/v1/?)",
+          eventRoute(routes, "metadata", parameter("eventId"), [&data](const std::string& id, const httplib::Request&) {
+              Query query;
+              query.emplace("id", id);
+              const json found = data.searchEvents(query)["events"];
+              return found.empty() ? std::nullopt : std::optional<json>(found[0]);
+          }));
+    s.Get(R"(/exp-buy/event/([^/]*)/content/v1/?)",
+          eventRoute(routes, "content", pathId,
+                     [routes](const std::string& id, const httplib::Request&) { return routes->content(id); }));
+    s.Get(R"(/exp-buy/event/([^/]*)/meta/filter/v0/?)",
+          eventRoute(routes, "filter", pathId,
+                     [routes](const std::string& id, const httplib::Request&) { return routes->filterMetadata(id); }));
+    s.Get(R"(/bfn/[^/]+/ios/events/blended/?)",
+          eventRoute(routes, "blended", parameter("eventID"),
+                     [&data](const std::string& id, const httplib::Request&) { return data.blendedEvent(id); }));
+    s.Get(R"(/search/inventory/v2/listings/?)",
+          eventRoute(routes, "listings", parameter("eventId"),
+                     [routes](const std::string& id, const httplib::Request& req) {
+                         // The listings of the event whose answer stands in.
+                         Query query = queryOf(req);
+                         query.erase("eventId");
+                         query.emplace("eventId", id);
+                         return routes->listings(query);
+                     }));
 }
 
 } // namespace sandbox

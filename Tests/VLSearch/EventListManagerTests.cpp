@@ -55,32 +55,31 @@ std::set<std::string> eventIds(const std::shared_ptr<VLEventList>& list) {
     return ids;
 }
 
+using TeamLists = std::pair<std::shared_ptr<VLEventList>, std::shared_ptr<VLEventList>>;
+
 class EventListManagerTest : public searchtest::SearchTest {
 protected:
-    struct Result {
-        int calls = 0;
-        std::shared_ptr<VLEventList> list;
-        VLNetworkErrorPtr error;
-    };
+    static std::shared_ptr<VLEventListManager> manager() { return VLEventListManager::sharedInstance(); }
 
-    // Runs one search with blocks that record the outcome and waits for it.
-    std::shared_ptr<Result> run(const std::function<void(Success, Failure)>& search) {
-        auto result = std::make_shared<Result>();
-        search(
-            [result](const std::shared_ptr<VLEventList>& list) {
-                result->list = list;
-                ++result->calls;
-            },
-            [result](const VLNetworkErrorPtr& error) {
-                result->error = error;
-                ++result->calls;
-            });
-        settle(result->calls);
-        EXPECT_EQ(result->calls, 1);
-        return result;
+    // Runs one search and waits for its answer.
+    static auto run(const std::function<void(Success, Failure)>& search) {
+        return searchtest::await<std::shared_ptr<VLEventList>>(search);
     }
 
-    static std::shared_ptr<VLEventListManager> manager() { return VLEventListManager::sharedInstance(); }
+    // A team's home and away lists, and the request that asked for them.
+    static auto team(const std::string& performerId, VLRequestPtr* request = nullptr) {
+        return searchtest::await<TeamLists>([&](auto success, auto failure) {
+            auto sent = manager()->getTeamEventsWithPerformerId(
+                performerId,
+                [success](const std::shared_ptr<VLEventList>& home, const std::shared_ptr<VLEventList>& away) {
+                    success(TeamLists{home, away});
+                },
+                failure);
+            if (request) {
+                *request = sent;
+            }
+        });
+    }
 };
 
 TEST_F(EventListManagerTest, EachSearchSendsItsQueryItemsToItsService) {
@@ -208,7 +207,7 @@ TEST_F(EventListManagerTest, EachSearchSendsItsQueryItemsToItsService) {
         forgetSent();
         const auto result = run(c.search);
         EXPECT_FALSE(result->error) << (result->error ? result->error->description() : "");
-        ASSERT_TRUE(result->list);
+        ASSERT_TRUE(result->value);
         const auto requests = sent();
         ASSERT_EQ(requests.size(), 1u);
         const auto& request = *requests.front();
@@ -229,77 +228,47 @@ TEST_F(EventListManagerTest, EachSearchSendsItsQueryItemsToItsService) {
 TEST_F(EventListManagerTest, SearchResultsComeFromTheSandboxCatalogue) {
     // Each search finds what the sample catalogue holds for it.
     auto venues = run([](Success s, Failure f) { manager()->getEventsForVenueIds({"402"}, s, f); });
-    ASSERT_TRUE(venues->list);
-    ASSERT_FALSE(venues->list->events().empty());
-    for (const auto& event : venues->list->events()) {
+    ASSERT_TRUE(venues->value);
+    ASSERT_FALSE(venues->value->events().empty());
+    for (const auto& event : venues->value->events()) {
         EXPECT_EQ(event->venue()->venueId(), "402");
     }
-    EXPECT_EQ(venues->list->totalFound(), static_cast<long long>(venues->list->events().size()));
+    EXPECT_EQ(venues->value->totalFound(), static_cast<long long>(venues->value->events().size()));
 
     auto page = run([](Success s, Failure f) {
         (void)manager()->getEventsWithSearchQuery(
             VLEventSearchQuery::initWithRules(ns::Value::object({{"rows", ns::Value(5)}})), s, f);
     });
-    ASSERT_TRUE(page->list);
-    EXPECT_EQ(page->list->events().size(), 5u);
-    EXPECT_GT(page->list->totalFound().value_or(0), 5) << "the total counts every match, not the page";
+    ASSERT_TRUE(page->value);
+    EXPECT_EQ(page->value->events().size(), 5u);
+    EXPECT_GT(page->value->totalFound().value_or(0), 5) << "the total counts every match, not the page";
 
     // A team's games: home where the team is named first, away otherwise.
-    int calls = 0;
-    std::shared_ptr<VLEventList> home;
-    std::shared_ptr<VLEventList> away;
-    const auto request = manager()->getTeamEventsWithPerformerId(
-        "5009",
-        [&](const std::shared_ptr<VLEventList>& h, const std::shared_ptr<VLEventList>& a) {
-            home = h;
-            away = a;
-            ++calls;
-        },
-        [&](const VLNetworkErrorPtr&) { ++calls; });
-    ASSERT_TRUE(request);
-    settle(calls);
+    VLRequestPtr request;
+    const auto games = team("5009", &request);
+    const auto& [home, away] = games->value;
     ASSERT_TRUE(home && away);
     EXPECT_EQ(eventIds(home), (std::set<std::string>{"9000017", "9000025"}));
     EXPECT_EQ(eventIds(away), (std::set<std::string>{"9000020", "9000026"}));
     EXPECT_EQ(home->totalFound(), 2);
+    ASSERT_TRUE(request);
     EXPECT_TRUE(request->usesHawk());
     EXPECT_EQ(searchtest::target(*request), "https://app.velbrin.localhost/bfn/v1.4/ios/landingpages/teamEvents");
     EXPECT_EQ(itemsOf(*request), (Items{{"performerId", "5009"}, {"sourceId", "1 |31"}}));
 
     // Only home games: the away list is none, not empty.
-    calls = 0;
-    home = away = nullptr;
-    (void)manager()->getTeamEventsWithPerformerId(
-        "5003",
-        [&](const std::shared_ptr<VLEventList>& h, const std::shared_ptr<VLEventList>& a) {
-            home = h;
-            away = a;
-            ++calls;
-        },
-        nullptr);
-    settle(calls);
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->totalFound(), static_cast<long long>(home->events().size()));
-    EXPECT_FALSE(away);
+    const auto homeOnly = team("5003")->value;
+    ASSERT_TRUE(homeOnly.first);
+    EXPECT_EQ(homeOnly.first->totalFound(), static_cast<long long>(homeOnly.first->events().size()));
+    EXPECT_FALSE(homeOnly.second);
 
-    // Odd answers: lists that aren't arrays are none, "results" that isn't an object gives none for both.
-    for (const auto& [performer, homeList, awayCount] :
-         std::vector<std::tuple<std::string, bool, long long>>{{"9100010", false, 1}, {"9100009", false, -1}}) {
-        SCOPED_TRACE(performer);
-        calls = 0;
-        home = away = nullptr;
-        (void)manager()->getTeamEventsWithPerformerId(
-            performer,
-            [&](const std::shared_ptr<VLEventList>& h, const std::shared_ptr<VLEventList>& a) {
-                home = h;
-                away = a;
-                ++calls;
-            },
-            nullptr);
-        settle(calls);
-        EXPECT_EQ(static_cast<bool>(home), homeList);
-        EXPECT_EQ(away ? away->totalFound().value_or(0) : -1, awayCount);
-    }
+    // Odd answers: a side that isn't a list is none; "results" that isn't an object gives none for both.
+    const auto oddSides = team("9100010")->value;
+    EXPECT_FALSE(oddSides.first);
+    ASSERT_TRUE(oddSides.second);
+    EXPECT_EQ(oddSides.second->totalFound(), 1);
+    const auto oddResults = team("9100009")->value;
+    EXPECT_FALSE(oddResults.first || oddResults.second);
 }
 
 TEST_F(EventListManagerTest, ZeroRowsAndMissingArgumentsSendNothing) {
@@ -362,7 +331,7 @@ TEST_F(EventListManagerTest, FailedSearchesReachTheCallerAsNetworkErrors) {
         (void)manager()->getEventsWithSearchQuery(VLSearchQuery::query(), "/search/catalog/nothing/", false, s, f);
     });
     ASSERT_TRUE(missing->error);
-    EXPECT_FALSE(missing->list);
+    EXPECT_FALSE(missing->value);
     EXPECT_EQ(missing->error->code(), 404);
 
     // A cancelled search fails with the cancellation code.
@@ -376,7 +345,7 @@ TEST_F(EventListManagerTest, FailedSearchesReachTheCallerAsNetworkErrors) {
         });
     ASSERT_TRUE(request);
     VLNetwork::sharedInstance()->cancelRequest(request);
-    settle(calls);
+    searchtest::settle(calls);
     if (error) { // the answer may have come first
         EXPECT_EQ(error->code(), -999);
     }

@@ -32,57 +32,26 @@ std::set<std::string> keysOf(const Detail& detail) {
 
 class EventManagerTest : public searchtest::SearchTest {
 protected:
-    struct Outcome {
-        int calls = 0;
-        std::optional<Detail> detail;
-        std::shared_ptr<VLEvent> event;
-        VLNetworkErrorPtr error;
-    };
-
     static std::shared_ptr<VLEventManager> manager() { return VLEventManager::sharedInstance(); }
 
-    std::shared_ptr<Outcome> detail(const std::string& eventId, bool twoCalls) {
-        auto outcome = std::make_shared<Outcome>();
-        const auto success = [outcome](const Detail& d) {
-            outcome->detail = d;
-            ++outcome->calls;
-        };
-        const auto failure = [outcome](const VLNetworkErrorPtr& e) {
-            outcome->error = e;
-            ++outcome->calls;
-        };
-        if (twoCalls) {
-            manager()->getEventDetailAndFilterParamWithEventIdBFE(eventId, success, failure);
-        } else {
-            manager()->getEventDetailAndFilterParamWithEventId(eventId, success, failure);
-        }
-        settle(outcome->calls);
-        EXPECT_EQ(outcome->calls, 1) << eventId;
-        return outcome;
+    static auto detail(const std::string& eventId, bool twoCalls) {
+        return searchtest::await<std::optional<Detail>>([&](auto success, auto failure) {
+            if (twoCalls) {
+                manager()->getEventDetailAndFilterParamWithEventIdBFE(eventId, success, failure);
+            } else {
+                manager()->getEventDetailAndFilterParamWithEventId(eventId, success, failure);
+            }
+        });
     }
 
-    template <class Call> std::shared_ptr<Outcome> event(Call call) {
-        auto outcome = std::make_shared<Outcome>();
-        call(
-            [outcome](const std::shared_ptr<VLEvent>& e) {
-                outcome->event = e;
-                ++outcome->calls;
-            },
-            [outcome](const VLNetworkErrorPtr& e) {
-                outcome->error = e;
-                ++outcome->calls;
-            });
-        settle(outcome->calls);
-        EXPECT_EQ(outcome->calls, 1);
-        return outcome;
-    }
+    template <class Call> static auto event(Call call) { return searchtest::await<std::shared_ptr<VLEvent>>(call); }
 };
 
 TEST_F(EventManagerTest, EventByIdFindsEveryStatusAndRefusesAnEmptyId) {
     forgetSent();
     const auto found = event([](auto s, auto f) { manager()->getEventForId("9000017", s, f); });
-    ASSERT_TRUE(found->event);
-    EXPECT_EQ(found->event->eventId(), "9000017");
+    ASSERT_TRUE(found->value);
+    EXPECT_EQ(found->value->eventId(), "9000017");
     ASSERT_EQ(sent().size(), 1u);
     const Items items = itemsOf(*sent().front());
     EXPECT_EQ(items.at("id"), "9000017");
@@ -92,7 +61,7 @@ TEST_F(EventManagerTest, EventByIdFindsEveryStatusAndRefusesAnEmptyId) {
 
     const auto none = event([](auto s, auto f) { manager()->getEventForId("123", s, f); });
     EXPECT_FALSE(none->error);
-    EXPECT_FALSE(none->event);
+    EXPECT_FALSE(none->value);
 
     forgetSent();
     for (const std::optional<std::string>& id : {std::optional<std::string>(""), std::optional<std::string>()}) {
@@ -123,10 +92,10 @@ TEST_F(EventManagerTest, BothDetailFormsGiveTheEventAndItsFilterParameters) {
         SCOPED_TRACE(twoCalls ? "two calls" : "blended");
         forgetSent();
         const auto outcome = detail("9000001", twoCalls);
-        ASSERT_TRUE(outcome->detail) << (outcome->error ? outcome->error->description() : "");
-        EXPECT_EQ(keysOf(*outcome->detail), (std::set<std::string>{"event", "filterAttributes"}));
-        const auto event = VLEventManager::eventOf(*outcome->detail);
-        const auto filter = VLEventManager::filterParameterOf(*outcome->detail);
+        ASSERT_TRUE(outcome->value) << (outcome->error ? outcome->error->description() : "");
+        EXPECT_EQ(keysOf(*outcome->value), (std::set<std::string>{"event", "filterAttributes"}));
+        const auto event = VLEventManager::eventOf(*outcome->value);
+        const auto filter = VLEventManager::filterParameterOf(*outcome->value);
         ASSERT_TRUE(event && filter);
         EXPECT_EQ(event->eventId(), "9000001");
         EXPECT_EQ(filter->currency(), "USD");
@@ -164,12 +133,12 @@ TEST_F(EventManagerTest, TwoCallDetailMergesWhicheverAnswersFirst) {
     for (const std::string id : {"9100004", "9100005"}) {
         SCOPED_TRACE(id);
         const auto outcome = detail(id, true);
-        ASSERT_TRUE(outcome->detail);
-        const auto event = VLEventManager::eventOf(*outcome->detail);
+        ASSERT_TRUE(outcome->value);
+        const auto event = VLEventManager::eventOf(*outcome->value);
         ASSERT_TRUE(event && event->ticketInfo());
         EXPECT_EQ(event->eventId(), "9000001");
         EXPECT_EQ(event->ticketInfo()->totalTickets(), 40);
-        EXPECT_EQ(VLEventManager::filterParameterOf(*outcome->detail)->currency(), "USD");
+        EXPECT_EQ(VLEventManager::filterParameterOf(*outcome->value)->currency(), "USD");
     }
 }
 
@@ -196,7 +165,7 @@ TEST_F(EventManagerTest, TwoCallDetailFailsOnceAfterBothCallsFinished) {
         forgetSent();
         records.clear();
         const auto outcome = detail(c.id, true);
-        EXPECT_FALSE(outcome->detail);
+        EXPECT_FALSE(outcome->value);
         ASSERT_TRUE(outcome->error);
         EXPECT_EQ(outcome->error->code(), c.code);
         // The failure waited for the other call: no task is still running (a finished one may be gone).
@@ -226,9 +195,9 @@ TEST_F(EventManagerTest, OddDetailAnswersFailOrFallBackToDefaults) {
     // Content without a text currency, a filter answer of the wrong shapes: empty currency, no tickets,
     // the filter parameter in its reset state.
     const auto partial = detail("9100006", true);
-    ASSERT_TRUE(partial->detail);
-    const auto event = VLEventManager::eventOf(*partial->detail);
-    const auto filter = VLEventManager::filterParameterOf(*partial->detail);
+    ASSERT_TRUE(partial->value);
+    const auto event = VLEventManager::eventOf(*partial->value);
+    const auto filter = VLEventManager::filterParameterOf(*partial->value);
     ASSERT_TRUE(event && filter && event->ticketInfo());
     EXPECT_EQ(event->name(), "Open Rehearsal");
     EXPECT_EQ(event->ticketInfo()->totalTickets(), 0) << "the filter call's count replaces the content's";
@@ -238,9 +207,9 @@ TEST_F(EventManagerTest, OddDetailAnswersFailOrFallBackToDefaults) {
 
     // Blended without filter attributes: a filter parameter built from nothing, with the event's currency.
     const auto blended = detail("9100006", false);
-    ASSERT_TRUE(blended->detail);
-    EXPECT_EQ(keysOf(*blended->detail), (std::set<std::string>{"event", "filterAttributes"}));
-    EXPECT_EQ(VLEventManager::filterParameterOf(*blended->detail)->currency(), "EUR");
+    ASSERT_TRUE(blended->value);
+    EXPECT_EQ(keysOf(*blended->value), (std::set<std::string>{"event", "filterAttributes"}));
+    EXPECT_EQ(VLEventManager::filterParameterOf(*blended->value)->currency(), "EUR");
 
     // Blended answered with a list, or for an unknown event: the request layer's errors, unchanged.
     const auto wrongShape = detail("9100009", false);
@@ -256,22 +225,22 @@ TEST_F(EventManagerTest, InventoryMetadataForTheSellFlow) {
     VLUser::currentUser()->setAccessToken("user-token-1");
     forgetSent();
     const auto found = event([](auto s, auto f) { manager()->getEventMetadataForEventId("9000001", s, f); });
-    ASSERT_TRUE(found->event) << (found->error ? found->error->description() : "");
-    EXPECT_EQ(found->event->eventId(), "9000001");
-    EXPECT_TRUE(found->event->venue());
+    ASSERT_TRUE(found->value) << (found->error ? found->error->description() : "");
+    EXPECT_EQ(found->value->eventId(), "9000001");
+    EXPECT_TRUE(found->value->venue());
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(searchtest::target(*sent().front()), "https://app.velbrin.localhost/inventory/metadata/v1");
     EXPECT_EQ(sent().front()->authorization(), VLRequestAuthorizationUserToken);
     EXPECT_EQ(itemsOf(*sent().front()), (Items{{"eventId", "9000001"}, {"seatTraits", "false"}}));
 
     const auto partial = event([](auto s, auto f) { manager()->getEventMetadataForEventId("9100006", s, f); });
-    ASSERT_TRUE(partial->event);
-    EXPECT_EQ(partial->event->eventId(), "9100006");
-    EXPECT_FALSE(partial->event->venue());
+    ASSERT_TRUE(partial->value);
+    EXPECT_EQ(partial->value->eventId(), "9100006");
+    EXPECT_FALSE(partial->value->venue());
 
     const auto refused = event([](auto s, auto f) { manager()->getEventMetadataForEventId("9100009", s, f); });
     ASSERT_TRUE(refused->error);
-    EXPECT_FALSE(refused->event);
+    EXPECT_FALSE(refused->value);
 }
 
 } // namespace

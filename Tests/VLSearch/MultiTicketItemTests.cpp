@@ -54,27 +54,12 @@ protected:
         bool pRank = false;
         std::optional<ns::Value> extra = std::nullopt;
     };
-    struct Outcome {
-        int calls = 0;
-        std::shared_ptr<VLMultiTicketItem> page;
-        VLNetworkErrorPtr error;
-    };
-
-    std::shared_ptr<Outcome> fetch(const Request& r) {
-        auto outcome = std::make_shared<Outcome>();
-        VLMultiTicketItemManager::sharedInstance()->getTicketsWithEventId(
-            r.eventId, r.rows, r.sort, r.start, r.filter, r.sections, r.zones, r.blended, r.pRank, r.extra,
-            [outcome](const std::shared_ptr<VLMultiTicketItem>& page) {
-                outcome->page = page;
-                ++outcome->calls;
-            },
-            [outcome](const VLNetworkErrorPtr& error) {
-                outcome->error = error;
-                ++outcome->calls;
-            });
-        settle(outcome->calls);
-        EXPECT_EQ(outcome->calls, 1);
-        return outcome;
+    static auto fetch(const Request& r) {
+        return searchtest::await<std::shared_ptr<VLMultiTicketItem>>([&](auto success, auto failure) {
+            VLMultiTicketItemManager::sharedInstance()->getTicketsWithEventId(r.eventId, r.rows, r.sort, r.start,
+                                                                              r.filter, r.sections, r.zones, r.blended,
+                                                                              r.pRank, r.extra, success, failure);
+        });
     }
 };
 
@@ -208,7 +193,7 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
         VLUser::currentUser()->setGuid(c.signedIn ? std::optional<std::string>("guid-7") : std::nullopt);
         forgetSent();
         const auto outcome = fetch(c.request);
-        EXPECT_TRUE(outcome->page) << (outcome->error ? outcome->error->description() : "");
+        EXPECT_TRUE(outcome->value) << (outcome->error ? outcome->error->description() : "");
         ASSERT_EQ(sent().size(), 1u);
         const auto& request = *sent().front();
         EXPECT_EQ(searchtest::target(request), "https://app.velbrin.localhost/search/inventory/v2/listings");
@@ -227,8 +212,8 @@ TEST_F(MultiTicketItemTest, EachPageRequestSendsItsFiltersAsQueryItems) {
 
 TEST_F(MultiTicketItemTest, PagesCarryTheListingsAndTheEventStatistics) {
     const auto first = fetch({.rows = 3, .sort = 1});
-    ASSERT_TRUE(first->page);
-    const auto& page = *first->page;
+    ASSERT_TRUE(first->value);
+    const auto& page = *first->value;
     EXPECT_EQ(page.eventId(), "9000001");
     EXPECT_EQ(prices(page), (std::vector<double>{29.5, 42.48, 55.46})) << "cheapest first";
     for (const auto& listing : *page.tickets()) {
@@ -255,15 +240,15 @@ TEST_F(MultiTicketItemTest, PagesCarryTheListingsAndTheEventStatistics) {
               (VLMultiTicketItem::Rows{{"40201", {"A"}}, {"40202", {"B"}}, {"40203", {"C"}}}));
 
     const auto next = fetch({.rows = 3, .sort = 1, .start = 3});
-    ASSERT_TRUE(next->page);
-    EXPECT_EQ(prices(*next->page), (std::vector<double>{68.44, 81.42, 94.4}));
-    EXPECT_EQ(next->page->totalListings(), 9u) << "statistics stay the same from page to page";
+    ASSERT_TRUE(next->value);
+    EXPECT_EQ(prices(*next->value), (std::vector<double>{68.44, 81.42, 94.4}));
+    EXPECT_EQ(next->value->totalListings(), 9u) << "statistics stay the same from page to page";
 
     // The sandbox applies the filters the query names.
     const auto zone = fetch({.sort = 1, .zones = std::vector<std::string>{"1"}});
-    ASSERT_TRUE(zone->page && zone->page->tickets());
+    ASSERT_TRUE(zone->value && zone->value->tickets());
     std::set<std::string> zoneSections;
-    for (const auto& listing : *zone->page->tickets()) {
+    for (const auto& listing : *zone->value->tickets()) {
         zoneSections.insert(listing->sectionId().value_or(""));
     }
     EXPECT_EQ(zoneSections, (std::set<std::string>{"40203", "40206"})) << "the floor sections of the configuration";
@@ -271,18 +256,18 @@ TEST_F(MultiTicketItemTest, PagesCarryTheListingsAndTheEventStatistics) {
                                              f.setSelectedMaximumPrice(60);
                                              f.setSelectedDeliveryMethodIds({"2"});
                                          })});
-    ASSERT_TRUE(cheap->page);
-    EXPECT_EQ(prices(*cheap->page), (std::vector<double>{29.5, 55.46}));
+    ASSERT_TRUE(cheap->value);
+    EXPECT_EQ(prices(*cheap->value), (std::vector<double>{29.5, 55.46}));
     const auto none = fetch({.sections = std::vector<std::string>{"99999"}});
-    ASSERT_TRUE(none->page);
-    EXPECT_FALSE(none->page->tickets()) << "no rows: none, not an empty list";
-    EXPECT_EQ(none->page->totalListings(), 9u);
+    ASSERT_TRUE(none->value);
+    EXPECT_FALSE(none->value->tickets()) << "no rows: none, not an empty list";
+    EXPECT_EQ(none->value->totalListings(), 9u);
 }
 
 TEST_F(MultiTicketItemTest, OddAnswersReadWithoutFailingAndErrorsAreTyped) {
     const auto odd = fetch({.eventId = "9100006"});
-    ASSERT_TRUE(odd->page);
-    const auto& page = *odd->page;
+    ASSERT_TRUE(odd->value);
+    const auto& page = *odd->value;
     ASSERT_TRUE(page.tickets());
     EXPECT_EQ(page.tickets()->size(), 4u) << "entries that are not objects are skipped";
     for (const auto& listing : *page.tickets()) {
@@ -339,8 +324,8 @@ TEST_F(MultiTicketItemTest, ZoneStatsOverSectionStatsAndRowsKeptOnceBuilt) {
 
 TEST_F(MultiTicketItemTest, ArchivedPageKeepsAllButTheTicketCount) {
     const auto fetched = fetch({.rows = 4});
-    ASSERT_TRUE(fetched->page);
-    const auto& page = fetched->page;
+    ASSERT_TRUE(fetched->value);
+    const auto& page = fetched->value;
     const auto data = ns::KeyedArchiver::archivedDataWithRootObject(page);
     ASSERT_TRUE(data);
     const auto restored = ns::KeyedUnarchiver::unarchivedObjectOfClass<VLMultiTicketItem>(*data);

@@ -4,6 +4,7 @@
 // credentials, and a record of each request as the services hand it to the network object, so that a test
 // reads the query items that went out while the request still runs over real HTTP.
 
+#include "VLNetwork/NetworkTestSupport.h"
 #include "VLSearch/VLSearchLibrary.h"
 
 #include "VLNetwork/VLNetwork.h"
@@ -14,9 +15,7 @@
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/Locale/Locale.h"
-#include "Foundation/Net/URLSessionConfiguration.h"
 #include "Sandbox/SandboxAuthRoutes.h"
-#include "Sandbox/SandboxServer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +32,37 @@ namespace searchtest {
 
 using Items = std::map<std::string, std::string>;
 
-inline void configureSandbox() {
-    static const bool configured = [] {
-        auto& server = sandbox::SandboxServer::sharedForTesting();
-        const char* dir = std::getenv("VELBRIN_CA_DIR");
-        ns::URLSessionConfiguration::setProcessDefaultExtraTrustedCAFile(std::string(dir ? dir : "build/test-ca") +
-                                                                         "/ca.pem");
-        ns::URLSessionConfiguration::setProcessDefaultConnectTo(
-            {{"*.velbrin.localhost", 443, "127.0.0.1", server.httpsPort()}});
-        return true;
-    }();
-    (void)configured;
+using vlnettest::waitFor;
+
+// Waits for `calls` to reach one, then lets the run loop turn a little longer so that a second call would
+// show.
+inline void settle(const int& calls) {
+    EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+    waitFor([] { return false; }, 0.4);
 }
 
-inline bool waitFor(const std::function<bool()>& predicate, double seconds = 20) {
-    return ns::RunLoop::main().runUntil(predicate, seconds);
+// What one service call gave: its value or its error, and how many times it answered.
+template <class T> struct Outcome {
+    int calls = 0;
+    T value{};
+    VLNetworkErrorPtr error;
+};
+
+// Runs `call` with blocks that record the outcome and waits for its one answer.
+template <class T, class Call> std::shared_ptr<Outcome<T>> await(Call call) {
+    auto outcome = std::make_shared<Outcome<T>>();
+    call(
+        [outcome](const T& value) {
+            outcome->value = value;
+            ++outcome->calls;
+        },
+        [outcome](const VLNetworkErrorPtr& error) {
+            outcome->error = error;
+            ++outcome->calls;
+        });
+    settle(outcome->calls);
+    EXPECT_EQ(outcome->calls, 1);
+    return outcome;
 }
 
 // The query items a request carries: those of its URL and, for a GET, its parameters.
@@ -74,7 +89,7 @@ protected:
         ns::setCurrentLocaleIdentifierForTesting("en_US");
         ns::setCurrentTimeZoneNameForTesting("America/New_York");
         ns::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"en-US"});
-        configureSandbox();
+        vlnettest::configureSandboxRoutes();
         // The event page's content host is the production web host; in the sandbox that is the stub's
         // domain (the test main restores the environment after each test).
         setenv("VELBRIN_PRODUCTION_DOMAIN", "velbrin.localhost", 1);
@@ -106,13 +121,6 @@ protected:
     void forgetSent() {
         std::lock_guard lock(sent_->mutex);
         sent_->requests.clear();
-    }
-
-    // Waits for `calls` to reach one, then lets the run loop turn a little longer so that a second call
-    // would show.
-    static void settle(const int& calls) {
-        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
-        waitFor([] { return false; }, 0.4);
     }
 
 private:

@@ -1,11 +1,6 @@
 #include "VLSearch/Search/Extensions/NSDateExtensions.h"
 
-#include "VLUtilities/Core/VLLocale.h"
-#include "VLUtilities/Core/VLTimeZone.h"
-
-#include "Foundation/Locale/DateFormatter.h"
-
-#include <memory>
+#include "VLCore/Search/VLSearchQueryExtension.h"
 
 namespace NSDateExtensions {
 
@@ -14,14 +9,8 @@ std::optional<std::vector<std::string>> dateStringArrayFromStartDate(const std::
     if (!start || !end) {
         return std::nullopt;
     }
-    static const std::shared_ptr<ns::DateFormatter> formatter = [] {
-        auto f = std::make_shared<ns::DateFormatter>();
-        f->setLocale(VLLocale::posixLocale());
-        f->setTimeZone(VLTimeZone::gmtTimeZone());
-        f->setDateFormat("yyyy-MM-dd'T'HH:mm");
-        return f;
-    }();
-    return std::vector<std::string>{formatter->stringFromDate(*start), formatter->stringFromDate(*end)};
+    // The search's own date form, so both ends read as its date ranges do.
+    return std::vector<std::string>{VLSearchQueryExtension::dateValue(*start), VLSearchQueryExtension::dateValue(*end)};
 }
 
 } // namespace NSDateExtensions

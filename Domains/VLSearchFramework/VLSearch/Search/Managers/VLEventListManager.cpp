@@ -188,6 +188,15 @@ void VLEventListManager::sendPopularSearch(const ns::Value& parameters, Success 
     send(request, listBuilder(std::move(success)), std::move(failure));
 }
 
+void VLEventListManager::sendByDateSearch(VLSearchQuery& query, Success success, Failure failure) const {
+    // Set after rendering, over whatever the rules gave.
+    ns::Value parameters = renderedParameters(query);
+    parameters.set("status", ns::Value(kActiveOrContingent));
+    parameters.set(VLSearchEventKeySort, ns::Value(kByDateSort));
+    parameters.set("sourceId", ns::Value(sourceIds_));
+    sendPopularSearch(parameters, std::move(success), std::move(failure));
+}
+
 void VLEventListManager::getPopularEventsForLocation(const LocationPtr& location, Success success, Failure failure) {
     if (refuseMissing(!location, "location", failure)) {
         return;
@@ -225,11 +234,7 @@ void VLEventListManager::getPopularEventsByDateForLocation(const std::shared_ptr
         {VLSearchEventKeyMinAvailableTickets, ns::Value(1)},
         {"fieldList", ns::Value(kFieldList)},
     }));
-    ns::Value parameters = renderedParameters(*query);
-    parameters.set("status", ns::Value(kActiveOrContingent));
-    parameters.set(VLSearchEventKeySort, ns::Value(kByDateSort));
-    parameters.set("sourceId", ns::Value(sourceIds_));
-    sendPopularSearch(parameters, std::move(success), std::move(failure));
+    sendByDateSearch(*query, std::move(success), std::move(failure));
 }
 
 void VLEventListManager::getPopularEventsByDateForPerformerName(const std::optional<std::string>& performerName,
@@ -248,9 +253,5 @@ void VLEventListManager::getPopularEventsByDateForPerformerName(const std::optio
         {VLSearchEventKeyMinAvailableTickets, ns::Value(1)},
         {"fieldList", ns::Value(kFieldList)},
     }));
-    ns::Value parameters = renderedParameters(*query);
-    parameters.set("status", ns::Value(kActiveOrContingent));
-    parameters.set(VLSearchEventKeySort, ns::Value(kByDateSort));
-    parameters.set("sourceId", ns::Value(sourceIds_));
-    sendPopularSearch(parameters, std::move(success), std::move(failure));
+    sendByDateSearch(*query, std::move(success), std::move(failure));
 }

@@ -73,6 +73,7 @@ public:
 
 private:
     void sendPopularSearch(const ns::Value& parameters, Success success, Failure failure) const;
+    void sendByDateSearch(VLSearchQuery& query, Success success, Failure failure) const;
     [[nodiscard]] bool refuseMissing(bool missing, std::string_view argument, const Failure& failure) const;
 
     std::string sourceIds_;

@@ -76,28 +76,25 @@ template <class Map> void encodeMap(ns::KeyedArchiver& coder, const std::optiona
     coder.encodeValue(object, key);
 }
 
-std::optional<Counts> decodeCounts(ns::KeyedUnarchiver& coder, std::string_view key) {
+template <class Map, class Convert>
+std::optional<Map> decodeMap(ns::KeyedUnarchiver& coder, std::string_view key, Convert convert) {
     const auto value = coder.decodeValueForKey(key);
     if (!value || !value->isObject()) {
         return std::nullopt;
     }
-    Counts out;
-    for (const auto& [id, count] : value->members()) {
-        out[id] = count.integerValue();
+    Map out;
+    for (const auto& [id, element] : value->members()) {
+        out[id] = convert(element);
     }
     return out;
 }
 
+std::optional<Counts> decodeCounts(ns::KeyedUnarchiver& coder, std::string_view key) {
+    return decodeMap<Counts>(coder, key, [](const ns::Value& count) { return count.integerValue(); });
+}
+
 std::optional<Names> decodeNames(ns::KeyedUnarchiver& coder, std::string_view key) {
-    const auto value = coder.decodeValueForKey(key);
-    if (!value || !value->isObject()) {
-        return std::nullopt;
-    }
-    Names out;
-    for (const auto& [id, name] : value->members()) {
-        out[id] = name.stringValue();
-    }
-    return out;
+    return decodeMap<Names>(coder, key, [](const ns::Value& name) { return name.stringValue(); });
 }
 
 void encodeQuantities(ns::KeyedArchiver& coder, const std::optional<std::vector<long long>>& quantities,
