@@ -3,6 +3,7 @@
 #include "Sandbox/DeadlineServer.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxSearchRoutes.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -240,13 +241,6 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
             sendJSON(res, errorBody("errors", "RESOURCE_NOT_FOUND", "Event not found"), 404);
         }
     });
-    s.Get(R"(/bfn/[^/]+/ios/events/blended/?)", [this](const httplib::Request& req, httplib::Response& res) {
-        if (auto event = data.blendedEvent(req.get_param_value("eventID"))) {
-            sendJSON(res, *event);
-        } else {
-            sendJSON(res, errorBody("errors", "RESOURCE_NOT_FOUND", "Event not found"), 404);
-        }
-    });
     s.Get(R"(/catalog/venues/v3/venueconfigurations/?)", [this](const httplib::Request& req, httplib::Response& res) {
         sendJSON(res, data.venueConfigurations(queryOf(req)));
     });
@@ -277,13 +271,6 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
           [this](const httplib::Request& req, httplib::Response& res) { sendJSON(res, data.suggest(queryOf(req))); });
     s.Get(R"(/search/locations/v3/?)", [this](const httplib::Request& req, httplib::Response& res) {
         sendJSON(res, data.searchLocations(queryOf(req)));
-    });
-    s.Get(R"(/search/inventory/v2/listings/?)", [this](const httplib::Request& req, httplib::Response& res) {
-        if (auto listings = data.listings(queryOf(req))) {
-            sendJSON(res, *listings);
-        } else {
-            sendJSON(res, errorBody("errors", "RESOURCE_NOT_FOUND", "Event not found"), 404);
-        }
     });
     s.Get(R"(/inventory/listings/v2/([^/]+)/?)", [this](const httplib::Request& req, httplib::Response& res) {
         if (auto listing = data.inventoryListing(req.matches[1])) {
@@ -527,6 +514,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
         sendJSON(res, errorBody("errors", "RUNTIME_ERROR", "Sandbox handler failed"), 500);
     });
     s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
+    installSearchRoutes(s, data, options.dataDir); // before the catalogue's listings and blended routes
     installCatalog(s);
     installFaults(s);
     installCache(s);

@@ -37,6 +37,9 @@ namespace ns {
 class KeyedUnarchiver;
 }
 
+// Key of the event in the dictionaries that hand one over (event details, notifications).
+inline const std::string VLEventObjectKey = "event";
+
 class VLEvent : public ns::Object, public ns::Coding {
 public:
     using Categories = std::vector<std::shared_ptr<VLCategory>>;

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// Parameter names of the event search.
+inline const std::string VLSearchEventKeySort = "sort";
+inline const std::string VLSearchEventKeyDate = "dateLocal";
+inline const std::string VLSearchEventKeyMinAvailableTickets = "minAvailableTickets";
+
 class VLEventSearchQuery : public VLSearchQuery {
 public:
     using StatusValues = std::map<long, std::string>;

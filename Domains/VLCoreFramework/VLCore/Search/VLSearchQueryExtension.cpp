@@ -55,7 +55,11 @@ std::optional<std::string> valueFromDate(const std::optional<ns::Date>& start, c
     if (!start || !end) {
         return std::nullopt;
     }
-    return ns::format("%@ TO %@", rangeFormatter().stringFromDate(*start), rangeFormatter().stringFromDate(*end));
+    return ns::format("%@ TO %@", dateValue(*start), dateValue(*end));
+}
+
+std::string dateValue(const ns::Date& date) {
+    return rangeFormatter().stringFromDate(date);
 }
 
 std::string appendValue(std::string_view text, std::string_view value, std::string_view op, bool quotes) {

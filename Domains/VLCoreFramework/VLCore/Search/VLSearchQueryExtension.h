@@ -23,7 +23,9 @@ namespace VLSearchQueryExtension {
 // " -" and the value (plain or quoted): the not form keeps its operator's blank.
 [[nodiscard]] std::string queryWithValueNot(std::string_view value);
 [[nodiscard]] std::string queryWithExactValueNot(std::string_view value);
-// "start TO end" in GMT as "yyyy-MM-dd'T'HH:mm"; none when either end is missing.
+// A date of the search service: "yyyy-MM-dd'T'HH:mm" in GMT with the POSIX locale.
+[[nodiscard]] std::string dateValue(const ns::Date& date);
+// "start TO end" of two date values; none when either end is missing.
 [[nodiscard]] std::optional<std::string> valueFromDate(const std::optional<ns::Date>& start,
                                                        const std::optional<ns::Date>& end);
 
