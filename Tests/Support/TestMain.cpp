@@ -1,6 +1,9 @@
 #include "TestEnvironment.h"
 
 #include "Foundation/Core/SharedState.h"
+#include "Foundation/Dispatch/WorkerPool.h"
+
+#include <chrono>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +74,9 @@ public:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        // Work the test left on background queues (a log line still being written) finishes before the
+        // environment and folders it reads change under it.
+        ns::WorkerPool::shared().waitUntilIdle(std::chrono::seconds(5));
         // Reset first: state that writes on its way out writes into this test's folder, removed next.
         ns::SharedState::resetAll();
         std::error_code ignored;
