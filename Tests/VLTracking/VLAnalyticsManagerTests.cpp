@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -94,8 +95,11 @@ TEST_F(VLAnalyticsManagerTest, EventsReachConfigurationsRegisteredBeforeThemInOr
     ASSERT_TRUE(waitForCount(*second, 6));
     EXPECT_EQ(first->tags(), (std::vector<std::string>{"MenuHome", "EventDetail", "EventPurchase"}))
         << "nothing from before its registration; a refused tag never reaches append";
-    EXPECT_EQ(second->tags(), (std::vector<std::string>{"EventDetail", "EventDetail", "EventSort", "EventSort",
-                                                        "EventPurchase", "EventPurchase"}))
+    // Its two executors run side by side, so only the count per tag is fixed.
+    auto twice = second->tags();
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(twice, (std::vector<std::string>{"EventDetail", "EventDetail", "EventPurchase", "EventPurchase",
+                                               "EventSort", "EventSort"}))
         << "registered twice, so every event twice";
 }
 
@@ -105,10 +109,13 @@ TEST_F(VLAnalyticsManagerTest, AFullQueueDropsForThatConfigurationOnly) {
     manager->registerConfiguration(slow);
     manager->registerConfiguration(quick);
     slow->hold();
-    for (int i = 0; i < 101; ++i) {
+    for (int i = 0; i < 100; ++i) {
         manager->log(event("E" + std::to_string(i)));
     }
     settle(*manager);
+    // The quick one has room again before the 101st comes (its own limit is 100 too).
+    ASSERT_TRUE(waitForCount(*quick, 100));
+    manager->log(event("E100"));
     ASSERT_TRUE(waitForCount(*quick, 101));
     slow->release();
     ASSERT_TRUE(waitForCount(*slow, 100));

@@ -1,3 +1,4 @@
+#include "ExperimentsTestSupport.h"
 #include "TrackingTestSupport.h"
 
 #include "VLTracking/Models/VLOptimizelyManager.h"
@@ -20,30 +21,6 @@
 using namespace tracktest;
 
 namespace {
-
-// k (id 1) forces the tester "tester-b" to b (id 9); "closed" gives nobody a variation; flag f is off, g is on
-// with variables; "grouped" lives in a group.
-const char* const kDatafile = R"({
-  "revision": "7",
-  "experiments": [
-    {"id": "1", "key": "k", "status": "Running",
-     "variations": [{"id": "8", "key": "a"}, {"id": "9", "key": "b"}],
-     "trafficAllocation": [{"entityId": "8", "endOfRange": 10000}],
-     "forcedVariations": {"tester-b": "b"}},
-    {"id": "2", "key": "closed", "status": "Running", "variations": [{"id": "3", "key": "x"}],
-     "trafficAllocation": []},
-    {"id": "4", "key": "paused", "status": "Paused", "variations": [{"id": "5", "key": "y"}],
-     "trafficAllocation": [{"entityId": "5", "endOfRange": 10000}]}
-  ],
-  "groups": [{"id": "g1", "experiments": [
-    {"id": "6", "key": "grouped", "status": "Running", "variations": [{"id": "7", "key": "z"}],
-     "trafficAllocation": [{"entityId": "7", "endOfRange": 10000}]}]}],
-  "featureFlags": [
-    {"key": "f", "enabled": false, "variables": {"B": true}},
-    {"key": "g", "enabled": true,
-     "variables": {"B": true, "N": 4294967297, "M": -3, "MAJOR-VERSION": 2, "MINOR-VERSION": 3, "SUBMINOR-VERSION": 4}}
-  ]
-})";
 
 std::string list2() {
     return lastDispatch().dataLayer["list2"].stringValue();
