@@ -1,8 +1,10 @@
 // 100,000 page views through the tracking client: each becomes a tag-manager impression and an internal
 // event, and the batcher posts the events in batches of six to the in-process sandbox over https (TLS
-// verified). The clock runs from the first event until the sandbox has answered the last full batch.
-// Reports events per second, batches answered and the peak resident memory of the run (the high-water
-// mark is reset before each run). Run with the tracking log written to its file (as shipped) and off.
+// verified). Events come in bursts of 60 (ten batches), and each burst is answered before the next comes:
+// a flood of 16,000 requests at once measures the sandbox's connection handling, not ours. The clock runs
+// from the first event until the sandbox has answered the last full batch. Reports events per second,
+// batches answered and the peak resident memory of the run (the high-water mark is reset before each
+// run). Run with the tracking log written to its file (as shipped) and off.
 
 #include "VLTracking/Models/VLTrackingClient.h"
 #include "VLTracking/Models/VLTrackingManager.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kEvents = 100000;
+constexpr int kBurst = 60;
 
 sandbox::SandboxServer& server() {
     static sandbox::SandboxServer instance([] {
