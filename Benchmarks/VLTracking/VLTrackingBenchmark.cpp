@@ -31,17 +31,9 @@ namespace {
 constexpr int kEvents = 100000;
 constexpr int kBurst = 60;
 
+// Quiet, on free loopback ports, started on first use.
 sandbox::SandboxServer& server() {
-    static sandbox::SandboxServer instance([] {
-        sandbox::SandboxOptions options;
-        options.httpsPort = 0;
-        options.httpPort = 0;
-        options.logRequests = false;
-        return options;
-    }());
-    static const bool started = instance.start();
-    (void)started;
-    return instance;
+    return sandbox::SandboxServer::sharedForTesting();
 }
 
 void setUpOnce() {
