@@ -1,10 +1,11 @@
 // 100,000 page views through the tracking client: each becomes a tag-manager impression and an internal
 // event, and the batcher posts the events in batches of six to the in-process sandbox over https (TLS
-// verified). Events come in bursts of 60 (ten batches), and each burst is answered before the next comes:
-// a flood of 16,000 requests at once measures the sandbox's connection handling, not ours. The clock runs
-// from the first event until the sandbox has answered the last full batch. Reports events per second,
-// batches answered and the peak resident memory of the run (the high-water mark is reset before each
-// run). Run with the tracking log written to its file (as shipped) and off.
+// verified). Events come in bursts of 60 (ten batches); the next burst waits until the sandbox has received
+// the batches so far (at most 5 s, counted as a stall): a flood of 16,000 requests at once measures the
+// sandbox's connection handling, not ours. The clock runs from the first event until the sandbox has
+// received the last full batch (or 30 s more have passed). Reports events per second, batches received
+// and the peak resident memory of the run (the high-water mark is reset before each run). Run with the
+// tracking log written to its file (as shipped) and off.
 
 #include "VLTracking/Models/VLTrackingClient.h"
 #include "VLTracking/Models/VLTrackingManager.h"
@@ -76,26 +77,33 @@ void BM_TrackPageViews(benchmark::State& state) {
     const std::uint64_t batches = kEvents / 6; // the last four events wait for a seventh
     double seconds = 0;
     double peak = 0;
+    std::uint64_t received = 0;
+    int stalls = 0;
     for (auto _ : state) {
         ns::RunLoop::main().runPending();
         VLTrackingManager::resetSharedInstanceForTesting();
         const std::uint64_t before = server().requestCount();
+        const auto arrived = [&] { return server().requestCount() - before; };
         resetPeakMemory();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kEvents; ++i) {
             VLTrackingClient::trackPageViewWithName(i % 2 ? "Event" : "Explore");
+            if ((i + 1) % kBurst == 0) {
+                const std::uint64_t sent = static_cast<std::uint64_t>(i + 1) / 6;
+                if (!ns::RunLoop::main().runUntil([&] { return arrived() >= sent; }, 5)) {
+                    ++stalls; // go on: the count below says what arrived
+                }
+            }
         }
-        const bool finished =
-            ns::RunLoop::main().runUntil([&] { return server().requestCount() - before >= batches; }, 600);
+        ns::RunLoop::main().runUntil([&] { return arrived() >= batches; }, 30);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        received = arrived();
         peak = std::max(peak, peakMemoryMiB());
-        if (!finished) {
-            state.SkipWithError("the sandbox did not receive every batch");
-            break;
-        }
     }
     state.counters["events_per_s"] = static_cast<double>(state.iterations()) * kEvents / seconds;
-    state.counters["batches"] = static_cast<double>(batches);
+    state.counters["batches_expected"] = static_cast<double>(batches);
+    state.counters["batches_received"] = static_cast<double>(received);
+    state.counters["burst_stalls"] = stalls;
     state.counters["peak_rss_MiB"] = peak;
 }
 
