@@ -1,7 +1,9 @@
+#include "VLTracking/Models/VLSalesForceManager.h"
 #include "VLTracking/Models/VLSwrveManager.h"
 #include "VLTracking/Models/VLTrackingNewRelicClient.h"
 
 #include "Engagement/SDK.h"
+#include "MarketingCloudPush/PushManager.h"
 #include "PerformanceMonitor/Agent.h"
 
 #include "Foundation/IO/UserDefaults.h"
@@ -111,4 +113,35 @@ TEST(VLSwrveManager, StartsTheSDKAndPassesThingsOn) {
     EXPECT_EQ(purchase.productId, "IOS");
     EXPECT_EQ(purchase.quantity, 1);
     VLSwrveManager::resetSharedInstanceForTesting();
+}
+
+TEST(VLSalesForceManager, SetsUpTheSDKAndRecordsAFailedSetUp) {
+    auto& push = cloudpush::PushManager::shared();
+    push.clearForTesting();
+    VLTrackingNewRelicClient::resetForTesting();
+    VLTrackingNewRelicClient::startWithApplicationToken("AA0123456789abcdef0123456789abcdef01234567");
+    auto manager = VLSalesForceManager::sharedClient();
+    manager->setupSalesForceWithAppId("not-a-uuid", "abcdefghijklmnopqrstuvwx");
+    ASSERT_EQ(perfmonitor::Agent::shared().records().size(), 1u);
+    const auto failure = perfmonitor::Agent::shared().records()[0];
+    EXPECT_EQ(failure.name, "ERROR");
+    EXPECT_EQ(failure.attributes["prop61"].stringValue(),
+              "Error Information: VLSalesForceManager:Invalid app id or access token");
+    EXPECT_EQ(failure.attributes["prop62"].stringValue(), "Invalid app id or access token");
+    EXPECT_EQ(failure.attributes["prop63"].stringValue(), "VLSalesForceManager");
+
+    manager->setupSalesForceWithAppId("6F9619FF-8B86-D011-B42D-00C04FC964FF", "abcdefghijklmnopqrstuvwx");
+    const auto configuration = push.configuration();
+    ASSERT_TRUE(configuration);
+    EXPECT_TRUE(configuration->analytics);
+    EXPECT_FALSE(configuration->locationServices || configuration->proximityServices || configuration->cloudPages ||
+                 configuration->piAnalytics);
+    EXPECT_EQ(perfmonitor::Agent::shared().records().size(), 1u) << "a good set-up records nothing";
+    manager->startListeningNotifications();
+    EXPECT_TRUE(push.isListening());
+    manager->stopListeningNotifications();
+    EXPECT_FALSE(push.isListening());
+    manager->registerDeviceToken(ns::Data::fromString("\x0f"));
+    EXPECT_EQ(push.calls().back(), "registerDeviceToken");
+    VLTrackingNewRelicClient::resetForTesting();
 }
