@@ -279,22 +279,39 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
             sendJSON(res, errorBody("errors", "TICKET_NOT_FOUND", "Listing not found"), 404);
         }
     });
+    // Counts batches and events and keeps the last body. `PUT /sandbox/state/tracking {"failNext": n}` resets
+    // the counts and makes the next n batches fail with 503.
     s.Post(R"(/tracking/events/v1/?)", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto body = parseJSONBody(req, res, "INVALID_INPUT");
-        if (!body) {
+        const auto parsed = parseJSONBody(req, res, "INVALID_INPUT");
+        if (!parsed) {
             return;
         }
-        const std::size_t events = body->is_object() ? body->value("events", json::array()).size() : 0;
+        const json& body = *parsed;
+        bool fail = false;
         {
             std::lock_guard lock(mutex);
             json& tracking = state["tracking"];
             if (!tracking.is_object()) {
                 tracking = json::object();
             }
-            tracking["batches"] = tracking.value("batches", 0) + 1;
-            tracking["events"] = tracking.value("events", 0) + events;
+            const int failNext = tracking.value("failNext", 0);
+            if (failNext > 0) {
+                fail = true;
+                tracking["failNext"] = failNext - 1;
+                tracking["failed"] = tracking.value("failed", 0) + 1;
+            } else {
+                const json events = body.is_object() ? body.value("events", json::array()) : json::array();
+                tracking["batches"] = tracking.value("batches", 0) + 1;
+                tracking["events"] = tracking.value("events", 0) + events.size();
+                tracking["last"] = body;
+                tracking["lastAuthorized"] = req.has_header("Authorization");
+            }
         }
-        sendJSON(res, json::object());
+        if (fail) {
+            sendJSON(res, errorBody("errors", "SERVICE_UNAVAILABLE", "Tracking is unavailable"), 503);
+        } else {
+            sendJSON(res, json::object());
+        }
     });
 }
 

@@ -1,0 +1,12 @@
+#include "VLTracking/Models/VLBrazeManager.h"
+
+#include "MarketingMessaging/SDK.h"
+
+void VLBrazeManager::logEvent(const std::string& eventName, const std::optional<ns::Value>& properties) {
+    messaging::SDK::shared().logCustomEvent(eventName, properties);
+}
+
+void VLBrazeManager::logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
+                                 const std::optional<ns::Value>& properties) {
+    messaging::SDK::shared().logPurchase(productId, currency, price, properties);
+}

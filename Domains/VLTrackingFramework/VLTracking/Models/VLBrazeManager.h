@@ -1,0 +1,18 @@
+#pragma once
+// The one place that talks to the marketing-messaging SDK. Class operations only. Here: custom events and
+// purchases, forwarded unchanged; set-up, the user and push handling join it with the messaging manager.
+
+#include "Foundation/Core/Decimal.h"
+#include "Foundation/Core/Value.h"
+
+#include <optional>
+#include <string>
+
+class VLBrazeManager {
+public:
+    VLBrazeManager() = delete;
+
+    static void logEvent(const std::string& eventName, const std::optional<ns::Value>& properties);
+    static void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
+                            const std::optional<ns::Value>& properties);
+};

@@ -1,0 +1,81 @@
+#pragma once
+// Stand-in of the engagement-campaign SDK's shared instance: takes named events with an optional payload
+// and writes each as a line of its local log (<data>/Engagement/events.log), as the SDK would send it. It
+// keeps what it took for tests.
+
+#include "Foundation/Core/Value.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+class LocalLog;
+}
+
+namespace engagement {
+
+struct SentEvent {
+    std::string name;
+    std::optional<ns::Value> payload;
+};
+
+// How the SDK is started.
+struct Config {
+    int stack = 0; // 0 US, 1 EU
+    bool pushEnabled = false;
+    bool autoCollectDeviceToken = true;
+    std::vector<std::string> notificationCategories;
+    // None: the SDK's own prompt events; an empty list: never prompt.
+    std::optional<std::vector<std::string>> pushPermissionEvents;
+};
+
+struct Purchase {
+    double localCost = 0;
+    std::string localCurrency;
+    std::string productId;
+    int quantity = 0;
+};
+
+class SDK {
+public:
+    [[nodiscard]] static SDK& shared();
+
+    // Starts the shared instance; the key is a secret and is never written anywhere.
+    void start(long appId, const std::string& apiKey, Config config);
+    void event(const std::string& name, const std::optional<ns::Value>& payload);
+    void userUpdate(const ns::Value& attributes);
+    void setDeviceToken(const std::string& tokenHex);
+    void handleRemoteNotification(const ns::Value& userInfo);
+    void unvalidatedIap(const Purchase& purchase);
+    // A stable id of this installation's user (made at start).
+    [[nodiscard]] std::string userID() const;
+
+    // --- Inspection (tests) ---
+    [[nodiscard]] std::vector<SentEvent> sentEvents() const;
+    [[nodiscard]] std::optional<Config> startedConfig() const;
+    [[nodiscard]] long appId() const;
+    [[nodiscard]] std::vector<ns::Value> userUpdates() const;
+    [[nodiscard]] std::vector<std::string> deviceTokens() const;
+    [[nodiscard]] std::vector<ns::Value> remoteNotifications() const;
+    [[nodiscard]] std::vector<Purchase> purchases() const;
+    void clearForTesting();
+
+private:
+    SDK();
+
+    std::unique_ptr<standin::LocalLog> log_;
+    mutable std::mutex mutex_;
+    std::vector<SentEvent> events_;
+    std::optional<Config> config_;
+    long appId_ = 0;
+    std::string userID_;
+    std::vector<ns::Value> userUpdates_;
+    std::vector<std::string> deviceTokens_;
+    std::vector<ns::Value> remoteNotifications_;
+    std::vector<Purchase> purchases_;
+};
+
+} // namespace engagement
