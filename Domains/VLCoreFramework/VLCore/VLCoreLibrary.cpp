@@ -37,29 +37,11 @@
 #include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
-#include <mutex>
-#include <optional>
 
 namespace VLCore {
 
-namespace {
-
-std::optional<std::once_flag>& once() {
-    static std::optional<std::once_flag> flag{std::in_place};
-    return flag;
-}
-
-// The archive classes and the observer the hooks add are shared state that the test main resets; the next
-// call registers them again. Runs only between tests, when no call is under way.
-void rearm() {
-    once().emplace();
-}
-
-} // namespace
-
 void registerLibraryHooks() {
-    ns::enlistSharedState<&rearm>("VLCore::registerLibraryHooks");
-    std::call_once(*once(), [] {
+    ns::callOncePerReset<struct VLCoreHooks>("VLCore::registerLibraryHooks", [] {
         using ns::KeyedUnarchiver;
         KeyedUnarchiver::registerClass<VLCurrency>("VLCurrency");
         KeyedUnarchiver::registerClass<VLCurrencyAmount>("VLCurrencyAmount");

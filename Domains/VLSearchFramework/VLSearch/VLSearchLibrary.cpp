@@ -9,28 +9,12 @@
 #include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
-#include <mutex>
-#include <optional>
 
 namespace VLSearch {
 
-namespace {
-
-std::optional<std::once_flag>& once() {
-    static std::optional<std::once_flag> flag{std::in_place};
-    return flag;
-}
-
-void rearm() {
-    once().emplace();
-}
-
-} // namespace
-
 void registerLibraryHooks() {
     VLCore::registerLibraryHooks();
-    ns::enlistSharedState<&rearm>("VLSearch::registerLibraryHooks");
-    std::call_once(*once(), [] {
+    ns::callOncePerReset<struct VLSearchHooks>("VLSearch::registerLibraryHooks", [] {
         using ns::KeyedUnarchiver;
         KeyedUnarchiver::registerClass<VLEventList>("VLEventList");
         KeyedUnarchiver::registerClass<VLMultiTicketItem>("VLMultiTicketItem");

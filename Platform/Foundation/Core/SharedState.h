@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,24 @@ public:
 template <SharedState::ResetFunction Reset> void enlistSharedState(const char* name) noexcept {
     static constinit SharedState::Entry entry{Reset};
     SharedState::enlist(entry, name);
+}
+
+namespace detail {
+template <class Tag> std::optional<std::once_flag>& onceFlag() {
+    static std::optional<std::once_flag> flag{std::in_place};
+    return flag;
+}
+template <class Tag> void rearmOnce() {
+    onceFlag<Tag>().emplace();
+}
+} // namespace detail
+
+// Runs `fn` once, and once again after each reset of the shared state: a library's hooks register builders,
+// archive classes and observers that the reset drops. `Tag` is any type of the caller's own. The rearming
+// runs only between tests, when no call is under way.
+template <class Tag, class F> void callOncePerReset(const char* name, F&& fn) {
+    enlistSharedState<&detail::rearmOnce<Tag>>(name);
+    std::call_once(*detail::onceFlag<Tag>(), std::forward<F>(fn));
 }
 
 // The storage of a lazily made shared instance that can be dropped (the next get() makes a new one).
