@@ -28,7 +28,9 @@ std::optional<std::string> cityOf(const std::shared_ptr<VLLocationModel>& locati
 
 // A range of whole days from tomorrow on, so that loading it keeps it as it is.
 std::shared_ptr<VLDateRange> daysAhead(int from, int to) {
-    const double now = std::floor(ns::Date::now().timeIntervalSince1970()); // whole seconds: equal ranges compare equal
+    // One instant for the whole program, in whole seconds: two ranges asked for alike compare equal even when
+    // a second ticks between the calls.
+    static const double now = std::floor(ns::Date::now().timeIntervalSince1970());
     return std::make_shared<VLDateRange>(ns::Date(now + from * 86400.0), ns::Date(now + to * 86400.0));
 }
 
