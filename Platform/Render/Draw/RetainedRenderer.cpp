@@ -242,14 +242,29 @@ RetainedRenderer::Walked RetainedRenderer::walk(ui::Layer& layer, const ui::Laye
     bool masked = layer.mask() != nullptr;
     std::vector<const ui::Layer*> drawn;
     drawn.reserve(layer.sublayers().size());
+    // Placed and clipped as last time: a sublayer whose tree stamp is no newer than this layer's last one
+    // did not change since and is kept without a look-up (a layer with many sublayers, of which one
+    // changed). Its tree is then only known to lie within this layer's last tree, which stands in for it.
+    const bool keepUnchanged = sameLook && samePlace && record.bounds == bounds && record.clip == clip &&
+                               !record.masked && !fullRedraw_ && insideMove_ == 0;
+    const std::uint64_t lastTreeRevision = record.treeRevision;
+    bool keptAny = false;
     forEachSublayerInDrawingOrder(layer, [&](ui::Layer& sub) {
+        if (sub.isHidden() || sub.opacity() <= 0) {
+            return;
+        }
+        drawn.push_back(&sub);
+        if (keepUnchanged && moves_.empty() && sub.treeRevision() <= lastTreeRevision) {
+            keptAny = true;
+            return;
+        }
         const Walked walked = walk(sub, &layer, matrix, childClip, childShift, plain);
         tree = unite(tree, walked.tree);
         masked = masked || walked.masked;
-        if (!sub.isHidden() && sub.opacity() > 0) {
-            drawn.push_back(&sub);
-        }
     });
+    if (keptAny) {
+        tree = unite(tree, record.tree);
+    }
     insideMove_ -= moved ? 1 : 0;
     if (drawn != record.drawn) {
         // Sublayers drawn last time and not now (removed or hidden) go with their trees.
