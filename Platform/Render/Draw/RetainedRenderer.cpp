@@ -499,17 +499,28 @@ void RetainedRenderer::repaint() {
         return PixelRect{x0, y0, x1 - x0, y1 - y0};
     };
     // One pass over the records marks each layer with the tiles its tree meets (a bit per tile, under a tag
-    // for this pass); the drawing passes skip the rest without a look-up. A stale mark that passes for this
-    // pass's can only add a layer that draws nothing in the tile.
+    // for this pass); the drawing passes skip the rest without a look-up. Layers that meet no tile keep their
+    // old mark: a stale mark that passes for this pass's can only add a layer that draws nothing in the tile.
     const std::uint64_t tag = (++markCount_ & 0xFFFF) << kMarkBits;
+    std::vector<ui::Rect> tiles;
+    ui::Rect anyTile;
+    for (const PixelRect& d : damage_) {
+        tiles.push_back(toRect(tileOf(d)));
+        anyTile = unite(anyTile, tiles.back());
+    }
     for (const auto& [layer, record] : records_) {
+        if (!meets(record.tree, anyTile)) {
+            continue;
+        }
         std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < damage_.size(); ++i) {
-            if (meets(record.tree, toRect(tileOf(damage_[i])))) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (meets(record.tree, tiles[i])) {
                 bits |= std::uint64_t{1} << i;
             }
         }
-        layer->setRendererMark(tag | bits);
+        if (bits != 0) {
+            layer->setRendererMark(tag | bits);
+        }
     }
     cairo_surface_flush(surface_);
     for (std::size_t i = 0; i < damage_.size(); ++i) {
