@@ -285,8 +285,18 @@ RetainedRenderer::Walked RetainedRenderer::walk(ui::Layer& layer, const ui::Laye
         addDamage(oldOwn);
         addDamage(own);
     }
-    record = Record{layer.revision(), layer.treeRevision(), placement, parent, clip,    bounds, own, tree, frame_,
-                    superlayer,       std::move(drawn),     masked};
+    record = Record{.revision = layer.revision(),
+                    .treeRevision = layer.treeRevision(),
+                    .placement = placement,
+                    .parent = parent,
+                    .clip = clip,
+                    .bounds = bounds,
+                    .own = own,
+                    .tree = tree,
+                    .frame = frame_,
+                    .superlayer = superlayer,
+                    .drawn = std::move(drawn),
+                    .masked = masked};
     return {tree, masked};
 }
 

@@ -73,8 +73,8 @@ private:
         PixelRect cover;
     };
 
-    Walked walk(ui::Layer& layer, const ui::Layer* superlayer, const ui::AffineTransform& parent,
-                const ui::Rect& clip, ui::Point shift, bool plainAncestors);
+    Walked walk(ui::Layer& layer, const ui::Layer* superlayer, const ui::AffineTransform& parent, const ui::Rect& clip,
+                ui::Point shift, bool plainAncestors);
     void forget(const ui::Layer* layer, const ui::Layer* superlayer);
     void addDamage(const ui::Rect& rect);
     void addDamage(const PixelRect& rect);

@@ -245,7 +245,10 @@ TEST(RetainedRendererTests, ChangesDeepInAnUnchangedTreeAfterManyFramesMatchAFul
              rows[4]->gap = 5;
              rows[4]->setNeedsLayout();
          }},
-        {"a panel's content scrolls (bounds origin)", [&] { panels[2]->setBounds({0, 6, 72, 50}); }},
+        {"a panel's content scrolls (bounds origin)",
+         [&] {
+             panels[2]->setBounds({0, 6, 72, 50});
+         }},
         {"a row turns", [&] { rows[1]->setTransform(AffineTransform::makeRotation(0.3)); }},
         {"a dot hides", [&] { deepDot(9, 0)->setHidden(true); }},
         {"a panel fades", [&] { panels[3]->setAlpha(0.4); }},
@@ -253,7 +256,8 @@ TEST(RetainedRendererTests, ChangesDeepInAnUnchangedTreeAfterManyFramesMatchAFul
         {"a dot comes to the front", [&] { rows[10]->bringSubviewToFront(deepDot(10, 0)); }},
         {"a row is removed", [&] { rows[5]->removeFromSuperview(); }},
         {"a row moves to another panel", [&] { panels[3]->addSubview(rows[0]); }},
-        {"a new dot is added deep inside", [&] {
+        {"a new dot is added deep inside",
+         [&] {
              auto dot = std::make_shared<View>(Rect{0, 0, 8, 8});
              dot->setBackgroundColor(Color::blackColor());
              rows[11]->addSubview(dot);
