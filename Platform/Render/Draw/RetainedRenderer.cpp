@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 namespace render {
 namespace {
@@ -141,17 +142,15 @@ const ui::Image::Bitmap& RetainedRenderer::render() {
     // Device pixels from the root's superlayer space, as the full renderer sets it up.
     const ui::AffineTransform base{scale_, 0, 0, scale_, -frame.origin.x * scale_, -frame.origin.y * scale_};
     above_.clear();
-    walk(*root_->layer(), base, {0, 0, double(width), double(height)}, {0, 0}, true);
+    gone_.clear();
+    ui::Layer& rootLayer = *root_->layer();
+    walk(rootLayer, nullptr, base, {0, 0, double(width), double(height)}, {0, 0}, true);
+    forget(&rootLayer, nullptr); // when it is hidden now
     finishMoves();
     // Layers drawn last time and not now (removed, hidden): their pixels go.
-    for (auto it = records_.begin(); it != records_.end();) {
-        if (it->second.frame != frame_) {
-            addDamage(it->second.own);
-            damageMovedCopies(it->second.own);
-            it = records_.erase(it);
-        } else {
-            ++it;
-        }
+    for (const ui::Rect& own : gone_) {
+        addDamage(own);
+        damageMovedCopies(own);
     }
     if (fullRedraw_) {
         moves_.clear();
@@ -167,15 +166,25 @@ const ui::Image::Bitmap& RetainedRenderer::render() {
     return bitmap_;
 }
 
-ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& parent, const ui::Rect& clip,
-                                ui::Point shift, bool plainAncestors) {
+RetainedRenderer::Walked RetainedRenderer::walk(ui::Layer& layer, const ui::Layer* superlayer,
+                                                const ui::AffineTransform& parent, const ui::Rect& clip,
+                                                ui::Point shift, bool plainAncestors) {
     if (layer.isHidden() || layer.opacity() <= 0) {
         return {};
+    }
+    auto [it, fresh] = records_.try_emplace(&layer);
+    Record& record = it->second; // node-based map: stays valid while sublayers add theirs
+    // Nothing in the tree changed since it was drawn and it hangs where it hung: its pixels and records stand.
+    // (Not while a move is under way: what lies above a move is looked at layer by layer.)
+    if (!fresh && !fullRedraw_ && insideMove_ == 0 && moves_.empty() && !record.masked &&
+        record.treeRevision == layer.treeRevision() && record.superlayer == superlayer && record.clip == clip &&
+        samePlacement(record.parent, parent)) {
+        record.frame = frame_;
+        return {record.tree, false};
     }
     const ui::Rect bounds = layer.bounds();
     const ui::Point position = layer.position();
     const ui::Point anchor = layer.anchorPoint();
-    // What the full renderer applies: translate(position) · transform · translate(-anchor·size - origin).
     // What the full renderer applies: translate(position) · transform · translate(-anchor·size - origin).
     const ui::AffineTransform placement =
         layer.transform().isIdentity()
@@ -187,8 +196,6 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
     const ui::AffineTransform matrix = translated(placement, -bounds.origin.x, -bounds.origin.y);
     const ui::Rect own = intersect(deviceRect(matrix, ownDrawingExtent(layer)), clip);
 
-    auto [it, fresh] = records_.try_emplace(&layer);
-    Record& record = it->second; // node-based map: stays valid while sublayers add theirs
     const ui::Rect oldOwn{record.own.origin.x + shift.x, record.own.origin.y + shift.y, record.own.size.width,
                           record.own.size.height};
     const ui::Rect oldTree{record.tree.origin.x + shift.x, record.tree.origin.y + shift.y, record.tree.size.width,
@@ -232,9 +239,42 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
     const ui::Point childShift = moved ? ui::Point{shift.x + dx, shift.y + dy} : shift;
     insideMove_ += moved ? 1 : 0;
     ui::Rect tree = own;
-    forEachSublayerInDrawingOrder(
-        layer, [&](ui::Layer& sub) { tree = unite(tree, walk(sub, matrix, childClip, childShift, plain)); });
+    bool masked = layer.mask() != nullptr;
+    std::vector<const ui::Layer*> drawn;
+    drawn.reserve(layer.sublayers().size());
+    // Placed and clipped as last time: a sublayer whose tree stamp is no newer than this layer's last one
+    // did not change since and is kept without a look-up (a layer with many sublayers, of which one
+    // changed). Its tree is then only known to lie within this layer's last tree, which stands in for it.
+    const bool keepUnchanged = sameLook && samePlace && record.bounds == bounds && record.clip == clip &&
+                               !record.masked && !fullRedraw_ && insideMove_ == 0;
+    const std::uint64_t lastTreeRevision = record.treeRevision;
+    bool keptAny = false;
+    forEachSublayerInDrawingOrder(layer, [&](ui::Layer& sub) {
+        if (sub.isHidden() || sub.opacity() <= 0) {
+            return;
+        }
+        drawn.push_back(&sub);
+        if (keepUnchanged && moves_.empty() && sub.treeRevision() <= lastTreeRevision) {
+            keptAny = true;
+            return;
+        }
+        const Walked walked = walk(sub, &layer, matrix, childClip, childShift, plain);
+        tree = unite(tree, walked.tree);
+        masked = masked || walked.masked;
+    });
+    if (keptAny) {
+        tree = unite(tree, record.tree);
+    }
     insideMove_ -= moved ? 1 : 0;
+    if (drawn != record.drawn) {
+        // Sublayers drawn last time and not now (removed or hidden) go with their trees.
+        const std::unordered_set<const ui::Layer*> now(drawn.begin(), drawn.end());
+        for (const ui::Layer* old : record.drawn) {
+            if (!now.contains(old)) {
+                forget(old, &layer);
+            }
+        }
+    }
 
     if (fresh) {
         addDamage(tree);
@@ -245,8 +285,33 @@ ui::Rect RetainedRenderer::walk(ui::Layer& layer, const ui::AffineTransform& par
         addDamage(oldOwn);
         addDamage(own);
     }
-    record = Record{layer.revision(), placement, bounds, own, tree, frame_};
-    return tree;
+    record = Record{.revision = layer.revision(),
+                    .treeRevision = layer.treeRevision(),
+                    .placement = placement,
+                    .parent = parent,
+                    .clip = clip,
+                    .bounds = bounds,
+                    .own = own,
+                    .tree = tree,
+                    .frame = frame_,
+                    .superlayer = superlayer,
+                    .drawn = std::move(drawn),
+                    .masked = masked};
+    return {tree, masked};
+}
+
+void RetainedRenderer::forget(const ui::Layer* layer, const ui::Layer* superlayer) {
+    auto it = records_.find(layer);
+    // Drawn this frame elsewhere (moved to another superlayer): it stays.
+    if (it == records_.end() || it->second.superlayer != superlayer || it->second.frame == frame_) {
+        return;
+    }
+    gone_.push_back(it->second.own);
+    const std::vector<const ui::Layer*> drawn = std::move(it->second.drawn);
+    records_.erase(it);
+    for (const ui::Layer* sub : drawn) {
+        forget(sub, layer);
+    }
 }
 
 void RetainedRenderer::addDamage(const ui::Rect& rect) {
@@ -444,17 +509,28 @@ void RetainedRenderer::repaint() {
         return PixelRect{x0, y0, x1 - x0, y1 - y0};
     };
     // One pass over the records marks each layer with the tiles its tree meets (a bit per tile, under a tag
-    // for this pass); the drawing passes skip the rest without a look-up. A stale mark that passes for this
-    // pass's can only add a layer that draws nothing in the tile.
+    // for this pass); the drawing passes skip the rest without a look-up. Layers that meet no tile keep their
+    // old mark: a stale mark that passes for this pass's can only add a layer that draws nothing in the tile.
     const std::uint64_t tag = (++markCount_ & 0xFFFF) << kMarkBits;
+    std::vector<ui::Rect> tiles;
+    ui::Rect anyTile;
+    for (const PixelRect& d : damage_) {
+        tiles.push_back(toRect(tileOf(d)));
+        anyTile = unite(anyTile, tiles.back());
+    }
     for (const auto& [layer, record] : records_) {
+        if (!meets(record.tree, anyTile)) {
+            continue;
+        }
         std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < damage_.size(); ++i) {
-            if (meets(record.tree, toRect(tileOf(damage_[i])))) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (meets(record.tree, tiles[i])) {
                 bits |= std::uint64_t{1} << i;
             }
         }
-        layer->setRendererMark(tag | bits);
+        if (bits != 0) {
+            layer->setRendererMark(tag | bits);
+        }
     }
     cairo_surface_flush(surface_);
     for (std::size_t i = 0; i < damage_.size(); ++i) {

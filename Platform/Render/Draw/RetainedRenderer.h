@@ -44,11 +44,21 @@ public:
 private:
     struct Record {
         std::uint64_t revision = 0;
+        std::uint64_t treeRevision = 0;
         ui::AffineTransform placement; // layer space without its bounds origin → device pixels
+        ui::AffineTransform parent;    // the superlayer's matrix it was placed by
+        ui::Rect clip;                 // and the clip it was drawn under
         ui::Rect bounds;
         ui::Rect own;  // device rectangle of the layer's own drawing (clipped)
         ui::Rect tree; // the same with its whole tree
         std::uint64_t frame = 0;
+        const ui::Layer* superlayer = nullptr;
+        std::vector<const ui::Layer*> drawn; // its sublayers drawn (not hidden), in order
+        bool masked = false;                 // a mask somewhere in its tree
+    };
+    struct Walked {
+        ui::Rect tree;
+        bool masked = false;
     };
     struct Move {
         PixelRect area; // the scroll view's whole pixels
@@ -63,8 +73,9 @@ private:
         PixelRect cover;
     };
 
-    ui::Rect walk(ui::Layer& layer, const ui::AffineTransform& parent, const ui::Rect& clip, ui::Point shift,
-                  bool plainAncestors);
+    Walked walk(ui::Layer& layer, const ui::Layer* superlayer, const ui::AffineTransform& parent, const ui::Rect& clip,
+                ui::Point shift, bool plainAncestors);
+    void forget(const ui::Layer* layer, const ui::Layer* superlayer);
     void addDamage(const ui::Rect& rect);
     void addDamage(const PixelRect& rect);
     void finishMoves();
@@ -81,6 +92,7 @@ private:
     std::vector<Move> moves_;
     std::vector<Above> above_;
     std::vector<PixelRect> damage_;
+    std::vector<ui::Rect> gone_; // own rectangles of the layers drawn last time and not now
     std::vector<unsigned char> scratch_;
     long long movedPixels_ = 0;
     std::uint64_t frame_ = 0;

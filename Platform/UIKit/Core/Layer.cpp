@@ -27,7 +27,7 @@ std::uint64_t gRevision = 0; // main thread only, like every layer
 } // namespace
 
 // A fresh stamp, so that a new layer never passes for one that lived at the same address before.
-Layer::Layer() : revision_(++gRevision) {}
+Layer::Layer() : revision_(++gRevision), treeRevision_(revision_) {}
 
 Layer::~Layer() {
     for (auto& [key, animation] : animations_) {
@@ -49,7 +49,15 @@ void Layer::noteChange() {
 
 void Layer::noteContentChange() {
     revision_ = ++gRevision;
+    noteTreeChange();
     noteChange();
+}
+
+void Layer::noteTreeChange() {
+    const std::uint64_t stamp = ++gRevision;
+    for (Layer* layer = this; layer; layer = layer->superlayer_) {
+        layer->treeRevision_ = stamp;
+    }
 }
 
 namespace {
@@ -75,6 +83,7 @@ std::string Layer::description() const {
 }
 
 void Layer::geometryDidChange(Size oldSize) {
+    noteTreeChange();
     noteChange();
     if (needsDisplayOnBoundsChange_ && oldSize != bounds_.size) {
         needsDisplay_ = true;
@@ -295,6 +304,7 @@ void Layer::removeFromSuperlayer() {
     auto& list = superlayer_->sublayers_;
     auto keep = selfAs<Layer>();
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    superlayer_->noteTreeChange();
     superlayer_ = nullptr;
     noteChange();
 }

@@ -182,6 +182,10 @@ public:
     // setNeedsDisplay, transform, place in the drawing order); geometry alone does not move it. Stamps are
     // unique across layers and only grow, so a renderer keeps the stamp it drew to know what to draw again.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    // Stamp of the last change anywhere in this layer's tree that can change what the tree draws or where
+    // (a revision() move, geometry, a sublayer added or removed): every change stamps its layer and each
+    // superlayer, so a renderer whose stamp still matches may keep the whole tree as it drew it.
+    [[nodiscard]] std::uint64_t treeRevision() const { return treeRevision_; }
     // Scratch mark a renderer sets on the layers it is about to draw in a pass; means nothing to the layer.
     [[nodiscard]] std::uint64_t rendererMark() const { return rendererMark_; }
     void setRendererMark(std::uint64_t mark) const { rendererMark_ = mark; }
@@ -196,6 +200,7 @@ private:
     friend class Animation;
     void stopAnimation(const std::shared_ptr<Animation>& animation, bool finished);
     void geometryDidChange(Size oldSize);
+    void noteTreeChange();
 
     View* ownerView_ = nullptr; // set by the owning view, cleared when it goes
     Layer* superlayer_ = nullptr;
@@ -230,6 +235,7 @@ private:
     bool needsLayout_ = false;
     bool needsDisplay_ = false;
     std::uint64_t revision_ = 0;
+    std::uint64_t treeRevision_ = 0;
     mutable std::uint64_t rendererMark_ = 0;
     std::string name_;
     std::vector<std::pair<std::string, std::shared_ptr<Animation>>> animations_;

@@ -64,7 +64,18 @@ bool differs(double a, double b) {
 
 } // namespace
 
+void View::markLayoutPending() {
+    // Up to the root every time: a pass clears a view's mark before its children, so a mark set during a
+    // pass must still reach the ancestors above the view being laid out.
+    layoutPending_ = true;
+    for (View* v = superview_; v; v = v->superview_) {
+        v->layoutPending_ = true;
+        v->layoutPendingBelow_ = true;
+    }
+}
+
 void View::setNeedsLayout() {
+    markLayoutPending();
     if (needsLayout_) {
         return;
     }
@@ -132,20 +143,35 @@ void View::layoutIfNeeded() {
         top->updateConstraintsSubtree();
         engine.flush();
         const auto generation = engine.generation();
-        top->layoutSubtree(0);
+        top->layoutSubtree(0, false);
         if (engine.generation() == generation) {
             break;
         }
     }
 }
 
-void View::layoutSubtree(int depth) {
+bool View::layoutVisitNeeded(std::uint64_t generation) const {
+    return layoutPending_ || layoutAll_ || layoutGeneration_ != generation;
+}
+
+void View::layoutSubtree(int depth, bool all) {
     if (depth > 512) {
         return;
     }
     auto keep = weak_from_this().lock();
+    // Cleared before the work, so that whatever the pass itself invalidates marks this view again. A change of
+    // this view's geometry (or a re-solve of the constraints) may move what every view below computes (safe
+    // area, solved frames), so the whole subtree is visited then; otherwise only the marked branches.
+    all = all || layoutAll_ || layoutGeneration_ != LayoutEngine::shared().generation();
+    const bool below = all || layoutPendingBelow_;
+    layoutPending_ = false;
+    layoutPendingBelow_ = false;
+    layoutAll_ = false;
+    layoutGeneration_ = LayoutEngine::shared().generation();
     noteSafeAreaChange();
-    for (int pass = 0; pass < 4 && needsLayoutPass(); ++pass) {
+    // Constrained subviews can only be off their solved frames after a re-solve or a change of their own
+    // geometry, and both mark; without either, only an explicit request lays this view out.
+    for (int pass = 0; pass < 4 && (below ? needsLayoutPass() : needsLayout_); ++pass) {
         needsLayout_ = false;
         inLayout_ = true;
         auto delegate = viewDelegate_.lock();
@@ -162,8 +188,18 @@ void View::layoutSubtree(int depth) {
         layer_->layoutSublayers();
         LayoutEngine::shared().flush();
     }
-    for (const auto& sub : std::vector<std::shared_ptr<View>>(subviews_)) {
-        sub->layoutSubtree(depth + 1);
+    const std::uint64_t generation = LayoutEngine::shared().generation();
+    std::vector<std::shared_ptr<View>> marked;
+    for (const auto& sub : subviews_) {
+        if (!below && !layoutPendingBelow_) {
+            break; // nothing below asked, before or during this view's own pass
+        }
+        if (all || sub->layoutVisitNeeded(generation)) {
+            marked.push_back(sub);
+        }
+    }
+    for (const auto& sub : marked) {
+        sub->layoutSubtree(depth + 1, all);
     }
 }
 
@@ -281,7 +317,18 @@ void View::updateConstraints() {}
 
 void View::updateConstraintsSubtree() {
     auto keep = weak_from_this().lock();
-    for (const auto& sub : std::vector<std::shared_ptr<View>>(subviews_)) {
+    // A constraint update request marks the way up (setNeedsUpdateConstraints goes through setNeedsLayout), so
+    // branches without a mark have none pending.
+    std::vector<std::shared_ptr<View>> marked;
+    for (const auto& sub : subviews_) {
+        if (!layoutPendingBelow_ && !layoutAll_) {
+            break;
+        }
+        if (sub->layoutPending_ || sub->layoutAll_) {
+            marked.push_back(sub);
+        }
+    }
+    for (const auto& sub : marked) {
         sub->updateConstraintsSubtree();
     }
     if (needsUpdateConstraints_) {
@@ -342,6 +389,8 @@ EdgeInsets View::safeAreaInsets() const {
 
 void View::setSafeAreaInsets(std::optional<EdgeInsets> insets) {
     safeAreaInsetsOverride_ = insets;
+    layoutAll_ = true;
+    markLayoutPending();
     noteSafeAreaChange();
 }
 

@@ -132,6 +132,8 @@ void View::setTransform(const AffineTransform& transform) {
 }
 
 void View::geometryChanged(bool sizeChanged, Size oldSize) {
+    layoutAll_ = true;
+    markLayoutPending();
     if (sizeChanged) {
         assertMainThread();
         setNeedsLayout();
@@ -378,6 +380,7 @@ void View::insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index)
     if (newWindow != view->window()) {
         view->setWindowRecursively(newWindow);
     }
+    view->layoutAll_ = true;
     view->setNeedsLayout();
     setNeedsLayout();
     view->noteSafeAreaChange();
@@ -470,7 +473,9 @@ void View::exchangeSubviewAtIndex(std::size_t index1, std::size_t index2) {
     for (std::size_t i = 0; i < slots.size() && i < subviews_.size(); ++i) {
         sublayers[slots[i]] = subviews_[i]->layer_;
     }
-    layer_->noteChange();
+    // Their places in the drawing order changed: what they cover is drawn again.
+    subviews_[index1]->layer_->noteContentChange();
+    subviews_[index2]->layer_->noteContentChange();
 }
 
 bool View::isDescendantOfView(const View* view) const {

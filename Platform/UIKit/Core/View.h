@@ -407,7 +407,9 @@ private:
     void geometryChanged(bool sizeChanged, Size oldSize);
     void resizeSubviews(Size oldSize);
     void tintChangedRecursively();
-    void layoutSubtree(int depth);
+    void layoutSubtree(int depth, bool all);
+    void markLayoutPending();
+    [[nodiscard]] bool layoutVisitNeeded(std::uint64_t generation) const;
     [[nodiscard]] bool needsLayoutPass() const;
     void applyEngineFrames();
     void updateConstraintsSubtree();
@@ -431,6 +433,13 @@ private:
     bool autoresizesSubviews_ = true;
     unsigned long autoresizingMask_ = ViewAutoresizingNone;
     bool needsLayout_ = true;
+    // The layout pass visits only marked branches: layoutPending_ says something in this subtree asked for
+    // layout or moved since the pass last visited it (set up to the root), layoutAll_ that this view's own
+    // geometry changed so every view below is visited, layoutGeneration_ the constraint solution it last saw.
+    bool layoutPending_ = true;
+    bool layoutPendingBelow_ = true; // the same for a view below this one
+    bool layoutAll_ = true;
+    std::uint64_t layoutGeneration_ = ~std::uint64_t{0};
     bool needsUpdateConstraints_ = false;
     bool inLayout_ = false;
     bool translatesAutoresizing_ = true;

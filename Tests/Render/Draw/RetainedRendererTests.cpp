@@ -189,3 +189,99 @@ TEST(RetainedRendererTests, ScrollingTheTableScreenMovesPixelsAndMatchesAFullRed
     // The uncovered strip and the translucent bars over the list (what shows through them moved).
     EXPECT_LT(damagedArea(renderer), 1170LL * 2532 / 3) << "a scroll step draws a strip and the bars";
 }
+
+namespace {
+
+// Lays its subviews out in a row from `gap`: the layout pass must reach it when the gap changes.
+class RowView : public View {
+public:
+    using View::View;
+    double gap = 2;
+    int layouts = 0;
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        ++layouts;
+        double x = gap;
+        for (const auto& sub : subviews()) {
+            sub->setFrame({x, 2, 8, 8});
+            x += 8 + gap;
+        }
+    }
+};
+
+} // namespace
+
+// Unchanged branches are neither laid out nor walked again; a change deep inside one, after many frames of
+// nothing, still lays out and draws exactly as a full redraw.
+TEST(RetainedRendererTests, ChangesDeepInAnUnchangedTreeAfterManyFramesMatchAFullRedraw) {
+    auto root = std::make_shared<View>(Rect{0, 0, 160, 120});
+    root->setBackgroundColor(Color::whiteColor());
+    std::vector<std::shared_ptr<View>> panels;
+    std::vector<std::shared_ptr<RowView>> rows;
+    for (int p = 0; p < 4; ++p) {
+        auto panel = std::make_shared<View>(Rect{5.0 + (p % 2) * 78, 5.0 + (p / 2) * 56, 72, 50});
+        panel->setBackgroundColor(Color::colorWithHue(p / 4.0, 0.2, 1));
+        panel->setClipsToBounds(true);
+        root->addSubview(panel);
+        panels.push_back(panel);
+        for (int r = 0; r < 3; ++r) {
+            auto row = std::make_shared<RowView>(Rect{0, 2.0 + r * 15, 72, 12});
+            for (int c = 0; c < 5; ++c) {
+                auto dot = std::make_shared<View>(Rect{0, 0, 8, 8});
+                dot->setBackgroundColor(Color::colorWithHue(c / 5.0, 0.6, 0.8));
+                dot->layer()->setCornerRadius(4);
+                row->addSubview(dot);
+            }
+            panel->addSubview(row);
+            rows.push_back(row);
+        }
+    }
+    render::RetainedRenderer renderer(root, 2);
+    auto deepDot = [&](int row, int c) { return rows[static_cast<std::size_t>(row)]->subviews()[std::size_t(c)]; };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a dot deep inside changes colour", [&] { deepDot(7, 3)->setBackgroundColor(Color::redColor()); }},
+        {"a row asks for layout (its dots move)",
+         [&] {
+             rows[4]->gap = 5;
+             rows[4]->setNeedsLayout();
+         }},
+        {"a panel's content scrolls (bounds origin)",
+         [&] {
+             panels[2]->setBounds({0, 6, 72, 50});
+         }},
+        {"a row turns", [&] { rows[1]->setTransform(AffineTransform::makeRotation(0.3)); }},
+        {"a dot hides", [&] { deepDot(9, 0)->setHidden(true); }},
+        {"a panel fades", [&] { panels[3]->setAlpha(0.4); }},
+        {"two rows swap their order", [&] { panels[0]->exchangeSubviewAtIndex(0, 2); }},
+        {"a dot comes to the front", [&] { rows[10]->bringSubviewToFront(deepDot(10, 0)); }},
+        {"a row is removed", [&] { rows[5]->removeFromSuperview(); }},
+        {"a row moves to another panel", [&] { panels[3]->addSubview(rows[0]); }},
+        {"a new dot is added deep inside",
+         [&] {
+             auto dot = std::make_shared<View>(Rect{0, 0, 8, 8});
+             dot->setBackgroundColor(Color::blackColor());
+             rows[11]->addSubview(dot);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        for (int i = 0; i < 20; ++i) {
+            renderer.render(); // frames of nothing: drawn nothing, laid out nothing
+        }
+        EXPECT_EQ(damagedArea(renderer), 0) << name;
+        std::vector<int> before;
+        for (const auto& row : rows) {
+            before.push_back(row->layouts);
+        }
+        change();
+        const auto& retained = renderer.render();
+        const auto full = render::ViewRenderer::renderBitmap(root, 2);
+        EXPECT_EQ(firstDifference(retained, *full), -1) << name;
+        EXPECT_GT(damagedArea(renderer), 0) << name;
+        int laidOut = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            laidOut += rows[i]->layouts != before[i] ? 1 : 0;
+        }
+        EXPECT_LE(laidOut, 2) << name << ": only the rows the change touched are laid out";
+    }
+    EXPECT_EQ(rows[4]->subviews()[0]->frame().origin.x, 5) << "the row asked for layout was laid out";
+}
