@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,22 +358,29 @@ TEST_F(AppTests, OpensInAWindowUnderXvfb) {
         if (!binary) {
             GTEST_SKIP() << "no display and no Xvfb";
         }
-        // A display no other server holds (other test programs may run their own Xvfb at the same time).
-        int number = 90 + static_cast<int>(getpid() % 400);
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-            ++number;
-        }
-        display = ":" + std::to_string(number);
+        // Xvfb picks a display no other server holds and writes its number once it accepts clients, so two
+        // test programs starting servers at once neither collide nor connect too early.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         xvfb = fork();
         ASSERT_GE(xvfb, 0);
         if (xvfb == 0) {
-            execl(binary, binary, display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execl(binary, binary, "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        ASSERT_TRUE(ns::RunLoop::main().runUntil([&] { return std::filesystem::exists(socket); }, 20))
-            << "Xvfb did not start";
+        close(ready[1]);
+        std::string number;
+        pollfd entry{ready[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&entry, 1, 20000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') {
+            number.push_back(c);
+        }
+        close(ready[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        display = ":" + number;
         setenv("DISPLAY", display.c_str(), 1);
     }
     {
