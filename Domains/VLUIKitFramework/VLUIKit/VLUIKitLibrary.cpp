@@ -1,16 +1,20 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "VLUIKit/Views/VLAlertView.h"
+#include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Core/SharedState.h"
 #include "UIKit/Core/Image.h"
-
+#include "UIKit/Core/Nib.h"
 
 namespace VLUIKit {
 
 void registerLibraryHooks() {
-    ns::callOncePerReset<struct VLUIKitHooks>("VLUIKit::registerLibraryHooks",
-                                              [] { VLAlertView::registerInterfaceFile(); });
+    ns::callOncePerReset<struct VLUIKitHooks>("VLUIKit::registerLibraryHooks", [] {
+        VLAlertView::registerInterfaceFile();
+        // Made in code by its constructor; the interface file adds nothing.
+        ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
+    });
 }
 
 std::shared_ptr<ui::Image> imageNamed(std::string_view name) {
