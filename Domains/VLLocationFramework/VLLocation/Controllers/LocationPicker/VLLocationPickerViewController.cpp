@@ -5,8 +5,6 @@
 
 #include "VLUtilities/Core/VLLocale.h"
 #include "VLUtilities/Core/VLString.h"
-#include "VLUtilities/Core/VLStringsBundle.h"
-#include "VLUtilities/Core/VLStringsManager.h"
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 
@@ -32,10 +30,6 @@ constexpr double kPanelTravel = 100.0;
 constexpr double kPanelTopInset = 100.0;
 constexpr double kTableBottomInset = 216.0;
 constexpr double kMilesPerMetre = 0.000621371;
-
-std::string localized(std::string_view key) {
-    return VLStringsManager::sharedManager()->stringsBundle()->localizedStringForKey(key, "");
-}
 
 // One table section: a place, the device's current position (no model) or the recent places.
 enum class Row { Selected, Current, All, Recent };
@@ -173,12 +167,12 @@ void VLLocationPickerViewController::viewDidLoad() {
     cancelButton_->setImage(ui::Image::imageNamed("ClosePencilBanner"), ui::ControlStateNormal);
     closeButton_->setTitle(VLString::cancelButtonString(), ui::ControlStateNormal);
     closeButton_->titleLabel()->setFont(VLFont::semiboldVelbrinFontOfSize(15));
-    doneButton_->setTitle(localized("velbrin_generic_done"), ui::ControlStateNormal);
+    doneButton_->setTitle(VLString::localized("velbrin_generic_done"), ui::ControlStateNormal);
     doneButton_->titleLabel()->setFont(VLFont::semiboldVelbrinFontOfSize(15));
     searchIcon_->setImage(ui::Image::imageNamed("Dark_Search_Icon"));
     searchField_->setTextColor(VLColor::velbrinSlateColor());
     searchField_->setFont(VLFont::boldVelbrinFontOfSize(20));
-    searchField_->setPlaceholder(localized("velbrin_location_search_city"));
+    searchField_->setPlaceholder(VLString::localized("velbrin_location_search_city"));
     searchField_->setAccessibilityIdentifier("LocationPickerSearchField");
     tableContainerView_->layer()->setCornerRadius(5);
     tableView_->registerClass<ui::TableViewCell>(kCellIdentifier);
