@@ -2,11 +2,10 @@
 
 #include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Core/SharedState.h"
+#include "Foundation/Core/Text.h"
 #include "Foundation/IO/UserDefaults.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace cl {
 
@@ -17,26 +16,9 @@ ns::SharedSlot<LocationSource>& slot() {
     return *storage;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
+// A whole decimal number, blanks around it allowed ("+41.9" reads too).
 std::optional<double> number(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return ns::text::parseDouble(ns::text::trimmingWhitespace(text));
 }
 
 } // namespace
