@@ -5,7 +5,8 @@
 // sandbox's connection handling, not ours. The clock runs from the first event until the sandbox has
 // received the last full batch (or 30 s more have passed). Reports events per second, batches received
 // and the peak resident memory of the run (the high-water mark is reset before each run). Run with the
-// tracking log written to its file (as shipped) and off.
+// tracking log written to its file (as shipped) and off; a warm-up burst goes first, so that the first arm
+// is not the only one to pay the connection and handshake.
 
 #include "VLTracking/Models/VLTrackingClient.h"
 #include "VLTracking/Models/VLTrackingManager.h"
@@ -51,6 +52,12 @@ void setUpOnce() {
         auto network = VLNetwork::sharedInstance();
         network->setDomain("velbrin.localhost");
         network->setApplicationToken("bench-app-token");
+        // The warm-up burst (see above).
+        const std::uint64_t before = server().requestCount();
+        for (int i = 0; i < kBurst; ++i) {
+            VLTrackingClient::trackPageViewWithName("Explore");
+        }
+        ns::RunLoop::main().runUntil([&] { return server().requestCount() - before >= std::uint64_t{kBurst / 6}; }, 5);
         return true;
     }();
     (void)done;
