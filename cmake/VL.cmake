@@ -158,6 +158,14 @@ function(vl_add_test_entry test program label timeout)
     if(label)
         set_tests_properties(${test} PROPERTIES LABELS ${label})
     endif()
+    # Under ThreadSanitizer the programs whose label matches VL_TSAN_LABELS (a regular expression) build
+    # together as vl_tsan_tests, the target scripts/test builds before running those labels.
+    if(VL_TSAN AND VL_TSAN_LABELS AND label MATCHES "${VL_TSAN_LABELS}")
+        if(NOT TARGET vl_tsan_tests)
+            add_custom_target(vl_tsan_tests)
+        endif()
+        add_dependencies(vl_tsan_tests ${program})
+    endif()
 endfunction()
 
 function(vl_add_test_program name)

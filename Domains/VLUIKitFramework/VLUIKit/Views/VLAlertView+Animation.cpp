@@ -42,6 +42,11 @@ void VLAlertView::setupGradients() {
     }
 }
 
+VLAlertView::Parts VLAlertView::parts() const {
+    return {backgroundView.lock(), alertView.lock(),       titleLabel.lock(),       textView.lock(),
+            primaryButton.lock(),  secondaryButton.lock(), topGradientLayer.lock(), bottomGradientLayer.lock()};
+}
+
 void VLAlertView::animateView(ui::View& view, double alpha, double duration, double delay, double space,
                               ui::View::Completion completion) {
     auto layer = view.layer();
@@ -66,21 +71,22 @@ void VLAlertView::animateWidthView(ui::View& view, double duration, double delay
 }
 
 void VLAlertView::animate() {
-    auto backdrop = backgroundView.lock();
-    auto card = alertView.lock();
-    auto title = titleLabel.lock();
-    auto message = textView.lock();
-    auto primary = primaryButton.lock();
-    auto secondary = secondaryButton.lock();
-    auto top = topGradientLayer.lock();
-    auto bottom = bottomGradientLayer.lock();
-    if (!backdrop || !card || !title || !message || !primary || !secondary) {
+    const Parts v = parts();
+    if (!v) {
         return;
     }
+    const auto& backdrop = v.backdrop;
+    const auto& card = v.card;
+    const auto& title = v.title;
+    const auto& message = v.message;
+    const auto& primary = v.primary;
+    const auto& secondary = v.secondary;
+    const auto& top = v.top;
+    const auto& bottom = v.bottom;
     const double secondaryAlpha = secondary->alpha();
-    for (auto* v : {static_cast<ui::View*>(secondary.get()), static_cast<ui::View*>(primary.get()),
-                    static_cast<ui::View*>(message.get()), static_cast<ui::View*>(title.get())}) {
-        v->setAlpha(0);
+    for (auto* view : {static_cast<ui::View*>(secondary.get()), static_cast<ui::View*>(primary.get()),
+                       static_cast<ui::View*>(message.get()), static_cast<ui::View*>(title.get())}) {
+        view->setAlpha(0);
     }
     top->setHidden(true);
     bottom->setHidden(true);
@@ -116,21 +122,24 @@ void VLAlertView::animate() {
 }
 
 double VLAlertView::messageWidth() const {
-    const double card = alertViewWidthConstraint.lock() ? alertViewWidthConstraint.lock()->constant() : kCardWidth;
-    const double leading = textViewLeadingConstraint.lock() ? textViewLeadingConstraint.lock()->constant() : 0;
+    const auto width = alertViewWidthConstraint.lock();
+    const auto indent = textViewLeadingConstraint.lock();
+    const double card = width ? width->constant() : kCardWidth;
+    const double leading = indent ? indent->constant() : 0;
     return card - leading - kMessageInset;
 }
 
 void VLAlertView::adjustSizingToEnableScroll() {
-    auto message = textView.lock();
+    const Parts v = parts();
     auto limit = textViewHeightConstraint.lock();
     auto fit = textViewFitHeightConstraint.lock();
     auto width = alertViewWidthConstraint.lock();
-    auto top = topGradientLayer.lock();
-    auto bottom = bottomGradientLayer.lock();
-    if (!message || !limit || !fit || !width) {
+    if (!v || !limit || !fit || !width) {
         return;
     }
+    const auto& message = v.message;
+    const auto& top = v.top;
+    const auto& bottom = v.bottom;
     const double contentHeight = message->sizeThatFits({messageWidth(), 0}).height;
     if (contentHeight >= kScrollingContentHeight) {
         message->setScrollEnabled(true);

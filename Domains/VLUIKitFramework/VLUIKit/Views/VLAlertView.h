@@ -128,6 +128,22 @@ public:
     static void registerInterfaceFile();
 
 private:
+    // The outlet views, locked together; all set on a view built from the interface file.
+    struct Parts {
+        std::shared_ptr<ui::View> backdrop;
+        std::shared_ptr<ui::View> card;
+        std::shared_ptr<ui::Label> title;
+        std::shared_ptr<ui::TextView> message;
+        std::shared_ptr<ui::Button> primary;
+        std::shared_ptr<ui::Button> secondary;
+        std::shared_ptr<VLGradientView> top;
+        std::shared_ptr<VLGradientView> bottom;
+        explicit operator bool() const {
+            return backdrop && card && title && message && primary && secondary && top && bottom;
+        }
+    };
+    [[nodiscard]] Parts parts() const;
+
     // A new alert view over the container (none: left unattached), made the current one.
     static std::shared_ptr<VLAlertView> attach(const std::shared_ptr<ui::View>& container);
     void answer(bool action);

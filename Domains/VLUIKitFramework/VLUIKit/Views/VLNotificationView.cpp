@@ -1,9 +1,9 @@
 #include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Dispatch/DelayedPerform.h"
-#include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/Layout.h"
+#include "VLUIKit/Views/VLViewTap.h"
 #include "VLUtilities/UI/VLColor.h"
 
 #include <limits>
@@ -56,20 +56,8 @@ std::shared_ptr<ui::Label> VLNotificationView::bodyLabel() {
 
 void VLNotificationView::didMoveToSuperview() {
     View::didMoveToSuperview();
-    // A view takes gesture recognisers only once it is owned, so the tap is added on the first move.
-    if (tapRecognizer_) {
-        return;
-    }
-    // The recogniser reaches the banner through its view, so the banner never holds itself.
-    tapRecognizer_ = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer& tap) {
-        if (tap.state() != ui::GestureRecognizerStateEnded) {
-            return;
-        }
-        if (auto banner = std::dynamic_pointer_cast<VLNotificationView>(tap.view())) {
-            banner->pressedNotification();
-        }
-    });
-    addGestureRecognizer(tapRecognizer_);
+    addEndedTapOnFirstMove(*this, tapRecognizer_,
+                           [](VLNotificationView& banner, ui::GestureRecognizer&) { banner.pressedNotification(); });
 }
 
 void VLNotificationView::pressedNotification() {

@@ -1,7 +1,7 @@
 #include "VLUIKit/Views/VLPopupView.h"
 
 #include "Foundation/Dispatch/DispatchQueue.h"
-#include "UIKit/Controllers/TapGestureRecognizer.h"
+#include "VLUIKit/Views/VLViewTap.h"
 #include "VLUtilities/UI/VLView.h"
 
 ui::Color VLPopupView::dimmingColor() {
@@ -23,19 +23,8 @@ VLPopupView::VLPopupView(std::shared_ptr<ui::View> contentView, const std::share
 
 void VLPopupView::didMoveToSuperview() {
     View::didMoveToSuperview();
-    // A view takes gesture recognisers only once it is owned, so the tap is added on the first move.
-    if (tapRecognizer_) {
-        return;
-    }
-    tapRecognizer_ = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer& tap) {
-        if (tap.state() != ui::GestureRecognizerStateEnded) {
-            return;
-        }
-        if (auto popup = std::dynamic_pointer_cast<VLPopupView>(tap.view())) {
-            popup->tappedOnView(tap);
-        }
-    });
-    addGestureRecognizer(tapRecognizer_);
+    addEndedTapOnFirstMove(*this, tapRecognizer_,
+                           [](VLPopupView& popup, ui::GestureRecognizer& tap) { popup.tappedOnView(tap); });
 }
 
 void VLPopupView::show() {

@@ -25,15 +25,6 @@ public:
     }
 };
 
-ui::Rect rectFromEdgeInsets(const ui::Rect& r, const ui::EdgeInsets& i) {
-    return {r.origin.x + i.left, r.origin.y + i.top, r.size.width - i.left - i.right, r.size.height - i.top - i.bottom};
-}
-
-bool contains(const ui::Rect& outer, const ui::Rect& inner) {
-    return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
-           inner.maxY() <= outer.maxY();
-}
-
 bool vertical(VLToolTipArrowDirection d) {
     return d == VLToolTipArrowDirectionUp || d == VLToolTipArrowDirectionDown;
 }
@@ -373,7 +364,7 @@ bool VLToolTip::positionTooltipForArrowDirection(VLToolTipArrowDirection d, cons
         }
     }
     const ui::Rect unlimitedFrom = area;
-    area = rectFromEdgeInsets(area, margin_);
+    area = area.inset(margin_);
     if (force && (this->bounds().size.width == 0 || this->bounds().size.height == 0)) {
         const double big = std::numeric_limits<double>::max();
         const double endless = std::numeric_limits<double>::infinity();
@@ -386,7 +377,7 @@ bool VLToolTip::positionTooltipForArrowDirection(VLToolTipArrowDirection d, cons
         containerView_->setFrame({o, container});
         return true;
     };
-    if (contains(area, c0)) {
+    if (area.contains(c0)) {
         return place(c0);
     }
     arrowOffset_ = 0;
@@ -406,7 +397,7 @@ bool VLToolTip::positionTooltipForArrowDirection(VLToolTipArrowDirection d, cons
             c.origin.y = bounds.maxY() - h - margin_.bottom;
         }
     }
-    if (contains(area, c)) {
+    if (area.contains(c)) {
         arrowOffset_ = vertical(d) ? c0.origin.x - c.origin.x : c0.origin.y - c.origin.y;
         const double limit = (vertical(d) ? c.size.width : c.size.height) / 2 - cornerRadius_ - arrowHeight_;
         if (arrowOffset_ < -limit) {
@@ -507,6 +498,6 @@ ui::Size VLToolTip::maximumContentViewSizeWithDefaultPaddingAndMarginsInView(con
 
 ui::Size VLToolTip::maximumContentViewSizeInView(const ui::View& view, const ui::EdgeInsets& padding,
                                                  const ui::EdgeInsets& margin) {
-    const ui::Rect inner = rectFromEdgeInsets(view.bounds(), padding);
+    const ui::Rect inner = view.bounds().inset(padding);
     return {inner.size.width - margin.left - margin.right, inner.size.height - margin.top - margin.bottom};
 }
