@@ -21,14 +21,9 @@
 
 namespace {
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<VLNetwork>& sharedSlot() {
-    static ns::NeverDestroyed<std::shared_ptr<VLNetwork>> instance;
-    return *instance;
+ns::SharedSlot<VLNetwork>& sharedSlot() {
+    static ns::NeverDestroyed<ns::SharedSlot<VLNetwork>> slot; // outlives exit(): workers may still ask
+    return *slot;
 }
 
 constexpr VLResponseSerializerType kKinds[] = {VLResponseSerializerTypeJSON, VLResponseSerializerTypeImage,
@@ -78,15 +73,10 @@ VLNetwork::~VLNetwork() = default;
 
 std::shared_ptr<VLNetwork> VLNetwork::sharedInstance() {
     ns::enlistSharedState<&VLNetwork::resetSharedInstanceForTesting>("VLNetwork");
-    std::lock_guard lock(sharedMutex());
-    if (!sharedSlot()) {
-        sharedSlot() = std::make_shared<VLNetwork>();
-    }
-    return sharedSlot();
+    return sharedSlot().get([] { return std::make_shared<VLNetwork>(); });
 }
 
 void VLNetwork::resetSharedInstanceForTesting() {
-    std::lock_guard lock(sharedMutex());
     sharedSlot().reset();
 }
 

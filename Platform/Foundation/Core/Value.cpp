@@ -61,15 +61,17 @@ struct ValueNode {
 };
 
 // An interned key: its length sits in the four bytes before its characters.
+inline std::string_view internedKey(const char* key) {
+    std::uint32_t length;
+    std::memcpy(&length, key - sizeof length, sizeof length);
+    return {key, length};
+}
+
 struct Member {
     const char* key;
     ValueNode value;
 
-    [[nodiscard]] std::string_view keyView() const {
-        std::uint32_t length;
-        std::memcpy(&length, key - sizeof length, sizeof length);
-        return {key, length};
-    }
+    [[nodiscard]] std::string_view keyView() const { return internedKey(key); }
 };
 
 struct BuiltString {
@@ -610,20 +612,24 @@ public:
     }
 
 private:
-    const char* intern(std::string_view key) {
+    // FNV-1a: keys are short, and the table only needs a spread of its low bits.
+    static std::size_t keyHash(std::string_view key) {
         std::size_t h = 1469598103934665603ULL;
         for (unsigned char c : key) {
             h = (h ^ c) * 1099511628211ULL;
         }
+        return h;
+    }
+
+    const char* intern(std::string_view key) {
+        const std::size_t h = keyHash(key);
         const std::size_t mask = keySlots_.size() - 1;
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
             const char* slot = keySlots_[i];
             if (!slot) {
                 break;
             }
-            std::uint32_t length;
-            std::memcpy(&length, slot - sizeof length, sizeof length);
-            if (std::string_view(slot, length) == key) {
+            if (detail::internedKey(slot) == key) {
                 return slot;
             }
         }
@@ -654,13 +660,7 @@ private:
         old.swap(keySlots_);
         for (const char* key : old) {
             if (key) {
-                std::uint32_t length;
-                std::memcpy(&length, key - sizeof length, sizeof length);
-                std::size_t h = 1469598103934665603ULL;
-                for (unsigned char c : std::string_view(key, length)) {
-                    h = (h ^ c) * 1099511628211ULL;
-                }
-                place(key, h);
+                place(key, keyHash(detail::internedKey(key)));
             }
         }
     }

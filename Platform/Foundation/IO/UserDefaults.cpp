@@ -156,14 +156,9 @@ std::string fileNameForSuite(std::string suite) {
     return suite;
 }
 
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<UserDefaults>& standardStorage() {
-    static NeverDestroyed<std::shared_ptr<UserDefaults>> defaults;
-    return *defaults;
+SharedSlot<UserDefaults>& standardSlot() {
+    static NeverDestroyed<SharedSlot<UserDefaults>> slot; // outlives exit(): workers may still ask
+    return *slot;
 }
 
 } // namespace
@@ -199,18 +194,11 @@ std::string UserDefaults::standardSuiteName() {
 
 std::shared_ptr<UserDefaults> UserDefaults::standardUserDefaults() {
     enlistSharedState<&UserDefaults::resetStandardUserDefaults>("ns::UserDefaults");
-    std::lock_guard lock(standardMutex());
-    auto& defaults = standardStorage();
-    if (!defaults) {
-        defaults = std::make_shared<UserDefaults>();
-    }
-    return defaults;
+    return standardSlot().get([] { return std::make_shared<UserDefaults>(); });
 }
 
 void UserDefaults::resetStandardUserDefaults() {
-    std::shared_ptr<UserDefaults> old;
-    std::lock_guard lock(standardMutex());
-    old = std::move(standardStorage());
+    standardSlot().reset();
 }
 
 std::string UserDefaults::filePath() const {

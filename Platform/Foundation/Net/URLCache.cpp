@@ -20,14 +20,9 @@ namespace {
 
 constexpr const char* kEntrySuffix = ".entry";
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<URLCache>& sharedStorage() {
-    static NeverDestroyed<std::shared_ptr<URLCache>> cache;
-    return *cache;
+SharedSlot<URLCache>& sharedSlot() {
+    static NeverDestroyed<SharedSlot<URLCache>> slot; // outlives exit(): workers may still ask
+    return *slot;
 }
 
 } // namespace
@@ -48,22 +43,17 @@ std::string URLCache::defaultDirectory() {
 }
 
 static void resetSharedURLCache() {
-    URLCache::setSharedURLCache(nullptr);
+    sharedSlot().reset();
 }
 
 std::shared_ptr<URLCache> URLCache::sharedURLCache() {
     enlistSharedState<&resetSharedURLCache>("ns::URLCache");
-    std::lock_guard lock(sharedMutex());
-    auto& cache = sharedStorage();
-    if (!cache) {
-        cache = std::make_shared<URLCache>(4 * 1024 * 1024, 20 * 1024 * 1024, defaultDirectory());
-    }
-    return cache;
+    return sharedSlot().get(
+        [] { return std::make_shared<URLCache>(4 * 1024 * 1024, 20 * 1024 * 1024, defaultDirectory()); });
 }
 
 void URLCache::setSharedURLCache(std::shared_ptr<URLCache> cache) {
-    std::lock_guard lock(sharedMutex());
-    sharedStorage() = std::move(cache);
+    sharedSlot().set(std::move(cache));
 }
 
 std::string URLCache::keyFor(const URLRequest& request) {
