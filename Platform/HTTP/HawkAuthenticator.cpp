@@ -1,6 +1,7 @@
 #include "HTTP/HawkAuthenticator.h"
 
 #include "Foundation/Core/SharedState.h"
+#include "Foundation/Core/Text.h"
 #include "Foundation/Dispatch/Clock.h"
 
 #include <openssl/crypto.h>
@@ -26,12 +27,6 @@ std::map<std::string, long long>& offsets() {
     return table;
 }
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 ns::ErrorPtr hawkError(ErrorCode code, std::string_view description) {
     ns::Value info = ns::Value::object();
     info.set(ns::NSLocalizedDescriptionKey, std::string(description));
@@ -55,14 +50,14 @@ Authenticator::Authenticator(ns::URL url, std::string_view method, std::string i
 }
 
 std::string Authenticator::host() const {
-    return lowered(url_.host().value_or(""));
+    return ns::text::asciiLowercased(url_.host().value_or(""));
 }
 
 int Authenticator::port() const {
     if (auto port = url_.port()) {
         return *port;
     }
-    return lowered(url_.scheme().value_or("")) == "http" ? 80 : 443;
+    return ns::text::asciiLowercased(url_.scheme().value_or("")) == "http" ? 80 : 443;
 }
 
 std::string Authenticator::resource() const {
@@ -100,7 +95,7 @@ std::string Authenticator::normalizedString(std::string_view type, long long ts,
     out.append(nonce).append("\n");
     out.append(method).append("\n");
     out.append(resource).append("\n");
-    out.append(lowered(host)).append("\n");
+    out.append(ns::text::asciiLowercased(host)).append("\n");
     out.append(std::to_string(port)).append("\n");
     out.append(hash).append("\n");
     out.append(escapedExt).append("\n");
@@ -108,7 +103,7 @@ std::string Authenticator::normalizedString(std::string_view type, long long ts,
 }
 
 std::string Authenticator::payloadHash(const ns::Data& payload, std::string_view contentType) {
-    std::string type = lowered(contentType.substr(0, contentType.find(';')));
+    std::string type = ns::text::asciiLowercased(contentType.substr(0, contentType.find(';')));
     type.erase(std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }), type.end());
     ns::Data input = ns::Data::fromString("hawk.1.payload\n" + type + "\n");
     input.append(payload);
@@ -148,7 +143,7 @@ std::optional<std::map<std::string, std::string>> Authenticator::parseHeader(std
     while (!value.empty() && value.front() == ' ') {
         value.remove_prefix(1);
     }
-    if (value.size() < 4 || lowered(value.substr(0, 4)) != "hawk") {
+    if (value.size() < 4 || ns::text::asciiLowercased(value.substr(0, 4)) != "hawk") {
         return std::nullopt;
     }
     value.remove_prefix(4);
@@ -224,13 +219,13 @@ bool Authenticator::readTimeSkew(std::string_view wwwAuthenticate) const {
 
 long long Authenticator::clockOffset(std::string_view host) {
     std::lock_guard lock(offsetsMutex());
-    auto it = offsets().find(lowered(host));
+    auto it = offsets().find(ns::text::asciiLowercased(host));
     return it == offsets().end() ? 0 : it->second;
 }
 
 void Authenticator::setClockOffset(std::string_view host, long long seconds) {
     std::lock_guard lock(offsetsMutex());
-    offsets()[lowered(host)] = seconds;
+    offsets()[ns::text::asciiLowercased(host)] = seconds;
 }
 
 void Authenticator::removeAllClockOffsetsForTesting() {

@@ -962,13 +962,19 @@ std::string uppercased(std::string_view text, std::string_view localeIdentifier)
     return toUtf8(u);
 }
 
+std::string asciiLowercased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    return out;
+}
+
 std::string lowercased(std::string_view text, std::string_view localeIdentifier) {
     if (isASCII(text) && localeIdentifier.empty()) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c + 32);
-        return out;
+        return asciiLowercased(text);
     }
     icu::UnicodeString u = toUnicode(text);
     u.toLower(localeIdentifier.empty() ? icu::Locale::getRoot() : icu::Locale(std::string(localeIdentifier).c_str()));

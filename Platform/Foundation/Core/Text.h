@@ -87,6 +87,8 @@ void appendUTF8(std::string& out, char32_t codePoint);
 // Locale-independent case mapping unless a locale is given.
 [[nodiscard]] std::string uppercased(std::string_view text, std::string_view localeIdentifier = {});
 [[nodiscard]] std::string lowercased(std::string_view text, std::string_view localeIdentifier = {});
+// A–Z to a–z and every other byte as it is: for protocol tokens (schemes, hosts, header names, directives).
+[[nodiscard]] std::string asciiLowercased(std::string_view text);
 // First letter of each word upper, the rest lower.
 [[nodiscard]] std::string capitalized(std::string_view text, std::string_view localeIdentifier = {});
 // Strips combining marks after canonical decomposition ("é" → "e").

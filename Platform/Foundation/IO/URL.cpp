@@ -546,18 +546,17 @@ bool isLoopbackHost(std::string_view host) {
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
     }
-    std::string text(host);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "localhost") {
+    const std::string name = text::asciiLowercased(host);
+    if (name == "localhost") {
         return true;
     }
     // inet_pton takes the plain dotted quad only (no "127.1", no octal or hexadecimal parts).
     in_addr v4{};
-    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) {
         return (ntohl(v4.s_addr) >> 24) == 127;
     }
     in6_addr v6{};
-    return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
+    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
 }
 
 bool URL::operator==(const URL& other) const {

@@ -1,5 +1,7 @@
 #include "Foundation/Net/ConnectToRule.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -7,12 +9,6 @@
 namespace ns {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 int portOf(std::string_view text) {
     if (text.empty()) {
@@ -34,8 +30,8 @@ bool ConnectToRule::matches(std::string_view urlHost, int urlPort) const {
     if (port != 0 && port != urlPort) {
         return false;
     }
-    const std::string candidate = lowered(urlHost);
-    const std::string pattern = lowered(host);
+    const std::string candidate = text::asciiLowercased(urlHost);
+    const std::string pattern = text::asciiLowercased(host);
     if (pattern.rfind("*.", 0) == 0) {
         const std::string suffix = pattern.substr(1); // ".example"
         return candidate.size() > suffix.size() &&

@@ -1,5 +1,7 @@
 #include "Foundation/Net/HTTPCacheRules.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -8,12 +10,6 @@
 namespace ns::http_cache {
 
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
@@ -49,7 +45,7 @@ CacheControl parseCacheControl(std::string_view text) {
         const std::size_t end = std::min(text.find(',', start), text.size());
         const std::string_view item = trim(text.substr(start, end - start));
         const std::size_t eq = item.find('=');
-        const std::string name = lower(trim(item.substr(0, eq)));
+        const std::string name = text::asciiLowercased(trim(item.substr(0, eq)));
         if (name == "no-store") {
             result.noStore = true;
         } else if (name == "no-cache") {
@@ -155,7 +151,7 @@ std::vector<std::string> varyFieldNames(const HTTPURLResponse& response) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());
-        const std::string name = lower(trim(std::string_view(text).substr(start, end - start)));
+        const std::string name = text::asciiLowercased(trim(std::string_view(text).substr(start, end - start)));
         if (!name.empty()) {
             names.push_back(name);
         }

@@ -1,5 +1,7 @@
 #include "Foundation/Net/HTTPURLResponse.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,17 +19,12 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::optional<std::string> mimeTypeOf(const HTTPHeaderFields& headers) {
     auto type = http_headers::value(headers, "Content-Type");
     if (!type) {
         return std::nullopt;
     }
-    return lowered(trimmed(std::string_view(*type).substr(0, type->find(';'))));
+    return text::asciiLowercased(trimmed(std::string_view(*type).substr(0, type->find(';'))));
 }
 
 std::optional<std::string> charsetOf(const HTTPHeaderFields& headers) {
@@ -35,7 +32,7 @@ std::optional<std::string> charsetOf(const HTTPHeaderFields& headers) {
     if (!type) {
         return std::nullopt;
     }
-    const std::string lower = lowered(*type);
+    const std::string lower = text::asciiLowercased(*type);
     const auto at = lower.find("charset=");
     if (at == std::string::npos) {
         return std::nullopt;
@@ -43,7 +40,7 @@ std::optional<std::string> charsetOf(const HTTPHeaderFields& headers) {
     std::string value = trimmed(std::string_view(*type).substr(at + 8));
     value = value.substr(0, value.find(';'));
     value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
-    return lowered(value);
+    return text::asciiLowercased(value);
 }
 
 long long lengthOf(const HTTPHeaderFields& headers) {

@@ -1,5 +1,6 @@
 #include "Foundation/Net/URLSessionEngine.h"
 
+#include "Foundation/Core/Text.h"
 #include "Foundation/Dispatch/WorkerPool.h"
 
 #include "Foundation/Dispatch/Clock.h"
@@ -38,17 +39,6 @@ constexpr int kMaximumRedirections = 16;
 // Finished easy handles kept for the next transfers: a fresh handle costs allocations on every request.
 constexpr std::size_t kMaximumSpareHandles = 64;
 
-// Schemes, hosts and field names fold as ASCII; other bytes stay as they are (as the C locale left them).
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c + ('a' - 'A'));
-        }
-    }
-    return out;
-}
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
@@ -67,13 +57,14 @@ int defaultPort(const std::string& scheme) {
 constexpr std::string_view kCredentialFields[] = {"Authorization", "Cookie", "Proxy-Authorization"};
 
 std::string schemeOf(const URL& url) {
-    return lowered(url.scheme().value_or(""));
+    return text::asciiLowercased(url.scheme().value_or(""));
 }
 
 // Scheme, host and port, the port defaulting by scheme.
 bool sameOrigin(const URL& a, const URL& b) {
     const std::string scheme = schemeOf(a);
-    return scheme == schemeOf(b) && lowered(a.host().value_or("")) == lowered(b.host().value_or("")) &&
+    return scheme == schemeOf(b) &&
+           text::asciiLowercased(a.host().value_or("")) == text::asciiLowercased(b.host().value_or("")) &&
            a.port().value_or(defaultPort(scheme)) == b.port().value_or(defaultPort(scheme));
 }
 
@@ -207,7 +198,7 @@ struct Transfer {
         const URL& url = request.url();
         const std::string scheme = schemeOf(url);
         std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(session.get()));
-        key.append("|").append(scheme).append("://").append(lowered(url.host().value_or("")));
+        key.append("|").append(scheme).append("://").append(text::asciiLowercased(url.host().value_or("")));
         key.append(":").append(std::to_string(url.port().value_or(defaultPort(scheme))));
         slots = &all;
         slot = &*all.try_emplace(std::move(key)).first;
@@ -552,7 +543,7 @@ void URLSessionEngine::Impl::startPending() {
 bool URLSessionEngine::Impl::begin(Transfer& t) {
     const URLSessionConfiguration& configuration = t.session->configuration();
     const URL& url = t.request.url();
-    const std::string scheme = lowered(url.scheme().value_or(""));
+    const std::string scheme = text::asciiLowercased(url.scheme().value_or(""));
     const auto host = url.host();
     if (scheme != "http" && scheme != "https") {
         fail(t, NSURLErrorUnsupportedURL);
@@ -801,7 +792,7 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
         const auto& stored = *t->revalidating;
         HTTPHeaderFields merged = stored.response()->allHeaderFields();
         for (const auto& [name, value] : t->responseHeaders) {
-            const std::string lower = lowered(name);
+            const std::string lower = text::asciiLowercased(name);
             if (lower != "content-length" && lower != "content-encoding" && lower != "transfer-encoding") {
                 http_headers::set(merged, name, value);
             }
@@ -820,7 +811,7 @@ void URLSessionEngine::Impl::deliver(std::unique_ptr<Transfer> t) {
 
     Data data(std::move(t->received));
     const std::string encoding =
-        lowered(trimmed(http_headers::value(t->responseHeaders, "Content-Encoding").value_or("")));
+        text::asciiLowercased(trimmed(http_headers::value(t->responseHeaders, "Content-Encoding").value_or("")));
     if (!data.isEmpty() && (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")) {
         std::optional<Data> decoded;
         if (encoding == "deflate") {
