@@ -31,23 +31,7 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
     return out;
 }
 
-// The rendered query items (sort and store item included) as a parameter dictionary.
-ns::Value renderedParameters(VLSearchQuery& query) {
-    ns::Value parameters = ns::Value::object();
-    for (const auto& [name, value] : VLURLAdditions::vlQueryParameters(query.urlComponents())) {
-        parameters.set(name, ns::Value(value));
-    }
-    return parameters;
-}
-
-VLEventListManager::Success listBuilder(VLEventListManager::Success success) {
-    return [success = std::move(success)](const std::shared_ptr<VLEventList>& list) {
-        if (success) {
-            success(list);
-        }
-    };
-}
-
+// The request layer skips an empty block itself.
 void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEventListManager::Failure failure) {
     VLNetwork::sharedInstance()->makeRequest(
         request,
@@ -56,11 +40,7 @@ void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEv
                 success(VLEventList::initWithDictionary(response.json() ? *response.json() : ns::Value()));
             }
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
 }
 
 void expectDictionary(VLRequest& request) {
@@ -86,7 +66,7 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
     const auto base = useHawk ? VLURL::bfnUrlWithPath(urlPath) : VLURL::host(VLHostKindApp, urlPath);
-    ns::Value parameters = renderedParameters(*query);
+    ns::Value parameters = query->queryParameters();
     if (!parameters.contains("sourceId")) {
         parameters.set("sourceId", ns::Value(sourceIds_));
     }
@@ -103,7 +83,7 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
     request->setPriority(query->priority());
     request->setUsesHawk(useHawk);
     expectDictionary(*request);
-    send(request, listBuilder(std::move(success)), std::move(failure));
+    send(request, std::move(success), std::move(failure));
     return request;
 }
 
@@ -131,7 +111,7 @@ void VLEventListManager::getMyTicketsEvents(const std::shared_ptr<VLSearchQuery>
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     const auto base = VLURL::bfnUrlWithPath(VLBFNMyTicketsEventsPath);
     auto request = VLRequest::requestWithURL(
-        base ? VLURLAdditions::urlByAppendingParameters(*base, renderedParameters(*query)) : std::nullopt);
+        base ? VLURLAdditions::urlByAppendingParameters(*base, query->queryParameters()) : std::nullopt);
     request->setAuthorization(VLRequestAuthorizationAppToken);
     request->setUsesHawk(true);
     expectDictionary(*request);
@@ -165,11 +145,7 @@ VLRequestPtr VLEventListManager::getTeamEventsWithPerformerId(const std::string&
             };
             success(listAt("homeEvents"), listAt("awayEvents"));
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
     return request;
 }
 
@@ -185,12 +161,12 @@ void VLEventListManager::sendPopularSearch(const ns::Value& parameters, Success 
     request->setAuthorization(VLRequestAuthorizationAppToken);
     request->setParameters(parameters);
     expectDictionary(*request);
-    send(request, listBuilder(std::move(success)), std::move(failure));
+    send(request, std::move(success), std::move(failure));
 }
 
 void VLEventListManager::sendByDateSearch(VLSearchQuery& query, Success success, Failure failure) const {
     // Set after rendering, over whatever the rules gave.
-    ns::Value parameters = renderedParameters(query);
+    ns::Value parameters = query.queryParameters();
     parameters.set("status", ns::Value(kActiveOrContingent));
     parameters.set(VLSearchEventKeySort, ns::Value(kByDateSort));
     parameters.set("sourceId", ns::Value(sourceIds_));
@@ -211,7 +187,7 @@ void VLEventListManager::getPopularEventsForLocation(const LocationPtr& location
         {"fieldList", ns::Value(kFieldList)},
         {"sourceId", ns::Value(sourceIds_)},
     }));
-    sendPopularSearch(renderedParameters(*query), std::move(success), std::move(failure));
+    sendPopularSearch(query->queryParameters(), std::move(success), std::move(failure));
 }
 
 void VLEventListManager::getPopularEventsByDateForLocation(const std::shared_ptr<VLLocationModel>& location,

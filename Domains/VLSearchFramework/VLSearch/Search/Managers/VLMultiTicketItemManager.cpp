@@ -8,7 +8,6 @@
 #include "VLUtilities/Core/VLAppInfo.h"
 #include "VLUtilities/Core/VLShared.h"
 #include "VLUtilities/Core/VLString.h"
-#include "VLUtilities/Core/VLURLAdditions.h"
 
 #include <algorithm>
 #include <set>
@@ -147,13 +146,9 @@ void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId,
         query->setQueryString(stringByAppendingArrayOfStrings(zoneIds), "zoneIdList");
     }
 
-    ns::Value parameters = ns::Value::object();
-    for (const auto& [name, value] : VLURLAdditions::vlQueryParameters(query->urlComponents())) {
-        parameters.set(name, ns::Value(value));
-    }
     auto request = VLRequest::requestWithURL(VLURL::host(VLHostKindApp, kSearchInventoryPath));
     request->setAuthorization(VLRequestAuthorizationUserTokenElseAppToken);
-    request->setParameters(parameters);
+    request->setParameters(query->queryParameters());
     request->setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Dictionary});
     std::weak_ptr<VLMultiTicketItemManager> weakSelf = selfAs<VLMultiTicketItemManager>();
     VLNetwork::sharedInstance()->makeRequest(
@@ -164,11 +159,7 @@ void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId,
                 success(self->itemResponseFromPayload(response.json() ? *response.json() : ns::Value()));
             }
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
 }
 
 std::shared_ptr<VLMultiTicketItem> VLMultiTicketItemManager::itemResponseFromPayload(const ns::Value& payload) const {
