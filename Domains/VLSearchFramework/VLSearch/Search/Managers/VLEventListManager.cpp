@@ -14,6 +14,7 @@
 #include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/Text.h"
 
 #include <set>
 
@@ -22,14 +23,6 @@ namespace {
 const std::string kFieldList = "id,name,eventDateLocal,eventDateUTC,venue,ticketInfo,displayAttributes,distance";
 const std::string kActiveOrContingent = "Active |Contingent";
 const std::string kByDateSort = "eventDateUTC asc,popularity desc";
-
-std::string joined(const std::vector<std::string>& items, const std::string& separator) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "" : separator) + item;
-    }
-    return out;
-}
 
 // The request layer skips an empty block itself.
 void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEventListManager::Failure failure) {
@@ -51,9 +44,10 @@ void expectDictionary(VLRequest& request) {
 
 VLEventListManager::VLEventListManager() {
     const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
-    sourceIds_ = joined(configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
-                                      : std::vector<std::string>{},
-                        SEARCH_QUERY_OPERATOR_OR);
+    sourceIds_ = ns::text::componentsJoinedByString(
+        configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
+                      : std::vector<std::string>{},
+        SEARCH_QUERY_OPERATOR_OR);
 }
 
 std::shared_ptr<VLEventListManager> VLEventListManager::sharedInstance() {
@@ -99,10 +93,10 @@ VLRequestPtr VLEventListManager::getFilteredEventsWithSearchQuery(const std::sha
 
 void VLEventListManager::getEventsForVenueIds(const std::vector<std::string>& venueIds, Success success,
                                               Failure failure) {
-    const auto query = VLEventSearchQuery::initWithRules(
-        ns::Value::object({{"venueId", ns::Value(joined(venueIds, SEARCH_QUERY_OPERATOR_OR))},
-                           {VLSearchRowKey, ns::Value(VLSearchQueryMaxResults)},
-                           {"minAvailableTickets", ns::Value(0)}}));
+    const auto query = VLEventSearchQuery::initWithRules(ns::Value::object(
+        {{"venueId", ns::Value(ns::text::componentsJoinedByString(venueIds, SEARCH_QUERY_OPERATOR_OR))},
+         {VLSearchRowKey, ns::Value(VLSearchQueryMaxResults)},
+         {"minAvailableTickets", ns::Value(0)}}));
     (void)getEventsWithSearchQuery(query, std::move(success), std::move(failure));
 }
 

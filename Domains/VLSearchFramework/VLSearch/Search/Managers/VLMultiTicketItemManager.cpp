@@ -9,6 +9,8 @@
 #include "VLUtilities/Core/VLShared.h"
 #include "VLUtilities/Core/VLString.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <algorithm>
 #include <set>
 
@@ -41,13 +43,7 @@ std::string VLMultiTicketItemManager::stringForSortType(long sortType) {
 }
 
 std::string VLMultiTicketItemManager::stringByAppendingArrayOfStrings(const Ids& strings) {
-    std::string out;
-    if (strings) {
-        for (std::size_t i = 0; i < strings->size(); ++i) {
-            out += (i ? "," : "") + (*strings)[i];
-        }
-    }
-    return out;
+    return strings ? ns::text::componentsJoinedByString(*strings, ",") : std::string();
 }
 
 void VLMultiTicketItemManager::setQueryStringForMinAndMaxPrices(const std::shared_ptr<VLSeatFilterParameter>& filter,
