@@ -1,7 +1,7 @@
 #include "Sandbox/SandboxAuthRoutes.h"
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "Sandbox/RouteHelpers.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -83,11 +83,6 @@ std::string normalized(const std::string& type, const std::string& ts, const std
 long long now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-void sendJSON(httplib::Response& res, const json& body, int status = 200) {
-    res.status = status;
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 void unauthorized(httplib::Response& res, const std::string& challenge, const std::string& code) {

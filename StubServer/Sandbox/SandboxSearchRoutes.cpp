@@ -1,9 +1,7 @@
 #include "Sandbox/SandboxSearchRoutes.h"
 
+#include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -23,21 +21,8 @@ namespace {
 // Longest delay an override may ask for, so that a test can't hold a server thread for long.
 constexpr long kMaxDelayMs = 2000;
 
-Query queryOf(const httplib::Request& req) {
-    Query out;
-    for (const auto& [name, value] : req.params) {
-        out.emplace(name, value);
-    }
-    return out;
-}
-
-void send(httplib::Response& res, const json& body, int status = 200) {
-    res.status = status;
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
-}
-
 void notFound(httplib::Response& res, const std::string& message) {
-    send(res, {{"errors", json::array({{{"code", "RESOURCE_NOT_FOUND"}, {"message", message}}})}}, 404);
+    sendJSON(res, {{"errors", json::array({{{"code", "RESOURCE_NOT_FOUND"}, {"message", message}}})}}, 404);
 }
 
 std::set<std::string> commaList(const std::string& text) {
@@ -97,13 +82,13 @@ public:
         }
         if (answer.contains("status")) {
             const int status = answer["status"].get<int>();
-            send(res,
-                 {{"errors",
-                   json::array({{{"code", "SANDBOX_FAULT"}, {"message", "Answered " + std::to_string(status)}}})}},
-                 status);
+            sendJSON(res,
+                     {{"errors",
+                       json::array({{{"code", "SANDBOX_FAULT"}, {"message", "Answered " + std::to_string(status)}}})}},
+                     status);
             return true;
         }
-        send(res, answer.value("body", json::object()));
+        sendJSON(res, answer.value("body", json::object()));
         return true;
     }
 
@@ -245,7 +230,7 @@ httplib::Server::Handler eventRoute(std::shared_ptr<const Routes> routes, std::s
             return;
         }
         if (auto body = answer(id, req)) {
-            send(res, *body);
+            sendJSON(res, *body);
         } else {
             notFound(res, "Event not found");
         }
@@ -267,7 +252,7 @@ void installSearchRoutes(httplib::Server& s, const SampleData& data, const std::
     s.Get(R"(/bfn/[^/]+/ios/landingpages/teamEvents/?)", [routes](const httplib::Request& req, httplib::Response& res) {
         std::string id = req.get_param_value("performerId");
         if (!routes->overridden(id, "team", res)) {
-            send(res, routes->teamEvents(id));
+            sendJSON(res, routes->teamEvents(id));
         }
     });
     s.Get(R"(/inventory/metadata/v1/?)",

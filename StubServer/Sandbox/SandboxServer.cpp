@@ -1,6 +1,7 @@
 #include "Sandbox/SandboxServer.h"
 
 #include "Sandbox/DeadlineServer.h"
+#include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
@@ -30,23 +31,6 @@ using nlohmann::json;
 namespace {
 
 const char* const kJSON = "application/json";
-
-Query queryOf(const httplib::Request& req) {
-    Query out;
-    for (const auto& [name, value] : req.params) {
-        out.emplace(name, value);
-    }
-    return out;
-}
-
-std::string dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-void sendJSON(httplib::Response& res, const json& body, int status = 200) {
-    res.status = status;
-    res.set_content(dump(body), kJSON);
-}
 
 // Bodies that must reach the client byte for byte (already encoded, truncated) go through a content
 // provider with a fixed length, which the server never compresses again.

@@ -76,6 +76,12 @@ TEST_F(SearchQueryTest, RendersParametersAndTheStoreItemLast) {
     query->setQueryFromRules(*ns::Value::parseJSON(
         R"({"a": {"and": ["x", "y"]}, "b": {"not": "5"}, "c": {"comma": ["id", "name"]}, "d": {"or": [["p q", "r"]]}})"));
     EXPECT_EQ(query->encodedQueryString(), "a=x%20+y&b=-5&c=id,name&d=%22p%20q%22%20%7C%22r%22&vlstore=1");
+
+    // The dictionary form holds the same values, unencoded; the store item wins over a parameter of its name.
+    query->setQueryString("9", "vlstore");
+    EXPECT_EQ(query->queryParameters(), *ns::Value::parseJSON(
+                                            R"({"a": "x +y", "b": "-5", "c": "id,name", "d": "\"p q\" |\"r\"",
+                                                "vlstore": "1"})"));
 }
 
 TEST_F(SearchQueryTest, SortWishBecomesTheSortParameter) {

@@ -64,20 +64,18 @@ std::shared_ptr<VLFees> VLFees::initWithDictionary(const ns::Value& dictionary) 
 }
 
 std::string VLFees::description() const {
-    auto text = [](const MoneyPtr& money) { return money ? money->description() : std::string("(null)"); };
     std::string additional = "(null)";
     if (additionalSellFees_) {
         additional = "(";
         for (const auto& fee : *additionalSellFees_) {
-            additional += "\n    " + text(fee);
+            additional += ns::format("\n    %@", fee);
         }
         additional += "\n)";
     }
     return ns::format("<VLFees: %p> buyFee: %@, vatBuyFee: %@, totalBuyFee: %@, deliveryFee: %@, vatDeliveryFee: %@, "
                       "totalDeliveryFee: %@, sellFee: %@, vatSellFee: %@, totalSellFee: %@, additionalSellFees: %@",
-                      static_cast<const void*>(this), text(buyFee_), text(vatBuyFee_), text(totalBuyFee_),
-                      text(deliveryFee_), text(vatDeliveryFee_), text(totalDeliveryFee_), text(sellFee_),
-                      text(vatSellFee_), text(totalSellFee_), additional);
+                      static_cast<const void*>(this), buyFee_, vatBuyFee_, totalBuyFee_, deliveryFee_, vatDeliveryFee_,
+                      totalDeliveryFee_, sellFee_, vatSellFee_, totalSellFee_, additional);
 }
 
 void VLFees::encodeWithCoder(ns::KeyedArchiver& coder) const {

@@ -131,9 +131,8 @@ std::shared_ptr<VLMoney> VLMoney::copy() const {
 }
 
 std::string VLMoney::description() const {
-    return ns::format("<VLMoney: %p> amount: %@, currency: %@, formatted: %@", static_cast<const void*>(this),
-                      amount_ ? amount_->stringValue() : std::string("(null)"), currency_,
-                      formattedStringByUsingShortForm(false));
+    return ns::format("<VLMoney: %p> amount: %@, currency: %@, formatted: %@", static_cast<const void*>(this), amount_,
+                      currency_, formattedStringByUsingShortForm(false));
 }
 
 bool VLMoney::isEqual(const ns::Object* other) const {

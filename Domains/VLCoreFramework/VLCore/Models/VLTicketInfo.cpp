@@ -18,10 +18,6 @@ std::optional<ns::Decimal> priceAt(const ns::Value& dictionary, std::string_view
     return number ? VLDictionary::decimalFromValue(*number) : std::nullopt;
 }
 
-std::string describe(const std::optional<ns::Decimal>& value) {
-    return value ? value->stringValue() : std::string("(null)");
-}
-
 } // namespace
 
 using VLModelFields::field;
@@ -57,9 +53,8 @@ std::shared_ptr<VLTicketInfo> VLTicketInfo::initWithDictionaryForSuggestion(cons
 std::string VLTicketInfo::description() const {
     return ns::format("<VLTicketInfo: %p> minPrice: %@, maxPrice: %@, minPriceWithoutFee: %@, "
                       "maxPriceWithoutFee: %@, totalTickets: %@, currencyCode: %@",
-                      static_cast<const void*>(this), describe(minPrice_), describe(maxPrice_),
-                      describe(minPriceWithoutFee_), describe(maxPriceWithoutFee_),
-                      totalTickets_ ? std::to_string(*totalTickets_) : std::string("(null)"), currencyCode_);
+                      static_cast<const void*>(this), minPrice_, maxPrice_, minPriceWithoutFee_, maxPriceWithoutFee_,
+                      totalTickets_, currencyCode_);
 }
 
 void VLTicketInfo::encodeWithCoder(ns::KeyedArchiver& coder) const {

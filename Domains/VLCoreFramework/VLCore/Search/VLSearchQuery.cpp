@@ -47,6 +47,12 @@ std::string numberText(const ns::Value& value) {
     return VLDictionary::stringFromValue(value).value_or(value.descriptionOfScalar());
 }
 
+// The store item every rendered query ends with, when the device has a site.
+std::optional<std::string> storeValue() {
+    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
+    return configuration ? configuration->siteID() : std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<VLSearchQuery> VLSearchQuery::query() {
@@ -226,13 +232,25 @@ ns::URLComponents VLSearchQuery::urlComponents() {
     for (const auto& [name, value] : componentDictionary_) {
         items.push_back(ns::URLQueryItem::queryItemWithName(name, value));
     }
-    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
-    if (configuration && configuration->siteID()) {
-        items.push_back(ns::URLQueryItem::queryItemWithName(VLAPIKeyStore, configuration->siteID()));
+    if (const auto store = storeValue()) {
+        items.push_back(ns::URLQueryItem::queryItemWithName(VLAPIKeyStore, store));
     }
     ns::URLComponents components;
     components.setQueryItems(items);
     return components;
+}
+
+ns::Value VLSearchQuery::queryParameters() {
+    addSortQuery();
+    ns::Value parameters = ns::Value::object();
+    for (const auto& [name, value] : componentDictionary_) {
+        parameters.set(name, ns::Value(value));
+    }
+    // Last, as in the URL form, where the later of two equal names wins.
+    if (const auto store = storeValue()) {
+        parameters.set(VLAPIKeyStore, ns::Value(*store));
+    }
+    return parameters;
 }
 
 std::string VLSearchQuery::encodedQueryString() {

@@ -69,6 +69,8 @@ public:
 
     // One item per parameter, then the store item; adds "sort" first.
     [[nodiscard]] ns::URLComponents urlComponents();
+    // The same items as a parameter dictionary, for requests that take their parameters that way.
+    [[nodiscard]] ns::Value queryParameters();
     [[nodiscard]] std::string encodedQueryString();
 
     // A new query of the same class with its own containers; the priority goes back to the default.

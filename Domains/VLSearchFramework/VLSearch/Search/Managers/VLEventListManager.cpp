@@ -14,6 +14,7 @@
 #include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/Text.h"
 
 #include <set>
 
@@ -23,31 +24,7 @@ const std::string kFieldList = "id,name,eventDateLocal,eventDateUTC,venue,ticket
 const std::string kActiveOrContingent = "Active |Contingent";
 const std::string kByDateSort = "eventDateUTC asc,popularity desc";
 
-std::string joined(const std::vector<std::string>& items, const std::string& separator) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "" : separator) + item;
-    }
-    return out;
-}
-
-// The rendered query items (sort and store item included) as a parameter dictionary.
-ns::Value renderedParameters(VLSearchQuery& query) {
-    ns::Value parameters = ns::Value::object();
-    for (const auto& [name, value] : VLURLAdditions::vlQueryParameters(query.urlComponents())) {
-        parameters.set(name, ns::Value(value));
-    }
-    return parameters;
-}
-
-VLEventListManager::Success listBuilder(VLEventListManager::Success success) {
-    return [success = std::move(success)](const std::shared_ptr<VLEventList>& list) {
-        if (success) {
-            success(list);
-        }
-    };
-}
-
+// The request layer skips an empty block itself.
 void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEventListManager::Failure failure) {
     VLNetwork::sharedInstance()->makeRequest(
         request,
@@ -56,11 +33,7 @@ void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEv
                 success(VLEventList::initWithDictionary(response.json() ? *response.json() : ns::Value()));
             }
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
 }
 
 void expectDictionary(VLRequest& request) {
@@ -71,9 +44,10 @@ void expectDictionary(VLRequest& request) {
 
 VLEventListManager::VLEventListManager() {
     const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
-    sourceIds_ = joined(configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
-                                      : std::vector<std::string>{},
-                        SEARCH_QUERY_OPERATOR_OR);
+    sourceIds_ = ns::text::componentsJoinedByString(
+        configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
+                      : std::vector<std::string>{},
+        SEARCH_QUERY_OPERATOR_OR);
 }
 
 std::shared_ptr<VLEventListManager> VLEventListManager::sharedInstance() {
@@ -86,7 +60,7 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
     const auto base = useHawk ? VLURL::bfnUrlWithPath(urlPath) : VLURL::host(VLHostKindApp, urlPath);
-    ns::Value parameters = renderedParameters(*query);
+    ns::Value parameters = query->queryParameters();
     if (!parameters.contains("sourceId")) {
         parameters.set("sourceId", ns::Value(sourceIds_));
     }
@@ -103,7 +77,7 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
     request->setPriority(query->priority());
     request->setUsesHawk(useHawk);
     expectDictionary(*request);
-    send(request, listBuilder(std::move(success)), std::move(failure));
+    send(request, std::move(success), std::move(failure));
     return request;
 }
 
@@ -119,10 +93,10 @@ VLRequestPtr VLEventListManager::getFilteredEventsWithSearchQuery(const std::sha
 
 void VLEventListManager::getEventsForVenueIds(const std::vector<std::string>& venueIds, Success success,
                                               Failure failure) {
-    const auto query = VLEventSearchQuery::initWithRules(
-        ns::Value::object({{"venueId", ns::Value(joined(venueIds, SEARCH_QUERY_OPERATOR_OR))},
-                           {VLSearchRowKey, ns::Value(VLSearchQueryMaxResults)},
-                           {"minAvailableTickets", ns::Value(0)}}));
+    const auto query = VLEventSearchQuery::initWithRules(ns::Value::object(
+        {{"venueId", ns::Value(ns::text::componentsJoinedByString(venueIds, SEARCH_QUERY_OPERATOR_OR))},
+         {VLSearchRowKey, ns::Value(VLSearchQueryMaxResults)},
+         {"minAvailableTickets", ns::Value(0)}}));
     (void)getEventsWithSearchQuery(query, std::move(success), std::move(failure));
 }
 
@@ -131,7 +105,7 @@ void VLEventListManager::getMyTicketsEvents(const std::shared_ptr<VLSearchQuery>
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     const auto base = VLURL::bfnUrlWithPath(VLBFNMyTicketsEventsPath);
     auto request = VLRequest::requestWithURL(
-        base ? VLURLAdditions::urlByAppendingParameters(*base, renderedParameters(*query)) : std::nullopt);
+        base ? VLURLAdditions::urlByAppendingParameters(*base, query->queryParameters()) : std::nullopt);
     request->setAuthorization(VLRequestAuthorizationAppToken);
     request->setUsesHawk(true);
     expectDictionary(*request);
@@ -165,11 +139,7 @@ VLRequestPtr VLEventListManager::getTeamEventsWithPerformerId(const std::string&
             };
             success(listAt("homeEvents"), listAt("awayEvents"));
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
     return request;
 }
 
@@ -185,12 +155,12 @@ void VLEventListManager::sendPopularSearch(const ns::Value& parameters, Success 
     request->setAuthorization(VLRequestAuthorizationAppToken);
     request->setParameters(parameters);
     expectDictionary(*request);
-    send(request, listBuilder(std::move(success)), std::move(failure));
+    send(request, std::move(success), std::move(failure));
 }
 
 void VLEventListManager::sendByDateSearch(VLSearchQuery& query, Success success, Failure failure) const {
     // Set after rendering, over whatever the rules gave.
-    ns::Value parameters = renderedParameters(query);
+    ns::Value parameters = query.queryParameters();
     parameters.set("status", ns::Value(kActiveOrContingent));
     parameters.set(VLSearchEventKeySort, ns::Value(kByDateSort));
     parameters.set("sourceId", ns::Value(sourceIds_));
@@ -211,7 +181,7 @@ void VLEventListManager::getPopularEventsForLocation(const LocationPtr& location
         {"fieldList", ns::Value(kFieldList)},
         {"sourceId", ns::Value(sourceIds_)},
     }));
-    sendPopularSearch(renderedParameters(*query), std::move(success), std::move(failure));
+    sendPopularSearch(query->queryParameters(), std::move(success), std::move(failure));
 }
 
 void VLEventListManager::getPopularEventsByDateForLocation(const std::shared_ptr<VLLocationModel>& location,

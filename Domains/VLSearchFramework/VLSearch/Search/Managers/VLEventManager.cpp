@@ -20,14 +20,6 @@ namespace {
 const std::string kEventDetailBlendedPath = "events/blended";
 const std::string kInventoryMetadataPath = "/inventory/metadata/v1";
 
-VLNetwork::Failure forward(VLEventManager::Failure failure) {
-    return [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-        if (failure) {
-            failure(error);
-        }
-    };
-}
-
 ns::Value bodyOf(const http::ResponseObject& response) {
     return response.json() ? *response.json() : ns::Value();
 }
@@ -106,7 +98,7 @@ void VLEventManager::getEventDetailAndFilterParamWithEventId(const std::optional
             filter->setCurrency(VLDictionary::stringValueForKeyPath(body, "event.currencyCode"));
             success(EventDetail{{VLEventObjectKey, std::move(event)}, {VLFilterParamKey, std::move(filter)}});
         },
-        forward(std::move(failure)));
+        std::move(failure));
 }
 
 void VLEventManager::getEventMetadataForEventId(const std::optional<std::string>& eventId, EventSuccess success,
@@ -126,5 +118,5 @@ void VLEventManager::getEventMetadataForEventId(const std::optional<std::string>
                 success(VLEvent::initWithDictionary(bodyOf(response)));
             }
         },
-        forward(std::move(failure)));
+        std::move(failure));
 }

@@ -8,7 +8,8 @@
 #include "VLUtilities/Core/VLAppInfo.h"
 #include "VLUtilities/Core/VLShared.h"
 #include "VLUtilities/Core/VLString.h"
-#include "VLUtilities/Core/VLURLAdditions.h"
+
+#include "Foundation/Core/Text.h"
 
 #include <algorithm>
 #include <set>
@@ -42,13 +43,7 @@ std::string VLMultiTicketItemManager::stringForSortType(long sortType) {
 }
 
 std::string VLMultiTicketItemManager::stringByAppendingArrayOfStrings(const Ids& strings) {
-    std::string out;
-    if (strings) {
-        for (std::size_t i = 0; i < strings->size(); ++i) {
-            out += (i ? "," : "") + (*strings)[i];
-        }
-    }
-    return out;
+    return strings ? ns::text::componentsJoinedByString(*strings, ",") : std::string();
 }
 
 void VLMultiTicketItemManager::setQueryStringForMinAndMaxPrices(const std::shared_ptr<VLSeatFilterParameter>& filter,
@@ -147,13 +142,9 @@ void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId,
         query->setQueryString(stringByAppendingArrayOfStrings(zoneIds), "zoneIdList");
     }
 
-    ns::Value parameters = ns::Value::object();
-    for (const auto& [name, value] : VLURLAdditions::vlQueryParameters(query->urlComponents())) {
-        parameters.set(name, ns::Value(value));
-    }
     auto request = VLRequest::requestWithURL(VLURL::host(VLHostKindApp, kSearchInventoryPath));
     request->setAuthorization(VLRequestAuthorizationUserTokenElseAppToken);
-    request->setParameters(parameters);
+    request->setParameters(query->queryParameters());
     request->setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Dictionary});
     std::weak_ptr<VLMultiTicketItemManager> weakSelf = selfAs<VLMultiTicketItemManager>();
     VLNetwork::sharedInstance()->makeRequest(
@@ -164,11 +155,7 @@ void VLMultiTicketItemManager::getTicketsWithEventId(const std::string& eventId,
                 success(self->itemResponseFromPayload(response.json() ? *response.json() : ns::Value()));
             }
         },
-        [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-            if (failure) {
-                failure(error);
-            }
-        });
+        std::move(failure));
 }
 
 std::shared_ptr<VLMultiTicketItem> VLMultiTicketItemManager::itemResponseFromPayload(const ns::Value& payload) const {

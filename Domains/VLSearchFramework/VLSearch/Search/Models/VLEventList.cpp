@@ -58,11 +58,10 @@ std::size_t VLEventList::hash() const {
 std::string VLEventList::description() const {
     std::string events = "(";
     for (const auto& event : this->events()) {
-        events += "\n    " + (event ? event->description() : std::string("(null)"));
+        events += ns::format("\n    %@", event);
     }
     events += "\n)";
-    return ns::format("%@\n\ttotalFound = %@\n\tevents = %@", ns::Object::description(),
-                      totalFound_ ? std::to_string(*totalFound_) : std::string("(null)"), events);
+    return ns::format("%@\n\ttotalFound = %@\n\tevents = %@", ns::Object::description(), totalFound_, events);
 }
 
 void VLEventList::encodeWithCoder(ns::KeyedArchiver& coder) const {
