@@ -1,5 +1,6 @@
 #include "BareCairoPicture.h"
 
+#include "Render/Draw/CairoShapes.h"
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/Layer.h"
@@ -8,7 +9,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace bench {
 namespace {
@@ -66,19 +66,8 @@ BareDrawer::~BareDrawer() {
 }
 
 void BareDrawer::fill(const Fill& f, double dx, double dy) {
-    const ui::Rect r = f.rect.offsetBy(dx, dy);
-    cairo_new_path(cr_);
-    if (f.radius > 0) {
-        const double radius = std::min({f.radius, r.size.width / 2, r.size.height / 2});
-        cairo_arc(cr_, r.maxX() - radius, r.minY() + radius, radius, -M_PI / 2, 0);
-        cairo_arc(cr_, r.maxX() - radius, r.maxY() - radius, radius, 0, M_PI / 2);
-        cairo_arc(cr_, r.minX() + radius, r.maxY() - radius, radius, M_PI / 2, M_PI);
-        cairo_arc(cr_, r.minX() + radius, r.minY() + radius, radius, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr_);
-    } else {
-        cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    }
-    cairo_set_source_rgba(cr_, f.color.red(), f.color.green(), f.color.blue(), f.color.alpha());
+    render::roundedRect(cr_, f.rect.offsetBy(dx, dy), f.radius);
+    render::setColor(cr_, f.color);
     cairo_fill(cr_);
 }
 
