@@ -35,7 +35,8 @@ void collect(const ui::View& view, const ui::View* skip, std::size_t* skipAt, Pi
         picture.push_back(Text{label->text(),
                                label->font(),
                                label->textColor(),
-                               {x, frame.origin.y + textRect.origin.y - label->bounds().origin.y}});
+                               {x, frame.origin.y + textRect.origin.y - label->bounds().origin.y},
+                               render::TextMeasure::resolvedFamily(label->font().familyName())});
     }
     for (const auto& sub : view.subviews()) {
         collect(*sub, skip, skipAt, picture);
@@ -73,7 +74,7 @@ void BareDrawer::fill(const Fill& f, double dx, double dy) {
 
 void BareDrawer::text(const Text& t, double dx, double dy) {
     PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, render::TextMeasure::resolvedFamily(t.font.familyName()).c_str());
+    pango_font_description_set_family(description, t.family.c_str());
     pango_font_description_set_weight(description, static_cast<PangoWeight>(ui::Font::cssWeight(t.font.weight())));
     pango_font_description_set_absolute_size(description, t.font.pointSize() * PANGO_SCALE);
     pango_layout_set_font_description(layout_, description);
