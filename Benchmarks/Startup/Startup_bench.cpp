@@ -1,8 +1,9 @@
 // Start-up cost of a program built on the toolkit: the test app is started as a child process, and the
 // time from just before posix_spawn to its main and to its first frame is read from the monotonic clock
-// instants it reports. The baseline is an empty C++ program started the same way: to its main, and to its
-// exit (as seen by waitpid in this process). Both programs sit beside this one and run warm (their files
-// in the page cache after the first start), so like is compared with like.
+// instants it reports. The baseline is an empty C++ program started the same way: to its main, and to the
+// end of its main (its empty first frame). Both sides' instants are reported by the child before it exits,
+// so neither counts its teardown. Both programs sit beside this one and run warm (their files in the page
+// cache after the first start), so like is compared with like.
 
 #include "StartupProbe.h"
 
@@ -30,7 +31,6 @@ struct Start {
     long long init = 0;    // the program's first static initialiser
     long long main = 0;
     long long frame = 0;
-    long long exited = 0; // waitpid returned
 };
 
 std::string besideThisProgram(const char* name) {
@@ -84,7 +84,6 @@ std::optional<Start> runOnce(const std::string& path, std::string& error) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    start.exited = startup::monotonicNanoseconds();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = path + " did not exit cleanly";
         return std::nullopt;
@@ -95,7 +94,7 @@ std::optional<Start> runOnce(const std::string& path, std::string& error) {
     return start;
 }
 
-enum class Until { Main, Frame, Exit };
+enum class Until { Main, Frame };
 
 void measure(benchmark::State& state, const char* program, Until until) {
     const auto path = besideThisProgram(program);
@@ -108,10 +107,7 @@ void measure(benchmark::State& state, const char* program, Until until) {
     double staticInit = 0;
     for (auto _ : state) {
         const auto start = runOnce(path, error);
-        const long long end = !start                  ? 0
-                              : until == Until::Main  ? start->main
-                              : until == Until::Frame ? start->frame
-                                                      : start->exited;
+        const long long end = !start ? 0 : until == Until::Main ? start->main : start->frame;
         if (!start || end <= start->spawned || start->init == 0 || start->main < start->init) {
             state.SkipWithError(start ? "the program did not report the instant" : error.c_str());
             break;
@@ -132,8 +128,8 @@ void BM_StartToMain_empty(benchmark::State& state) {
 void BM_StartToMain_testApp(benchmark::State& state) {
     measure(state, "startup_test_app", Until::Main);
 }
-void BM_StartToFirstFrame_emptyExit(benchmark::State& state) {
-    measure(state, "startup_empty", Until::Exit);
+void BM_StartToFirstFrame_empty(benchmark::State& state) {
+    measure(state, "startup_empty", Until::Frame);
 }
 void BM_StartToFirstFrame_testApp(benchmark::State& state) {
     measure(state, "startup_test_app", Until::Frame);
@@ -145,7 +141,7 @@ BENCHMARK(BM_StartToFirstFrame_testApp)
     ->Name("BM_StartToFirstFrame/ours")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstFrame_emptyExit)
+BENCHMARK(BM_StartToFirstFrame_empty)
     ->Name("BM_StartToFirstFrame/baseline")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "BareCairoPicture.h"
 
+#include "Render/Draw/CairoShapes.h"
 #include "Render/Text/TextMeasure.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/Layer.h"
@@ -8,7 +9,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace bench {
 namespace {
@@ -35,7 +35,8 @@ void collect(const ui::View& view, const ui::View* skip, std::size_t* skipAt, Pi
         picture.push_back(Text{label->text(),
                                label->font(),
                                label->textColor(),
-                               {x, frame.origin.y + textRect.origin.y - label->bounds().origin.y}});
+                               {x, frame.origin.y + textRect.origin.y - label->bounds().origin.y},
+                               render::TextMeasure::resolvedFamily(label->font().familyName())});
     }
     for (const auto& sub : view.subviews()) {
         collect(*sub, skip, skipAt, picture);
@@ -66,25 +67,14 @@ BareDrawer::~BareDrawer() {
 }
 
 void BareDrawer::fill(const Fill& f, double dx, double dy) {
-    const ui::Rect r = f.rect.offsetBy(dx, dy);
-    cairo_new_path(cr_);
-    if (f.radius > 0) {
-        const double radius = std::min({f.radius, r.size.width / 2, r.size.height / 2});
-        cairo_arc(cr_, r.maxX() - radius, r.minY() + radius, radius, -M_PI / 2, 0);
-        cairo_arc(cr_, r.maxX() - radius, r.maxY() - radius, radius, 0, M_PI / 2);
-        cairo_arc(cr_, r.minX() + radius, r.maxY() - radius, radius, M_PI / 2, M_PI);
-        cairo_arc(cr_, r.minX() + radius, r.minY() + radius, radius, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr_);
-    } else {
-        cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    }
-    cairo_set_source_rgba(cr_, f.color.red(), f.color.green(), f.color.blue(), f.color.alpha());
+    render::roundedRect(cr_, f.rect.offsetBy(dx, dy), f.radius);
+    render::setColor(cr_, f.color);
     cairo_fill(cr_);
 }
 
 void BareDrawer::text(const Text& t, double dx, double dy) {
     PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, render::TextMeasure::resolvedFamily(t.font.familyName()).c_str());
+    pango_font_description_set_family(description, t.family.c_str());
     pango_font_description_set_weight(description, static_cast<PangoWeight>(ui::Font::cssWeight(t.font.weight())));
     pango_font_description_set_absolute_size(description, t.font.pointSize() * PANGO_SCALE);
     pango_layout_set_font_description(layout_, description);

@@ -28,7 +28,8 @@ struct Text {
     std::string text;
     ui::Font font;
     ui::Color color;
-    ui::Point origin; // top-left of the laid-out line
+    ui::Point origin;   // top-left of the laid-out line
+    std::string family; // the font's family as installed, looked up once (a hand-written program picks it once)
 };
 
 // Fills and texts in drawing order.

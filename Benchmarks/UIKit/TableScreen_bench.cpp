@@ -199,6 +199,9 @@ void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
     const ui::Rect frame = s.app.window->frame();
     Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
     bench::BareDrawer drawer(out.cr);
+    // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture
+    // (looked up once: the baseline's frames do nothing the toolkit's don't).
+    const char* pictures = std::getenv("VL_BENCH_PICTURES");
     timeWholeTable(state, s.frames(), [&](long n) {
         cairo_save(out.cr);
         cairo_set_operator(out.cr, CAIRO_OPERATOR_CLEAR);
@@ -207,11 +210,10 @@ void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
         picture.drawAll(drawer, out.cr, s.offsetAt(n));
         cairo_surface_flush(out.surface);
         benchmark::DoNotOptimize(cairo_image_surface_get_data(out.surface));
-        // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture.
-        if (const char* dir = std::getenv("VL_BENCH_PICTURES"); dir && n == 1) {
-            cairo_surface_write_to_png(out.surface, (std::string(dir) + "/table-bare.png").c_str());
+        if (pictures && n == 1) {
+            cairo_surface_write_to_png(out.surface, (std::string(pictures) + "/table-bare.png").c_str());
             s.scrollTo(1);
-            render::ViewRenderer::writePNG(s.app.window, std::string(dir) + "/table-toolkit.png", s.scale);
+            render::ViewRenderer::writePNG(s.app.window, std::string(pictures) + "/table-toolkit.png", s.scale);
         }
     });
 }

@@ -47,14 +47,19 @@ void fillCircle(cairo_t* cr, double cx, double cy, double radius, const Color& c
     cairo_fill(cr);
 }
 
-// A raised white knob (switch and slider thumbs): a soft drop shadow, a hairline edge and the fill.
-void drawKnob(cairo_t* cr, const Rect& r, const Color& fill) {
-    const double radius = std::min(r.width(), r.height()) / 2;
-    for (int i = 3; i >= 1; --i) {
-        roundedRect(cr, r.offsetBy(0, 1.5).insetBy(-i * 0.7, -i * 0.7), radius + i * 0.7);
+// A soft drop shadow under a rounded rectangle: `rings` faint fills, each `spread` wider, `drop` lower.
+void dropShadow(cairo_t* cr, const Rect& r, double radius, int rings, double spread, double drop) {
+    for (int i = rings; i >= 1; --i) {
+        roundedRect(cr, r.offsetBy(0, drop).insetBy(-i * spread, -i * spread), radius + i * spread);
         setColor(cr, Color(0, 0, 0, 0.05));
         cairo_fill(cr);
     }
+}
+
+// A raised white knob (switch and slider thumbs): a soft drop shadow, a hairline edge and the fill.
+void drawKnob(cairo_t* cr, const Rect& r, const Color& fill) {
+    const double radius = std::min(r.width(), r.height()) / 2;
+    dropShadow(cr, r, radius, 3, 0.7, 1.5);
     roundedRect(cr, r.insetBy(-0.5, -0.5), radius + 0.5);
     setColor(cr, Color(0, 0, 0, 0.06));
     cairo_fill(cr);
@@ -159,11 +164,7 @@ void drawSegmentedControl(cairo_t* cr, const ui::SegmentedControl& control) {
         if (pressed == selected && !control.selectedSegmentTintColor()) {
             fill = Color::systemGray6Color();
         }
-        for (int i = 2; i >= 1; --i) {
-            roundedRect(cr, r.offsetBy(0, 1).insetBy(-i * 0.5, -i * 0.5), kInnerRadius + i * 0.5);
-            setColor(cr, Color(0, 0, 0, 0.05));
-            cairo_fill(cr);
-        }
+        dropShadow(cr, r, kInnerRadius, 2, 0.5, 1);
         roundedRect(cr, r, kInnerRadius);
         setColor(cr, fill);
         cairo_fill(cr);

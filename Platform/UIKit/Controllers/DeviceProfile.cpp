@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/DeviceProfile.h"
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controllers/Screen.h"
 
 namespace ui {
@@ -37,9 +38,20 @@ DeviceProfile make(const Hardware& h, DeviceOrientation orientation) {
     return p;
 }
 
-DeviceProfile& currentStorage() {
+DeviceProfile& storage() {
     static DeviceProfile profile = DeviceProfile::phone();
     return profile;
+}
+
+// Dropped with the screen, device and traits it set (they come back as the built-in phone), so that it never
+// names a profile they no longer show.
+void resetCurrent() {
+    storage() = DeviceProfile::phone();
+}
+
+DeviceProfile& currentStorage() {
+    ns::enlistSharedState<&resetCurrent>("ui::DeviceProfile::current");
+    return storage();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/NotificationCenter.h"
+#include "UIKit/Controllers/DeviceProfile.h"
 
 #include <algorithm>
 
@@ -17,8 +18,10 @@ std::shared_ptr<Screen> Screen::mainScreen() {
     ns::enlistSharedState<&Screen::resetSharedInstanceForTesting>("ui::Screen");
     auto& screen = mainStorage();
     if (!screen) {
-        screen = std::make_shared<Screen>(Rect{0, 0, 390, 844}, 3.0);
-        screen->setSafeAreaInsets({47, 0, 34, 0});
+        // The built-in phone, from the one table of devices.
+        const DeviceProfile phone = DeviceProfile::phone();
+        screen = std::make_shared<Screen>(Rect{{0, 0}, phone.screenSize}, phone.scale);
+        screen->setSafeAreaInsets(phone.safeArea);
     }
     return screen;
 }

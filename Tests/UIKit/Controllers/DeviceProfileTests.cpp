@@ -1,5 +1,6 @@
 // Device profiles set screen, scale, safe area, idiom and size classes together, and come back undone.
 
+#include "Foundation/Core/SharedState.h"
 #include "UIKit/Controllers/Device.h"
 #include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/Screen.h"
@@ -95,4 +96,16 @@ TEST_F(DeviceProfileTests, RunScreenRestoresTheProfileAndKeyWindowAfterEvenWhenT
         EXPECT_EQ(DeviceProfile::current().name, "smallPhone.portrait") << "scopes nest";
     }
     EXPECT_EQ(DeviceProfile::current().name, "phone.portrait");
+}
+
+// The state reset between tests puts back the built-in phone's screen; the profile it names goes with it, or a
+// later scope would restore the dropped profile's screen.
+TEST_F(DeviceProfileTests, SharedStateResetForgetsTheAppliedProfile) {
+    DeviceProfile::tablet().apply();
+    ns::SharedState::resetAll();
+    EXPECT_EQ(DeviceProfile::current().name, "phone.portrait");
+    EXPECT_EQ(Screen::mainScreen()->bounds(), Rect(0, 0, 390, 844));
+    EXPECT_EQ(Screen::mainScreen()->safeAreaInsets(), EdgeInsets(47, 0, 34, 0));
+    { ScopedDeviceProfile small(DeviceProfile::smallPhone()); }
+    EXPECT_EQ(Screen::mainScreen()->bounds(), Rect(0, 0, 390, 844));
 }
