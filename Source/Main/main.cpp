@@ -1,0 +1,2 @@
+// The process entry of the application.
+int main() { return 0; }

@@ -1,0 +1,4 @@
+// Replaced by the application's own sources.
+namespace velbrin {
+int appLibraryVersion() { return 1; }
+} // namespace velbrin
