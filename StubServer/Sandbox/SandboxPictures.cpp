@@ -124,35 +124,35 @@ RGB panorama(double u, double v, std::uint32_t seed) {
     const RGB tint{0.55 + 0.35 * ((seed >> 0) & 0xff) / 255.0, 0.12 + 0.25 * ((seed >> 8) & 0xff) / 255.0,
                    0.18 + 0.35 * ((seed >> 16) & 0xff) / 255.0};
     const double around = std::abs(u - 0.5); // 0 ahead, 0.5 behind
-    if (v < 0.38) {
-        RGB sky = mix(RGB{0.05, 0.07, 0.16}, RGB{0.22, 0.3, 0.52}, v / 0.38);
-        // Lamps along the roof.
-        const double lamp = std::fmod(u * 24, 1.0);
-        if (v > 0.2 && v < 0.23 && lamp > 0.45 && lamp < 0.55) {
+    // The seat's eye line is a third of the way down (the viewer sits above the sphere's centre).
+    if (v < 0.27) {
+        RGB sky = mix(RGB{0.05, 0.07, 0.16}, RGB{0.22, 0.3, 0.52}, v / 0.27);
+        const double lamp = std::fmod(u * 24, 1.0); // lamps along the roof
+        if (v > 0.12 && v < 0.145 && lamp > 0.45 && lamp < 0.55) {
             sky = RGB{1, 0.95, 0.75};
         }
         return sky;
     }
-    // The stage: a lit box ahead with a screen above it.
-    if (around < 0.11 && v >= 0.38 && v < 0.62) {
-        if (v < 0.5) {
-            const bool frame = around > 0.095 || v < 0.395 || v > 0.485;
-            return frame ? RGB{0.1, 0.1, 0.12} : mix(RGB{0.95, 0.55, 0.15}, RGB{0.98, 0.85, 0.3}, (v - 0.4) / 0.08);
+    // The stage: a lit box ahead in its frame, its floor below.
+    if (around < 0.11 && v < 0.47) {
+        if (v < 0.4) {
+            const bool frame = around > 0.095 || v < 0.28 || v > 0.385;
+            return frame ? RGB{0.1, 0.1, 0.12} : mix(RGB{0.95, 0.55, 0.15}, RGB{0.98, 0.85, 0.3}, (v - 0.28) / 0.1);
         }
-        return mix(RGB{0.35, 0.2, 0.1}, RGB{0.2, 0.12, 0.06}, (v - 0.5) / 0.12);
+        return mix(RGB{0.35, 0.2, 0.1}, RGB{0.2, 0.12, 0.06}, (v - 0.4) / 0.07);
     }
     // A green scoreboard left of the stage, so left and right differ.
-    if (u > 0.29 && u < 0.34 && v > 0.4 && v < 0.47) {
+    if (u > 0.29 && u < 0.34 && v > 0.29 && v < 0.36) {
         return RGB{0.1, 0.7, 0.3};
     }
-    if (v < 0.45) {
-        return mix(RGB{0.22, 0.3, 0.52}, RGB{0.15, 0.15, 0.18}, (v - 0.38) / 0.07);
+    if (v < 0.36) {
+        return mix(RGB{0.22, 0.3, 0.52}, RGB{0.15, 0.15, 0.18}, (v - 0.27) / 0.09);
     }
     if (v > 0.9) {
         return RGB{0.25, 0.25, 0.27}; // the floor
     }
     // Stands: rows of seats with aisles every so often, darker further away from the stage.
-    const double row = std::fmod((v - 0.45) * 60, 1.0);
+    const double row = std::fmod((v - 0.36) * 60, 1.0);
     const bool aisle = std::fmod(u * 16, 1.0) < 0.06;
     const double distance = 0.7 + 0.3 * (1 - around * 2);
     if (aisle) {
@@ -176,11 +176,11 @@ std::string sectionViewJPEG(const std::string& venueId, const std::string& secti
     if (whole) {
         canvas.fill([seed](double u, double v) { return panorama(u, v, seed); });
     } else {
-        // The part ahead: a quarter turn wide, as tall as the aspect asks, centred just below the horizon.
+        // The part ahead: a quarter turn wide, as tall as the aspect asks, centred a little below the eye line.
         const double spanU = 0.25;
         const double spanV = spanU * 2 * height / width;
         canvas.fill([seed, spanU, spanV](double x, double y) {
-            return panorama(0.5 + (x - 0.5) * spanU, 0.5 + (y - 0.5) * spanV, seed);
+            return panorama(0.5 + (x - 0.5) * spanU, 0.4 + (y - 0.5) * spanV, seed);
         });
     }
     return encodeJPEG(canvas);
