@@ -15,6 +15,8 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kCloseButtonSize = 50;
 constexpr double kSwitchButtonSize = 40;
@@ -56,11 +58,19 @@ void VLSeatViewContainerViewController::setupUI() {
 }
 
 void VLSeatViewContainerViewController::addLoader() {
-    const auto bounds = view()->bounds();
-    // The view may still have its portrait size here; the screen shows in landscape.
-    auto loader = std::make_shared<VLVRLoadingView>(ui::Rect{0, 0, bounds.size.height, bounds.size.width});
+    const auto size = view()->bounds().size;
+    // The view may still have its portrait size here (then width and height swap); the screen shows in
+    // landscape, so a view that already has its landscape size keeps it.
+    auto loader = std::make_shared<VLVRLoadingView>(
+        ui::Rect{0, 0, std::max(size.width, size.height), std::min(size.width, size.height)});
+    loader->setAutoresizingMask(ui::ViewAutoresizingFlexibleWidth | ui::ViewAutoresizingFlexibleHeight);
     loader->setAccessibilityIdentifier("VRLoadingView");
-    view()->addSubview(loader);
+    // Below the close button, so the screen can be closed while it loads (or when it never will).
+    if (closeButton_) {
+        view()->insertSubviewBelowSubview(loader, closeButton_);
+    } else {
+        view()->addSubview(loader);
+    }
     loader_ = loader;
     addTrackingOnLoading();
 }
