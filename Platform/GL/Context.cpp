@@ -106,8 +106,17 @@ std::shared_ptr<Context> Context::create(std::string* error) {
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         return fail(eglErrorText("eglBindAPI"));
     }
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES2_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(shared.display, configAttributes, &config, 1, &count) || count < 1) {
@@ -167,9 +176,13 @@ bool Context::makeCurrent() {
     return true;
 }
 
-bool Context::isCurrent() const { return currentContext == this; }
+bool Context::isCurrent() const {
+    return currentContext == this;
+}
 
-Context* Context::current() { return currentContext; }
+Context* Context::current() {
+    return currentContext;
+}
 
 void Context::finish() {
     if (makeCurrent()) {

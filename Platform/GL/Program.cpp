@@ -9,7 +9,8 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, text.data())
               : glGetShaderInfoLog(object, length, nullptr, text.data());
@@ -66,10 +67,16 @@ Program::~Program() {
     }
 }
 
-void Program::use() const { glUseProgram(program_); }
+void Program::use() const {
+    glUseProgram(program_);
+}
 
-int Program::attribute(const char* name) const { return glGetAttribLocation(program_, name); }
+int Program::attribute(const char* name) const {
+    return glGetAttribLocation(program_, name);
+}
 
-int Program::uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int Program::uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 } // namespace gl

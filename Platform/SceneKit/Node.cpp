@@ -12,7 +12,9 @@ std::shared_ptr<Node> Node::nodeWithGeometry(std::shared_ptr<Sphere> geometry) {
     return made;
 }
 
-void Node::setPosition(const glm::vec3& position) { transform_[3] = glm::vec4(position, 1.0f); }
+void Node::setPosition(const glm::vec3& position) {
+    transform_[3] = glm::vec4(position, 1.0f);
+}
 
 void Node::setRotation(const glm::vec4& axisAngle) {
     const glm::vec3 axis(axisAngle);
@@ -43,8 +45,9 @@ void Node::addChildNode(const std::shared_ptr<Node>& child) {
 void Node::removeFromParentNode() {
     if (auto parent = parent_.lock()) {
         auto& siblings = parent->children_;
-        siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }),
-                       siblings.end());
+        siblings.erase(
+            std::remove_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }),
+            siblings.end());
     }
     parent_.reset();
 }

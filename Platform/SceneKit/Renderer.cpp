@@ -72,7 +72,9 @@ struct MeshBuffers {
     int segments = 0;
 };
 
-GLenum wrap(WrapMode mode) { return mode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
+GLenum wrap(WrapMode mode) {
+    return mode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
 
 // The image's pixels as unpremultiplied RGBA, top row first.
 std::vector<std::uint8_t> rgbaOf(const ui::Image& image, int& width, int& height) {
@@ -208,10 +210,9 @@ bool Renderer::render() {
     glGetIntegerv(GL_VIEWPORT, viewport);
     const auto& camera = *eye->camera();
     const float aspect = viewport[3] > 0 ? static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]) : 1.0f;
-    const glm::mat4 projection =
-        camera.projectionTransform().value_or(glm::perspective(glm::radians(static_cast<float>(camera.fieldOfView())),
-                                                               aspect, static_cast<float>(camera.zNear()),
-                                                               static_cast<float>(camera.zFar())));
+    const glm::mat4 projection = camera.projectionTransform().value_or(
+        glm::perspective(glm::radians(static_cast<float>(camera.fieldOfView())), aspect,
+                         static_cast<float>(camera.zNear()), static_cast<float>(camera.zFar())));
     const glm::mat4 viewProjection = projection * glm::inverse(eye->worldTransform());
 
     // Lights and drawables, with their scene transforms.

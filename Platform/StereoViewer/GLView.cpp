@@ -22,11 +22,17 @@ GLView::~GLView() {
     framebuffer_.reset();
 }
 
-double GLView::drawableScale() const { return std::min(2.0, ui::Screen::mainScreen()->scale()); }
+double GLView::drawableScale() const {
+    return std::min(2.0, ui::Screen::mainScreen()->scale());
+}
 
-int GLView::drawableWidth() const { return static_cast<int>(std::lround(bounds().size.width * drawableScale())); }
+int GLView::drawableWidth() const {
+    return static_cast<int>(std::lround(bounds().size.width * drawableScale()));
+}
 
-int GLView::drawableHeight() const { return static_cast<int>(std::lround(bounds().size.height * drawableScale())); }
+int GLView::drawableHeight() const {
+    return static_cast<int>(std::lround(bounds().size.height * drawableScale()));
+}
 
 bool GLView::bindDrawable() {
     const int width = drawableWidth();

@@ -46,7 +46,9 @@ void StereoViewController::setHeadOrientation(double yaw, double pitch) {
     requestFrame();
 }
 
-std::shared_ptr<GLView> StereoViewController::glView() { return std::dynamic_pointer_cast<GLView>(viewIfLoaded()); }
+std::shared_ptr<GLView> StereoViewController::glView() {
+    return std::dynamic_pointer_cast<GLView>(viewIfLoaded());
+}
 
 void StereoViewController::loadView() {
     auto context = gl::Context::create(&contextError_);
@@ -134,8 +136,7 @@ bool StereoViewController::drawFrame() {
     delegate->prepareNewFrameWithHeadViewMatrix(head);
     const auto drawEye = [&](EyeType type, ui::Rect area, double offset, double fieldOfView) {
         // The eye sits `offset` to the right of the head's centre, so the world moves the other way.
-        const glm::mat4 eyeView =
-            glm::translate(glm::mat4(1.0f), glm::vec3(static_cast<float>(-offset), 0, 0)) * head;
+        const glm::mat4 eyeView = glm::translate(glm::mat4(1.0f), glm::vec3(static_cast<float>(-offset), 0, 0)) * head;
         const auto x = static_cast<GLint>(area.origin.x);
         const auto y = static_cast<GLint>(area.origin.y);
         const auto w = static_cast<GLsizei>(area.size.width);

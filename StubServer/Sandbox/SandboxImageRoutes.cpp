@@ -39,27 +39,28 @@ void sendImage(httplib::Response& res, std::string bytes, const char* type) {
 } // namespace
 
 void installImageRoutes(httplib::Server& server) {
-    server.Get(R"(/sectionviews/venues/([A-Za-z0-9_.~-]+)/config/([A-Za-z0-9_.~-]+)/(\d{1,5})x(\d{1,5})/([A-Za-z0-9_.~-]+)\.jpg)",
-               [](const httplib::Request& req, httplib::Response& res) {
-                   const std::string section = req.matches[5];
-                   if (section == "missing") {
-                       sendJSON(res, {{"error", "No section view for " + req.path}}, 404);
-                       return;
-                   }
-                   if (section == "notanimage") {
-                       res.set_content("this is not a picture", "image/jpeg");
-                       return;
-                   }
-                   sendImage(res,
-                             cachedSectionView(req.matches[1], section, std::stoi(req.matches[3]),
-                                               std::stoi(req.matches[4])),
-                             "image/jpeg");
-               });
-    server.Get(R"(/seatmaps/venues/([A-Za-z0-9_.~-]+)/config/([A-Za-z0-9_.~-]+)/([A-Za-z0-9_.~-]+)/2d/maptiles/8-0-0\.jpg)",
-               [](const httplib::Request& req, httplib::Response& res) {
-                   static const std::string tile = mapTileJPEG("");
-                   sendImage(res, tile, "image/jpeg");
-               });
+    server.Get(
+        R"(/sectionviews/venues/([A-Za-z0-9_.~-]+)/config/([A-Za-z0-9_.~-]+)/(\d{1,5})x(\d{1,5})/([A-Za-z0-9_.~-]+)\.jpg)",
+        [](const httplib::Request& req, httplib::Response& res) {
+            const std::string section = req.matches[5];
+            if (section == "missing") {
+                sendJSON(res, {{"error", "No section view for " + req.path}}, 404);
+                return;
+            }
+            if (section == "notanimage") {
+                res.set_content("this is not a picture", "image/jpeg");
+                return;
+            }
+            sendImage(res,
+                      cachedSectionView(req.matches[1], section, std::stoi(req.matches[3]), std::stoi(req.matches[4])),
+                      "image/jpeg");
+        });
+    server.Get(
+        R"(/seatmaps/venues/([A-Za-z0-9_.~-]+)/config/([A-Za-z0-9_.~-]+)/([A-Za-z0-9_.~-]+)/2d/maptiles/8-0-0\.jpg)",
+        [](const httplib::Request& req, httplib::Response& res) {
+            static const std::string tile = mapTileJPEG("");
+            sendImage(res, tile, "image/jpeg");
+        });
     server.Get(R"(/velbrin-product/image/upload/Seatmaps/([A-Za-z0-9_.~-]+)/field\.png)",
                [](const httplib::Request& req, httplib::Response& res) {
                    static const std::string field = fieldPNG("");

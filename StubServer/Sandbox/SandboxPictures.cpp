@@ -68,7 +68,8 @@ std::string encodeJPEG(const Canvas& canvas) {
     jpeg_set_quality(&info, 85, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<std::uint8_t*>(&canvas.rgb[static_cast<std::size_t>(info.next_scanline) * canvas.width * 3]);
+        auto* row =
+            const_cast<std::uint8_t*>(&canvas.rgb[static_cast<std::size_t>(info.next_scanline) * canvas.width * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -87,7 +88,8 @@ void appendChunk(std::string& png, const char* type, const std::string& data) {
     be32(static_cast<std::uint32_t>(data.size()));
     const std::string body = std::string(type, 4) + data;
     png += body;
-    be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+    be32(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
 }
 
 // RGBA rows, 8 bits per channel, no filtering.

@@ -74,12 +74,12 @@ std::shared_ptr<ui::ViewController> seatView(bool stereo, std::optional<std::str
 // Waits for the picture and the first frame drawn with it.
 void showSeatView(const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
     auto screen = std::dynamic_pointer_cast<VLSeatViewContainerViewController>(root);
-    ns::RunLoop::main().runUntil(
-        [&] { return screen->seatController() && screen->seatController()->frameCount() > 0; }, 10);
+    ns::RunLoop::main().runUntil([&] { return screen->seatController() && screen->seatController()->frameCount() > 0; },
+                                 10);
 }
 
-gallery::Registrar panel{{"vlseatmap-perspective-panel", "VLSeatMap", [] { return std::make_shared<PanelHost>(); },
-                          {}}};
+gallery::Registrar panel{
+    {"vlseatmap-perspective-panel", "VLSeatMap", [] { return std::make_shared<PanelHost>(); }, {}}};
 
 gallery::Registrar grown{{"vlseatmap-perspective-panel-grown", "VLSeatMap",
                           [] { return std::make_shared<PanelHost>(); },
@@ -87,13 +87,13 @@ gallery::Registrar grown{{"vlseatmap-perspective-panel-grown", "VLSeatMap",
                               std::dynamic_pointer_cast<PanelHost>(root)->panel->growShrink();
                           }}};
 
-gallery::Registrar view360{{"vlseatmap-seat-view-360", "VLSeatMap", [] { return seatView(false); }, showSeatView,
-                            true}};
+gallery::Registrar view360{
+    {"vlseatmap-seat-view-360", "VLSeatMap", [] { return seatView(false); }, showSeatView, true}};
 
-gallery::Registrar viewStereo{{"vlseatmap-seat-view-stereo", "VLSeatMap", [] { return seatView(true); },
-                               showSeatView, true}};
+gallery::Registrar viewStereo{
+    {"vlseatmap-seat-view-stereo", "VLSeatMap", [] { return seatView(true); }, showSeatView, true}};
 
-gallery::Registrar loading{{"vlseatmap-vr-loading", "VLSeatMap", [] { return seatView(false, std::nullopt); }, {},
-                            true}};
+gallery::Registrar loading{
+    {"vlseatmap-vr-loading", "VLSeatMap", [] { return seatView(false, std::nullopt); }, {}, true}};
 
 } // namespace

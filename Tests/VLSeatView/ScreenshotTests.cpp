@@ -22,8 +22,9 @@ TEST_F(SeatViewScreenshotTest, SeatViewInBothModes) {
         ui::testing::runScreen(
             ui::DeviceProfile::phone(ui::DeviceOrientationLandscapeLeft), screen,
             [&](const std::shared_ptr<ui::Window>& window) {
-                ASSERT_TRUE(waitFor([&] { return screen->seatController() && screen->seatController()->frameCount() > 0; }))
-                    << (screen->seatController() ? screen->seatController()->contextError() : "no picture");
+                ASSERT_TRUE(waitFor([&] {
+                    return screen->seatController() && screen->seatController()->frameCount() > 0;
+                })) << (screen->seatController() ? screen->seatController()->contextError() : "no picture");
                 const std::string path =
                     vltest::temporaryRoot() + (stereo ? "/seat-view-stereo.png" : "/seat-view-360.png");
                 ASSERT_TRUE(ui::testing::writeScreenshot(window, path));
@@ -31,8 +32,8 @@ TEST_F(SeatViewScreenshotTest, SeatViewInBothModes) {
                 ASSERT_TRUE(shot);
                 const auto& bitmap = *shot->bitmap();
                 const int row = bitmap.height / 2;
-                const std::vector<int> centres =
-                    stereo ? std::vector<int>{bitmap.width / 4, bitmap.width * 3 / 4} : std::vector<int>{bitmap.width / 2};
+                const std::vector<int> centres = stereo ? std::vector<int>{bitmap.width / 4, bitmap.width * 3 / 4}
+                                                        : std::vector<int>{bitmap.width / 2};
                 for (const int x : centres) {
                     const auto colour = bitmap.colorAt(x, row);
                     EXPECT_GT(colour.red(), colour.blue() + 0.25) << "stage at x " << x;

@@ -22,10 +22,11 @@ struct Recorder : stereo::RendererDelegate {
     void prepareNewFrameWithHeadViewMatrix(const glm::mat4&) override { calls.push_back("frame"); }
     void drawEyeWithEye(const stereo::Eye& eye) override {
         const char* names[] = {"monocular", "left", "right"};
-        calls.push_back(std::string("eye ") + names[static_cast<int>(eye.type())] + " " +
-                        eye.viewport().description());
+        calls.push_back(std::string("eye ") + names[static_cast<int>(eye.type())] + " " + eye.viewport().description());
     }
-    void finishFrameWithViewportRect(ui::Rect viewport) override { calls.push_back("finish " + viewport.description()); }
+    void finishFrameWithViewportRect(ui::Rect viewport) override {
+        calls.push_back("finish " + viewport.description());
+    }
 };
 
 class Viewer : public stereo::StereoViewController {
@@ -52,15 +53,15 @@ TEST_F(StereoViewControllerTest, EyesPerFrameInEachMode) {
 
     recorder->calls.clear();
     ASSERT_TRUE(viewer->drawFrame());
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"frame", "eye monocular {{0, 0}, {200, 100}}",
-                                                          "finish {{0, 0}, {200, 100}}"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"frame", "eye monocular {{0, 0}, {200, 100}}", "finish {{0, 0}, {200, 100}}"}));
 
     viewer->setVRModeEnabled(true);
     recorder->calls.clear();
     ASSERT_TRUE(viewer->drawFrame());
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"frame", "eye left {{0, 0}, {99, 100}}",
-                                                          "eye right {{101, 0}, {99, 100}}",
-                                                          "finish {{0, 0}, {200, 100}}"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"frame", "eye left {{0, 0}, {99, 100}}", "eye right {{101, 0}, {99, 100}}",
+                                        "finish {{0, 0}, {200, 100}}"}));
 
     viewer->setPaused(true);
     recorder->calls.clear();

@@ -87,12 +87,13 @@ std::shared_ptr<VLEvent> event() {
 bool showSection(VLPerspectiveView& panel, const std::string& section, bool vr = false) {
     int done = 0;
     bool ok = false;
-    panel.showViewWithEventId("9001", "Night Owls", "7001", "cfg-9", ticket(section), vr,
-                              [&] {
-                                  ok = true;
-                                  ++done;
-                              },
-                              [&] { ++done; });
+    panel.showViewWithEventId(
+        "9001", "Night Owls", "7001", "cfg-9", ticket(section), vr,
+        [&] {
+            ok = true;
+            ++done;
+        },
+        [&] { ++done; });
     EXPECT_TRUE(waitFor([&] { return done > 0; }));
     return ok;
 }
@@ -100,9 +101,8 @@ bool showSection(VLPerspectiveView& panel, const std::string& section, bool vr =
 class VLPerspectiveViewTest : public SeatViewTest {
 protected:
     void run(const std::shared_ptr<Host>& host, const std::function<void(Host&)>& body) {
-        ui::testing::runScreen(ui::DeviceProfile::phone(), host, [&](const std::shared_ptr<ui::Window>&) {
-            body(*host);
-        });
+        ui::testing::runScreen(ui::DeviceProfile::phone(), host,
+                               [&](const std::shared_ptr<ui::Window>&) { body(*host); });
     }
     static void turn(ui::DeviceOrientation orientation) { ui::Device::currentDevice()->setOrientation(orientation); }
     void TearDown() override {
@@ -119,7 +119,8 @@ TEST_F(VLPerspectiveViewTest, HeightForWidth) {
         bool border;
         double height;
     };
-    for (const auto& c : std::vector<Case>{{155, true, 84.926}, {500, false, 271}, {500, true, 271.916}, {0, false, 0}}) {
+    for (const auto& c :
+         std::vector<Case>{{155, true, 84.926}, {500, false, 271}, {500, true, 271.916}, {0, false, 0}}) {
         EXPECT_NEAR(VLPerspectiveView::heightForWidth(c.width, c.border), c.height, 1e-9) << c.width << " " << c.border;
         EXPECT_NEAR(VLPerspectiveTableViewCell::heightForWidth(c.width, c.border), c.height, 1e-9);
     }
@@ -328,7 +329,8 @@ TEST_F(VLPerspectiveViewTest, VROptionsDecideTheButtons) {
             host->minimal = minimal;
             run(host, [&](Host& h) {
                 int done = 0;
-                h.panel->showEvent(event(), ticket("101"), vr, [&] { ++done; }, [&] { ++done; });
+                h.panel->showEvent(
+                    event(), ticket("101"), vr, [&] { ++done; }, [&] { ++done; });
                 ASSERT_TRUE(waitFor([&] { return done > 0; }));
                 EXPECT_EQ(h.panel->venueId(), "7001");
                 EXPECT_EQ(h.panel->venueConfigId(), "cfg-9");
@@ -354,7 +356,8 @@ TEST_F(VLPerspectiveViewTest, CellHostsAMinimalPanelWithoutItsClearButton) {
     cell->setParentViewController(host);
     EXPECT_EQ(cell->perspectiveView()->parentViewController(), host);
     int done = 0;
-    cell->showEvent(event(), ticket("101"), true, [&] { ++done; }, [&] { ++done; });
+    cell->showEvent(
+        event(), ticket("101"), true, [&] { ++done; }, [&] { ++done; });
     EXPECT_TRUE(waitFor([&] { return done > 0; }));
     EXPECT_EQ(cell->perspectiveView()->clearButton.lock(), nullptr);
 }

@@ -55,7 +55,8 @@ class VLSeatMapImageUtilitiesTest : public SeatViewTest {};
 TEST_F(VLSeatMapImageUtilitiesTest, SectionViewPathTruncatesTheSizeAndTheKeyKeepsIt) {
     const auto url = VLSeatMapImageUtilities::urlForSectionView("7001", "cfg-9", "101", {375.9, 210.2});
     ASSERT_TRUE(url);
-    EXPECT_EQ(url->absoluteString(), "https://img.velbrin.localhost/sectionviews/venues/7001/config/cfg-9/375x210/101.jpg");
+    EXPECT_EQ(url->absoluteString(),
+              "https://img.velbrin.localhost/sectionviews/venues/7001/config/cfg-9/375x210/101.jpg");
     EXPECT_EQ(VLSeatMapImageUtilities::urlForSectionView("7001", "cfg-9", "101", {3072, 1536})->absoluteString(),
               "https://img.velbrin.localhost/sectionviews/venues/7001/config/cfg-9/3072x1536/101.jpg");
     EXPECT_EQ(VLSeatMapImageUtilities::sectionViewCacheKey("7001", "cfg-9", "101", {375.9, 210.2}),

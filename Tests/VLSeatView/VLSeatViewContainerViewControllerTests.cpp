@@ -64,7 +64,8 @@ TEST_F(VLSeatViewContainerTest, SwitchesBetweenThe360AndTheStereoView) {
         const auto first = screen->seatController();
         EXPECT_FALSE(first->isVRModeEnabled());
         ASSERT_TRUE(screen->switchModeButton());
-        EXPECT_EQ(screen->switchModeButton()->imageForState(ui::ControlStateNormal), ui::Image::imageNamed("Cardboard"));
+        EXPECT_EQ(screen->switchModeButton()->imageForState(ui::ControlStateNormal),
+                  ui::Image::imageNamed("Cardboard"));
         EXPECT_TRUE(waitFor([&] { return first->frameCount() > 0; }, 5)) << first->contextError();
 
         const auto loading = withProp61Prefix("Page view: Loading");
@@ -154,8 +155,10 @@ TEST_F(VLSeatViewContainerTest, LandscapeOnly) {
         ui::InterfaceOrientation presented;
     };
     for (const auto& c : std::vector<Case>{
-             {ui::InterfaceOrientationPortrait, ui::DeviceOrientationLandscapeLeft, ui::InterfaceOrientationLandscapeRight},
-             {ui::InterfaceOrientationPortrait, ui::DeviceOrientationLandscapeRight, ui::InterfaceOrientationLandscapeLeft},
+             {ui::InterfaceOrientationPortrait, ui::DeviceOrientationLandscapeLeft,
+              ui::InterfaceOrientationLandscapeRight},
+             {ui::InterfaceOrientationPortrait, ui::DeviceOrientationLandscapeRight,
+              ui::InterfaceOrientationLandscapeLeft},
              {ui::InterfaceOrientationPortrait, ui::DeviceOrientationPortrait, ui::InterfaceOrientationLandscapeLeft},
              {ui::InterfaceOrientationLandscapeRight, ui::DeviceOrientationLandscapeRight,
               ui::InterfaceOrientationLandscapeRight}}) {

@@ -42,10 +42,14 @@ enum class Band { Red, Green, Blue, Yellow, Other };
 
 Band bandOf(gl::Pixels::RGBA p) {
     const bool r = p.r > 128, g = p.g > 128, b = p.b > 128;
-    if (r && g && !b) return Band::Yellow;
-    if (r && !g && !b) return Band::Red;
-    if (!r && g && !b) return Band::Green;
-    if (!r && !g && b) return Band::Blue;
+    if (r && g && !b)
+        return Band::Yellow;
+    if (r && !g && !b)
+        return Band::Red;
+    if (!r && g && !b)
+        return Band::Green;
+    if (!r && !g && b)
+        return Band::Blue;
     return Band::Other;
 }
 
@@ -151,11 +155,11 @@ TEST_F(VLVRSeatViewRendererTest, TheTwoEyesSeeTheSceneFromPointsAnEyeDistanceApa
     // Without the eye offset both halves show the same picture: the difference is the offset's.
     auto renderer = seat->renderer();
     renderer->prepareNewFrameWithHeadViewMatrix(glm::mat4(1.0f));
-    renderer->drawEyeWithEye(stereo::Eye(stereo::EyeType::Left,
-                                         glm::translate(glm::mat4(1.0f), glm::vec3(0.032f, 0, 0)), 80, {0, 0, 399, 400}));
+    renderer->drawEyeWithEye(stereo::Eye(
+        stereo::EyeType::Left, glm::translate(glm::mat4(1.0f), glm::vec3(0.032f, 0, 0)), 80, {0, 0, 399, 400}));
     const glm::mat4 leftView = renderer->viewMatrix();
-    renderer->drawEyeWithEye(stereo::Eye(stereo::EyeType::Right,
-                                         glm::translate(glm::mat4(1.0f), glm::vec3(-0.032f, 0, 0)), 80, {401, 0, 399, 400}));
+    renderer->drawEyeWithEye(stereo::Eye(
+        stereo::EyeType::Right, glm::translate(glm::mat4(1.0f), glm::vec3(-0.032f, 0, 0)), 80, {401, 0, 399, 400}));
     EXPECT_NEAR(glm::vec3(renderer->cameraNode()->worldTransform()[3]).x - 0.032f, 0, 1e-6);
     EXPECT_NE(leftView, renderer->viewMatrix());
 }

@@ -57,7 +57,9 @@ bool isPathSegment(const std::optional<std::string>& text) {
     return true;
 }
 
-bool isPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
+bool isPresent(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
 
 std::string shortest(double value) {
     char buffer[32];
@@ -105,7 +107,9 @@ void VLSeatMapImageUtilities::resetForTesting() {
     mediaHostOverride().reset();
 }
 
-long VLSeatMapImageUtilities::sectionViewDownloadCount() { return downloads.load(); }
+long VLSeatMapImageUtilities::sectionViewDownloadCount() {
+    return downloads.load();
+}
 
 std::string VLSeatMapImageUtilities::sectionViewCacheKey(const std::string& venueId, const std::string& venueConfigId,
                                                          const std::string& sectionId, ui::Size size) {
@@ -120,11 +124,10 @@ std::optional<ns::URL> VLSeatMapImageUtilities::urlForSectionView(const std::opt
     if (!isPathSegment(venueId) || !isPathSegment(venueConfigId) || !isPathSegment(sectionId)) {
         return std::nullopt;
     }
-    const std::string sizeText =
-        ns::format("%ldx%ld", static_cast<long>(size.width), static_cast<long>(size.height));
-    return httpsURL(VLStaticImageCacheUtilities::cacheURLAddress(),
-                    ns::format("/sectionviews/venues/%@/config/%@/%@/%@.jpg", *venueId, *venueConfigId, sizeText,
-                               *sectionId));
+    const std::string sizeText = ns::format("%ldx%ld", static_cast<long>(size.width), static_cast<long>(size.height));
+    return httpsURL(
+        VLStaticImageCacheUtilities::cacheURLAddress(),
+        ns::format("/sectionviews/venues/%@/config/%@/%@/%@.jpg", *venueId, *venueConfigId, sizeText, *sectionId));
 }
 
 std::optional<ns::URL>
@@ -167,8 +170,8 @@ void VLSeatMapImageUtilities::setMediaImageHost(std::optional<std::string> host)
 
 void VLSeatMapImageUtilities::getSeatImageWithVenueId(const std::optional<std::string>& venueId,
                                                       const std::optional<std::string>& venueConfigId,
-                                                      const std::optional<std::string>& sectionID,
-                                                      ui::Size imageSize, Success success, Failure failure) {
+                                                      const std::optional<std::string>& sectionID, ui::Size imageSize,
+                                                      Success success, Failure failure) {
     const auto main = ns::DispatchQueue::main();
     const auto fail = [main, failure](ns::ErrorPtr error) {
         if (failure) {
@@ -192,32 +195,38 @@ void VLSeatMapImageUtilities::getSeatImageWithVenueId(const std::optional<std::s
         fail(nullptr);
         return;
     }
-    ns::DispatchQueue::global(ns::QualityOfService::Background)->async([url = *url, key, cache, success, failure,
-                                                                         main] {
-        ++downloads;
-        const auto result = ns::URLSession::sharedSession()->sendSynchronousRequest(ns::URLRequest(url));
-        std::shared_ptr<ui::Image> image;
-        ns::ErrorPtr error = result.error;
-        const long status = result.response ? result.response->statusCode() : 0;
-        if (!error && result.response && (status < 200 || status > 299)) {
-            // The platform's plain loading would hand back the error page's bytes; a missing picture is a
-            // failure with its own error, not data that fails to decode.
-            error = ns::Error::urlError(status == 404 ? ns::NSURLErrorFileDoesNotExist : ns::NSURLErrorBadServerResponse,
-                                        url.absoluteString());
-        } else if (!error && result.data) {
-            image = ui::Image::imageWithData(result.data->toString());
-            if (image) {
-                cache->setObject(image, key);
+    // The callers' blocks may hold screens: they travel to the main queue with the answer, so that they are
+    // run and released there, never on the download thread.
+    auto blocks = std::make_shared<std::pair<Success, Failure>>(std::move(success), std::move(failure));
+    ns::DispatchQueue::global(ns::QualityOfService::Background)
+        ->async([url = *url, key, cache, main, blocks = std::move(blocks)]() mutable {
+            ++downloads;
+            const auto result = ns::URLSession::sharedSession()->sendSynchronousRequest(ns::URLRequest(url));
+            std::shared_ptr<ui::Image> image;
+            ns::ErrorPtr error = result.error;
+            const long status = result.response ? result.response->statusCode() : 0;
+            if (!error && result.response && (status < 200 || status > 299)) {
+                // The platform's plain loading would hand back the error page's bytes; a missing picture is a
+                // failure with its own error, not data that fails to decode.
+                error = ns::Error::urlError(status == 404 ? ns::NSURLErrorFileDoesNotExist
+                                                          : ns::NSURLErrorBadServerResponse,
+                                            url.absoluteString());
+            } else if (!error && result.data) {
+                image = ui::Image::imageWithData(result.data->toString());
+                if (image) {
+                    cache->setObject(image, key);
+                }
             }
-        }
-        if (image) {
-            if (success) {
-                main->async([success, image] { success(image); });
-            }
-        } else if (failure) {
-            main->async([failure, error] { failure(error); });
-        }
-    });
+            main->async([blocks = std::move(blocks), image, error] {
+                if (image) {
+                    if (blocks->first) {
+                        blocks->first(image);
+                    }
+                } else if (blocks->second) {
+                    blocks->second(error);
+                }
+            });
+        });
 }
 
 void VLSeatMapImageUtilities::getNoSeatMapPlaceholderImageWithSuccess(Success success, Failure failure) {

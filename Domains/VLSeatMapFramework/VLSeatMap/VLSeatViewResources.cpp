@@ -14,7 +14,9 @@ void registerInterfaceFiles() {
     VLPerspectiveTableViewCell::registerInterfaceFile();
 }
 
-std::shared_ptr<ui::Image> imageNamed(std::string_view name) { return ui::Image::imageNamed(name); }
+std::shared_ptr<ui::Image> imageNamed(std::string_view name) {
+    return ui::Image::imageNamed(name);
+}
 
 std::string localizedString(std::string_view key) {
     return VLStringsManager::sharedManager()->stringsBundle()->localizedStringForKey(key, "");

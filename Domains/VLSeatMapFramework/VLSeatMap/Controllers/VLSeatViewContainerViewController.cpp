@@ -23,11 +23,9 @@ constexpr double kSwitchButtonSize = 40;
 constexpr double kEdgeMargin = 10;
 } // namespace
 
-std::shared_ptr<VLSeatViewContainerViewController>
-VLSeatViewContainerViewController::initWithVenueId(const std::optional<std::string>& venueId,
-                                                   const std::optional<std::string>& venueConfigId,
-                                                   const std::optional<std::string>& sectionId, bool useVR,
-                                                   const std::optional<std::string>& eventId) {
+std::shared_ptr<VLSeatViewContainerViewController> VLSeatViewContainerViewController::initWithVenueId(
+    const std::optional<std::string>& venueId, const std::optional<std::string>& venueConfigId,
+    const std::optional<std::string>& sectionId, bool useVR, const std::optional<std::string>& eventId) {
     auto screen = std::make_shared<VLSeatViewContainerViewController>();
     screen->venueId_ = venueId;
     screen->venueConfigId_ = venueConfigId;
@@ -47,8 +45,8 @@ void VLSeatViewContainerViewController::setupUI() {
     const auto root = view();
     root->setBackgroundColor(ui::Color::blackColor());
     closeButton_ = ui::Button::buttonWithType(ui::ButtonTypeCustom);
-    closeButton_->setFrame({root->bounds().size.width - kEdgeMargin - kCloseButtonSize, kEdgeMargin, kCloseButtonSize,
-                            kCloseButtonSize});
+    closeButton_->setFrame(
+        {root->bounds().size.width - kEdgeMargin - kCloseButtonSize, kEdgeMargin, kCloseButtonSize, kCloseButtonSize});
     closeButton_->setAutoresizingMask(ui::ViewAutoresizingFlexibleRightMargin | ui::ViewAutoresizingFlexibleTopMargin);
     closeButton_->setImage(VLSeatViewResources::imageNamed("button_clear"), ui::ControlStateNormal);
     closeButton_->setAccessibilityIdentifier("SeatViewCloseButton");
@@ -128,10 +126,12 @@ void VLSeatViewContainerViewController::addCardboardButton() {
     switchModeButton_->setFrame({bounds.size.width - kEdgeMargin - kSwitchButtonSize,
                                  bounds.size.height - kEdgeMargin - kSwitchButtonSize, kSwitchButtonSize,
                                  kSwitchButtonSize});
-    switchModeButton_->setAutoresizingMask(ui::ViewAutoresizingFlexibleLeftMargin | ui::ViewAutoresizingFlexibleTopMargin);
+    switchModeButton_->setAutoresizingMask(ui::ViewAutoresizingFlexibleLeftMargin |
+                                           ui::ViewAutoresizingFlexibleTopMargin);
     switchModeButton_->setAccessibilityIdentifier("SeatViewSwitchModeButton");
     setupSwitchModeButtonImage();
-    ui::onTap(*switchModeButton_, this, [](VLSeatViewContainerViewController& self) { self.switchModeButtonPressed(); });
+    ui::onTap(*switchModeButton_, this,
+              [](VLSeatViewContainerViewController& self) { self.switchModeButtonPressed(); });
     view()->addSubview(switchModeButton_);
 }
 

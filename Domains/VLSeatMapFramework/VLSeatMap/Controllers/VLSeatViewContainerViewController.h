@@ -36,8 +36,12 @@ public:
     [[nodiscard]] std::string className() const override { return "VLSeatViewContainerViewController"; }
 
     [[nodiscard]] bool vrModeEnabled() const { return vrModeEnabled_; }
-    [[nodiscard]] std::shared_ptr<VLVRSeatViewControllerDelegate> seatViewDelegate() const { return seatViewDelegate_.lock(); }
-    void setSeatViewDelegate(const std::shared_ptr<VLVRSeatViewControllerDelegate>& delegate) { seatViewDelegate_ = delegate; }
+    [[nodiscard]] std::shared_ptr<VLVRSeatViewControllerDelegate> seatViewDelegate() const {
+        return seatViewDelegate_.lock();
+    }
+    void setSeatViewDelegate(const std::shared_ptr<VLVRSeatViewControllerDelegate>& delegate) {
+        seatViewDelegate_ = delegate;
+    }
     [[nodiscard]] std::shared_ptr<VLVRLoadingView> loader() const { return loader_.lock(); }
     [[nodiscard]] std::shared_ptr<VLVRSeatViewController> seatController() const { return seatController_.lock(); }
     [[nodiscard]] const std::optional<std::string>& venueId() const { return venueId_; }

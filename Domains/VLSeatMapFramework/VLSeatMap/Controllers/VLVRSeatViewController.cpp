@@ -18,8 +18,8 @@ std::shared_ptr<VLVRSeatViewController> VLVRSeatViewController::init() {
                                                                    self->applicationWillResignActive();
                                                                }
                                                            });
-    controller->enterForeground_ = center->addObserverForName(ui::UIApplicationWillEnterForegroundNotification,
-                                                              nullptr, nullptr, [weak](const ns::Notification&) {
+    controller->enterForeground_ = center->addObserverForName(ui::UIApplicationWillEnterForegroundNotification, nullptr,
+                                                              nullptr, [weak](const ns::Notification&) {
                                                                   if (auto self = weak.lock()) {
                                                                       self->applicationWillEnterForeground();
                                                                   }
@@ -27,8 +27,8 @@ std::shared_ptr<VLVRSeatViewController> VLVRSeatViewController::init() {
     return controller;
 }
 
-std::shared_ptr<VLVRSeatViewController> VLVRSeatViewController::initWithVenueImage(std::shared_ptr<ui::Image> venueImage,
-                                                                                   bool useVR) {
+std::shared_ptr<VLVRSeatViewController>
+VLVRSeatViewController::initWithVenueImage(std::shared_ptr<ui::Image> venueImage, bool useVR) {
     auto controller = init();
     controller->venueImage_ = std::move(venueImage);
     controller->setVRModeEnabled(useVR);
@@ -49,7 +49,9 @@ void VLVRSeatViewController::applicationWillResignActive() {
     }
 }
 
-void VLVRSeatViewController::applicationWillEnterForeground() { setPaused(false); }
+void VLVRSeatViewController::applicationWillEnterForeground() {
+    setPaused(false);
+}
 
 void VLVRSeatViewController::setupRendererWithView(stereo::GLView& view) {
     renderer_ = std::make_shared<VLVRSeatViewRenderer>();

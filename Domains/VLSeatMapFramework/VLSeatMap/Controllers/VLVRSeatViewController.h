@@ -17,8 +17,8 @@ class VLVRSeatViewController : public stereo::StereoViewController, public stere
 public:
     // The kit's set-up, itself as renderer delegate, and the application observers.
     [[nodiscard]] static std::shared_ptr<VLVRSeatViewController> init();
-    [[nodiscard]] static std::shared_ptr<VLVRSeatViewController> initWithVenueImage(std::shared_ptr<ui::Image> venueImage,
-                                                                                    bool useVR);
+    [[nodiscard]] static std::shared_ptr<VLVRSeatViewController>
+    initWithVenueImage(std::shared_ptr<ui::Image> venueImage, bool useVR);
     [[nodiscard]] std::string className() const override { return "VLVRSeatViewController"; }
 
     void viewDidLoad() override;

@@ -24,7 +24,9 @@ public:
 
     [[nodiscard]] static double heightForWidth(double width, bool withBorder);
 
-    [[nodiscard]] std::shared_ptr<ui::ViewController> parentViewController() const { return parentViewController_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::ViewController> parentViewController() const {
+        return parentViewController_.lock();
+    }
     // Kept weakly and handed to the panel.
     void setParentViewController(const std::shared_ptr<ui::ViewController>& controller);
     void useMinimalDesign();

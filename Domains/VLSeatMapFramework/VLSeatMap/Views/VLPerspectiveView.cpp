@@ -37,7 +37,9 @@ constexpr double kDefaultGrownHeight = 180;
 constexpr double kBorderWidth = 2;
 constexpr double kAnimationDuration = 0.2;
 
-std::shared_ptr<ns::Object> asObject(const std::shared_ptr<ui::View>& view) { return view; }
+std::shared_ptr<ns::Object> asObject(const std::shared_ptr<ui::View>& view) {
+    return view;
+}
 
 } // namespace
 
@@ -114,7 +116,8 @@ void VLPerspectiveView::registerInterfaceFile() {
         clear->setAutoresizingMask(ui::ViewAutoresizingFlexibleLeftMargin | ui::ViewAutoresizingFlexibleBottomMargin);
         clear->setImage(VLSeatViewResources::imageNamed("button_clear"), ui::ControlStateNormal);
         clear->setAccessibilityIdentifier("VFSClearButton");
-        ui::onTap(*clear, &view, [](VLPerspectiveView& self) { self.didClickClearButton(asObject(self.clearButton.lock())); });
+        ui::onTap(*clear, &view,
+                  [](VLPerspectiveView& self) { self.didClickClearButton(asObject(self.clearButton.lock())); });
 
         auto sphere = ui::Button::buttonWithType(ui::ButtonTypeCustom);
         sphere->setFrame({bounds.size.width - 46, bounds.size.height - 46, 40, 40});
@@ -248,7 +251,8 @@ void VLPerspectiveView::showViewWithEventId(const std::optional<std::string>& ev
             if (!self) {
                 return;
             }
-            ns::NotificationCenter::defaultCenter()->postNotificationName(VLSeatViewFailed, ui::self<ui::View>(self.get()));
+            ns::NotificationCenter::defaultCenter()->postNotificationName(VLSeatViewFailed,
+                                                                          ui::self<ui::View>(self.get()));
             if (auto indicator = self->spinner.lock()) {
                 indicator->stopAnimating();
             }
@@ -444,7 +448,8 @@ void VLPerspectiveView::rotateViewToOrientation(ui::DeviceOrientation orientatio
         if (tapRecognizer_) {
             tapRecognizer_->setEnabled(false);
         }
-    } else if (orientation == ui::DeviceOrientationLandscapeLeft || orientation == ui::DeviceOrientationLandscapeRight) {
+    } else if (orientation == ui::DeviceOrientationLandscapeLeft ||
+               orientation == ui::DeviceOrientationLandscapeRight) {
         const auto container = containerView();
         const ui::Rect containerFrame = container ? container->frame() : ui::Rect{};
         const double reducedHeight = containerFrame.size.height - tabBarHeight_;
@@ -505,8 +510,8 @@ void VLPerspectiveView::sphereButtonPressed(const std::shared_ptr<ns::Object>& s
     if (button) {
         button->setEnabled(false);
     }
-    auto screen = VLSeatViewContainerViewController::initWithVenueId(venueId_, venueConfigId_, sectionId_, false,
-                                                                      eventId_);
+    auto screen =
+        VLSeatViewContainerViewController::initWithVenueId(venueId_, venueConfigId_, sectionId_, false, eventId_);
     screen->setModalPresentationStyle(ui::ModalPresentationFullScreen);
     std::weak_ptr<VLPerspectiveView> weak = std::static_pointer_cast<VLPerspectiveView>(ui::self<ui::View>(this));
     presenter->present(screen, true, [weak] {
@@ -536,14 +541,14 @@ void VLPerspectiveView::trackGrowShrink() {
 }
 
 void VLPerspectiveView::trackClose() {
-    VLTrackingClient::sharedClient()->queueImpressionByKey(
-        "", ns::Value::object({
-                {kTrackingProp11, "Event"},
-                {kTrackingProp61, "click: Close View From Section"},
-                {kTrackingProp62, "Event Map"},
-                {kTrackingProp63, "Event"},
-                {kTrackingPageName, ns::format("Event: %@", eventName_)},
-            }));
+    VLTrackingClient::sharedClient()->queueImpressionByKey("",
+                                                           ns::Value::object({
+                                                               {kTrackingProp11, "Event"},
+                                                               {kTrackingProp61, "click: Close View From Section"},
+                                                               {kTrackingProp62, "Event Map"},
+                                                               {kTrackingProp63, "Event"},
+                                                               {kTrackingPageName, ns::format("Event: %@", eventName_)},
+                                                           }));
 }
 
 void VLPerspectiveView::trackSphereFromPanel() {

@@ -75,8 +75,12 @@ public:
     [[nodiscard]] bool noBorder() const { return noBorder_; }
     [[nodiscard]] bool shouldShowVROptions() const { return shouldShowVROptions_; }
     void setShouldShowVROptions(bool show) { shouldShowVROptions_ = show; }
-    [[nodiscard]] std::shared_ptr<ui::ViewController> parentViewController() const { return parentViewController_.lock(); }
-    void setParentViewController(const std::shared_ptr<ui::ViewController>& controller) { parentViewController_ = controller; }
+    [[nodiscard]] std::shared_ptr<ui::ViewController> parentViewController() const {
+        return parentViewController_.lock();
+    }
+    void setParentViewController(const std::shared_ptr<ui::ViewController>& controller) {
+        parentViewController_ = controller;
+    }
     [[nodiscard]] std::shared_ptr<VLPerspectiveViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VLPerspectiveViewDelegate>& delegate) { delegate_ = delegate; }
     [[nodiscard]] double viewHeight() const { return viewHeight_; }

@@ -17,7 +17,9 @@
 #include <limits>
 #include <numbers>
 
-VLVRLoadingView::VLVRLoadingView(const ui::Rect& frame) : ui::View(frame) { setupUI(); }
+VLVRLoadingView::VLVRLoadingView(const ui::Rect& frame) : ui::View(frame) {
+    setupUI();
+}
 
 std::shared_ptr<ui::ImageView> VLVRLoadingView::imageViewForImageNamed(std::string_view name) {
     auto image = VLSeatViewResources::imageNamed(name);
