@@ -4,6 +4,7 @@
 #include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxImageRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 
 #include <httplib.h>
@@ -520,6 +521,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     installFaults(s);
     installCache(s);
     installAuthRoutes(s, &s == https.get());
+    installImageRoutes(s);
     // Static answers last, so that computed routes win.
     const auto staticRoute = [this](const httplib::Request& req, httplib::Response& res) {
         if (auto body = data.staticAnswer(req.method, req.path)) {

@@ -20,6 +20,7 @@ struct Screen {
     std::function<std::shared_ptr<ui::ViewController>()> make;
     // Runs once the window shows the screen, before the picture; may present, tap or scroll.
     std::function<void(const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&)> stage;
+    bool landscape = false; // shown on the phone held sideways (landscape-only screens)
 };
 
 void add(Screen screen);

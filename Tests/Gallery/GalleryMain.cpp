@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
         }
         const std::string path = (fs::path(out) / (screen.name + ".png")).string();
         bool ok = false;
-        ui::testing::runScreen(ui::DeviceProfile::phone(), screen.make(), [&](const std::shared_ptr<ui::Window>& window) {
+        ui::testing::runScreen(ui::DeviceProfile::phone(screen.landscape ? ui::DeviceOrientationLandscapeLeft
+                                                                          : ui::DeviceOrientationPortrait),
+                               screen.make(), [&](const std::shared_ptr<ui::Window>& window) {
             gallery::settle();
             if (screen.stage) {
                 screen.stage(window, window->rootViewController());

@@ -34,6 +34,9 @@ inline const std::string UIApplicationDidEnterBackgroundNotification = "UIApplic
 inline const std::string UIApplicationWillEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
 inline const std::string UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
 inline const std::string UIApplicationDidFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
+// Posted by whoever stands in for the system's memory pressure (tests, the window host); caches empty.
+inline const std::string UIApplicationDidReceiveMemoryWarningNotification =
+    "UIApplicationDidReceiveMemoryWarningNotification";
 
 class Application : public ns::Object, private ReferenceType {
 public:

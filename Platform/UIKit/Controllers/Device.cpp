@@ -1,6 +1,7 @@
 #include "UIKit/Controllers/Device.h"
 
 #include "Foundation/Core/SharedState.h"
+#include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/IO/UUID.h"
 
 #include <sys/utsname.h>
@@ -47,6 +48,16 @@ void Device::setUserInterfaceIdiom(UserInterfaceIdiom idiom) {
     traits->horizontalSizeClass = pad ? UserInterfaceSizeClassRegular : UserInterfaceSizeClassCompact;
     traits->verticalSizeClass = UserInterfaceSizeClassRegular;
     TraitCollection::setCurrent(std::move(traits));
+}
+
+void Device::setOrientation(DeviceOrientation orientation) {
+    if (orientation == orientation_) {
+        return;
+    }
+    orientation_ = orientation;
+    if (generatingOrientation_ > 0) {
+        ns::NotificationCenter::defaultCenter()->postNotificationName(UIDeviceOrientationDidChangeNotification);
+    }
 }
 
 std::string Device::identifierForVendor() {

@@ -15,7 +15,11 @@ enum DeviceOrientation : long {
     DeviceOrientationPortraitUpsideDown = 2,
     DeviceOrientationLandscapeLeft = 3,
     DeviceOrientationLandscapeRight = 4,
+    DeviceOrientationFaceUp = 5,
+    DeviceOrientationFaceDown = 6,
 };
+
+inline const std::string UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
 
 // Orientation of the interface: landscape left is the device turned right, and the other way round.
 enum InterfaceOrientation : long {
@@ -35,7 +39,17 @@ public:
     // Also updates the traits of views outside any window.
     void setUserInterfaceIdiom(UserInterfaceIdiom idiom);
     [[nodiscard]] DeviceOrientation orientation() const { return orientation_; }
-    void setOrientation(DeviceOrientation orientation) { orientation_ = orientation; }
+    // Tests and the window host turn the device; while notifications are generated, a change posts
+    // UIDeviceOrientationDidChangeNotification (no object).
+    void setOrientation(DeviceOrientation orientation);
+    // Nested: each begin needs its end.
+    void beginGeneratingDeviceOrientationNotifications() { ++generatingOrientation_; }
+    void endGeneratingDeviceOrientationNotifications() {
+        if (generatingOrientation_ > 0) {
+            --generatingOrientation_;
+        }
+    }
+    [[nodiscard]] bool isGeneratingDeviceOrientationNotifications() const { return generatingOrientation_ > 0; }
 
     [[nodiscard]] const std::string& model() const { return model_; }
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -54,6 +68,7 @@ public:
 private:
     UserInterfaceIdiom idiom_ = UserInterfaceIdiomPhone;
     DeviceOrientation orientation_ = DeviceOrientationPortrait;
+    int generatingOrientation_ = 0;
     std::string model_ = "Desktop";
     std::string name_;
     std::string systemName_ = "Linux";

@@ -45,6 +45,9 @@ public:
     double repeatCount = 0; // HUGE_VALF or infinity: repeats until removed
     double repeatDuration = 0;
     bool autoreverses = false;
+    // Each repeat starts where the last ended (endless spinners); recorded for callers, the end value is
+    // applied as for any other animation.
+    bool cumulative = false;
     bool removedOnCompletion = true;
     std::string fillMode = kCAFillModeRemoved;
     MediaTimingFunction timingFunction;

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace ui {
 
@@ -22,14 +23,24 @@ std::set<std::string>& loadedClasses() {
     return names;
 }
 
-// awakeFromNib runs on every object of the tree that wants it, after the builder set all outlets.
-void awake(const std::shared_ptr<ns::Object>& object) {
-    if (auto* awakable = dynamic_cast<NibAwakable*>(object.get())) {
-        awakable->awakeFromNib();
-    }
+void collect(const std::shared_ptr<ns::Object>& object, std::vector<std::shared_ptr<ns::Object>>& out) {
+    out.push_back(object);
     if (auto view = std::dynamic_pointer_cast<View>(object)) {
         for (const auto& sub : view->subviews()) {
-            awake(sub);
+            collect(sub, out);
+        }
+    }
+}
+
+// awakeFromNib runs on every object of the tree that wants it, after the builder set all outlets. The tree
+// is taken before the first hook runs: a view that a hook adds (one loaded from its own file, already
+// awake) is not woken a second time.
+void awake(const std::shared_ptr<ns::Object>& object) {
+    std::vector<std::shared_ptr<ns::Object>> tree;
+    collect(object, tree);
+    for (const auto& each : tree) {
+        if (auto* awakable = dynamic_cast<NibAwakable*>(each.get())) {
+            awakable->awakeFromNib();
         }
     }
 }

@@ -1,0 +1,87 @@
+#include "SeatViewTestSupport.h"
+
+#include "StereoViewer/Eye.h"
+#include "StereoViewer/GLView.h"
+#include "StereoViewer/RendererDelegate.h"
+#include "StereoViewer/StereoViewController.h"
+
+#include "UIKit/Core/Layer.h"
+
+using namespace seatviewtest;
+
+namespace {
+
+struct Recorder : stereo::RendererDelegate {
+    std::vector<std::string> calls;
+    bool viewDidLoadSeen = false;
+    void setupRendererWithView(stereo::GLView& view) override {
+        calls.push_back(view.context() && view.context()->isCurrent() ? "setup (context current)" : "setup");
+    }
+    void shutdownRendererWithView(stereo::GLView&) override { calls.push_back("shutdown"); }
+    void renderViewDidChangeSize(ui::Size size) override { calls.push_back("size " + size.description()); }
+    void prepareNewFrameWithHeadViewMatrix(const glm::mat4&) override { calls.push_back("frame"); }
+    void drawEyeWithEye(const stereo::Eye& eye) override {
+        const char* names[] = {"monocular", "left", "right"};
+        calls.push_back(std::string("eye ") + names[static_cast<int>(eye.type())] + " " + eye.viewport().description());
+    }
+    void finishFrameWithViewportRect(ui::Rect viewport) override {
+        calls.push_back("finish " + viewport.description());
+    }
+};
+
+class Viewer : public stereo::StereoViewController {
+public:
+    std::shared_ptr<Recorder> recorder;
+    std::vector<std::string> seenAtViewDidLoad;
+    void viewDidLoad() override { seenAtViewDidLoad = recorder->calls; }
+};
+
+class StereoViewControllerTest : public SeatViewTest {};
+
+} // namespace
+
+TEST_F(StereoViewControllerTest, EyesPerFrameInEachMode) {
+    auto recorder = std::make_shared<Recorder>();
+    auto viewer = std::make_shared<Viewer>();
+    viewer->recorder = recorder;
+    viewer->setRendererDelegate(recorder);
+    viewer->loadViewIfNeeded();
+    ASSERT_TRUE(viewer->contextError().empty()) << viewer->contextError();
+    EXPECT_EQ(viewer->seenAtViewDidLoad, std::vector<std::string>{"setup (context current)"})
+        << "the delegate is set up before the subclass's own view loading";
+    viewer->view()->setFrame({0, 0, 100, 50});
+
+    recorder->calls.clear();
+    ASSERT_TRUE(viewer->drawFrame());
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"frame", "eye monocular {{0, 0}, {200, 100}}", "finish {{0, 0}, {200, 100}}"}));
+
+    viewer->setVRModeEnabled(true);
+    recorder->calls.clear();
+    ASSERT_TRUE(viewer->drawFrame());
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"frame", "eye left {{0, 0}, {99, 100}}", "eye right {{101, 0}, {99, 100}}",
+                                        "finish {{0, 0}, {200, 100}}"}));
+
+    viewer->setPaused(true);
+    recorder->calls.clear();
+    EXPECT_FALSE(viewer->drawFrame());
+    EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST_F(StereoViewControllerTest, DraggingTurnsTheHeadAndDrawsAgain) {
+    auto recorder = std::make_shared<Recorder>();
+    auto viewer = std::make_shared<Viewer>();
+    viewer->recorder = recorder;
+    viewer->setRendererDelegate(recorder);
+    viewer->loadViewIfNeeded();
+    viewer->view()->setFrame({0, 0, 100, 50});
+    const long frames = viewer->frameCount();
+    viewer->headTracker().dragBy(50, 0, 100, 1.0);
+    EXPECT_NEAR(viewer->headTracker().yaw(), 0.5, 1e-9) << "half the width turns half the field of view";
+    viewer->headTracker().dragBy(0, 1e6, 100, 1.0);
+    EXPECT_LT(viewer->headTracker().pitch(), 1.49) << "the head never looks past straight up";
+    viewer->setHeadOrientation(0.2, 0.1);
+    EXPECT_TRUE(waitFor([&] { return viewer->frameCount() > frames; }, 2));
+    EXPECT_NE(viewer->glView()->layer()->contents(), nullptr) << "the frame is shown as the view's picture";
+}
