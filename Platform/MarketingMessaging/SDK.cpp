@@ -40,6 +40,21 @@ void SDK::logPurchase(const std::string& productId, const std::string& currency,
     take({Logged::Kind::Purchase, productId, properties, currency, price});
 }
 
+void SDK::setPushAuthorization(bool authorized) {
+    {
+        std::lock_guard lock(mutex_);
+        pushAuthorization_ = authorized;
+    }
+    log_->append(ns::Value::object({{"type", "pushAuthorization"},
+                                    {"authorized", authorized},
+                                    {"timestamp", ns::Date::now().timeIntervalSince1970()}}));
+}
+
+std::optional<bool> SDK::pushAuthorization() const {
+    std::lock_guard lock(mutex_);
+    return pushAuthorization_;
+}
+
 std::vector<Logged> SDK::logged() const {
     std::lock_guard lock(mutex_);
     return logged_;
@@ -48,6 +63,7 @@ std::vector<Logged> SDK::logged() const {
 void SDK::clearForTesting() {
     std::lock_guard lock(mutex_);
     logged_.clear();
+    pushAuthorization_.reset();
 }
 
 } // namespace messaging

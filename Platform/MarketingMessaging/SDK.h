@@ -35,8 +35,12 @@ public:
     void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
                      const std::optional<ns::Value>& properties);
 
+    // Whether the user allows push notifications, as the app last told it.
+    void setPushAuthorization(bool authorized);
+
     // --- Inspection (tests) ---
     [[nodiscard]] std::vector<Logged> logged() const;
+    [[nodiscard]] std::optional<bool> pushAuthorization() const;
     void clearForTesting();
 
 private:
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<standin::LocalLog> log_;
     mutable std::mutex mutex_;
     std::vector<Logged> logged_;
+    std::optional<bool> pushAuthorization_;
 };
 
 } // namespace messaging
