@@ -69,6 +69,7 @@ public:
         std::vector<ns::Value> notifications; // remote notifications, then responses (with "action")
     };
     [[nodiscard]] State state() const;
+    [[nodiscard]] std::optional<bool> pushAuthorization() const { return state().pushAuthorization; }
     void clearForTesting();
 
 private:
