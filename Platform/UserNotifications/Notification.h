@@ -5,6 +5,7 @@
 #include "CoreLocation/CircularRegion.h"
 
 #include "Foundation/Core/Date.h"
+#include "Foundation/Core/Error.h"
 #include "Foundation/Core/Object.h"
 #include "Foundation/Core/Value.h"
 #include "Foundation/Locale/DateComponents.h"
@@ -44,8 +45,9 @@ enum NotificationPresentationOptions : unsigned long {
     NotificationPresentationOptionAlert = 1 << 2,
 };
 
-inline const std::string NotificationDefaultActionIdentifier = "com.apple.UNNotificationDefaultActionIdentifier";
-inline const std::string NotificationDismissActionIdentifier = "com.apple.UNNotificationDismissActionIdentifier";
+// The action of a notification opened without a button, and of a dismissal.
+inline const std::string NotificationDefaultActionIdentifier = "notification.action.default";
+inline const std::string NotificationDismissActionIdentifier = "notification.action.dismiss";
 
 struct NotificationAction {
     std::string identifier;
@@ -63,6 +65,15 @@ struct NotificationCategory {
     bool operator<(const NotificationCategory& other) const { return identifier < other.identifier; }
 };
 
+// A file shown with a notification (an image or other media), made from a local file that exists.
+struct NotificationAttachment {
+    std::string identifier;
+    std::string path;
+    // Fails when the file is missing, empty or of a kind notifications cannot show (by its extension).
+    static std::optional<NotificationAttachment> attachmentWithIdentifier(std::string identifier, std::string path,
+                                                                          ns::ErrorPtr* error = nullptr);
+};
+
 struct NotificationContent {
     std::string title;
     std::string body;
@@ -70,6 +81,7 @@ struct NotificationContent {
     std::optional<long> badge;
     std::string categoryIdentifier;
     ns::Value userInfo;
+    std::vector<NotificationAttachment> attachments;
 };
 
 class NotificationTrigger : public ns::Object {

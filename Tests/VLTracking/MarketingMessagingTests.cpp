@@ -14,7 +14,11 @@
 #include "Foundation/Core/Text.h"
 #include "Foundation/Dispatch/Clock.h"
 #include "Foundation/IO/NotificationCenter.h"
+#include "Foundation/Net/SandboxRouting.h"
 #include "Rx/Recorder.h"
+
+#include <atomic>
+#include <filesystem>
 
 using namespace tracktest;
 using messaging::ContentCard;
@@ -105,6 +109,57 @@ TEST_F(MessagingTest, StartUsesTheSettingsAndMakesTheContentCardManager) {
     EXPECT_EQ(fetched, 1);
     EXPECT_EQ(responded, 1);
     EXPECT_EQ(state.notifications.size(), 2u);
+}
+
+// A rich push's content with "ab" "att" as given.
+un::NotificationContent richPush(ns::Value att) {
+    un::NotificationContent content;
+    content.title = "Your seats";
+    content.userInfo = ns::Value::object({{"ab", ns::Value::object({{"c", "x"}, {"att", std::move(att)}})}});
+    return content;
+}
+
+// Runs the rich-push routine and waits for its one callback.
+std::vector<un::NotificationContent> handleRichPush(const un::NotificationContent& content) {
+    auto calls = std::make_shared<std::vector<un::NotificationContent>>();
+    auto mutex = std::make_shared<std::mutex>();
+    VLBrazeManager::toHandleNotificationContent(content, [calls, mutex](un::NotificationContent done) {
+        std::lock_guard lock(*mutex);
+        calls->push_back(std::move(done));
+    });
+    ns::RunLoop::main().runUntil([&] {
+        std::lock_guard lock(*mutex);
+        return !calls->empty();
+    }, 10);
+    ns::RunLoop::main().runUntil([] { return false; }, 0.1); // a second callback would arrive by now
+    std::lock_guard lock(*mutex);
+    return *calls;
+}
+
+TEST_F(MessagingTest, RichPushMediaIsAttachedOnceOrTheContentStaysAsItWas) {
+    vltest::routeClientsToSandbox();
+    const std::string image = "https://api.velbrin.localhost/sandbox/image.png";
+
+    auto done = handleRichPush(richPush(ns::Value::object({{"url", image}, {"type", "jpg"}})));
+    ASSERT_EQ(done.size(), 1u);
+    ASSERT_EQ(done[0].attachments.size(), 1u);
+    EXPECT_EQ(done[0].attachments[0].identifier, "");
+    EXPECT_TRUE(ns::text::hasSuffix(done[0].attachments[0].path, ".jpg"));
+    EXPECT_TRUE(std::filesystem::exists(done[0].attachments[0].path));
+    EXPECT_EQ(done[0].title, "Your seats");
+
+    const std::vector<ns::Value> unchanged = {
+        ns::Value::object({{"url", image}}),                                          // no type: no download
+        ns::Value::object({{"url", "https://api.velbrin.localhost/sandbox/missing"}, {"type", "png"}}), // 404
+        ns::Value::object({{"url", image}, {"type", "txt"}}), // not media: no attachment
+        ns::Value("not a dictionary"),
+    };
+    for (const auto& att : unchanged) {
+        done = handleRichPush(richPush(att));
+        ASSERT_EQ(done.size(), 1u) << att.jsonString();
+        EXPECT_TRUE(done[0].attachments.empty()) << att.jsonString();
+        EXPECT_EQ(done[0].userInfo, richPush(att).userInfo);
+    }
 }
 
 // --- Pencil banners and the checkout term ---

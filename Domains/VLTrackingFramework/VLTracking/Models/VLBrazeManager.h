@@ -3,6 +3,7 @@
 // events. Class operations only, forwarding to the SDK's shared instance; called on the main thread.
 
 #include "MarketingMessaging/SDK.h"
+#include "UserNotifications/Notification.h"
 
 #include "Foundation/Core/Decimal.h"
 #include "Foundation/Core/Value.h"
@@ -29,6 +30,12 @@ public:
     static void updateUserGUID(const std::string& guid);
     // Whether the payload comes from the marketing-messaging service: "ab" a dictionary holding a text "c".
     [[nodiscard]] static bool isNotificationFromBraze(const ns::Value& payload);
+
+    // A rich push's media ("ab" "att" "url" and "type"): downloaded, attached under the empty identifier
+    // and handed to the callback, exactly once; without media, or when any step fails, the content
+    // unchanged. The callback may run on a background thread.
+    static void toHandleNotificationContent(const un::NotificationContent& content,
+                                            std::function<void(un::NotificationContent)> callback);
 
     static void logEvent(const std::string& eventName, const std::optional<ns::Value>& properties);
     static void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
