@@ -38,6 +38,36 @@ void SDK::start(long appId, const std::string& apiKey, Config config) {
     log_->append(ns::Value::object({{"start", appId}, {"keyLength", apiKey.size()}}));
 }
 
+void SDK::presentNotification(const un::Notification& notification, std::function<void(unsigned long)> completion) {
+    std::shared_ptr<PushResponseDelegate> delegate;
+    {
+        std::lock_guard lock(mutex_);
+        delegate = config_ ? config_->pushResponseDelegate.lock() : nullptr;
+    }
+    if (delegate) {
+        delegate->willPresentNotification(notification, std::move(completion));
+    }
+}
+
+void SDK::receiveNotificationResponse(const un::NotificationResponse& response, std::function<void()> completion) {
+    std::shared_ptr<PushResponseDelegate> delegate;
+    {
+        std::lock_guard lock(mutex_);
+        delegate = config_ ? config_->pushResponseDelegate.lock() : nullptr;
+    }
+    if (delegate) {
+        delegate->didReceiveNotificationResponse(response, std::move(completion));
+    }
+}
+
+void SDK::handleNotificationContent(un::NotificationContent content, const std::string& appGroupIdentifier,
+                                    const std::function<void(un::NotificationContent)>& callback) {
+    log_->append(ns::Value::object({{"richContent", appGroupIdentifier}}));
+    if (callback) {
+        callback(std::move(content));
+    }
+}
+
 void SDK::userUpdate(const ns::Value& attributes) {
     {
         std::lock_guard lock(mutex_);

@@ -3,8 +3,11 @@
 // and writes each as a line of its local log (<data>/Engagement/events.log), as the SDK would send it. It
 // keeps what it took for tests.
 
+#include "UserNotifications/Notification.h"
+
 #include "Foundation/Core/Value.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +25,16 @@ struct SentEvent {
     std::optional<ns::Value> payload;
 };
 
+// Told of pushes the SDK handles, while the app shows (will present) or when the person acts on one.
+class PushResponseDelegate {
+public:
+    virtual ~PushResponseDelegate() = default;
+    virtual void willPresentNotification(const un::Notification& notification,
+                                         std::function<void(unsigned long options)> completion) = 0;
+    virtual void didReceiveNotificationResponse(const un::NotificationResponse& response,
+                                                std::function<void()> completion) = 0;
+};
+
 // How the SDK is started.
 struct Config {
     int stack = 0; // 0 US, 1 EU
@@ -30,6 +43,7 @@ struct Config {
     std::vector<std::string> notificationCategories;
     // None: the SDK's own prompt events; an empty list: never prompt.
     std::optional<std::vector<std::string>> pushPermissionEvents;
+    std::weak_ptr<PushResponseDelegate> pushResponseDelegate;
 };
 
 struct Purchase {
@@ -50,6 +64,14 @@ public:
     void setDeviceToken(const std::string& tokenHex);
     void handleRemoteNotification(const ns::Value& userInfo);
     void unvalidatedIap(const Purchase& purchase);
+    // The system hands the SDK a push to present, or the person's response to one: the SDK passes them to
+    // its push-response delegate (nothing happens without one).
+    void presentNotification(const un::Notification& notification, std::function<void(unsigned long)> completion);
+    void receiveNotificationResponse(const un::NotificationResponse& response, std::function<void()> completion);
+    // The notification service extension's rich content: the SDK adds its media and buttons (the stand-in
+    // has none to add) and calls back once with the content to show.
+    void handleNotificationContent(un::NotificationContent content, const std::string& appGroupIdentifier,
+                                   const std::function<void(un::NotificationContent)>& callback);
     // A stable id of this installation's user (made at start).
     [[nodiscard]] std::string userID() const;
 

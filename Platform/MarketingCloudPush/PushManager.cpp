@@ -71,6 +71,24 @@ void PushManager::setListening(bool listening) {
     note(listening ? "startListening" : "stopListening", ns::Value::object());
 }
 
+void PushManager::handleNotificationResponse(const un::NotificationResponse& response) {
+    note("handleNotificationResponse", ns::Value::object({{"action", response.actionIdentifier},
+                                                          {"request", response.notification.request.identifier}}));
+}
+
+void PushManager::setNotificationCenterDelegate(const std::shared_ptr<un::UserNotificationCenterDelegate>& delegate) {
+    {
+        std::lock_guard lock(mutex_);
+        centerDelegate_ = delegate;
+    }
+    note("setNotificationCenterDelegate", ns::Value::object());
+}
+
+std::shared_ptr<un::UserNotificationCenterDelegate> PushManager::notificationCenterDelegate() const {
+    std::lock_guard lock(mutex_);
+    return centerDelegate_.lock();
+}
+
 std::optional<Configuration> PushManager::configuration() const {
     std::lock_guard lock(mutex_);
     return configuration_;

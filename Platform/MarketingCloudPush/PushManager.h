@@ -4,6 +4,8 @@
 // background transitions, each written as a line of its local log (<data>/MarketingCloudPush/push.log);
 // the token is never written. It keeps what it was given for tests.
 
+#include "UserNotifications/UserNotificationCenter.h"
+
 #include "Foundation/Core/Error.h"
 #include "Foundation/Core/Value.h"
 
@@ -40,6 +42,10 @@ public:
     void handleNotification(const ns::Value& userInfo, long applicationState);
     void setCategories(const std::vector<std::string>& categories);
     void setListening(bool listening);
+    void handleNotificationResponse(const un::NotificationResponse& response);
+    // Held weakly.
+    void setNotificationCenterDelegate(const std::shared_ptr<un::UserNotificationCenterDelegate>& delegate);
+    [[nodiscard]] std::shared_ptr<un::UserNotificationCenterDelegate> notificationCenterDelegate() const;
 
     // --- Inspection (tests) ---
     [[nodiscard]] std::optional<Configuration> configuration() const;
@@ -56,6 +62,7 @@ private:
     std::optional<Configuration> configuration_;
     std::vector<std::string> calls_;
     bool listening_ = false;
+    std::weak_ptr<un::UserNotificationCenterDelegate> centerDelegate_;
 };
 
 } // namespace cloudpush

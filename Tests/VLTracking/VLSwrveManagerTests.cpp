@@ -6,7 +6,11 @@
 #include "MarketingCloudPush/PushManager.h"
 #include "PerformanceMonitor/Agent.h"
 
+#include "VLUtilities/Core/VLLogger.h"
+
 #include "Foundation/IO/UserDefaults.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +148,98 @@ TEST(VLSalesForceManager, SetsUpTheSDKAndRecordsAFailedSetUp) {
     manager->registerDeviceToken(ns::Data::fromString("\x0f"));
     EXPECT_EQ(push.calls().back(), "registerDeviceToken");
     VLTrackingNewRelicClient::resetForTesting();
+}
+
+namespace {
+
+// An application delegate that takes the push callbacks, or (takes = false) one that lacks them.
+struct PushDelegate : VLSwrveManagerPushResponseDelegate {
+    explicit PushDelegate(bool t) : takes(t) {}
+    bool takes;
+    std::vector<std::string> heard;
+    bool willPresentNotification(const un::Notification& notification,
+                                 const std::function<void(unsigned long)>& completion) override {
+        if (takes) {
+            heard.push_back("present " + notification.request.identifier);
+            completion(un::NotificationPresentationOptionAlert);
+        }
+        return takes;
+    }
+    bool didReceiveNotificationResponse(const un::NotificationResponse& response,
+                                        const std::function<void()>& completion) override {
+        if (takes) {
+            heard.push_back("response " + response.actionIdentifier);
+            completion();
+        }
+        return takes;
+    }
+};
+
+un::Notification pushNotification(std::string identifier) {
+    un::NotificationContent content;
+    content.userInfo = ns::Value::object({{"aps", ns::Value::object({{"alert", "Doors open at 7"}})}});
+    return un::Notification{ns::Date(), un::NotificationRequest::requestWithIdentifier(
+                                             std::move(identifier), content, std::make_shared<un::PushNotificationTrigger>())};
+}
+
+} // namespace
+
+TEST(VLSwrveManager, PushCallbacksReachTheDelegateOnlyWhenItTakesThem) {
+    auto& sdk = engagement::SDK::shared();
+    sdk.clearForTesting();
+    std::vector<std::string> lines;
+    const auto sink = VLLogger::sharedInstance()->addSink([&](unsigned long, const std::string& line) { lines.push_back(line); });
+    auto manager = VLSwrveManager::sharedClient();
+    auto delegate = std::make_shared<PushDelegate>(true);
+    manager->initializeSwrveWithLaunchOptions(ns::Value(), 31337, "abcdefghij0123456789", delegate, {}, true);
+
+    unsigned long presented = 0;
+    int responded = 0;
+    sdk.presentNotification(pushNotification("p1"), [&](unsigned long options) { presented = options; });
+    sdk.receiveNotificationResponse({pushNotification("p2"), "1"}, [&] { ++responded; });
+    EXPECT_EQ(delegate->heard, (std::vector<std::string>{"present p1", "response 1"}));
+    EXPECT_EQ(presented, un::NotificationPresentationOptionAlert);
+    EXPECT_EQ(responded, 1);
+
+    // A delegate without the operations, then none: logged, and the completion is not called.
+    auto lacking = std::make_shared<PushDelegate>(false);
+    manager->setPushResponseDelegate(lacking);
+    sdk.presentNotification(pushNotification("p3"), [&](unsigned long) { presented = 99; });
+    manager->setPushResponseDelegate(nullptr);
+    sdk.receiveNotificationResponse({pushNotification("p4"), "0"}, [&] { ++responded; });
+    EXPECT_NE(presented, 99u);
+    EXPECT_EQ(responded, 1);
+    VLLogger::sharedInstance()->removeSink(sink);
+    auto logged = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("#*******received willPresentNotification from Swrve"));
+    EXPECT_TRUE(logged("#*******willPresentNotification not sent because it does not responds to it"));
+    EXPECT_TRUE(logged("#*******didReceiveNotificationResponse not sent because delegate is nil"));
+    VLSwrveManager::resetSharedInstanceForTesting();
+}
+
+TEST(VLSwrveManager, RichContentIsCountedThenCompletedBySDK) {
+    ns::UserDefaults defaults(VLSwrveManager::applicationGroupIdentifier());
+    const long before = defaults.integerForKey(kNotiProviderFromSwrve);
+    un::NotificationContent content;
+    content.userInfo = ns::Value::object({{"_p", 5}});
+    int calls = 0;
+    VLSwrveManager::handleNotificationContent(content, [&](const un::NotificationContent& done) {
+        ++calls;
+        EXPECT_EQ(done.userInfo, content.userInfo);
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ns::UserDefaults(VLSwrveManager::applicationGroupIdentifier()).integerForKey(kNotiProviderFromSwrve),
+              before + 1);
+}
+
+TEST(VLSalesForceManager, ForwardsResponsesAndTheCentreDelegate) {
+    auto& push = cloudpush::PushManager::shared();
+    push.clearForTesting();
+    auto delegate = std::make_shared<un::UserNotificationCenterDelegate>();
+    VLSalesForceManager::sharedClient()->setUserNotificationCenterDelegate(delegate);
+    VLSalesForceManager::sharedClient()->handleNotificationResponse({pushNotification("p1"), "open"});
+    EXPECT_EQ(push.notificationCenterDelegate(), delegate);
+    EXPECT_EQ(push.calls(), (std::vector<std::string>{"setNotificationCenterDelegate", "handleNotificationResponse"}));
 }

@@ -29,6 +29,12 @@ template <class T> std::shared_ptr<T> shared() {
     return detail::sharedSlot<T>().get([] { return std::make_shared<T>(); });
 }
 
+// The process's instance of T, made by `make` on first use (for set-up that needs the instance's own pointer).
+template <class T, class Make> std::shared_ptr<T> shared(Make&& make) {
+    ns::enlistSharedState<&resetShared<T>>(typeid(T).name());
+    return detail::sharedSlot<T>().get(std::forward<Make>(make));
+}
+
 // Installs a given instance (a subclass or a fake) as the shared one.
 template <class T> void setShared(std::shared_ptr<T> instance) {
     ns::enlistSharedState<&resetShared<T>>(typeid(T).name());

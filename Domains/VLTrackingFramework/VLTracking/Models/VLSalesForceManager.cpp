@@ -43,6 +43,15 @@ void VLSalesForceManager::handleNotification(const ns::Value& userInfo, long app
     cloudpush::PushManager::shared().handleNotification(userInfo, applicationState);
 }
 
+void VLSalesForceManager::handleNotificationResponse(const un::NotificationResponse& response) {
+    cloudpush::PushManager::shared().handleNotificationResponse(response);
+}
+
+void VLSalesForceManager::setUserNotificationCenterDelegate(
+    const std::shared_ptr<un::UserNotificationCenterDelegate>& delegate) {
+    cloudpush::PushManager::shared().setNotificationCenterDelegate(delegate);
+}
+
 void VLSalesForceManager::setUserNotificationCenterCategories(const std::vector<std::string>& categories) {
     cloudpush::PushManager::shared().setCategories(categories);
 }

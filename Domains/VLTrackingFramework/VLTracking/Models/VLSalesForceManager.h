@@ -2,6 +2,8 @@
 // The thin wrapper of the marketing-cloud push SDK: set-up, device token, registration failures,
 // notifications, categories, and listening while the application is in the foreground.
 
+#include "UserNotifications/UserNotificationCenter.h"
+
 #include "Foundation/Core/Error.h"
 #include "Foundation/Core/Object.h"
 #include "Foundation/Core/Value.h"
@@ -21,6 +23,8 @@ public:
     void registerDeviceToken(const ns::Data& deviceToken);
     void applicationDidFailToRegisterForRemoteNotificationsWithError(const ns::ErrorPtr& error);
     void handleNotification(const ns::Value& userInfo, long applicationState);
+    void handleNotificationResponse(const un::NotificationResponse& response);
+    void setUserNotificationCenterDelegate(const std::shared_ptr<un::UserNotificationCenterDelegate>& delegate);
     void setUserNotificationCenterCategories(const std::vector<std::string>& categories);
     void startListeningNotifications();
     void stopListeningNotifications();

@@ -4,6 +4,7 @@
 
 #include "Engagement/SDK.h"
 
+#include "VLUtilities/Core/VLLogger.h"
 #include "VLUtilities/Core/VLShared.h"
 
 #include "Foundation/Core/Text.h"
@@ -22,7 +23,17 @@ void VLSwrveManager::resetSharedInstanceForTesting() {
 void VLSwrveManager::initializeSwrve(long appId, const std::string& apiKey,
                                      const std::vector<std::string>& notificationCategories,
                                      bool isRegisteredForRemoteNotifications) {
+    initializeSwrveWithLaunchOptions(ns::Value(), appId, apiKey, pushResponseDelegate(), notificationCategories,
+                                     isRegisteredForRemoteNotifications);
+}
+
+void VLSwrveManager::initializeSwrveWithLaunchOptions(
+    const ns::Value&, long appId, const std::string& apiKey,
+    const std::shared_ptr<VLSwrveManagerPushResponseDelegate>& pushResponseDelegate,
+    const std::vector<std::string>& notificationCategories, bool isRegisteredForRemoteNotifications) {
     engagement::Config config;
+    config.pushResponseDelegate = std::static_pointer_cast<VLSwrveManager>(shared_from_this());
+    pushResponseDelegate_ = pushResponseDelegate;
     config.stack = 1;
     config.pushEnabled = true;
     config.autoCollectDeviceToken = false;
@@ -34,6 +45,36 @@ void VLSwrveManager::initializeSwrve(long appId, const std::string& apiKey,
     }
     apiKey_ = apiKey;
     engagement::SDK::shared().start(appId, apiKey, std::move(config));
+}
+
+void VLSwrveManager::willPresentNotification(const un::Notification& notification,
+                                             std::function<void(unsigned long options)> completionHandler) {
+    VL_LOG_INFO("#*******received willPresentNotification from Swrve");
+    trackNotificationProviderWithImmutableContent(notification.request.content.userInfo);
+    const auto delegate = pushResponseDelegate();
+    if (!delegate) {
+        VL_LOG_INFO("#*******willPresentNotification not sent because delegate is nil");
+    } else if (!delegate->willPresentNotification(notification, completionHandler)) {
+        VL_LOG_INFO("#*******willPresentNotification not sent because it does not responds to it");
+    }
+}
+
+void VLSwrveManager::didReceiveNotificationResponse(const un::NotificationResponse& response,
+                                                    std::function<void()> completionHandler) {
+    VL_LOG_INFO("#*******received didReceiveNotificationResponse from Swrve");
+    trackNotificationProviderWithImmutableContent(response.notification.request.content.userInfo);
+    const auto delegate = pushResponseDelegate();
+    if (!delegate) {
+        VL_LOG_INFO("#*******didReceiveNotificationResponse not sent because delegate is nil");
+    } else if (!delegate->didReceiveNotificationResponse(response, completionHandler)) {
+        VL_LOG_INFO("#*******didReceiveNotificationResponse not sent because it does not responds to it");
+    }
+}
+
+void VLSwrveManager::handleNotificationContent(const un::NotificationContent& content,
+                                               const std::function<void(un::NotificationContent)>& callback) {
+    trackNotificationProvider(content.userInfo);
+    engagement::SDK::shared().handleNotificationContent(content, applicationGroupIdentifier(), callback);
 }
 
 std::string VLSwrveManager::swrveUserID() const {
