@@ -4,6 +4,7 @@
 
 #include "Source/Controllers/VLHandleLaunchURL.h"
 
+#include "VLCore/VLCoreLibrary.h"
 #include "VLTracking/Tealium/TealiumHelper.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -36,6 +37,7 @@ class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ns::setCurrentLocaleIdentifierForTesting("en_US");
+        VLCore::registerLibraryHooks();
         TealiumHelper::shared()->tracker().clearRecorded();
         VLHandleLaunchURL::setPageOpener([this](VLHandleLaunchURL& router, long type) {
             openedTypes.push_back(type == 0 ? router.launchURLType() : type);
