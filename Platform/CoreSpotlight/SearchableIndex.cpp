@@ -90,11 +90,8 @@ void SearchableIndex::finish(ns::ErrorPtr error, Completion completion) {
 
 void SearchableIndex::indexSearchableItems(const std::vector<std::shared_ptr<SearchableItem>>& items,
                                            Completion completion) {
-    ns::ErrorPtr error;
-    {
-        std::lock_guard lock(mutex_);
-        error = failure_;
-        if (!error) {
+    change(
+        [&](std::vector<IndexedItem>& indexed) {
             for (const auto& item : items) {
                 if (!item) {
                     continue;
@@ -112,9 +109,20 @@ void SearchableIndex::indexSearchableItems(const std::vector<std::shared_ptr<Sea
                 if (item->expirationDate()) {
                     entry.expirationDate = item->expirationDate()->timeIntervalSince1970();
                 }
-                std::erase_if(items_, [&](const auto& e) { return e.uniqueIdentifier == entry.uniqueIdentifier; });
-                items_.push_back(std::move(entry));
+                std::erase_if(indexed, [&](const auto& e) { return e.uniqueIdentifier == entry.uniqueIdentifier; });
+                indexed.push_back(std::move(entry));
             }
+        },
+        std::move(completion));
+}
+
+void SearchableIndex::change(const std::function<void(std::vector<IndexedItem>& items)>& edit, Completion completion) {
+    ns::ErrorPtr error;
+    {
+        std::lock_guard lock(mutex_);
+        error = failure_;
+        if (!error) {
+            edit(items_);
             save();
         }
     }
@@ -123,48 +131,29 @@ void SearchableIndex::indexSearchableItems(const std::vector<std::shared_ptr<Sea
 
 void SearchableIndex::deleteSearchableItemsWithDomainIdentifiers(const std::vector<std::string>& domainIdentifiers,
                                                                  Completion completion) {
-    ns::ErrorPtr error;
-    {
-        std::lock_guard lock(mutex_);
-        error = failure_;
-        if (!error) {
-            std::erase_if(items_, [&](const auto& item) {
+    change(
+        [&](std::vector<IndexedItem>& items) {
+            std::erase_if(items, [&](const auto& item) {
                 return std::any_of(domainIdentifiers.begin(), domainIdentifiers.end(),
                                    [&](const auto& domain) { return inDomain(item.domainIdentifier, domain); });
             });
-            save();
-        }
-    }
-    finish(error, std::move(completion));
+        },
+        std::move(completion));
 }
 
 void SearchableIndex::deleteSearchableItemsWithIdentifiers(const std::vector<std::string>& identifiers,
                                                            Completion completion) {
-    ns::ErrorPtr error;
-    {
-        std::lock_guard lock(mutex_);
-        error = failure_;
-        if (!error) {
-            std::erase_if(items_, [&](const auto& item) {
+    change(
+        [&](std::vector<IndexedItem>& items) {
+            std::erase_if(items, [&](const auto& item) {
                 return std::find(identifiers.begin(), identifiers.end(), item.uniqueIdentifier) != identifiers.end();
             });
-            save();
-        }
-    }
-    finish(error, std::move(completion));
+        },
+        std::move(completion));
 }
 
 void SearchableIndex::deleteAllSearchableItemsWithCompletionHandler(Completion completion) {
-    ns::ErrorPtr error;
-    {
-        std::lock_guard lock(mutex_);
-        error = failure_;
-        if (!error) {
-            items_.clear();
-            save();
-        }
-    }
-    finish(error, std::move(completion));
+    change([](std::vector<IndexedItem>& items) { items.clear(); }, std::move(completion));
 }
 
 std::vector<IndexedItem> SearchableIndex::items() const {

@@ -55,6 +55,8 @@ public:
 private:
     void save() const; // with mutex_ held
     void finish(ns::ErrorPtr error, Completion completion);
+    // Applies the edit and stores the result, unless calls are set to fail.
+    void change(const std::function<void(std::vector<IndexedItem>& items)>& edit, Completion completion);
 
     mutable std::mutex mutex_;
     std::shared_ptr<ns::DispatchQueue> queue_;
