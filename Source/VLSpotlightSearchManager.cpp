@@ -34,11 +34,11 @@
 #include "Foundation/Core/Text.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/Dispatch/Semaphore.h"
+#include "Foundation/IO/URLComponents.h"
 #include "Foundation/Locale/DateFormatter.h"
 #include "Foundation/Locale/Locale.h"
-#include "Foundation/IO/URLComponents.h"
-#include "Foundation/Net/URLSession.h"
 #include "Foundation/Net/HTTPURLResponse.h"
+#include "Foundation/Net/URLSession.h"
 #include "Foundation/Net/URLSessionTask.h"
 
 #include <atomic>
@@ -65,7 +65,9 @@ void resetHooks() {
     hooks().requestSender = nullptr;
 }
 
-std::string text(std::string_view key) { return VLString::localized(key); }
+std::string text(std::string_view key) {
+    return VLString::localized(key);
+}
 
 std::vector<std::string> texts(std::initializer_list<const char*> keys) {
     std::vector<std::string> result;
@@ -123,7 +125,9 @@ std::shared_ptr<VLSpotlightSearchManager> VLSpotlightSearchManager::sharedManage
     return vl::shared<VLSpotlightSearchManager>();
 }
 
-void VLSpotlightSearchManager::resetSharedInstanceForTesting() { vl::resetShared<VLSpotlightSearchManager>(); }
+void VLSpotlightSearchManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLSpotlightSearchManager>();
+}
 
 void VLSpotlightSearchManager::setFollowedModelsLoader(FollowedModelsLoader loader) {
     ns::enlistSharedState<&resetHooks>("VLSpotlightSearchManager.hooks");
@@ -149,10 +153,9 @@ void VLSpotlightSearchManager::sendRequest(const std::shared_ptr<VLRequest>& req
         sender(request, std::move(success), std::move(failure));
         return;
     }
-    VLNetwork::sharedInstance()->makeRequest(request, std::move(success),
-                                             [failure = std::move(failure)](const VLNetworkErrorPtr& error) {
-                                                 failure(error);
-                                             });
+    VLNetwork::sharedInstance()->makeRequest(
+        request, std::move(success),
+        [failure = std::move(failure)](const VLNetworkErrorPtr& error) { failure(error); });
 }
 
 // ---- State ----
@@ -167,7 +170,9 @@ void VLSpotlightSearchManager::setAddSearchableItemsTimestamp(std::optional<ns::
     addSearchableItemsTimestamp_ = timestamp;
 }
 
-void VLSpotlightSearchManager::resetAddSearchableItemsTimestamp() { setAddSearchableItemsTimestamp(std::nullopt); }
+void VLSpotlightSearchManager::resetAddSearchableItemsTimestamp() {
+    setAddSearchableItemsTimestamp(std::nullopt);
+}
 
 VLSpotlightSearchManager::Events VLSpotlightSearchManager::homePageEvents() const {
     std::lock_guard lock(mutex_);
@@ -264,7 +269,9 @@ void VLSpotlightSearchManager::addSpotlightSearchEventItems() {
     });
 }
 
-void VLSpotlightSearchManager::addRecommendedEventsItem() { addSearchableItemForRecommendations(recommededEvents()); }
+void VLSpotlightSearchManager::addRecommendedEventsItem() {
+    addSearchableItemForRecommendations(recommededEvents());
+}
 
 void VLSpotlightSearchManager::addSearchableItemForRecommendations(const Events& events) {
     std::weak_ptr<VLSpotlightSearchManager> weakSelf = selfAs<VLSpotlightSearchManager>();
@@ -273,14 +280,16 @@ void VLSpotlightSearchManager::addSearchableItemForRecommendations(const Events&
         if (!self) {
             return;
         }
-        self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainRecommendations}, [weakSelf, events](ns::ErrorPtr) {
+        self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainRecommendations}, [weakSelf,
+                                                                                              events](ns::ErrorPtr) {
             const auto manager = weakSelf.lock();
             if (!manager) {
                 return;
             }
             const auto user = VLUser::currentUser();
-            const std::string description = text(user && user->isLoggedIn() ? "velbrin_spotlight_recommended"
-                                                                            : "velbrin_spotlight_recommended_your_location");
+            const std::string description =
+                text(user && user->isLoggedIn() ? "velbrin_spotlight_recommended"
+                                                : "velbrin_spotlight_recommended_your_location");
             struct Collected {
                 std::mutex mutex;
                 std::vector<Item> items;
@@ -295,24 +304,23 @@ void VLSpotlightSearchManager::addSearchableItemForRecommendations(const Events&
             }
             collected->pending = performers.size();
             for (const auto& performer : performers) {
-                manager->searchableItemForPerformer(
-                    performer, VLSpotlightDomainRecommendations, description,
-                    [weakSelf, collected](Item item, ns::ErrorPtr) {
-                        std::vector<Item> all;
-                        {
-                            std::lock_guard lock(collected->mutex);
-                            if (item) {
-                                collected->items.push_back(item);
-                            }
-                            if (--collected->pending > 0 || collected->items.empty()) {
-                                return;
-                            }
-                            all = collected->items;
-                        }
-                        if (const auto m = weakSelf.lock()) {
-                            m->indexSearchableItems(all);
-                        }
-                    });
+                manager->searchableItemForPerformer(performer, VLSpotlightDomainRecommendations, description,
+                                                    [weakSelf, collected](Item item, ns::ErrorPtr) {
+                                                        std::vector<Item> all;
+                                                        {
+                                                            std::lock_guard lock(collected->mutex);
+                                                            if (item) {
+                                                                collected->items.push_back(item);
+                                                            }
+                                                            if (--collected->pending > 0 || collected->items.empty()) {
+                                                                return;
+                                                            }
+                                                            all = collected->items;
+                                                        }
+                                                        if (const auto m = weakSelf.lock()) {
+                                                            m->indexSearchableItems(all);
+                                                        }
+                                                    });
             }
         });
     });
@@ -352,7 +360,8 @@ void VLSpotlightSearchManager::addSearchableItemForFavoriteEvent(const std::shar
         return;
     }
     std::weak_ptr<VLSpotlightSearchManager> weakSelf = selfAs<VLSpotlightSearchManager>();
-    searchableItemForEvent(event, domainIdentifierWithDomain(VLSpotlightDomainFavoriteEvent, event->eventId().value_or("")),
+    searchableItemForEvent(event,
+                           domainIdentifierWithDomain(VLSpotlightDomainFavoriteEvent, event->eventId().value_or("")),
                            [weakSelf](Item item, ns::ErrorPtr) {
                                const auto self = weakSelf.lock();
                                if (!item || !self) {
@@ -434,10 +443,11 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!listing.isObject()) {
                     continue;
                 }
-                VLSpotlightListingEntry entry{VLDictionary::stringValueForKey(listing, "listingId").value_or(""),
-                                              VLDictionary::stringValueForKey(listing, "eventDescription"),
-                                              dateOf(listing, {"eventDate", "eventDateUTC"}),
-                                              VLDictionary::stringValueForKey(listing, "venueDescription").value_or("")};
+                VLSpotlightListingEntry entry{
+                    VLDictionary::stringValueForKey(listing, "listingId").value_or(""),
+                    VLDictionary::stringValueForKey(listing, "eventDescription"),
+                    dateOf(listing, {"eventDate", "eventDateUTC"}),
+                    VLDictionary::stringValueForKey(listing, "venueDescription").value_or("")};
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainActiveListing},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {
@@ -455,10 +465,10 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!name) {
                     name = VLDictionary::stringValueForKey(principal, "eventDescription");
                 }
-                VLSpotlightOrderEntry entry{VLDictionary::stringValueForKey(order, "orderId").value_or(""), name,
-                                            static_cast<long>(items.size()),
-                                            dateOf(principal, {"eventDateLocal", "eventDate"}),
-                                            VLDictionary::stringValueForKey(principal, "venueDescription").value_or("")};
+                VLSpotlightOrderEntry entry{
+                    VLDictionary::stringValueForKey(order, "orderId").value_or(""), name,
+                    static_cast<long>(items.size()), dateOf(principal, {"eventDateLocal", "eventDate"}),
+                    VLDictionary::stringValueForKey(principal, "venueDescription").value_or("")};
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainCurrentOrder},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {
@@ -552,12 +562,13 @@ void VLSpotlightSearchManager::indexSearchableItems(const std::vector<Item>& ite
     const auto task = beginBackgroundTask();
     std::weak_ptr<VLSpotlightSearchManager> weakSelf = selfAs<VLSpotlightSearchManager>();
     searchableIndexQueue_->async([weakSelf, items, task] {
-        cs::SearchableIndex::defaultSearchableIndex()->indexSearchableItems(items, [weakSelf, items, task](ns::ErrorPtr error) {
-            if (const auto self = weakSelf.lock()) {
-                self->generalLoggingForIndexingSearchableItems(items, error);
-            }
-            endBackgroundTask(task);
-        });
+        cs::SearchableIndex::defaultSearchableIndex()->indexSearchableItems(
+            items, [weakSelf, items, task](ns::ErrorPtr error) {
+                if (const auto self = weakSelf.lock()) {
+                    self->generalLoggingForIndexingSearchableItems(items, error);
+                }
+                endBackgroundTask(task);
+            });
     });
 }
 
@@ -610,7 +621,8 @@ void VLSpotlightSearchManager::setThumbnailForSearchableItemAttributeSet(
         return;
     }
     saveThumbnailQueue_->async([set, url = *url, expirationDate, completion = std::move(completion)] {
-        const std::string fileName = ns::text::replacingOccurrences(ns::text::replacingOccurrences(url, "/", "_"), ":", "_");
+        const std::string fileName =
+            ns::text::replacingOccurrences(ns::text::replacingOccurrences(url, "/", "_"), ":", "_");
         const auto cache = VLFileCacheManager::sharedFileCacheManager();
         if (auto cached = cache->fileContentsForGUID(kThumbnailsGUID, fileName)) {
             set->setThumbnailData(std::move(cached));
@@ -748,17 +760,17 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::favoritesSearchableItem
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::myAccountSearchableItem() const {
     const auto url = configuration()->profileURLPath();
-    return pageItem({"velbrin_spotlight_my_tickets",
-                     "velbrin_spotlight_search_description_orders_listings_perkline_sales",
-                     {"velbrin_spotlight_search_current_orders", "velbrin_spotlight_search_past_orders",
-                      "velbrin_spotlight_search_perkline", "velbrin_spotlight_search_price_alerts",
-                      "velbrin_spotlight_search_active_listings", "velbrin_spotlight_search_pending_listings",
-                      "velbrin_spotlight_search_deactivated_listings", "velbrin_spotlight_search_expired_listings",
-                      "velbrin_spotlight_search_sales", "velbrin_generic_sign_in_capital",
-                      "velbrin_generic_sign_out_capital"},
-                     url,
-                     url.value_or(""),
-                     VLSpotlightDomainMyAccount});
+    return pageItem(
+        {"velbrin_spotlight_my_tickets",
+         "velbrin_spotlight_search_description_orders_listings_perkline_sales",
+         {"velbrin_spotlight_search_current_orders", "velbrin_spotlight_search_past_orders",
+          "velbrin_spotlight_search_perkline", "velbrin_spotlight_search_price_alerts",
+          "velbrin_spotlight_search_active_listings", "velbrin_spotlight_search_pending_listings",
+          "velbrin_spotlight_search_deactivated_listings", "velbrin_spotlight_search_expired_listings",
+          "velbrin_spotlight_search_sales", "velbrin_generic_sign_in_capital", "velbrin_generic_sign_out_capital"},
+         url,
+         url.value_or(""),
+         VLSpotlightDomainMyAccount});
 }
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::sellSearchableItem() const {
@@ -834,9 +846,9 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::topEventsSearchableItem
 }
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::venuesSearchableItem() const {
-    return categorySearchableItemWithDisplayName(VLString::categoryVenuesTitle(),
-                                                 text("velbrin_spotlight_sports_concert_theater"),
-                                                 VLSpotlightDomainVenuesCategory, kPushNotificationVenuesCategoryPageKey);
+    return categorySearchableItemWithDisplayName(
+        VLString::categoryVenuesTitle(), text("velbrin_spotlight_sports_concert_theater"),
+        VLSpotlightDomainVenuesCategory, kPushNotificationVenuesCategoryPageKey);
 }
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::happeningTodaySearchableItem() const {
@@ -915,16 +927,15 @@ void VLSpotlightSearchManager::searchableItemForPerformer(const std::shared_ptr<
     set->setKeywords({*name});
     set->setContentURL(urlFrom(performer->webpageURL()));
     const ns::Date expiration = ns::Date::now().dateByAddingTimeInterval(kOneYear);
-    setThumbnailForSearchableItemAttributeSet(
-        set, performer->thumbnailSSLURL(), expiration,
-        [set, performer, domain, expiration, completion = std::move(completion)] {
-            auto item =
-                std::make_shared<cs::SearchableItem>(performer->webpageURLWithSEO(false).value_or(""), domain, set);
-            item->setExpirationDate(expiration);
-            if (completion) {
-                completion(item, nullptr);
-            }
-        });
+    setThumbnailForSearchableItemAttributeSet(set, performer->thumbnailSSLURL(), expiration,
+                                              [set, performer, domain, expiration, completion = std::move(completion)] {
+                                                  auto item = std::make_shared<cs::SearchableItem>(
+                                                      performer->webpageURLWithSEO(false).value_or(""), domain, set);
+                                                  item->setExpirationDate(expiration);
+                                                  if (completion) {
+                                                      completion(item, nullptr);
+                                                  }
+                                              });
 }
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::searchableItemForVenue(const std::shared_ptr<VLVenue>& venue,
@@ -949,8 +960,8 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(con
     set->setContentDescription(
         ns::format("%@\n%@", order.eventDate ? DateStrings::dateAndTimeString(*order.eventDate) : std::string(),
                    order.venueDescription));
-    set->setKeywords({name, text("velbrin_spotlight_order"), text("velbrin_spotlight_bought"),
-                      text("velbrin_spotlight_upcoming")});
+    set->setKeywords(
+        {name, text("velbrin_spotlight_order"), text("velbrin_spotlight_bought"), text("velbrin_spotlight_upcoming")});
     set->setContentURL(urlFrom(configuration()->ordersURLPath()));
     auto item = std::make_shared<cs::SearchableItem>(
         uniqueIdentifierWithDomain(VLSpotlightDomainCurrentOrder, kPushNotificationOrderIdKey, order.orderId),
@@ -959,14 +970,14 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(con
     return item;
 }
 
-VLSpotlightSearchManager::Item
-VLSpotlightSearchManager::listingSearchableItem(const VLSpotlightListingEntry& listing) {
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::listingSearchableItem(const VLSpotlightListingEntry& listing) {
     auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
     set->setDisplayName(VLString::localizedFormat("velbrin_spotlight_your_listing", listing.eventDescription));
     set->setContentDescription(ns::format(
         "%@\n%@",
-        listing.eventDate ? DateStrings::dateAndTimeStringForTimeZone(*listing.eventDate, ns::TimeZone::timeZoneForSecondsFromGMT(0))
-                          : std::string(),
+        listing.eventDate
+            ? DateStrings::dateAndTimeStringForTimeZone(*listing.eventDate, ns::TimeZone::timeZoneForSecondsFromGMT(0))
+            : std::string(),
         listing.venueDescription));
     std::vector<std::string> keywords{text("velbrin_spotlight_selling"), text("velbrin_spotlight_for_sale")};
     if (listing.eventDescription) {
@@ -974,10 +985,10 @@ VLSpotlightSearchManager::listingSearchableItem(const VLSpotlightListingEntry& l
     }
     set->setKeywords(keywords);
     set->setContentURL(urlFrom(configuration()->listingsURLPath()));
-    auto item = std::make_shared<cs::SearchableItem>(
-        uniqueIdentifierWithDomain(VLSpotlightDomainActiveListing, kPushNotificationActiveListingIdKey,
-                                   listing.listingId),
-        VLSpotlightDomainActiveListing, set);
+    auto item = std::make_shared<cs::SearchableItem>(uniqueIdentifierWithDomain(VLSpotlightDomainActiveListing,
+                                                                                kPushNotificationActiveListingIdKey,
+                                                                                listing.listingId),
+                                                     VLSpotlightDomainActiveListing, set);
     item->setExpirationDate(listing.eventDate);
     return item;
 }

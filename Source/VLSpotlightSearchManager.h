@@ -38,8 +38,7 @@ inline const std::string VLSpotlightDomainFavorites = VLSpotlightSearchDomain + 
 inline const std::string VLSpotlightDomainSell = VLSpotlightSearchDomain + ".public.sell";
 inline const std::string VLSpotlightDomainMyAccount = VLSpotlightSearchDomain + ".public.myaccount";
 inline const std::string VLSpotlightDomainCurrentOrders = VLSpotlightSearchDomain + ".public.myaccount.currentorders";
-inline const std::string VLSpotlightDomainActiveListings =
-    VLSpotlightSearchDomain + ".public.myaccount.activelistings";
+inline const std::string VLSpotlightDomainActiveListings = VLSpotlightSearchDomain + ".public.myaccount.activelistings";
 inline const std::string VLSpotlightDomainSales = VLSpotlightSearchDomain + ".public.myaccount.sales";
 inline const std::string VLSpotlightDomainSettings = VLSpotlightSearchDomain + ".public.myaccount.settings";
 inline const std::string VLSpotlightDomainTopEvents = VLSpotlightSearchDomain + ".public.category.topevents";

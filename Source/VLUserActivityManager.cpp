@@ -40,7 +40,9 @@ std::shared_ptr<VLUserActivityManager> VLUserActivityManager::sharedManager() {
     return vl::shared<VLUserActivityManager>();
 }
 
-void VLUserActivityManager::resetSharedInstanceForTesting() { vl::resetShared<VLUserActivityManager>(); }
+void VLUserActivityManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLUserActivityManager>();
+}
 
 void VLUserActivityManager::setAttributionActivityHandler(AttributionActivityHandler handler) {
     ns::enlistSharedState<&resetAttribution>("VLUserActivityManager.attribution");

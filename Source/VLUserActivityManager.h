@@ -21,7 +21,8 @@ inline const std::string VLUserActivityTypeHome = VLUserActivityTypePrefix + ".h
 inline const std::string VLUserActivityTypeExplore = VLUserActivityTypePrefix + ".explore";
 inline const std::string VLUserActivityTypeFavorites = VLUserActivityTypePrefix + ".favorites";
 inline const std::string VLUserActivityTypeMyAccount = VLUserActivityTypePrefix + ".myaccount";
-inline const std::string VLUserActivityTypeMyAccountCurrentOrders = VLUserActivityTypePrefix + ".myaccount.currentorders";
+inline const std::string VLUserActivityTypeMyAccountCurrentOrders =
+    VLUserActivityTypePrefix + ".myaccount.currentorders";
 inline const std::string VLUserActivityTypeMyAccountOrder = VLUserActivityTypePrefix + ".myaccount.order";
 inline const std::string VLUserActivityTypeMyAccountActiveListings =
     VLUserActivityTypePrefix + ".myaccount.activelistings";

@@ -16,7 +16,9 @@ ns::SharedSlot<SearchableIndex>& slot() {
     return *storage;
 }
 
-ns::Value optionalText(const std::optional<std::string>& text) { return text ? ns::Value(*text) : ns::Value(); }
+ns::Value optionalText(const std::optional<std::string>& text) {
+    return text ? ns::Value(*text) : ns::Value();
+}
 
 std::optional<std::string> textOrNull(const ns::Value& value) {
     return value.isString() ? std::optional(value.stringValue()) : std::nullopt;
@@ -58,9 +60,13 @@ std::shared_ptr<SearchableIndex> SearchableIndex::defaultSearchableIndex() {
     return slot().get([] { return std::make_shared<SearchableIndex>(); });
 }
 
-void SearchableIndex::resetSharedInstanceForTesting() { slot().reset(); }
+void SearchableIndex::resetSharedInstanceForTesting() {
+    slot().reset();
+}
 
-std::string SearchableIndex::storePath() { return ns::FileManager::dataSubdirectory("CoreSpotlight") + "/index.json"; }
+std::string SearchableIndex::storePath() {
+    return ns::FileManager::dataSubdirectory("CoreSpotlight") + "/index.json";
+}
 
 void SearchableIndex::save() const {
     ns::Value all = ns::Value::array();
@@ -69,15 +75,15 @@ void SearchableIndex::save() const {
         for (const auto& keyword : item.keywords) {
             keywords.append(keyword);
         }
-        all.append(ns::Value::object({{"uniqueIdentifier", item.uniqueIdentifier},
-                                      {"domainIdentifier", item.domainIdentifier},
-                                      {"displayName", optionalText(item.displayName)},
-                                      {"contentDescription", optionalText(item.contentDescription)},
-                                      {"keywords", keywords},
-                                      {"contentURL", optionalText(item.contentURL)},
-                                      {"expirationDate", item.expirationDate ? ns::Value(*item.expirationDate)
-                                                                             : ns::Value()},
-                                      {"hasThumbnail", item.hasThumbnail}}));
+        all.append(
+            ns::Value::object({{"uniqueIdentifier", item.uniqueIdentifier},
+                               {"domainIdentifier", item.domainIdentifier},
+                               {"displayName", optionalText(item.displayName)},
+                               {"contentDescription", optionalText(item.contentDescription)},
+                               {"keywords", keywords},
+                               {"contentURL", optionalText(item.contentURL)},
+                               {"expirationDate", item.expirationDate ? ns::Value(*item.expirationDate) : ns::Value()},
+                               {"hasThumbnail", item.hasThumbnail}}));
     }
     ns::Data::fromString(all.jsonString(true)).writeToFile(storePath(), true, 0600);
 }

@@ -20,7 +20,8 @@ inline const std::string CSSearchableItemActivityIdentifier = "kCSSearchableItem
 
 class SearchableItemAttributeSet : public ns::Object {
 public:
-    explicit SearchableItemAttributeSet(std::string contentType = kUTTypeContent) : contentType_(std::move(contentType)) {}
+    explicit SearchableItemAttributeSet(std::string contentType = kUTTypeContent)
+        : contentType_(std::move(contentType)) {}
     [[nodiscard]] std::string className() const override { return "CSSearchableItemAttributeSet"; }
 
     [[nodiscard]] const std::string& contentType() const { return contentType_; }

@@ -22,21 +22,20 @@ void addGeofence(const std::string& venueId, const std::string& name, double lat
         VLLocalNotificationManager::createLocalNotificationForGeoFenceWithLocation(region, name, venueId), nullptr);
 }
 
-gallery::Registrar geofence{{"velbrin-geofence-debug", "Velbrin",
-                             [] {
-                                 VLCore::registerLibraryHooks();
-                                 auto here = std::make_shared<VLLocationModel>();
-                                 here->setLocation(std::make_shared<cl::Location>(40.750504, -73.993439));
-                                 here->setCity("New York");
-                                 VLLocationManager::setPhysicalLocation(here);
-                                 addGeofence("1", "Garden Arena", 40.750504, -73.993439);
-                                 addGeofence("2", "Harbor Stadium", 40.829643, -73.926175);
-                                 addGeofence("3", "Lakeside Hall", 41.878876, -87.635918);
-                                 return std::shared_ptr<ui::ViewController>(std::make_shared<ui::NavigationController>(
-                                     std::make_shared<VLGeoFenceViewController>()));
-                             },
-                             [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) {
-                                 gallery::settle();
-                             }}};
+gallery::Registrar geofence{
+    {"velbrin-geofence-debug", "Velbrin",
+     [] {
+         VLCore::registerLibraryHooks();
+         auto here = std::make_shared<VLLocationModel>();
+         here->setLocation(std::make_shared<cl::Location>(40.750504, -73.993439));
+         here->setCity("New York");
+         VLLocationManager::setPhysicalLocation(here);
+         addGeofence("1", "Garden Arena", 40.750504, -73.993439);
+         addGeofence("2", "Harbor Stadium", 40.829643, -73.926175);
+         addGeofence("3", "Lakeside Hall", 41.878876, -87.635918);
+         return std::shared_ptr<ui::ViewController>(
+             std::make_shared<ui::NavigationController>(std::make_shared<VLGeoFenceViewController>()));
+     },
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
 
 } // namespace

@@ -20,7 +20,9 @@
 
 namespace launchtest {
 
-inline std::vector<tagmanager::Dispatch> dispatches() { return TealiumHelper::shared()->tracker().recordedDispatches(); }
+inline std::vector<tagmanager::Dispatch> dispatches() {
+    return TealiumHelper::shared()->tracker().recordedDispatches();
+}
 
 // The impressions sent under a key, as their data layers.
 inline std::vector<ns::Value> impressions(const std::string& name) {
@@ -42,8 +44,9 @@ protected:
         VLHandleLaunchURL::setPageOpener([this](VLHandleLaunchURL& router, long type) {
             openedTypes.push_back(type == 0 ? router.launchURLType() : type);
         });
-        sink_ = VLLogger::sharedInstance()->addSink(
-            [this](unsigned long level, const std::string& line) { logLines.push_back({level, line}); });
+        sink_ = VLLogger::sharedInstance()->addSink([this](unsigned long level, const std::string& line) {
+            logLines.push_back({level, line});
+        });
     }
     void TearDown() override {
         VLLogger::sharedInstance()->removeSink(sink_);

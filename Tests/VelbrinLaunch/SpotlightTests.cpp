@@ -173,7 +173,8 @@ TEST_F(SpotlightTest, EntryBuildersReportMissingNames) {
     EXPECT_FALSE(VLSpotlightSearchManager::orderSearchableItem({"1", std::nullopt, 1, std::nullopt, "v"}));
     const auto order = VLSpotlightSearchManager::orderSearchableItem({"12345", "Concert", 3, std::nullopt, "Hall"});
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->uniqueIdentifier(), "com.velbrin.velbrin.spotlightsearch.private.myaccount.currentorder/orderid/12345");
+    EXPECT_EQ(order->uniqueIdentifier(),
+              "com.velbrin.velbrin.spotlightsearch.private.myaccount.currentorder/orderid/12345");
     EXPECT_NE(order->attributeSet()->displayName()->find("3"), std::string::npos);
 }
 
@@ -197,22 +198,23 @@ TEST_F(SpotlightTest, FavouriteEntriesLandInTheirDomains) {
 
 TEST_F(SpotlightTest, ChosenEntriesLaunchTheirPage) {
     cs::UserActivity order(cs::CSSearchableItemActionType);
-    order.setUserInfo(ns::Value::object(
-        {{cs::CSSearchableItemActivityIdentifier, VLSpotlightDomainCurrentOrder + "/orderid/12345?gcid=SEO_spotlight"}}));
+    order.setUserInfo(ns::Value::object({{cs::CSSearchableItemActivityIdentifier,
+                                          VLSpotlightDomainCurrentOrder + "/orderid/12345?gcid=SEO_spotlight"}}));
     EXPECT_TRUE(manager()->continueUserActivity(order));
     EXPECT_EQ(router()->launchURLType(), VLLaunchURLTypeOrder);
     EXPECT_EQ(router()->orderId(), "12345");
     EXPECT_EQ(router()->parsedParameters()["gcid"].stringValue(), "SEO_spotlight");
 
     cs::UserActivity web(cs::CSSearchableItemActionType);
-    web.setUserInfo(ns::Value::object({{cs::CSSearchableItemActivityIdentifier, "https://www.velbrin.com/event/55?gcid=SEO_spotlight"}}));
+    web.setUserInfo(ns::Value::object(
+        {{cs::CSSearchableItemActivityIdentifier, "https://www.velbrin.com/event/55?gcid=SEO_spotlight"}}));
     EXPECT_TRUE(manager()->continueUserActivity(web));
     EXPECT_EQ(router()->launchURLType(), VLLaunchURLTypeEvent);
     EXPECT_EQ(router()->eventID(), "55");
 
     cs::UserActivity topEvents(cs::CSSearchableItemActionType);
-    topEvents.setUserInfo(ns::Value::object({{cs::CSSearchableItemActivityIdentifier,
-                                              manager()->topEventsSearchableItem()->uniqueIdentifier()}}));
+    topEvents.setUserInfo(ns::Value::object(
+        {{cs::CSSearchableItemActivityIdentifier, manager()->topEventsSearchableItem()->uniqueIdentifier()}}));
     EXPECT_TRUE(manager()->continueUserActivity(topEvents));
     EXPECT_EQ(router()->launchURLType(), VLLaunchURLTypeTopEvents);
 
