@@ -404,23 +404,53 @@ void VLSpotlightSearchManager::addSearchableItemForFavoriteVenue(const std::shar
 
 namespace {
 
-// The entry fields of the orders-and-listings answer.
-std::optional<ns::Date> dateOf(const ns::Value& dictionary, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-        if (const auto text = VLDictionary::stringValueForKeyPath(dictionary, key)) {
-            ns::DateFormatter formatter;
-            formatter.setLocale(ns::Locale("en_US_POSIX"));
-            formatter.setTimeZone(ns::TimeZone::timeZoneForSecondsFromGMT(0));
-            formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ss");
-            if (const auto date = formatter.dateFromString(text->substr(0, 19))) {
-                return date;
-            }
-        }
+// An API date-time without zone: its first 19 characters, read in UTC.
+std::optional<ns::Date> apiDate(const ns::Value& dictionary, std::string_view key) {
+    const auto text = VLDictionary::stringValueForKey(dictionary, key);
+    if (!text || text->size() < 19) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    ns::DateFormatter formatter;
+    formatter.setLocale(ns::Locale("en_US_POSIX"));
+    formatter.setTimeZone(ns::TimeZone::timeZoneForSecondsFromGMT(0));
+    formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ss");
+    return formatter.dateFromString(text->substr(0, 19));
 }
 
 } // namespace
+
+VLSpotlightOrderEntry VLSpotlightSearchManager::orderEntryFromDictionary(const ns::Value& order) {
+    const auto items = VLDictionary::arrayValueForKey(order, "items").value_or(ns::Value::array());
+    const auto index =
+        static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(order, "principalItemIndex")));
+    const ns::Value principal = items.at(index);
+    // The title: the principal item's event name, else its event description.
+    std::optional<std::string> name;
+    const auto eventId = VLDictionary::stringValueForKey(principal, "eventId");
+    const bool fromSearch = VLDictionary::boolValueForKey(order, "eventsAreFromSearch");
+    const auto events = VLDictionary::arrayValueForKey(order, "events").value_or(ns::Value::array());
+    for (const auto& dictionary : events.elements()) {
+        const auto event = fromSearch ? VLEvent::initWithDictionaryForMyTicketsBFN(dictionary)
+                                      : VLEvent::initWithDictionaryForMyTicketsCatalogBFN(dictionary);
+        if (event && eventId && event->eventId() == eventId) {
+            name = event->name();
+            break;
+        }
+    }
+    if (!name) {
+        name = VLDictionary::stringValueForKey(principal, "eventDescription");
+    }
+    return VLSpotlightOrderEntry{VLDictionary::stringValueForKey(order, "id").value_or(""), name,
+                                 static_cast<long>(items.size()), apiDate(principal, "eventDateLocal"),
+                                 VLDictionary::stringValueForKey(principal, "venueDescription").value_or("")};
+}
+
+VLSpotlightListingEntry VLSpotlightSearchManager::listingEntryFromDictionary(const ns::Value& listing) {
+    return VLSpotlightListingEntry{VLDictionary::stringValueForKey(listing, "id").value_or(""),
+                                   VLDictionary::stringValueForKey(listing, "eventDescription"),
+                                   apiDate(listing, "eventDate"),
+                                   VLDictionary::stringValueForKey(listing, "venueDescription").value_or("")};
+}
 
 void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
     const auto user = VLUser::currentUser();
@@ -443,11 +473,7 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!listing.isObject()) {
                     continue;
                 }
-                VLSpotlightListingEntry entry{
-                    VLDictionary::stringValueForKey(listing, "listingId").value_or(""),
-                    VLDictionary::stringValueForKey(listing, "eventDescription"),
-                    dateOf(listing, {"eventDate", "eventDateUTC"}),
-                    VLDictionary::stringValueForKey(listing, "venueDescription").value_or("")};
+                const auto entry = listingEntryFromDictionary(listing);
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainActiveListing},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {
@@ -459,16 +485,7 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!order.isObject()) {
                     continue;
                 }
-                const ns::Value items = order["items"];
-                const ns::Value principal = items.at(0);
-                auto name = VLDictionary::stringValueForKey(principal, "eventName");
-                if (!name) {
-                    name = VLDictionary::stringValueForKey(principal, "eventDescription");
-                }
-                VLSpotlightOrderEntry entry{
-                    VLDictionary::stringValueForKey(order, "orderId").value_or(""), name,
-                    static_cast<long>(items.size()), dateOf(principal, {"eventDateLocal", "eventDate"}),
-                    VLDictionary::stringValueForKey(principal, "venueDescription").value_or("")};
+                const auto entry = orderEntryFromDictionary(order);
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainCurrentOrder},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {

@@ -172,6 +172,9 @@ public:
                                     const std::optional<std::string>& description, ItemCompletion completion);
     [[nodiscard]] Item searchableItemForVenue(const std::shared_ptr<VLVenue>& venue, const std::string& domain) const;
     [[nodiscard]] static Item orderSearchableItem(const VLSpotlightOrderEntry& order);
+    // What the entries take from an order and a seller's listing of the orders-and-listings answer.
+    [[nodiscard]] static VLSpotlightOrderEntry orderEntryFromDictionary(const ns::Value& order);
+    [[nodiscard]] static VLSpotlightListingEntry listingEntryFromDictionary(const ns::Value& listing);
     [[nodiscard]] static Item listingSearchableItem(const VLSpotlightListingEntry& listing);
 
     [[nodiscard]] static std::string uniqueIdentifierWithDomain(const std::string& domain, const std::string& key,

@@ -11,7 +11,9 @@
 #include "VLTracking/Tealium/TealiumHelper.h"
 
 #include "CoreSpotlight/SearchableIndex.h"
+#include "HTTP/ResponseObject.h"
 #include "UIKit/Controllers/Application.h"
+#include "VLNetwork/VLRequest.h"
 
 #include "Foundation/Dispatch/Clock.h"
 #include "Foundation/Dispatch/DispatchQueue.h"
@@ -300,4 +302,66 @@ TEST_F(SpotlightTest, RecordingMakesTheActivityCurrent) {
     EXPECT_FALSE(current->webpageURL());
     EXPECT_EQ(set->relatedUniqueIdentifier(), "venue-7");
     EXPECT_EQ(domains(), std::vector<std::string>{VLSpotlightDomainVenue});
+}
+
+TEST_F(SpotlightTest, OrdersAndListingsReplaceTheirDomains) {
+    index()->indexSearchableItems(
+        {std::make_shared<cs::SearchableItem>("old", VLSpotlightDomainActiveListing,
+                                              std::make_shared<cs::SearchableItemAttributeSet>())},
+        nullptr);
+    std::vector<std::string> paths;
+    VLSpotlightSearchManager::setRequestSender([&](const auto& request, auto success, auto) {
+        paths.push_back(request->url().absoluteString());
+        const auto listing = [](const char* id) {
+            return ns::Value::object({{"id", id},
+                                      {"eventDescription", "Concert"},
+                                      {"eventDate", "2027-03-01T20:00:00.000Z"},
+                                      {"venueDescription", "Hall"}});
+        };
+        ns::Value order =
+            ns::Value::object({{"id", 12345},
+                               {"principalItemIndex", 1},
+                               {"items", ns::Value::array({ns::Value::object({{"eventDescription", "Other"}}),
+                                                           ns::Value::object({{"eventDescription", "Opera Night"},
+                                                                              {"eventDateLocal", "2027-04-02T19:30:00"},
+                                                                              {"venueDescription", "Opera House"}}),
+                                                           ns::Value::object()})}});
+        success(http::ResponseObject(ns::Value::object(
+            {{"results",
+              ns::Value::object({{"listings", ns::Value::array({listing("1"), listing("2"), 7, listing("3")})},
+                                 {"orders", ns::Value::array({order})}})}})));
+    });
+    manager()->addPrivateCurrentOrderActiveListing();
+    EXPECT_TRUE(manager()->addSearchableItemsTimestamp());
+    drain();
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_NE(paths[0].find("spotlightsearch/details/getUserOrdersAndListings/"), std::string::npos);
+    std::vector<std::string> ids;
+    for (const auto& item : index()->items()) {
+        ids.push_back(item.uniqueIdentifier);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{VLSpotlightDomainActiveListing + "/listingid/1",
+                                             VLSpotlightDomainActiveListing + "/listingid/2",
+                                             VLSpotlightDomainActiveListing + "/listingid/3",
+                                             VLSpotlightDomainCurrentOrder + "/orderid/12345"}));
+    for (const auto& item : index()->items()) {
+        if (item.domainIdentifier == VLSpotlightDomainCurrentOrder) {
+            ASSERT_TRUE(item.displayName);
+            EXPECT_NE(item.displayName->find("3"), std::string::npos) << *item.displayName;
+            EXPECT_NE(item.displayName->find("Opera Night"), std::string::npos) << *item.displayName;
+            ASSERT_TRUE(item.contentDescription);
+            EXPECT_NE(item.contentDescription->find("\nOpera House"), std::string::npos);
+            EXPECT_TRUE(item.expirationDate);
+        }
+    }
+}
+
+TEST_F(SpotlightTest, FailedOrdersRequestIsLoggedAndKeepsTheTimestamp) {
+    VLSpotlightSearchManager::setRequestSender([](const auto&, auto, auto failure) {
+        failure(ns::Error::make("Net", 1, ns::Value::object({{ns::NSLocalizedDescriptionKey, "offline"}})));
+    });
+    manager()->addPrivateCurrentOrderActiveListing();
+    EXPECT_TRUE(manager()->addSearchableItemsTimestamp());
+    EXPECT_TRUE(logged("addPrivateCurrentOrderActiveListing error: offline"));
 }
