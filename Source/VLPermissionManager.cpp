@@ -48,22 +48,32 @@ void resetState() {
     setterSlot().setter = nullptr;
 }
 
-void enlistState() { ns::enlistSharedState<&resetState>("VLPermissionManager.state"); }
+void enlistState() {
+    ns::enlistSharedState<&resetState>("VLPermissionManager.state");
+}
 
 bool systemAlertsDisabled() {
     const auto arguments = ns::ProcessInfo::processInfo()->arguments();
     return std::find(arguments.begin(), arguments.end(), "disableSystemAlertsDisplay") != arguments.end();
 }
 
-void onMain(std::function<void()> block) { ns::DispatchQueue::main()->async(std::move(block)); }
+void onMain(std::function<void()> block) {
+    ns::DispatchQueue::main()->async(std::move(block));
+}
 
 } // namespace
 
-VLPermissionManager::VLPermissionManager() { fetchRemoteNotificationsStatus(); }
+VLPermissionManager::VLPermissionManager() {
+    fetchRemoteNotificationsStatus();
+}
 
-std::shared_ptr<VLPermissionManager> VLPermissionManager::sharedManager() { return vl::shared<VLPermissionManager>(); }
+std::shared_ptr<VLPermissionManager> VLPermissionManager::sharedManager() {
+    return vl::shared<VLPermissionManager>();
+}
 
-void VLPermissionManager::resetSharedInstanceForTesting() { vl::resetShared<VLPermissionManager>(); }
+void VLPermissionManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLPermissionManager>();
+}
 
 void VLPermissionManager::setPermissionDelegateSetter(PermissionDelegateSetter setter) {
     enlistState();
@@ -82,21 +92,27 @@ void VLPermissionManager::setApplicationPermissionDelegate(const std::shared_ptr
     }
 }
 
-bool VLPermissionManager::askedForPushNotifications() { return askedForPush; }
+bool VLPermissionManager::askedForPushNotifications() {
+    return askedForPush;
+}
 
 void VLPermissionManager::setAskedForPushNotifications(bool asked) {
     enlistState();
     askedForPush = asked;
 }
 
-bool VLPermissionManager::arePushNotificationsEnabled() { return pushEnabled; }
+bool VLPermissionManager::arePushNotificationsEnabled() {
+    return pushEnabled;
+}
 
 void VLPermissionManager::setArePushNotificationsEnabled(bool enabled) {
     enlistState();
     pushEnabled = enabled;
 }
 
-void VLPermissionManager::fetchRemoteNotificationsStatus() { refreshRemoteNotificationStatusWithCompletionBlock(nullptr); }
+void VLPermissionManager::fetchRemoteNotificationsStatus() {
+    refreshRemoteNotificationStatusWithCompletionBlock(nullptr);
+}
 
 void VLPermissionManager::refreshRemoteNotificationStatusWithCompletionBlock(
     std::function<void(const std::shared_ptr<un::NotificationSettings>& settings)> completion) {
@@ -172,9 +188,13 @@ void VLPermissionManager::softAskForPushNotifications(Completion completion) {
         });
 }
 
-void VLPermissionManager::didRegisterForPushNotifications() { registrationEnded(true); }
+void VLPermissionManager::didRegisterForPushNotifications() {
+    registrationEnded(true);
+}
 
-void VLPermissionManager::didFailToRegisterForPushNotifications() { registrationEnded(false); }
+void VLPermissionManager::didFailToRegisterForPushNotifications() {
+    registrationEnded(false);
+}
 
 void VLPermissionManager::registrationEnded(bool registered) {
     setApplicationPermissionDelegate(nullptr);
@@ -189,8 +209,8 @@ void VLPermissionManager::registrationEnded(bool registered) {
 
 void VLPermissionManager::softAskForCamera(Completion completion) {
     av::CaptureDevice::requestAccessForMediaType(av::AVMediaTypeVideo, [completion = std::move(completion)](bool) {
-        const bool authorized =
-            av::CaptureDevice::authorizationStatusForMediaType(av::AVMediaTypeVideo) == av::AuthorizationStatusAuthorized;
+        const bool authorized = av::CaptureDevice::authorizationStatusForMediaType(av::AVMediaTypeVideo) ==
+                                av::AuthorizationStatusAuthorized;
         if (completion) {
             onMain([completion, authorized] { completion(authorized); });
         }
@@ -211,14 +231,15 @@ namespace {
 
 VLPermissionManager::Completion hardAskAnswer(std::string message, std::weak_ptr<ui::ViewController> screen,
                                               VLPermissionManager::Completion completion) {
-    return [message = std::move(message), screen = std::move(screen), completion = std::move(completion)](bool granted) {
-        if (!granted) {
-            VLPermissionManager::presentMessage(message, screen.lock());
-        }
-        if (completion) {
-            completion(granted);
-        }
-    };
+    return
+        [message = std::move(message), screen = std::move(screen), completion = std::move(completion)](bool granted) {
+            if (!granted) {
+                VLPermissionManager::presentMessage(message, screen.lock());
+            }
+            if (completion) {
+                completion(granted);
+            }
+        };
 }
 
 } // namespace

@@ -53,8 +53,8 @@ public:
     void didFailToRegisterForPushNotifications() override;
     void softAskForCamera(Completion completion);
     void softAskForPhotoLibrary(Completion completion);
-    void hardAskForCameraWithMessage(std::string_view message, const std::shared_ptr<ui::ViewController>& viewController,
-                                     Completion completion);
+    void hardAskForCameraWithMessage(std::string_view message,
+                                     const std::shared_ptr<ui::ViewController>& viewController, Completion completion);
     void hardAskForPhotoLibraryWithMessage(std::string_view message,
                                            const std::shared_ptr<ui::ViewController>& viewController,
                                            Completion completion);

@@ -22,11 +22,11 @@ ns::SharedSlot<UserNotificationCenter>& slot() {
 const std::vector<std::pair<const char*, ns::NSCalendarUnit>>& componentFields() {
     static ns::NeverDestroyed<std::vector<std::pair<const char*, ns::NSCalendarUnit>>> fields(
         std::vector<std::pair<const char*, ns::NSCalendarUnit>>{{"year", ns::NSCalendarUnitYear},
-                                                            {"month", ns::NSCalendarUnitMonth},
-                                                            {"day", ns::NSCalendarUnitDay},
-                                                            {"hour", ns::NSCalendarUnitHour},
-                                                            {"minute", ns::NSCalendarUnitMinute},
-                                                            {"second", ns::NSCalendarUnitSecond}});
+                                                                {"month", ns::NSCalendarUnitMonth},
+                                                                {"day", ns::NSCalendarUnitDay},
+                                                                {"hour", ns::NSCalendarUnitHour},
+                                                                {"minute", ns::NSCalendarUnitMinute},
+                                                                {"second", ns::NSCalendarUnitSecond}});
     return *fields;
 }
 
@@ -149,7 +149,9 @@ std::shared_ptr<UserNotificationCenter> UserNotificationCenter::currentNotificat
     return slot().get([] { return std::make_shared<UserNotificationCenter>(); });
 }
 
-void UserNotificationCenter::resetSharedInstanceForTesting() { slot().reset(); }
+void UserNotificationCenter::resetSharedInstanceForTesting() {
+    slot().reset();
+}
 
 std::string UserNotificationCenter::storePath() {
     return ns::FileManager::dataSubdirectory("UserNotifications") + "/state.json";
@@ -175,7 +177,8 @@ void UserNotificationCenter::save() const {
     for (const auto& request : pending_) {
         pending.append(encodeRequest(request));
     }
-    const ns::Value state = ns::Value::object({{"authorizationStatus", static_cast<long>(status_)}, {"pending", pending}});
+    const ns::Value state =
+        ns::Value::object({{"authorizationStatus", static_cast<long>(status_)}, {"pending", pending}});
     ns::Data::fromString(state.jsonString(true)).writeToFile(storePath(), true, 0600);
 }
 
@@ -307,8 +310,9 @@ std::vector<NotificationRequest> UserNotificationCenter::pendingRequests() const
     return pending_;
 }
 
-std::vector<Notification> UserNotificationCenter::deliverDueRequests(
-    const ns::Date& now, const std::optional<cl::LocationCoordinate2D>& position) {
+std::vector<Notification>
+UserNotificationCenter::deliverDueRequests(const ns::Date& now,
+                                           const std::optional<cl::LocationCoordinate2D>& position) {
     std::vector<Notification> due;
     std::lock_guard lock(mutex_);
     for (const auto& request : pending_) {
@@ -355,9 +359,9 @@ Notification UserNotificationCenter::notificationWithPayload(const ns::Value& us
     NotificationContent content;
     content.userInfo = userInfo;
     content.categoryIdentifier = categoryIdentifier;
-    return Notification{ns::Date::now(), NotificationRequest{identifier, content,
-                                                             std::make_shared<PushNotificationTrigger>(),
-                                                             ns::Date::now()}};
+    return Notification{
+        ns::Date::now(),
+        NotificationRequest{identifier, content, std::make_shared<PushNotificationTrigger>(), ns::Date::now()}};
 }
 
 } // namespace un

@@ -75,8 +75,8 @@ public:
     [[nodiscard]] std::vector<NotificationRequest> pendingRequests() const;
     // Delivers what is due at `now` and, with a position, the region triggers it lies in; non-repeating ones
     // leave the pending list. Returns the delivered notifications in pending order.
-    std::vector<Notification> deliverDueRequests(const ns::Date& now,
-                                                 const std::optional<cl::LocationCoordinate2D>& position = std::nullopt);
+    std::vector<Notification>
+    deliverDueRequests(const ns::Date& now, const std::optional<cl::LocationCoordinate2D>& position = std::nullopt);
     [[nodiscard]] std::vector<Notification> deliveredNotifications() const;
     // The user taps a notification (or one of its actions): the delegate hears it on the main queue.
     void respondToNotification(const Notification& notification,

@@ -1,10 +1,10 @@
 #include "Source/Utilities/VLLocalNotificationManager.h"
 
-#include "VLLocation/Managers/VLLocationPermissionManager.h"
-#include "VLUIKit/Views/VLAlertView.h"
 #include "VLCore/Models/VLVenue.h"
+#include "VLLocation/Managers/VLLocationPermissionManager.h"
 #include "VLTracking/Models/VLTrackingClient.h"
 #include "VLTracking/VLTrackingConstants.h"
+#include "VLUIKit/Views/VLAlertView.h"
 
 #include "VLUtilities/Core/VLDictionary.h"
 #include "VLUtilities/Core/VLLogger.h"
@@ -36,7 +36,9 @@ std::shared_ptr<VLLocalNotificationManager> VLLocalNotificationManager::sharedIn
     return vl::shared<VLLocalNotificationManager>();
 }
 
-void VLLocalNotificationManager::resetSharedInstanceForTesting() { vl::resetShared<VLLocalNotificationManager>(); }
+void VLLocalNotificationManager::resetSharedInstanceForTesting() {
+    vl::resetShared<VLLocalNotificationManager>();
+}
 
 std::shared_ptr<un::UserNotificationCenter> VLLocalNotificationManager::center() {
     return un::UserNotificationCenter::currentNotificationCenter();
@@ -70,8 +72,8 @@ un::NotificationCategory VLLocalNotificationManager::notificationEventReminderCa
 }
 
 un::NotificationCategory VLLocalNotificationManager::notificationGeoFenceCategory() {
-    return categoryWithTitle(VLString::localized("velbrin_notification_see_events"),
-                             VLLocalNotificationSeeEventAction, VLLocalNotificationGeoFenceReminderCategory);
+    return categoryWithTitle(VLString::localized("velbrin_notification_see_events"), VLLocalNotificationSeeEventAction,
+                             VLLocalNotificationGeoFenceReminderCategory);
 }
 
 const std::set<un::NotificationCategory>& VLLocalNotificationManager::notificationCategories() {
@@ -82,12 +84,10 @@ const std::set<un::NotificationCategory>& VLLocalNotificationManager::notificati
 
 // ---- Builders ----
 
-un::NotificationRequest VLLocalNotificationManager::notificationWithIdentifier(const std::string& identifier,
-                                                                               const std::string& title,
-                                                                               const ns::Date& fireDate,
-                                                                               const std::string& category,
-                                                                               std::optional<long> badgeNumber,
-                                                                               const ns::Value& userInfo) {
+un::NotificationRequest
+VLLocalNotificationManager::notificationWithIdentifier(const std::string& identifier, const std::string& title,
+                                                       const ns::Date& fireDate, const std::string& category,
+                                                       std::optional<long> badgeNumber, const ns::Value& userInfo) {
     un::NotificationContent content;
     content.body = title;
     content.defaultSound = true;
@@ -95,10 +95,10 @@ un::NotificationRequest VLLocalNotificationManager::notificationWithIdentifier(c
     content.categoryIdentifier = category;
     content.userInfo = userInfo;
     // Local wall-clock time: the components carry no time zone.
-    const auto all = ns::Calendar::currentCalendar().components(
-        ns::NSCalendarUnitYear | ns::NSCalendarUnitMonth | ns::NSCalendarUnitDay | ns::NSCalendarUnitHour |
-            ns::NSCalendarUnitMinute | ns::NSCalendarUnitSecond,
-        fireDate);
+    const auto all = ns::Calendar::currentCalendar().components(ns::NSCalendarUnitYear | ns::NSCalendarUnitMonth |
+                                                                    ns::NSCalendarUnitDay | ns::NSCalendarUnitHour |
+                                                                    ns::NSCalendarUnitMinute | ns::NSCalendarUnitSecond,
+                                                                fireDate);
     ns::DateComponents components;
     components.year = all.year;
     components.month = all.month;
@@ -118,10 +118,8 @@ un::NotificationRequest VLLocalNotificationManager::notificationWithIdentifier(c
     return notificationWithIdentifier(identifier, title, fireDate, category, std::nullopt, userInfo);
 }
 
-un::NotificationRequest
-VLLocalNotificationManager::createLocalNotificationForGeoFenceWithLocation(const std::shared_ptr<cl::CircularRegion>& region,
-                                                                           const std::string& venueName,
-                                                                           const std::string& venueID) {
+un::NotificationRequest VLLocalNotificationManager::createLocalNotificationForGeoFenceWithLocation(
+    const std::shared_ptr<cl::CircularRegion>& region, const std::string& venueName, const std::string& venueID) {
     un::NotificationContent content;
     content.body = VLString::localizedFormat("velbrin_nearby_place_events", venueName);
     content.defaultSound = true;
@@ -130,10 +128,10 @@ VLLocalNotificationManager::createLocalNotificationForGeoFenceWithLocation(const
         {"venueId", venueID},
         {"venueName", venueName},
         {"GCID", "geoFence"},
-        {VLLocalNotificationInfoKeyTracking, ns::Value::object({{kTrackingProp62, "geofencing notification"},
-                                                                {kTrackingCampaign,
-                                                                 VLLocalNotificationCampaignTrackingCodeGeofencing},
-                                                                {kTrackingEVar8, venueID}})},
+        {VLLocalNotificationInfoKeyTracking,
+         ns::Value::object({{kTrackingProp62, "geofencing notification"},
+                            {kTrackingCampaign, VLLocalNotificationCampaignTrackingCodeGeofencing},
+                            {kTrackingEVar8, venueID}})},
     });
     return un::NotificationRequest::requestWithIdentifier(
         venueID, content, std::make_shared<un::LocationNotificationTrigger>(region, false));
@@ -288,8 +286,7 @@ void VLLocalNotificationManager::addTicketNotificationWithTicketId(const std::st
 }
 
 void VLLocalNotificationManager::addLocalNotificationWithIdentifier(const std::string& identifier,
-                                                                    const std::string& title,
-                                                                    const ns::Date& fireDate,
+                                                                    const std::string& title, const ns::Date& fireDate,
                                                                     std::optional<long> badgeNumber,
                                                                     const ns::Value& userInfo,
                                                                     ErrorCompletion completion) {
@@ -300,17 +297,16 @@ void VLLocalNotificationManager::addLocalNotificationWithIdentifier(const std::s
 }
 
 void VLLocalNotificationManager::addLocalNotificationWithIdentifier(const std::string& identifier,
-                                                                    const std::string& title,
-                                                                    const ns::Date& fireDate,
+                                                                    const std::string& title, const ns::Date& fireDate,
                                                                     const ns::Value& userInfo,
                                                                     ErrorCompletion completion) {
     addLocalNotificationWithIdentifier(identifier, title, fireDate, 0L, userInfo, std::move(completion));
 }
 
 void VLLocalNotificationManager::setLocalNotificationWithBadgeNumber(long badgeNumber) {
-    const auto request =
-        notificationWithIdentifier(VLLocalNotificationBadgeUpdateCategory, "", ns::Date::now().dateByAddingTimeInterval(1),
-                                   VLLocalNotificationBadgeUpdateCategory, badgeNumber, ns::Value());
+    const auto request = notificationWithIdentifier(VLLocalNotificationBadgeUpdateCategory, "",
+                                                    ns::Date::now().dateByAddingTimeInterval(1),
+                                                    VLLocalNotificationBadgeUpdateCategory, badgeNumber, ns::Value());
     replaceCategoryWithRequest(request, [identifier = request.identifier](ns::ErrorPtr error) {
         if (error) {
             VL_LOG_ERROR("Unable to schedule notification of type %@ with error: %@", identifier, error);
@@ -320,7 +316,9 @@ void VLLocalNotificationManager::setLocalNotificationWithBadgeNumber(long badgeN
 
 // ---- Cancelling ----
 
-void VLLocalNotificationManager::cancelAllLocalNotifications() { center()->removeAllPendingNotificationRequests(); }
+void VLLocalNotificationManager::cancelAllLocalNotifications() {
+    center()->removeAllPendingNotificationRequests();
+}
 
 void VLLocalNotificationManager::cancelLocalNotificationWithIdentifiers(const std::vector<std::string>& identifiers) {
     center()->removePendingNotificationRequestsWithIdentifiers(identifiers);
@@ -384,11 +382,11 @@ void VLLocalNotificationManager::showMaxNotificationLimitReachedAlertWithProp70V
     VLAlertView::showAlertWithTitle(VLString::localized("velbrin_generic_alerts_limit"),
                                     VLString::localized("velbrin_reached_max_20_alerts"), VLString::okButtonString(),
                                     "", nullptr, nullptr, nullptr);
-    VLTrackingClient::sharedClient()->queueImpressionByKey(
-        "", ns::Value::object({{kTrackingProp11, "Undefined"},
-                               {kTrackingProp61, "Error: Max Geo Fence"},
-                               {kTrackingProp62, "Max Geo Fence"},
-                               {kTrackingProp63, "Undefined"},
-                               {kTrackingPageName, "Undefined"},
-                               {kTrackingProp70, prop70Value}}));
+    VLTrackingClient::sharedClient()->queueImpressionByKey("",
+                                                           ns::Value::object({{kTrackingProp11, "Undefined"},
+                                                                              {kTrackingProp61, "Error: Max Geo Fence"},
+                                                                              {kTrackingProp62, "Max Geo Fence"},
+                                                                              {kTrackingProp63, "Undefined"},
+                                                                              {kTrackingPageName, "Undefined"},
+                                                                              {kTrackingProp70, prop70Value}}));
 }

@@ -27,7 +27,8 @@ inline const std::string VLLocalNotificationGeoFenceReminderCategory = "VLLocalN
 inline const std::string VLLocalNotificationTicketReminderCategory = "VLLocalNotificationTicketReminderCategory";
 inline const std::string VLLocalNotificationBadgeUpdateCategory = "VLLocalNotificationBadgeUpdateCategory";
 inline const std::string VLLocalNotificationInfoKeyTracking = "VLLocalNotificationInfoKeyTracking";
-inline const std::string VLLocalNotificationCampaignTrackingCodeAbandonCart = "chPN-_-geoUS-_-cmpAbandonCart-_-typLocal";
+inline const std::string VLLocalNotificationCampaignTrackingCodeAbandonCart =
+    "chPN-_-geoUS-_-cmpAbandonCart-_-typLocal";
 inline const std::string VLLocalNotificationCampaignTrackingCodeGeofencing =
     "chPN-_-geoUS-_-cmpGeofencingVenue-_-typLocal";
 
@@ -50,16 +51,14 @@ public:
     [[nodiscard]] static const std::set<un::NotificationCategory>& notificationCategories();
     [[nodiscard]] static un::NotificationCategory notificationEventReminderCategory();
     [[nodiscard]] static un::NotificationCategory notificationGeoFenceCategory();
-    [[nodiscard]] static un::NotificationCategory categoryWithTitle(const std::string& title,
-                                                                    const std::string& actionIdentifier,
-                                                                    const std::string& identifier);
+    [[nodiscard]] static un::NotificationCategory
+    categoryWithTitle(const std::string& title, const std::string& actionIdentifier, const std::string& identifier);
 
     // Queries; completions run on the main thread.
     void getLocalNotificationWithIdentifier(const std::string& identifier,
                                             std::function<void(std::optional<un::NotificationRequest>)> completion);
     // nullopt category: every pending request of the app.
-    void getAllLocalNotificationWithCategory(const std::optional<std::string>& category,
-                                             RequestsCompletion completion);
+    void getAllLocalNotificationWithCategory(const std::optional<std::string>& category, RequestsCompletion completion);
     void getGeoFenceLocalNotificationsWithCompletionHandler(std::function<void(std::vector<std::string>)> completion);
 
     // Scheduling.
@@ -77,17 +76,12 @@ public:
     void scheduleNotification(const un::NotificationRequest& request, ErrorCompletion completion);
 
     // Builders (nothing is scheduled).
-    [[nodiscard]] static un::NotificationRequest notificationWithIdentifier(const std::string& identifier,
-                                                                            const std::string& title,
-                                                                            const ns::Date& fireDate,
-                                                                            const std::string& category,
-                                                                            std::optional<long> badgeNumber,
-                                                                            const ns::Value& userInfo);
-    [[nodiscard]] static un::NotificationRequest notificationWithIdentifier(const std::string& identifier,
-                                                                            const std::string& title,
-                                                                            const ns::Date& fireDate,
-                                                                            const std::string& category,
-                                                                            const ns::Value& userInfo);
+    [[nodiscard]] static un::NotificationRequest
+    notificationWithIdentifier(const std::string& identifier, const std::string& title, const ns::Date& fireDate,
+                               const std::string& category, std::optional<long> badgeNumber, const ns::Value& userInfo);
+    [[nodiscard]] static un::NotificationRequest
+    notificationWithIdentifier(const std::string& identifier, const std::string& title, const ns::Date& fireDate,
+                               const std::string& category, const ns::Value& userInfo);
     [[nodiscard]] static un::NotificationRequest
     createLocalNotificationForGeoFenceWithLocation(const std::shared_ptr<cl::CircularRegion>& region,
                                                    const std::string& venueName, const std::string& venueID);

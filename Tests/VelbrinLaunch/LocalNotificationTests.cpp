@@ -24,7 +24,9 @@ protected:
     static std::shared_ptr<un::UserNotificationCenter> center() {
         return un::UserNotificationCenter::currentNotificationCenter();
     }
-    static std::shared_ptr<VLLocalNotificationManager> manager() { return VLLocalNotificationManager::sharedInstance(); }
+    static std::shared_ptr<VLLocalNotificationManager> manager() {
+        return VLLocalNotificationManager::sharedInstance();
+    }
 
     static std::shared_ptr<VLVenue> venue(const std::string& id, double lat = 40.75, double lon = -73.99) {
         auto v = std::make_shared<VLVenue>();
@@ -38,9 +40,8 @@ protected:
     static void fill(std::size_t count, const std::string& category = "Other") {
         for (std::size_t i = 1; i <= count; ++i) {
             center()->addNotificationRequest(
-                VLLocalNotificationManager::notificationWithIdentifier("n" + std::to_string(i), "t",
-                                                                       ns::Date::now().dateByAddingTimeInterval(600),
-                                                                       category, ns::Value()),
+                VLLocalNotificationManager::notificationWithIdentifier(
+                    "n" + std::to_string(i), "t", ns::Date::now().dateByAddingTimeInterval(600), category, ns::Value()),
                 nullptr);
         }
     }
@@ -205,10 +206,9 @@ TEST_F(LocalNotificationTest, TrimKeepsTheFirstTwentyOfTheCentre) {
 
 TEST_F(LocalNotificationTest, CancelByUserInfoValueRemovesOnlyTheFirstMatch) {
     for (const char* id : {"a", "b", "c"}) {
-        center()->addNotificationRequest(
-            VLLocalNotificationManager::notificationWithIdentifier(id, "t", ns::Date::now(), "X",
-                                                                   ns::Value::object({{"ticketId", "9"}})),
-            nullptr);
+        center()->addNotificationRequest(VLLocalNotificationManager::notificationWithIdentifier(
+                                             id, "t", ns::Date::now(), "X", ns::Value::object({{"ticketId", "9"}})),
+                                         nullptr);
     }
     manager()->cancelLocalNotificationWithkey("ticketId", std::string("9"));
     settle();

@@ -33,6 +33,10 @@ protected:
                 statuses.push_back(n.userInfo()[VLNotificationsSettings]["authorizationStatus"].integerValue());
             });
     }
+    void TearDown() override {
+        ns::ProcessInfo::processInfo()->setArguments(arguments_);
+        LaunchTest::TearDown();
+    }
     static std::shared_ptr<un::UserNotificationCenter> center() {
         return un::UserNotificationCenter::currentNotificationCenter();
     }
@@ -47,6 +51,8 @@ protected:
 
 private:
     ns::ObserverToken token_;
+    // Launch arguments are process-wide: put back what the process started with.
+    std::vector<std::string> arguments_ = ns::ProcessInfo::processInfo()->arguments();
 };
 
 } // namespace
@@ -139,7 +145,8 @@ TEST_F(PermissionManagerTest, CameraAndPhotoAsks) {
         std::optional<bool> answer;
         const auto record = [&](bool granted) { answer = granted; };
         if (camera) {
-            hard ? manager->hardAskForCameraWithMessage("Give camera", screen, record) : manager->softAskForCamera(record);
+            hard ? manager->hardAskForCameraWithMessage("Give camera", screen, record)
+                 : manager->softAskForCamera(record);
         } else {
             hard ? manager->hardAskForPhotoLibraryWithMessage("Give photos", screen, record)
                  : manager->softAskForPhotoLibrary(record);
