@@ -1,7 +1,10 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "VLUIKit/Views/VLAlertView.h"
+#include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormValidationTextEntryTableViewCell.h"
 #include "VLUIKit/Views/VLNotificationView.h"
+#include "VLUIKit/Views/VLSectionHeaderView.h"
+#include "VLUIKit/Views/VLToolBarNavigationView.h"
 
 #include "Foundation/Core/SharedState.h"
 #include "UIKit/Core/Image.h"
@@ -14,6 +17,9 @@ void registerLibraryHooks() {
         VLAlertView::registerInterfaceFile();
         // Made in code by its constructor; the interface file adds nothing.
         ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
+        VLToolBarNavigationView::registerInterfaceFile();
+        VLFormValidationTextEntryTableViewCell::registerInterfaceFile();
+        VLSectionHeaderView::registerInterfaceFile();
     });
 }
 

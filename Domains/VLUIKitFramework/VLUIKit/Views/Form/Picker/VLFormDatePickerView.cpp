@@ -1,0 +1,265 @@
+#include "VLUIKit/Views/Form/Picker/VLFormDatePickerView.h"
+
+#include "VLUtilities/Core/VLString.h"
+#include "VLUtilities/UI/VLColor.h"
+#include "VLUtilities/UI/VLFont.h"
+#include "VLUtilities/UI/VLView.h"
+
+#include "Foundation/Locale/DateFormatter.h"
+#include "UIKit/Controllers/TapGestureRecognizer.h"
+#include "UIKit/Core/Layer.h"
+
+std::shared_ptr<VLFormDatePickerView> VLFormDatePickerView::initWithTitle(std::optional<std::string> title,
+                                                                          VLFormStyle style, ns::Date initialDate,
+                                                                          std::optional<ns::Date> maximumDate,
+                                                                          std::weak_ptr<VLFormViewDelegate> delegate) {
+    auto view = std::make_shared<VLFormDatePickerView>();
+    view->initialiseWithTitle(std::move(title), std::move(style), std::move(delegate));
+    view->initCommonStyle();
+    view->setupTapGesture();
+    view->toolbar_ = VLView::nibInstance<VLToolBarNavigationView>();
+    if (view->toolbar_) {
+        view->toolbar_->setupWithCancelButton(false, true);
+        view->toolbar_->setDelegate(view);
+    }
+    auto field = view->textField();
+    field->setInputAccessoryView(view->toolbar_);
+    auto wheel = view->datePicker();
+    field->setInputView(wheel);
+    wheel->setMaximumDate(maximumDate);
+    wheel->setDate(initialDate);
+    return view;
+}
+
+VLFormStyle VLFormDatePickerView::defaultStyle() {
+    return VLFormStyles::combined(VLFormAnimatedTitleView::defaultStyle(),
+                                  {
+                                      {VLFormStyleAttributeDeselectedBackgroundColor, VLColor::velbrinGhostColor()},
+                                      {VLFormStyleAttributeDeselectedBorderColor, VLColor::velbrinGray20Color()},
+                                      {VLFormStyleAttributeSelectedBackgroundColor, VLColor::velbrinWhiteColor()},
+                                      {VLFormStyleAttributeSelectedBorderColor, VLColor::velbrinSlateColor()},
+                                      {VLFormStyleAttributeTextFont, VLFont::mediumVelbrinFontOfSize(15)},
+                                      {VLFormStyleAttributeSelectedTextColor, VLColor::velBrinGray50Color()},
+                                      {VLFormStyleAttributeDeselectedTextColor, VLColor::velbrinSlateColor()},
+                                  });
+}
+
+void VLFormDatePickerView::initCommonStyle() {
+    textField()->setHidden(true);
+    VLView::applyFormControlShadow(*this);
+    VLView::applyFormControlCornerRadius(*this);
+}
+
+void VLFormDatePickerView::setupStyle() {
+    VLFormAnimatedTitleView::setupStyle();
+    for (const auto& [key, value] : styleAttributes()) {
+        switch (key) {
+        case VLFormStyleAttributeDeselectedBackgroundColor:
+            if (auto color = VLFormStyles::color(value)) {
+                deselectedBackgroundColor_ = color;
+                setBackgroundColor(color);
+            }
+            break;
+        case VLFormStyleAttributeDeselectedBorderColor:
+            if (auto color = VLFormStyles::color(value)) {
+                deselectedBorderColor_ = color;
+                layer()->setBorderColor(*color);
+            }
+            break;
+        case VLFormStyleAttributeSelectedBackgroundColor:
+            if (auto color = VLFormStyles::color(value)) {
+                selectedBackgroundColor_ = color;
+            }
+            break;
+        case VLFormStyleAttributeSelectedBorderColor:
+            if (auto color = VLFormStyles::color(value)) {
+                selectedBorderColor_ = color;
+            }
+            break;
+        case VLFormStyleAttributeTextFont:
+            if (auto font = VLFormStyles::font(value)) {
+                textField()->setFont(*font);
+            }
+            break;
+        case VLFormStyleAttributeSelectedTextColor:
+            if (auto color = VLFormStyles::color(value)) {
+                selectedTextColor_ = color;
+            }
+            break;
+        case VLFormStyleAttributeDeselectedTextColor:
+            if (auto color = VLFormStyles::color(value)) {
+                deselectedTextColor_ = color;
+                textField()->setTextColor(color);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void VLFormDatePickerView::setupTapGesture() {
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->setCancelsTouchesInView(false);
+    // The recogniser lives in the field, so the field outlives every call of its action.
+    tap->addTarget([this](ui::GestureRecognizer& recognizer) {
+        if (recognizer.state() == ui::GestureRecognizerStateEnded) {
+            handleTap();
+        }
+    });
+    addGestureRecognizer(tap);
+}
+
+void VLFormDatePickerView::handleTap() {
+    if (!textField()->isFirstResponder()) {
+        textField()->becomeFirstResponder();
+    }
+}
+
+std::shared_ptr<ui::DatePicker> VLFormDatePickerView::datePicker() {
+    if (datePicker_) {
+        return datePicker_;
+    }
+    datePicker_ = std::make_shared<ui::DatePicker>();
+    datePicker_->setBackgroundColor(VLColor::velbrinWhiteColor());
+    datePicker_->setDatePickerMode(ui::DatePickerModeDate);
+    datePicker_->addTarget(
+        weak_from_this(), [this](ui::Control&) { didChangePickerValue(); }, ui::ControlEventValueChanged);
+    return datePicker_;
+}
+
+std::shared_ptr<VLDisabledActionsTextField> VLFormDatePickerView::textField() {
+    if (textField_) {
+        return textField_;
+    }
+    auto field = std::make_shared<VLDisabledActionsTextField>();
+    textField_ = field;
+    field->setTranslatesAutoresizingMaskIntoConstraints(false);
+    field->setDelegate(selfAs<VLFormDatePickerView>());
+    field->setTintColor(ui::Color::clearColor());
+    field->setDisabledActions(VLDisabledActionsTextField::editAndSelectionActions());
+    addSubview(field);
+    const auto left = titleLabelLeftConstraint();
+    ui::LayoutConstraint::activateConstraints(
+        {field->leadingAnchor().constraintEqualToAnchor(leadingAnchor(), left ? left->constant() : 0),
+         field->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
+         field->bottomAnchor().constraintEqualToAnchor(bottomAnchor(), -5),
+         field->heightAnchor().constraintEqualToConstant(25)});
+    return field;
+}
+
+ns::Date VLFormDatePickerView::selectedDate() {
+    return datePicker()->date();
+}
+
+void VLFormDatePickerView::selectDate(const std::optional<ns::Date>& date) {
+    if (!date) {
+        return;
+    }
+    moveTitleUp(true, false);
+    applyLook(deselectedBackgroundColor_, deselectedBorderColor_, deselectedTextColor_);
+    textField()->setHidden(false);
+    layer()->setShadowOpacity(0);
+    datePicker()->setDate(*date);
+    didChangePickerValue();
+}
+
+void VLFormDatePickerView::didChangePickerValue() {
+    textField()->setText(formatDate(datePicker()->date()));
+    if (auto form = formViewDelegate()) {
+        form->didUpdateValueForView(*this);
+    }
+}
+
+std::string VLFormDatePickerView::formatDate(const ns::Date& date) {
+    auto form = formViewDelegate();
+    const auto format = form ? form->dateFormatForFormControlView(*this) : std::nullopt;
+    if (!format || format->empty()) {
+        return {};
+    }
+    auto formatter = std::make_shared<ns::DateFormatter>();
+    formatter->setDateFormat(*format);
+    return formatter->stringFromDate(date);
+}
+
+std::string VLFormDatePickerView::text() {
+    return textField()->text();
+}
+
+void VLFormDatePickerView::dismiss() {
+    auto field = textField();
+    if (field->text().empty()) {
+        field->setText(formatDate(datePicker()->date()));
+    }
+    field->resignFirstResponder();
+    if (auto form = formViewDelegate()) {
+        form->didUpdateValueForView(*this);
+    }
+    if (auto form = formViewDelegate()) {
+        form->didResignFirstResponderByTappingDoneButtonInView(*this);
+    }
+}
+
+bool VLFormDatePickerView::isFirstResponder() const {
+    return textField_ && textField_->isFirstResponder();
+}
+
+bool VLFormDatePickerView::becomeFirstResponder() {
+    return textField()->becomeFirstResponder();
+}
+
+bool VLFormDatePickerView::resignFirstResponder() {
+    return textField()->resignFirstResponder();
+}
+
+void VLFormDatePickerView::applyLook(const std::optional<ui::Color>& background, const std::optional<ui::Color>& border,
+                                     const std::optional<ui::Color>& text) {
+    if (background) {
+        setBackgroundColor(background);
+    }
+    if (border) {
+        layer()->setBorderColor(*border);
+    }
+    if (text) {
+        textField()->setTextColor(text);
+    }
+}
+
+void VLFormDatePickerView::textFieldDidBeginEditing(ui::TextField&) {
+    using Self = VLFormDatePickerView;
+    moveTitleUp(true, true);
+    animateWithShadow<Self>(
+        0, 0.5,
+        [](Self& self) {
+            self.applyLook(self.selectedBackgroundColor_, self.selectedBorderColor_, self.selectedTextColor_);
+            self.layoutIfNeeded();
+        },
+        [](Self& self) { self.textField()->setHidden(false); });
+    if (auto form = formViewDelegate()) {
+        form->didSelectFormControlView(*this);
+    }
+}
+
+bool VLFormDatePickerView::textFieldShouldReturn(ui::TextField& textField) {
+    using Self = VLFormDatePickerView;
+    const std::string& shown = textField.text();
+    const bool hasText = !shown.empty() && !VLString::hasOnlyWhitespaces(shown);
+    moveTitleUp(hasText, true);
+    animateWithShadow<Self>(
+        0.5, 0,
+        [hasText](Self& self) {
+            self.applyLook(self.deselectedBackgroundColor_, self.deselectedBorderColor_,
+                           hasText ? self.deselectedTextColor_ : self.selectedTextColor_);
+            self.layoutIfNeeded();
+        },
+        nullptr);
+    return true;
+}
+
+void VLFormDatePickerView::textFieldDidEndEditing(ui::TextField& textField) {
+    textFieldShouldReturn(textField);
+}
+
+bool VLFormDatePickerView::shouldChangeCharactersInRange(ui::TextField&, ns::Range, std::string_view) {
+    return false;
+}
