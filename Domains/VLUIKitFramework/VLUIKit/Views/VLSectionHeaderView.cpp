@@ -24,7 +24,7 @@ void VLSectionHeaderView::registerInterfaceFile() {
         auto leftLeading = left->leadingAnchor().constraintEqualToAnchor(header.leadingAnchor(), 16);
         auto leftTrailing = right->leadingAnchor().constraintEqualToAnchor(left->trailingAnchor(), 8);
         auto rightTrailing = header.trailingAnchor().constraintEqualToAnchor(right->trailingAnchor(), 16);
-        auto rightWidth = right->widthAnchor().constraintEqualToConstant(0);
+        auto rightWidth = right->widthAnchor().constraintEqualToConstant(80);
         ui::LayoutConstraint::activateConstraints({
             leftLeading,
             leftTrailing,

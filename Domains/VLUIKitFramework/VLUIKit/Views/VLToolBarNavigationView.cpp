@@ -13,6 +13,8 @@ void VLToolBarNavigationView::registerInterfaceFile() {
         view.setFrame({0, 0, 320, ui::Toolbar::kHeight});
         auto toolbar = std::make_shared<ui::Toolbar>(view.bounds());
         toolbar->setAutoresizingMask(ui::ViewAutoresizingFlexibleWidth | ui::ViewAutoresizingFlexibleHeight);
+        toolbar->setBarStyle(ui::BarStyleDefault);
+        toolbar->setBackgroundColor(VLColor::velbrinGray30Color());
         view.addSubview(toolbar);
         view.setToolbar(toolbar);
     });
