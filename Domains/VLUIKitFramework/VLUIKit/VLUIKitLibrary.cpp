@@ -1,6 +1,7 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "VLUIKit/Views/VLAlertView.h"
+#include "VLUIKit/Views/VLDatePickerView.h"
 #include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Core/SharedState.h"
@@ -12,6 +13,7 @@ namespace VLUIKit {
 void registerLibraryHooks() {
     ns::callOncePerReset<struct VLUIKitHooks>("VLUIKit::registerLibraryHooks", [] {
         VLAlertView::registerInterfaceFile();
+        VLDatePickerView::registerInterfaceFile();
         // Made in code by its constructor; the interface file adds nothing.
         ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
     });
