@@ -2,6 +2,7 @@
 
 #include "VLUIKit/Views/VLAlertView.h"
 #include "VLUIKit/Views/VLDatePickerView.h"
+#include "VLUIKit/Views/VLEventWithoutDateView.h"
 #include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Core/SharedState.h"
@@ -14,6 +15,7 @@ void registerLibraryHooks() {
     ns::callOncePerReset<struct VLUIKitHooks>("VLUIKit::registerLibraryHooks", [] {
         VLAlertView::registerInterfaceFile();
         VLDatePickerView::registerInterfaceFile();
+        VLEventWithoutDateView::registerInterfaceFile();
         // Made in code by its constructor; the interface file adds nothing.
         ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
     });
