@@ -2,7 +2,11 @@
 
 #include "VLUIKit/Views/VLAlertView.h"
 #include "VLUIKit/Views/VLDatePickerView.h"
+#include "VLUIKit/Views/VLDisclosureInfoView.h"
 #include "VLUIKit/Views/VLEventWithoutDateView.h"
+#include "VLUIKit/Views/VLImageViewCollectionViewCell.h"
+#include "VLUIKit/Views/VLNoResultsView.h"
+#include "VLUIKit/Views/VLNoResultsWithButtonView.h"
 #include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Core/SharedState.h"
@@ -16,6 +20,10 @@ void registerLibraryHooks() {
         VLAlertView::registerInterfaceFile();
         VLDatePickerView::registerInterfaceFile();
         VLEventWithoutDateView::registerInterfaceFile();
+        VLNoResultsView::registerInterfaceFile();
+        VLNoResultsWithButtonView::registerInterfaceFile();
+        VLDisclosureInfoView::registerInterfaceFile();
+        VLImageViewCollectionViewCell::registerInterfaceFile();
         // Made in code by its constructor; the interface file adds nothing.
         ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
     });
