@@ -60,7 +60,9 @@ void ShimmeringView::setContentView(std::shared_ptr<ui::View> view) {
     }
     contentView_ = std::move(view);
     if (contentView_) {
+        // The content moves into this view and fills it, whatever placed it before.
         insertSubviewBelowSubview(contentView_, band_);
+        contentView_->setTranslatesAutoresizingMaskIntoConstraints(true);
         contentView_->setFrame(bounds());
     }
     apply(false);
@@ -84,7 +86,7 @@ void ShimmeringView::apply(bool animated) {
 void ShimmeringView::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect b = bounds();
-    if (contentView_ && contentView_->translatesAutoresizingMaskIntoConstraints()) {
+    if (contentView_) {
         contentView_->setFrame(b);
     }
     band_->setFrame({{b.origin.x + b.size.width * 0.2, b.origin.y}, {b.size.width * kBandShare, b.size.height}});

@@ -81,9 +81,12 @@ void VLSegmentedControl::setupUI() {
     buttonContainer_ = std::make_shared<ui::StackView>();
     buttonContainer_->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent->addSubview(buttonContainer_);
-    auto trailing = buttonContainer_->trailingAnchor().constraintEqualToAnchor(parent->trailingAnchor(), -sideBuffer_);
+    // Inside the scroll view the row keeps its natural width (its trailing edge ends the content).
+    auto trailing = scrollView_ ? buttonContainer_->trailingAnchor().constraintLessThanOrEqualToAnchor(
+                                      parent->trailingAnchor(), -sideBuffer_)
+                                : buttonContainer_->trailingAnchor().constraintEqualToAnchor(parent->trailingAnchor(),
+                                                                                            -sideBuffer_);
     if (scrollView_) {
-        // Inside the scroll view the row keeps its natural width and the content scrolls.
         trailing->setPriority(ui::LayoutPriorityDefaultLow);
     }
     ui::LayoutConstraint::activateConstraints({
@@ -137,6 +140,7 @@ void VLSegmentedControl::layoutButtons() {
 void VLSegmentedControl::layoutSubviews() {
     ui::View::layoutSubviews();
     if (scrollView_ && buttonContainer_) {
+        scrollView_->layoutIfNeeded();
         scrollView_->setContentSize({buttonContainer_->frame().size.width + 2 * sideBuffer_, bounds().size.height});
     }
 }
