@@ -17,15 +17,7 @@ constexpr double kSeparatorLength = 0.005;
 VLCurvedProgressView::VLCurvedProgressView(const ui::Rect& frame, const ui::Color& progressColor,
                                            const ui::Color& fillColor, double thickness, double startingProgress)
     : ui::View(frame) {
-    progressColor_ = progressColor;
-    fillColor_ = fillColor;
-    progress_ = startingProgress;
-    thickness_ = thickness;
-    showPercentLabel_ = true;
-    setupMainCircle();
-    setupTailCircle();
-    setupSeparator();
-    setupLabel();
+    setupWithProgressColor(progressColor, fillColor, thickness, startingProgress);
 }
 
 void VLCurvedProgressView::setupWithProgressColor(const ui::Color& progressColor, const ui::Color& fillColor,

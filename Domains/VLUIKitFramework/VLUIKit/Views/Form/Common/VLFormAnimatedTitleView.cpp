@@ -3,6 +3,7 @@
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 
+#include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Core/AffineTransform.h"
 #include "UIKit/Core/BasicAnimation.h"
 #include "UIKit/Core/Layer.h"
@@ -180,4 +181,15 @@ void VLFormAnimatedTitleView::animateShadowOpacity(double from, double to, const
     shadow->duration = kAnimationDuration;
     layer()->addAnimation(shadow, "shadowOpacity");
     layer()->setShadowOpacity(to);
+}
+
+void VLFormAnimatedTitleView::addTapGesture(std::function<void()> handler) {
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->setCancelsTouchesInView(false);
+    tap->addTarget([handler = std::move(handler)](ui::GestureRecognizer& recognizer) {
+        if (recognizer.state() == ui::GestureRecognizerStateEnded) {
+            handler();
+        }
+    });
+    addGestureRecognizer(tap);
 }

@@ -67,6 +67,8 @@ protected:
     void animateWithShadow(double from, double to, std::function<void(Self&)> animations,
                            std::function<void(Self&)> completion);
     void setViewWidth(double width) { viewWidth_ = width; }
+    // A tap anywhere on the field (not cancelling touches in it) runs `handler`.
+    void addTapGesture(std::function<void()> handler);
 
 private:
     void animateShadowOpacity(double from, double to, const std::function<void()>& animations,

@@ -6,7 +6,6 @@
 #include "VLUtilities/UI/VLView.h"
 
 #include "Foundation/Locale/DateFormatter.h"
-#include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Core/Layer.h"
 
 std::shared_ptr<VLFormDatePickerView> VLFormDatePickerView::initWithTitle(std::optional<std::string> title,
@@ -53,34 +52,10 @@ void VLFormDatePickerView::initCommonStyle() {
 void VLFormDatePickerView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
     for (const auto& [key, value] : styleAttributes()) {
+        if (box_.read(key, value, *this, *textField())) {
+            continue;
+        }
         switch (key) {
-        case VLFormStyleAttributeDeselectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBackgroundColor_ = color;
-                setBackgroundColor(color);
-            }
-            break;
-        case VLFormStyleAttributeDeselectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBorderColor_ = color;
-                layer()->setBorderColor(*color);
-            }
-            break;
-        case VLFormStyleAttributeSelectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBackgroundColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeSelectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBorderColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeTextFont:
-            if (auto font = VLFormStyles::font(value)) {
-                textField()->setFont(*font);
-            }
-            break;
         case VLFormStyleAttributeSelectedTextColor:
             if (auto color = VLFormStyles::color(value)) {
                 selectedTextColor_ = color;
@@ -99,15 +74,8 @@ void VLFormDatePickerView::setupStyle() {
 }
 
 void VLFormDatePickerView::setupTapGesture() {
-    auto tap = std::make_shared<ui::TapGestureRecognizer>();
-    tap->setCancelsTouchesInView(false);
     // The recogniser lives in the field, so the field outlives every call of its action.
-    tap->addTarget([this](ui::GestureRecognizer& recognizer) {
-        if (recognizer.state() == ui::GestureRecognizerStateEnded) {
-            handleTap();
-        }
-    });
-    addGestureRecognizer(tap);
+    addTapGesture([this] { handleTap(); });
 }
 
 void VLFormDatePickerView::handleTap() {
@@ -157,7 +125,7 @@ void VLFormDatePickerView::selectDate(const std::optional<ns::Date>& date) {
         return;
     }
     moveTitleUp(true, false);
-    applyLook(deselectedBackgroundColor_, deselectedBorderColor_, deselectedTextColor_);
+    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, deselectedTextColor_);
     textField()->setHidden(false);
     layer()->setShadowOpacity(0);
     datePicker()->setDate(*date);
@@ -214,15 +182,7 @@ bool VLFormDatePickerView::resignFirstResponder() {
 
 void VLFormDatePickerView::applyLook(const std::optional<ui::Color>& background, const std::optional<ui::Color>& border,
                                      const std::optional<ui::Color>& text) {
-    if (background) {
-        setBackgroundColor(background);
-    }
-    if (border) {
-        layer()->setBorderColor(*border);
-    }
-    if (text) {
-        textField()->setTextColor(text);
-    }
+    VLFormBoxLook::apply(*this, *textField(), background, border, text);
 }
 
 void VLFormDatePickerView::textFieldDidBeginEditing(ui::TextField&) {
@@ -231,7 +191,7 @@ void VLFormDatePickerView::textFieldDidBeginEditing(ui::TextField&) {
     animateWithShadow<Self>(
         0, 0.5,
         [](Self& self) {
-            self.applyLook(self.selectedBackgroundColor_, self.selectedBorderColor_, self.selectedTextColor_);
+            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor, self.selectedTextColor_);
             self.layoutIfNeeded();
         },
         [](Self& self) { self.textField()->setHidden(false); });
@@ -248,7 +208,7 @@ bool VLFormDatePickerView::textFieldShouldReturn(ui::TextField& textField) {
     animateWithShadow<Self>(
         0.5, 0,
         [hasText](Self& self) {
-            self.applyLook(self.deselectedBackgroundColor_, self.deselectedBorderColor_,
+            self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor,
                            hasText ? self.deselectedTextColor_ : self.selectedTextColor_);
             self.layoutIfNeeded();
         },

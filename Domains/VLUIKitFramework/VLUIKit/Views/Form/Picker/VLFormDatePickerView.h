@@ -5,6 +5,7 @@
 
 #include "VLUIKit/Views/Form/Common/VLDisabledActionsTextField.h"
 #include "VLUIKit/Views/Form/Common/VLFormAnimatedTitleView.h"
+#include "VLUIKit/Views/Form/Common/VLFormBoxLook.h"
 #include "VLUIKit/Views/VLToolBarNavigationView.h"
 
 #include "Foundation/Core/Date.h"
@@ -56,11 +57,13 @@ public:
     void textFieldDidEndEditing(ui::TextField& textField) override;
     bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
 
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const { return deselectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return deselectedBorderColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const {
+        return box_.deselectedBackgroundColor;
+    }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
     [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return deselectedTextColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return selectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return selectedBorderColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
     [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return selectedTextColor_; }
 
 private:
@@ -70,10 +73,7 @@ private:
     std::shared_ptr<ui::DatePicker> datePicker_;
     std::shared_ptr<VLDisabledActionsTextField> textField_;
     std::shared_ptr<VLToolBarNavigationView> toolbar_;
-    std::optional<ui::Color> deselectedBackgroundColor_;
-    std::optional<ui::Color> deselectedBorderColor_;
+    VLFormBoxLook box_;
     std::optional<ui::Color> deselectedTextColor_;
-    std::optional<ui::Color> selectedBackgroundColor_;
-    std::optional<ui::Color> selectedBorderColor_;
     std::optional<ui::Color> selectedTextColor_;
 };

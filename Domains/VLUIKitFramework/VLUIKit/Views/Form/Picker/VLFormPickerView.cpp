@@ -5,7 +5,6 @@
 #include "VLUtilities/UI/VLFont.h"
 #include "VLUtilities/UI/VLView.h"
 
-#include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Core/Layer.h"
 
 #include <algorithm>
@@ -101,34 +100,10 @@ void VLFormPickerView::initCommonStyle() {
 void VLFormPickerView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
     for (const auto& [key, value] : styleAttributes()) {
+        if (box_.read(key, value, *this, *textField())) {
+            continue;
+        }
         switch (key) {
-        case VLFormStyleAttributeDeselectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBackgroundColor_ = color;
-                setBackgroundColor(color);
-            }
-            break;
-        case VLFormStyleAttributeDeselectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBorderColor_ = color;
-                layer()->setBorderColor(*color);
-            }
-            break;
-        case VLFormStyleAttributeSelectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBackgroundColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeSelectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBorderColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeTextFont:
-            if (auto font = VLFormStyles::font(value)) {
-                textField()->setFont(*font);
-            }
-            break;
         case VLFormStyleAttributeSelectedTextColor:
             if (auto color = VLFormStyles::color(value)) {
                 selectedTextColor_ = color;
@@ -151,28 +126,13 @@ void VLFormPickerView::setUserInteractionEnabled(bool enabled) {
 }
 
 void VLFormPickerView::setupTapGesture() {
-    auto tap = std::make_shared<ui::TapGestureRecognizer>();
-    tap->setCancelsTouchesInView(false);
     // The recogniser lives in the field, so the field outlives every call of its action.
-    tap->addTarget([this](ui::GestureRecognizer& recognizer) {
-        if (recognizer.state() == ui::GestureRecognizerStateEnded) {
-            handleTap();
-        }
-    });
-    addGestureRecognizer(tap);
+    addTapGesture([this] { handleTap(); });
 }
 
 void VLFormPickerView::applyLook(const std::optional<ui::Color>& background, const std::optional<ui::Color>& border,
                                  const std::optional<ui::Color>& text) {
-    if (background) {
-        setBackgroundColor(background);
-    }
-    if (border) {
-        layer()->setBorderColor(*border);
-    }
-    if (text) {
-        textField()->setTextColor(text);
-    }
+    VLFormBoxLook::apply(*this, *textField(), background, border, text);
 }
 
 void VLFormPickerView::selectOptionWithText(const std::optional<std::string>& text) {
@@ -186,7 +146,7 @@ void VLFormPickerView::selectOptionWithText(const std::optional<std::string>& te
     const auto row = static_cast<long>(found - data_.begin());
     moveTitleUp(true, false);
     caretView()->flipCaretUp(false);
-    applyLook(deselectedBackgroundColor_, deselectedBorderColor_, deselectedTextColor_);
+    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, deselectedTextColor_);
     layer()->setShadowOpacity(0);
     selectedValue_ = *found;
     textField()->setText(*found);
@@ -326,7 +286,7 @@ void VLFormPickerView::textFieldDidBeginEditing(ui::TextField&) {
     animateWithShadow<Self>(
         0, 0.5,
         [](Self& self) {
-            self.applyLook(self.selectedBackgroundColor_, self.selectedBorderColor_, self.selectedTextColor_);
+            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor, self.selectedTextColor_);
             self.layoutIfNeeded();
         },
         [](Self& self) { self.textField()->setHidden(false); });
@@ -343,7 +303,7 @@ void VLFormPickerView::textFieldDidEndEditing(ui::TextField&) {
     animateWithShadow<Self>(
         0.5, 0,
         [hasText](Self& self) {
-            self.applyLook(self.deselectedBackgroundColor_, self.deselectedBorderColor_,
+            self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor,
                            hasText ? self.deselectedTextColor_ : self.selectedTextColor_);
             self.layoutIfNeeded();
         },

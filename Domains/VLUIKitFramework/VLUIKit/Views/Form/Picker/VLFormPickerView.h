@@ -6,6 +6,7 @@
 
 #include "VLUIKit/Views/Form/Common/VLDisabledActionsTextField.h"
 #include "VLUIKit/Views/Form/Common/VLFormAnimatedTitleView.h"
+#include "VLUIKit/Views/Form/Common/VLFormBoxLook.h"
 #include "VLUIKit/Views/Form/Common/VLFormCaretView.h"
 #include "VLUIKit/Views/VLToolBarNavigationView.h"
 
@@ -72,11 +73,13 @@ public:
     void setAutoRefresh(bool value) { autoRefresh_ = value; }
     [[nodiscard]] bool didCancel() const { return didCancel_; }
     void setDidCancel(bool value) { didCancel_ = value; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const { return deselectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return deselectedBorderColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const {
+        return box_.deselectedBackgroundColor;
+    }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
     [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return deselectedTextColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return selectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return selectedBorderColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
     [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return selectedTextColor_; }
 
     // The focus goes to the text field.
@@ -121,10 +124,7 @@ private:
     std::shared_ptr<ui::PickerView> pickerView_;
     std::shared_ptr<VLFormCaretView> caretView_;
     std::shared_ptr<VLToolBarNavigationView> toolbar_;
-    std::optional<ui::Color> deselectedBackgroundColor_;
-    std::optional<ui::Color> deselectedBorderColor_;
+    VLFormBoxLook box_;
     std::optional<ui::Color> deselectedTextColor_;
-    std::optional<ui::Color> selectedBackgroundColor_;
-    std::optional<ui::Color> selectedBorderColor_;
     std::optional<ui::Color> selectedTextColor_;
 };

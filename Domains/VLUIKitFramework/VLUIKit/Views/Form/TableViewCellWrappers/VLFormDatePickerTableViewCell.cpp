@@ -1,5 +1,7 @@
 #include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormDatePickerTableViewCell.h"
 
+#include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormCellLayout.h"
+
 #include "Foundation/Locale/DateFormatter.h"
 #include "Foundation/Locale/Locale.h"
 
@@ -22,11 +24,7 @@ void VLFormDatePickerTableViewCell::setupUIWithTitle(std::optional<std::string> 
     content->addSubview(datePickerView_);
     const auto& field = datePickerView_;
     ui::LayoutConstraint::activateConstraints(
-        {field->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 20),
-         field->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-         field->topAnchor().constraintEqualToAnchor(content->topAnchor(), topPadding),
-         field->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -bottomPadding),
-         field->heightAnchor().constraintEqualToConstant(50)});
+        VLFormCellLayout::fieldConstraints(*field, *content, topPadding, bottomPadding));
 }
 
 std::string VLFormDatePickerTableViewCell::dateFormat() {

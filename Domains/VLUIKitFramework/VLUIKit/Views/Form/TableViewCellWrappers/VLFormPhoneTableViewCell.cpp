@@ -1,5 +1,7 @@
 #include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormPhoneTableViewCell.h"
 
+#include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormCellLayout.h"
+
 #include "VLUtilities/Core/VLPhoneFormat.h"
 #include "VLUtilities/Core/VLPhoneUtilities.h"
 #include "VLUtilities/UI/VLColor.h"
@@ -70,12 +72,8 @@ void VLFormPhoneTableViewCell::setupUIWithPhoneCode(const std::optional<std::str
     const auto& field = textEntryView_;
     const auto& prefix = phoneCodeView_;
     const auto& code = phoneCodeLabel_;
-    ui::LayoutConstraint::activateConstraints({
-        field->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 20),
-        field->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-        field->topAnchor().constraintEqualToAnchor(content->topAnchor(), topPadding),
-        field->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -bottomPadding),
-        field->heightAnchor().constraintEqualToConstant(50),
+    auto constraints = VLFormCellLayout::fieldConstraints(*field, *content, topPadding, bottomPadding);
+    constraints.insert(constraints.end(), {
         prefix->leadingAnchor().constraintEqualToAnchor(field->leadingAnchor()),
         prefix->widthAnchor().constraintEqualToConstant(60),
         prefix->topAnchor().constraintEqualToAnchor(field->topAnchor()),
@@ -89,6 +87,7 @@ void VLFormPhoneTableViewCell::setupUIWithPhoneCode(const std::optional<std::str
         separator->topAnchor().constraintEqualToAnchor(prefix->topAnchor(), 12),
         separator->bottomAnchor().constraintEqualToAnchor(prefix->bottomAnchor(), -12),
     });
+    ui::LayoutConstraint::activateConstraints(constraints);
 }
 
 std::string VLFormPhoneTableViewCell::phoneCode() const {

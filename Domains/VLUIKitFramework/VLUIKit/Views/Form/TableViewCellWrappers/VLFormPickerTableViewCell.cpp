@@ -1,5 +1,7 @@
 #include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormPickerTableViewCell.h"
 
+#include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormCellLayout.h"
+
 std::shared_ptr<VLFormPickerTableViewCell>
 VLFormPickerTableViewCell::initWithTitle(std::optional<std::string> title, const VLFormStyle& style,
                                          std::vector<std::string> data, double topPadding, double bottomPadding) {
@@ -19,11 +21,7 @@ void VLFormPickerTableViewCell::setupUIWithTitle(std::optional<std::string> titl
     content->addSubview(formPickerView_);
     const auto& field = formPickerView_;
     ui::LayoutConstraint::activateConstraints(
-        {field->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 20),
-         field->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-         field->topAnchor().constraintEqualToAnchor(content->topAnchor(), topPadding),
-         field->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -bottomPadding),
-         field->heightAnchor().constraintEqualToConstant(50)});
+        VLFormCellLayout::fieldConstraints(*field, *content, topPadding, bottomPadding));
 }
 
 void VLFormPickerTableViewCell::didUpdateValueForView(VLFormAnimatedTitleView&) {

@@ -1,5 +1,7 @@
 #include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormTextEntryTableViewCell.h"
 
+#include "VLUIKit/Views/Form/TableViewCellWrappers/VLFormCellLayout.h"
+
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 
@@ -31,11 +33,7 @@ void VLFormTextEntryTableViewCell::setupUIWithTitle(std::optional<std::string> t
     const auto& field = textEntryView_;
     if (!optionalSubText || optionalSubText->empty()) {
         ui::LayoutConstraint::activateConstraints(
-            {field->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 20),
-             field->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-             field->topAnchor().constraintEqualToAnchor(content->topAnchor(), topPadding),
-             field->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -bottomPadding),
-             field->heightAnchor().constraintEqualToConstant(50)});
+            VLFormCellLayout::fieldConstraints(*field, *content, topPadding, bottomPadding));
         return;
     }
     auto label = std::make_shared<ui::Label>();
@@ -45,13 +43,11 @@ void VLFormTextEntryTableViewCell::setupUIWithTitle(std::optional<std::string> t
     label->setText(*optionalSubText);
     content->addSubview(label);
     // The line reaches down to the content's bottom: the bottom padding does not apply here.
-    ui::LayoutConstraint::activateConstraints(
-        {field->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 20),
-         field->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-         field->topAnchor().constraintEqualToAnchor(content->topAnchor(), topPadding),
-         field->heightAnchor().constraintEqualToConstant(50),
+    auto constraints = VLFormCellLayout::fieldConstraints(*field, *content, topPadding, std::nullopt);
+    constraints.insert(constraints.end(), {
          label->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 35),
          label->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
          label->topAnchor().constraintEqualToAnchor(field->bottomAnchor()),
          label->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor())});
+    ui::LayoutConstraint::activateConstraints(constraints);
 }

@@ -7,7 +7,6 @@
 #include "VLUtilities/UI/VLFont.h"
 #include "VLUtilities/UI/VLView.h"
 
-#include "UIKit/Controllers/TapGestureRecognizer.h"
 #include "UIKit/Core/Layer.h"
 
 namespace {
@@ -97,34 +96,10 @@ void VLFormTextEntryView::initCommonStyleWithKeyboardType(ui::KeyboardType keybo
 void VLFormTextEntryView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
     for (const auto& [key, value] : styleAttributes()) {
+        if (box_.read(key, value, *this, *textField())) {
+            continue;
+        }
         switch (key) {
-        case VLFormStyleAttributeDeselectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBackgroundColor_ = color;
-                setBackgroundColor(color);
-            }
-            break;
-        case VLFormStyleAttributeDeselectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedBorderColor_ = color;
-                layer()->setBorderColor(*color);
-            }
-            break;
-        case VLFormStyleAttributeSelectedBackgroundColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBackgroundColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeSelectedBorderColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedBorderColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeTextFont:
-            if (auto font = VLFormStyles::font(value)) {
-                textField()->setFont(*font);
-            }
-            break;
         case VLFormStyleAttributeSelectedTextColor:
             if (auto color = VLFormStyles::color(value)) {
                 textField()->setTextColor(color);
@@ -137,15 +112,8 @@ void VLFormTextEntryView::setupStyle() {
 }
 
 void VLFormTextEntryView::setupTapGesture() {
-    auto tap = std::make_shared<ui::TapGestureRecognizer>();
-    tap->setCancelsTouchesInView(false);
     // The recogniser lives in the field, so the field outlives every call of its action.
-    tap->addTarget([this](ui::GestureRecognizer& recognizer) {
-        if (recognizer.state() == ui::GestureRecognizerStateEnded) {
-            handleTap();
-        }
-    });
-    addGestureRecognizer(tap);
+    addTapGesture([this] { handleTap(); });
 }
 
 void VLFormTextEntryView::setupWithTitle(std::optional<std::string> title, VLFormStyle style,
@@ -215,12 +183,12 @@ void VLFormTextEntryView::setState(VLFormTextEntryState state, bool animated) {
             animateWithShadow<Self>(
                 0.5, 0,
                 [](Self& self) {
-                    self.applyLook(self.deselectedBackgroundColor_, self.deselectedBorderColor_);
+                    self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor);
                     self.layoutIfNeeded();
                 },
                 [](Self& self) { self.textField()->setHidden(true); });
         } else {
-            applyLook(deselectedBackgroundColor_, deselectedBorderColor_);
+            applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor);
             textField()->setHidden(true);
             layoutIfNeeded();
         }
@@ -231,12 +199,12 @@ void VLFormTextEntryView::setState(VLFormTextEntryState state, bool animated) {
             animateWithShadow<Self>(
                 0.5, 0,
                 [](Self& self) {
-                    self.applyLook(self.deselectedBackgroundColor_, self.deselectedBorderColor_);
+                    self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor);
                     self.layoutIfNeeded();
                 },
                 [](Self& self) { self.textField()->setHidden(false); });
         } else {
-            applyLook(deselectedBackgroundColor_, deselectedBorderColor_);
+            applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor);
             layer()->setShadowOpacity(0);
             textField()->setHidden(false);
             layoutIfNeeded();
@@ -248,12 +216,12 @@ void VLFormTextEntryView::setState(VLFormTextEntryState state, bool animated) {
             animateWithShadow<Self>(
                 0, selectedShadowToValue_,
                 [](Self& self) {
-                    self.applyLook(self.selectedBackgroundColor_, self.selectedBorderColor_);
+                    self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor);
                     self.layoutIfNeeded();
                 },
                 [](Self& self) { self.textField()->setHidden(false); });
         } else {
-            applyLook(selectedBackgroundColor_, selectedBorderColor_);
+            applyLook(box_.selectedBackgroundColor, box_.selectedBorderColor);
             layer()->setShadowOpacity(0.5);
             textField()->setHidden(false);
             layoutIfNeeded();

@@ -4,6 +4,7 @@
 // show/hide switch for secret entry, and every text-field delegate call passed on to the form.
 
 #include "VLUIKit/Views/Form/Common/VLFormAnimatedTitleView.h"
+#include "VLUIKit/Views/Form/Common/VLFormBoxLook.h"
 
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/TextField.h"
@@ -84,10 +85,12 @@ public:
     void setValidRule(ValidRule rule) { validRule_ = std::move(rule); }
     [[nodiscard]] const SecureChanged& secureChanged() const { return secureChanged_; }
     void setSecureChanged(SecureChanged block) { secureChanged_ = std::move(block); }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const { return deselectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return deselectedBorderColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return selectedBackgroundColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return selectedBorderColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const {
+        return box_.deselectedBackgroundColor;
+    }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
     [[nodiscard]] ui::KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(ui::KeyboardType type) { keyboardType_ = type; }
     [[nodiscard]] const std::shared_ptr<ui::Button>& secureSwitchButton() const { return secureSwitchButton_; }
@@ -123,12 +126,8 @@ private:
     ui::LayoutConstraintPtr textFieldLeftAnchor_;
     ValidRule validRule_;
     SecureChanged secureChanged_;
-    std::optional<ui::Color> deselectedBackgroundColor_;
-    std::optional<ui::Color> deselectedBorderColor_;
-    std::optional<ui::Color> selectedBackgroundColor_;
-    std::optional<ui::Color> selectedBorderColor_;
+    VLFormBoxLook box_;
     ui::KeyboardType keyboardType_ = ui::KeyboardTypeDefault;
     VLFormTextEntryState state_ = VLFormTextEntryStateEmpty;
     std::shared_ptr<ui::Button> secureSwitchButton_;
-    bool tapGestureAdded_ = false;
 };

@@ -1,0 +1,48 @@
+#include "VLUIKit/Views/Form/Common/VLFormBoxLook.h"
+
+#include "UIKit/Core/Layer.h"
+
+bool VLFormBoxLook::read(long key, const VLFormStyleValue& value, ui::View& box, ui::TextField& text) {
+    if (key == VLFormStyleAttributeTextFont) {
+        if (auto font = VLFormStyles::font(value)) {
+            text.setFont(*font);
+            return true;
+        }
+        return false;
+    }
+    const auto color = VLFormStyles::color(value);
+    if (!color) {
+        return false;
+    }
+    switch (key) {
+    case VLFormStyleAttributeDeselectedBackgroundColor:
+        deselectedBackgroundColor = color;
+        box.setBackgroundColor(color);
+        return true;
+    case VLFormStyleAttributeDeselectedBorderColor:
+        deselectedBorderColor = color;
+        box.layer()->setBorderColor(*color);
+        return true;
+    case VLFormStyleAttributeSelectedBackgroundColor:
+        selectedBackgroundColor = color;
+        return true;
+    case VLFormStyleAttributeSelectedBorderColor:
+        selectedBorderColor = color;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VLFormBoxLook::apply(ui::View& box, ui::TextField& text, const std::optional<ui::Color>& background,
+                          const std::optional<ui::Color>& border, const std::optional<ui::Color>& textColor) {
+    if (background) {
+        box.setBackgroundColor(background);
+    }
+    if (border) {
+        box.layer()->setBorderColor(*border);
+    }
+    if (textColor) {
+        text.setTextColor(textColor);
+    }
+}
