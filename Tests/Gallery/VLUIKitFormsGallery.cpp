@@ -85,16 +85,16 @@ std::shared_ptr<ui::ViewController> textFieldsScreen() {
     return std::make_shared<FormGalleryScreen>("Seller details", [](FormGalleryScreen& screen) {
         const auto style = VLFormTextEntryView::defaultStyle();
         auto row = [&](std::optional<std::string> title, std::optional<std::string> sub) {
-            auto cell = VLFormTextEntryTableViewCell::initWithTitle(std::move(title), style, {}, ui::KeyboardTypeDefault,
-                                                                    6, 6, std::move(sub));
+            auto cell = VLFormTextEntryTableViewCell::initWithTitle(std::move(title), style, {},
+                                                                    ui::KeyboardTypeDefault, 6, 6, std::move(sub));
             screen.views.push_back(cell);
             return cell;
         };
-        screen.place(row("First name", std::nullopt), 62);                      // 0: empty
-        screen.place(row("Last name", std::nullopt), 62);                       // 1: filled
-        screen.place(row("Email", std::nullopt), 62);                           // 2: editing
-        screen.place(row("Address line 2", std::string("Optional")), 80);       // 3: empty, with sub text
-        auto password = row("Password", std::nullopt);                          // 4: secret with the switch
+        screen.place(row("First name", std::nullopt), 62);                // 0: empty
+        screen.place(row("Last name", std::nullopt), 62);                 // 1: filled
+        screen.place(row("Email", std::nullopt), 62);                     // 2: editing
+        screen.place(row("Address line 2", std::string("Optional")), 80); // 3: empty, with sub text
+        auto password = row("Password", std::nullopt);                    // 4: secret with the switch
         screen.place(password, 62);
         auto code = VLView::nibInstance<VLFormValidationTextEntryTableViewCell>(); // 5: an error shown
         code->textEntryView()->setTitleLabelText("Access code");
@@ -155,18 +155,18 @@ std::shared_ptr<ui::ViewController> pickersScreen() {
                                                       false, false); // 2: locked
         screen.views.push_back(locked);
         screen.place(locked, 50, 20, 12);
-        auto birth = VLFormDatePickerTableViewCell::initWithTitle(
-            "Date of birth", VLFormDatePickerView::defaultStyle(), ns::Date(315550800), ns::Date::now(), 6, 6); // 3
+        auto birth = VLFormDatePickerTableViewCell::initWithTitle("Date of birth", VLFormDatePickerView::defaultStyle(),
+                                                                  ns::Date(315550800), ns::Date::now(), 6, 6); // 3
         screen.views.push_back(birth);
         screen.place(birth, 62, 0, 6);
         auto code = VLPhoneCountryCodePickerView::initWithTitle("Code", VLPhoneCountryCodePickerView::defaultStyle(),
                                                                 {"+1", "+33", "+44", "+81"}, self, false, false); // 4
         screen.views.push_back(code);
         screen.place(code, 50, 20, 12);
-        auto open = VLFormPickerView::initWithTitle("Seat section", VLFormPickerView::defaultStyle(),
-                                                    {"Floor A", "Floor B", "Lower 104", "Lower 105", "Upper 210",
-                                                     "Upper 211", "Upper 212"},
-                                                    self, true, false); // 5: open, its wheel below
+        auto open = VLFormPickerView::initWithTitle(
+            "Seat section", VLFormPickerView::defaultStyle(),
+            {"Floor A", "Floor B", "Lower 104", "Lower 105", "Upper 210", "Upper 211", "Upper 212"}, self, true,
+            false); // 5: open, its wheel below
         screen.views.push_back(open);
         screen.place(open, 50, 20, 12);
     });
@@ -178,7 +178,8 @@ gallery::Registrar pickers{
          viewAt<VLFormPickerView>(screen, 1)->selectOptionWithText("Ireland");
          viewAt<VLFormPickerView>(screen, 2)->selectOptionWithText("Ontario");
          viewAt<VLFormPickerView>(screen, 2)->setUserInteractionEnabled(false);
-         viewAt<VLFormDatePickerTableViewCell>(screen, 3)->datePickerView()->selectDate(ns::Date(315550800 + 86400 * 200));
+         viewAt<VLFormDatePickerTableViewCell>(screen, 3)->datePickerView()->selectDate(
+             ns::Date(315550800 + 86400 * 200));
          viewAt<VLPhoneCountryCodePickerView>(screen, 4)->selectOptionWithText("+44");
          auto open = viewAt<VLFormPickerView>(screen, 5);
          open->becomeFirstResponder();

@@ -21,8 +21,8 @@ class FormPickerViewTest : public FormTest {
 protected:
     template <class Picker = VLFormPickerView>
     std::shared_ptr<Picker> placedPicker(bool showsCancel = true, bool autoRefresh = false) {
-        auto picker = Picker::initWithTitle("Country", Picker::defaultStyle(), kCountries, form, showsCancel,
-                                            autoRefresh);
+        auto picker =
+            Picker::initWithTitle("Country", Picker::defaultStyle(), kCountries, form, showsCancel, autoRefresh);
         screen->place(picker);
         return picker;
     }
@@ -190,9 +190,9 @@ TEST_F(FormPickerViewTest, EndingWithDidCancelKeepsTheTitleUpWithoutText) {
 
 TEST_F(FormPickerViewTest, SelectOptionWithTextTakesOnlyListedValues) {
     auto picker = placedPicker();
-    for (const std::optional<std::string> ignored : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                     std::optional<std::string>{"   "},
-                                                     std::optional<std::string>{"Peru"}}) {
+    for (const std::optional<std::string> ignored :
+         {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"   "},
+          std::optional<std::string>{"Peru"}}) {
         picker->selectOptionWithText(ignored);
         EXPECT_TRUE(picker->textField()->isHidden());
         EXPECT_EQ(picker->selectedValue(), std::nullopt);

@@ -100,12 +100,12 @@ TEST_F(FormTextEntryViewTest, BlankAfterBlankIsRefusedWhereverTheCaretIs) {
         bool accepted;
     };
     const std::vector<Case> cases{
-        {"Main ", {5, 0}, " ", false},    // a space after a space
-        {"Main ", {0, 0}, " ", false},    // the end decides, not where the change goes
-        {"Main", {4, 0}, "  ", true},     // two spaces pasted after a letter
-        {"Main ", {5, 0}, " St", true},   // letters and spaces mixed
-        {"Main ", {4, 1}, "", true},      // deleting always goes through
-        {"", {0, 0}, " ", false},         // the empty text counts as blank
+        {"Main ", {5, 0}, " ", false},  // a space after a space
+        {"Main ", {0, 0}, " ", false},  // the end decides, not where the change goes
+        {"Main", {4, 0}, "  ", true},   // two spaces pasted after a letter
+        {"Main ", {5, 0}, " St", true}, // letters and spaces mixed
+        {"Main ", {4, 1}, "", true},    // deleting always goes through
+        {"", {0, 0}, " ", false},       // the empty text counts as blank
         {"", {0, 0}, "\xF0\x9F\x8E\x9F", true},
         {"Main\xC2\xA0", {5, 0}, "\t", false}, // a no-break space, then a tab
     };
@@ -240,7 +240,8 @@ TEST_F(FormTextEntryViewTest, SecureSwitchFlipsSecureEntryAndItsImage) {
     field->setSecureChanged([&told](bool secure) { told.push_back(secure); });
     field->setShowSecureSwitch(true);
     field->setShowSecureSwitch(true);
-    EXPECT_EQ(ui::testing::findViews(field, [](const ui::View& v) { return v.accessibilityIdentifier() == "SecureSwitchButton"; })
+    EXPECT_EQ(ui::testing::findViews(
+                  field, [](const ui::View& v) { return v.accessibilityIdentifier() == "SecureSwitchButton"; })
                   .size(),
               1u);
     auto button = field->secureSwitchButton();

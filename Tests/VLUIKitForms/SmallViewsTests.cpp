@@ -24,7 +24,8 @@ TEST_F(SmallViewsTest, StretchableButtonStretchesImagesFromTheInterfaceFileAndFr
     button->ui::Button::setBackgroundImage(art, ui::ControlStateHighlighted);
     EXPECT_EQ(button->backgroundImageForState(ui::ControlStateHighlighted)->capInsets(), (ui::EdgeInsets{}));
     button->awakeFromNib();
-    EXPECT_EQ(button->backgroundImageForState(ui::ControlStateHighlighted)->capInsets(), (ui::EdgeInsets{5, 10, 5, 10}));
+    EXPECT_EQ(button->backgroundImageForState(ui::ControlStateHighlighted)->capInsets(),
+              (ui::EdgeInsets{5, 10, 5, 10}));
     button->setBackgroundImage(art, ui::ControlStateNormal);
     EXPECT_EQ(button->backgroundImageForState(ui::ControlStateNormal)->capInsets(), (ui::EdgeInsets{5, 10, 5, 10}));
 }

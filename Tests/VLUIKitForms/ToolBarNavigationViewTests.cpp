@@ -55,8 +55,8 @@ protected:
             screen->place(field);
             controls.push_back(field);
         }
-        auto picker = VLFormPickerView::initWithTitle("Country", VLFormPickerView::defaultStyle(),
-                                                      {"Canada", "France"}, form, false, false);
+        auto picker = VLFormPickerView::initWithTitle("Country", VLFormPickerView::defaultStyle(), {"Canada", "France"},
+                                                      form, false, false);
         screen->place(picker);
         controls.push_back(picker);
         return controls;

@@ -24,14 +24,14 @@ void callNumber(std::string_view number) {
     }
     // Only the digits (and a leading "+") reach the URL, so no text of the number can change what opens.
     const std::string digits = VLPhoneUtilities::phoneNumberDigits(number);
-    VLAlertView::showAlertWithTitle("", std::string(number), VLString::cancelButtonString(),
-                                    VLString::localized("velbrin_payments_call"), nullptr,
-                                    [digits] {
-                                        if (auto url = ns::URL::URLWithString("tel://" + digits)) {
-                                            VLOpenURLHandler::sharedInstance()->openURL(*url);
-                                        }
-                                    },
-                                    nullptr);
+    VLAlertView::showAlertWithTitle(
+        "", std::string(number), VLString::cancelButtonString(), VLString::localized("velbrin_payments_call"), nullptr,
+        [digits] {
+            if (auto url = ns::URL::URLWithString("tel://" + digits)) {
+                VLOpenURLHandler::sharedInstance()->openURL(*url);
+            }
+        },
+        nullptr);
 }
 
 void callCustomerServiceForCurrentCountry() {

@@ -43,11 +43,9 @@ ui::BezierPath VLCurvedProgressView::halfCirclePath() const {
     return ui::BezierPath::bezierPathWithArcCenter(arcCenter(), bounds().size.width / 2, kPi, 2 * kPi, true);
 }
 
-std::shared_ptr<ui::ShapeLayer> VLCurvedProgressView::progressLayerWithPath(const ui::BezierPath& path,
-                                                                            const ui::Color& strokeColor,
-                                                                            const ui::Color& fillColor,
-                                                                            double startPercent,
-                                                                            double endPercent) const {
+std::shared_ptr<ui::ShapeLayer>
+VLCurvedProgressView::progressLayerWithPath(const ui::BezierPath& path, const ui::Color& strokeColor,
+                                            const ui::Color& fillColor, double startPercent, double endPercent) const {
     auto layer = ui::ShapeLayer::layer();
     layer->setPath(path);
     layer->setStrokeColor(strokeColor);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 void VLStretchableButton::awakeFromNib() {
-    for (const auto state : {ui::ControlStateNormal, ui::ControlStateHighlighted, ui::ControlStateDisabled,
-                             ui::ControlStateSelected}) {
+    for (const auto state :
+         {ui::ControlStateNormal, ui::ControlStateHighlighted, ui::ControlStateDisabled, ui::ControlStateSelected}) {
         setBackgroundImage(backgroundImageForState(state), state);
     }
 }

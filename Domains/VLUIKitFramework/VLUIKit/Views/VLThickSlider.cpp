@@ -29,9 +29,8 @@ void VLThickSlider::addMarkerWithPercentage(double fraction, const ui::Color& co
     auto height = marker->heightAnchor().constraintEqualToConstant(thickNess_);
     arrayOfHeightConstants_.push_back(height);
     // The right edge at the fraction of the slider's width: right = slider.right × fraction.
-    auto right = ui::LayoutConstraint::constraintWithItem(marker.get(), ui::LayoutAttributeRight,
-                                                          ui::LayoutRelationEqual, this, ui::LayoutAttributeRight,
-                                                          fraction, 0);
+    auto right = ui::LayoutConstraint::constraintWithItem(
+        marker.get(), ui::LayoutAttributeRight, ui::LayoutRelationEqual, this, ui::LayoutAttributeRight, fraction, 0);
     addConstraints({height, right, marker->widthAnchor().constraintEqualToConstant(width),
                     marker->topAnchor().constraintEqualToAnchor(topAnchor())});
 }

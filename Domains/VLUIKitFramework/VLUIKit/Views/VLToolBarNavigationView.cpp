@@ -85,7 +85,8 @@ void VLToolBarNavigationView::setupToolBarWithCancelButton(bool cancel, bool don
         items.push_back(space);
     }
     if (navigationButtons) {
-        previousNavigationButton_ = imageButton("toolbar_previous_on", &VLToolBarNavigationViewDelegate::previousElement);
+        previousNavigationButton_ =
+            imageButton("toolbar_previous_on", &VLToolBarNavigationViewDelegate::previousElement);
         nextNavigationButton_ = imageButton("toolbar_next_on", &VLToolBarNavigationViewDelegate::nextElement);
         items.push_back(previousNavigationButton_);
         items.push_back(nextNavigationButton_);

@@ -41,9 +41,9 @@ public:
 
     // Moves the focus from `control` one step along `controls` and returns the control that took it; none
     // (and nothing changed) when `control` is not in the list, none (and no focus) past either end.
-    std::shared_ptr<ui::Responder> nextControlUsingViewControl(const std::shared_ptr<ui::Responder>& control,
-                                                               bool goToNextElement,
-                                                               const std::vector<std::shared_ptr<ui::Responder>>& controls);
+    std::shared_ptr<ui::Responder>
+    nextControlUsingViewControl(const std::shared_ptr<ui::Responder>& control, bool goToNextElement,
+                                const std::vector<std::shared_ptr<ui::Responder>>& controls);
     // The control's position minus one; 0 for the first and second controls and for one not in the list.
     [[nodiscard]] static long cellIndexUsingViewCotroller(const std::shared_ptr<ui::Responder>& control,
                                                           const std::vector<std::shared_ptr<ui::Responder>>& controls);
@@ -53,7 +53,9 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::BarButtonItem>& previousNavigationButton() const {
         return previousNavigationButton_;
     }
-    [[nodiscard]] const std::shared_ptr<ui::BarButtonItem>& nextNavigationButton() const { return nextNavigationButton_; }
+    [[nodiscard]] const std::shared_ptr<ui::BarButtonItem>& nextNavigationButton() const {
+        return nextNavigationButton_;
+    }
     [[nodiscard]] std::shared_ptr<VLToolBarNavigationViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VLToolBarNavigationViewDelegate> delegate) { delegate_ = std::move(delegate); }
 

@@ -14,9 +14,9 @@ constexpr double kTitleRise = 10;
 constexpr double kAnimationDuration = 0.3;
 } // namespace
 
-std::shared_ptr<VLFormAnimatedTitleView> VLFormAnimatedTitleView::initWithTitle(std::optional<std::string> title,
-                                                                                VLFormStyle style,
-                                                                                std::weak_ptr<VLFormViewDelegate> delegate) {
+std::shared_ptr<VLFormAnimatedTitleView>
+VLFormAnimatedTitleView::initWithTitle(std::optional<std::string> title, VLFormStyle style,
+                                       std::weak_ptr<VLFormViewDelegate> delegate) {
     auto view = std::make_shared<VLFormAnimatedTitleView>();
     view->initialiseWithTitle(std::move(title), std::move(style), std::move(delegate));
     return view;
@@ -110,8 +110,10 @@ void VLFormAnimatedTitleView::moveTitleUp(bool up, bool animated) {
         layoutIfNeeded();
         return;
     }
-    std::weak_ptr<VLFormAnimatedTitleView> weak = std::dynamic_pointer_cast<VLFormAnimatedTitleView>(shared_from_this());
-    ui::View::animate(kAnimationDuration, 0, ui::ViewAnimationOptionCurveEaseOut | ui::ViewAnimationOptionLayoutSubviews,
+    std::weak_ptr<VLFormAnimatedTitleView> weak =
+        std::dynamic_pointer_cast<VLFormAnimatedTitleView>(shared_from_this());
+    ui::View::animate(kAnimationDuration, 0,
+                      ui::ViewAnimationOptionCurveEaseOut | ui::ViewAnimationOptionLayoutSubviews,
                       [weak, transform, up] {
                           auto self = weak.lock();
                           if (!self) {
@@ -173,8 +175,9 @@ VLFormStyle VLFormAnimatedTitleView::defaultStyle() {
 
 void VLFormAnimatedTitleView::animateShadowOpacity(double from, double to, const std::function<void()>& animations,
                                                    const std::function<void()>& completion) {
-    ui::View::animate(kAnimationDuration, 0, ui::ViewAnimationOptionCurveEaseOut | ui::ViewAnimationOptionLayoutSubviews,
-                      animations, completion ? ui::View::Completion([completion](bool) { completion(); }) : nullptr);
+    ui::View::animate(kAnimationDuration, 0,
+                      ui::ViewAnimationOptionCurveEaseOut | ui::ViewAnimationOptionLayoutSubviews, animations,
+                      completion ? ui::View::Completion([completion](bool) { completion(); }) : nullptr);
     auto shadow = ui::BasicAnimation::animationWithKeyPath("shadowOpacity");
     shadow->fromValue = from;
     shadow->toValue = to;

@@ -9,8 +9,8 @@
 #include "UIKit/Core/LayoutConstraint.h"
 #include "UIKit/Core/View.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

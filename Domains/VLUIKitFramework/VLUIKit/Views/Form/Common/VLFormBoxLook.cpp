@@ -2,7 +2,14 @@
 
 #include "UIKit/Core/Layer.h"
 
-bool VLFormBoxLook::read(long key, const VLFormStyleValue& value, ui::View& box, ui::TextField& text) {
+void VLFormBoxLook::readStyle(const VLFormStyle& style, ui::View& box, ui::TextField& text, TextColors textColors) {
+    for (const auto& [key, value] : style) {
+        read(key, value, box, text, textColors);
+    }
+}
+
+bool VLFormBoxLook::read(long key, const VLFormStyleValue& value, ui::View& box, ui::TextField& text,
+                         TextColors textColors) {
     if (key == VLFormStyleAttributeTextFont) {
         if (auto font = VLFormStyles::font(value)) {
             text.setFont(*font);
@@ -28,6 +35,20 @@ bool VLFormBoxLook::read(long key, const VLFormStyleValue& value, ui::View& box,
         return true;
     case VLFormStyleAttributeSelectedBorderColor:
         selectedBorderColor = color;
+        return true;
+    case VLFormStyleAttributeSelectedTextColor:
+        if (textColors == TextColors::Single) {
+            text.setTextColor(color);
+        } else {
+            selectedTextColor = color;
+        }
+        return true;
+    case VLFormStyleAttributeDeselectedTextColor:
+        if (textColors == TextColors::Single) {
+            return false;
+        }
+        deselectedTextColor = color;
+        text.setTextColor(color);
         return true;
     default:
         return false;

@@ -52,7 +52,9 @@ const std::map<std::string, std::pair<ui::Size, Draw>, std::less<>>& drawings() 
     static const std::map<std::string, std::pair<ui::Size, Draw>, std::less<>> table{
         {"form-control-caret",
          {{20, 20},
-          [](ui::GraphicsContext& c) { chevron(c, {5, 8}, {10, 13}, {15, 8}, VLColor::velbrinSlateColor()); }}},
+          [](ui::GraphicsContext& c) {
+              chevron(c, {5, 8}, {10, 13}, {15, 8}, VLColor::velbrinSlateColor());
+          }}},
         {"grey_padlock",
          {{20, 20},
           [](ui::GraphicsContext& c) {
@@ -71,16 +73,24 @@ const std::map<std::string, std::pair<ui::Size, Draw>, std::less<>>& drawings() 
         {"UnHide", {{25, 25}, [](ui::GraphicsContext& c) { eye(c, true); }}},
         {"toolbar_previous_on",
          {{22, 22},
-          [](ui::GraphicsContext& c) { chevron(c, {5, 14}, {11, 8}, {17, 14}, VLColor::velbrinSlateColor()); }}},
+          [](ui::GraphicsContext& c) {
+              chevron(c, {5, 14}, {11, 8}, {17, 14}, VLColor::velbrinSlateColor());
+          }}},
         {"toolbar_previous_off",
          {{22, 22},
-          [](ui::GraphicsContext& c) { chevron(c, {5, 14}, {11, 8}, {17, 14}, VLColor::velbrinGray50Color()); }}},
+          [](ui::GraphicsContext& c) {
+              chevron(c, {5, 14}, {11, 8}, {17, 14}, VLColor::velbrinGray50Color());
+          }}},
         {"toolbar_next_on",
          {{22, 22},
-          [](ui::GraphicsContext& c) { chevron(c, {5, 8}, {11, 14}, {17, 8}, VLColor::velbrinSlateColor()); }}},
+          [](ui::GraphicsContext& c) {
+              chevron(c, {5, 8}, {11, 14}, {17, 8}, VLColor::velbrinSlateColor());
+          }}},
         {"toolbar_next_off",
          {{22, 22},
-          [](ui::GraphicsContext& c) { chevron(c, {5, 8}, {11, 14}, {17, 8}, VLColor::velbrinGray50Color()); }}},
+          [](ui::GraphicsContext& c) {
+              chevron(c, {5, 8}, {11, 14}, {17, 8}, VLColor::velbrinGray50Color());
+          }}},
     };
     return table;
 }

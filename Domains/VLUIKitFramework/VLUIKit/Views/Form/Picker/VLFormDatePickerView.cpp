@@ -51,26 +51,7 @@ void VLFormDatePickerView::initCommonStyle() {
 
 void VLFormDatePickerView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
-    for (const auto& [key, value] : styleAttributes()) {
-        if (box_.read(key, value, *this, *textField())) {
-            continue;
-        }
-        switch (key) {
-        case VLFormStyleAttributeSelectedTextColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedTextColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeDeselectedTextColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedTextColor_ = color;
-                textField()->setTextColor(color);
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    box_.readStyle(styleAttributes(), *this, *textField(), VLFormBoxLook::TextColors::ByState);
 }
 
 void VLFormDatePickerView::setupTapGesture() {
@@ -125,7 +106,7 @@ void VLFormDatePickerView::selectDate(const std::optional<ns::Date>& date) {
         return;
     }
     moveTitleUp(true, false);
-    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, deselectedTextColor_);
+    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, box_.deselectedTextColor);
     textField()->setHidden(false);
     layer()->setShadowOpacity(0);
     datePicker()->setDate(*date);
@@ -191,7 +172,8 @@ void VLFormDatePickerView::textFieldDidBeginEditing(ui::TextField&) {
     animateWithShadow<Self>(
         0, 0.5,
         [](Self& self) {
-            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor, self.selectedTextColor_);
+            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor,
+                           self.box_.selectedTextColor);
             self.layoutIfNeeded();
         },
         [](Self& self) { self.textField()->setHidden(false); });
@@ -209,7 +191,7 @@ bool VLFormDatePickerView::textFieldShouldReturn(ui::TextField& textField) {
         0.5, 0,
         [hasText](Self& self) {
             self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor,
-                           hasText ? self.deselectedTextColor_ : self.selectedTextColor_);
+                           hasText ? self.box_.deselectedTextColor : self.box_.selectedTextColor);
             self.layoutIfNeeded();
         },
         nullptr);

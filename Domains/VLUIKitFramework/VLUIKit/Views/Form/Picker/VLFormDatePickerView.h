@@ -55,16 +55,19 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     bool textFieldShouldReturn(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacement) override;
 
     [[nodiscard]] const std::optional<ui::Color>& deselectedBackgroundColor() const {
         return box_.deselectedBackgroundColor;
     }
     [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return deselectedTextColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return box_.deselectedTextColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const {
+        return box_.selectedBackgroundColor;
+    }
     [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return selectedTextColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return box_.selectedTextColor; }
 
 private:
     void applyLook(const std::optional<ui::Color>& background, const std::optional<ui::Color>& border,
@@ -74,6 +77,4 @@ private:
     std::shared_ptr<VLDisabledActionsTextField> textField_;
     std::shared_ptr<VLToolBarNavigationView> toolbar_;
     VLFormBoxLook box_;
-    std::optional<ui::Color> deselectedTextColor_;
-    std::optional<ui::Color> selectedTextColor_;
 };

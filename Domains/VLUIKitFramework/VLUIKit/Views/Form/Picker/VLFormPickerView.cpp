@@ -99,26 +99,7 @@ void VLFormPickerView::initCommonStyle() {
 
 void VLFormPickerView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
-    for (const auto& [key, value] : styleAttributes()) {
-        if (box_.read(key, value, *this, *textField())) {
-            continue;
-        }
-        switch (key) {
-        case VLFormStyleAttributeSelectedTextColor:
-            if (auto color = VLFormStyles::color(value)) {
-                selectedTextColor_ = color;
-            }
-            break;
-        case VLFormStyleAttributeDeselectedTextColor:
-            if (auto color = VLFormStyles::color(value)) {
-                deselectedTextColor_ = color;
-                textField()->setTextColor(color);
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    box_.readStyle(styleAttributes(), *this, *textField(), VLFormBoxLook::TextColors::ByState);
 }
 
 void VLFormPickerView::setUserInteractionEnabled(bool enabled) {
@@ -146,7 +127,7 @@ void VLFormPickerView::selectOptionWithText(const std::optional<std::string>& te
     const auto row = static_cast<long>(found - data_.begin());
     moveTitleUp(true, false);
     caretView()->flipCaretUp(false);
-    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, deselectedTextColor_);
+    applyLook(box_.deselectedBackgroundColor, box_.deselectedBorderColor, box_.deselectedTextColor);
     layer()->setShadowOpacity(0);
     selectedValue_ = *found;
     textField()->setText(*found);
@@ -286,7 +267,8 @@ void VLFormPickerView::textFieldDidBeginEditing(ui::TextField&) {
     animateWithShadow<Self>(
         0, 0.5,
         [](Self& self) {
-            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor, self.selectedTextColor_);
+            self.applyLook(self.box_.selectedBackgroundColor, self.box_.selectedBorderColor,
+                           self.box_.selectedTextColor);
             self.layoutIfNeeded();
         },
         [](Self& self) { self.textField()->setHidden(false); });
@@ -304,7 +286,7 @@ void VLFormPickerView::textFieldDidEndEditing(ui::TextField&) {
         0.5, 0,
         [hasText](Self& self) {
             self.applyLook(self.box_.deselectedBackgroundColor, self.box_.deselectedBorderColor,
-                           hasText ? self.deselectedTextColor_ : self.selectedTextColor_);
+                           hasText ? self.box_.deselectedTextColor : self.box_.selectedTextColor);
             self.layoutIfNeeded();
         },
         nullptr);

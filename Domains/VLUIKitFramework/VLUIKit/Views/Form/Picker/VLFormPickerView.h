@@ -77,10 +77,12 @@ public:
         return box_.deselectedBackgroundColor;
     }
     [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
-    [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return deselectedTextColor_; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& deselectedTextColor() const { return box_.deselectedTextColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const {
+        return box_.selectedBackgroundColor;
+    }
     [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return selectedTextColor_; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedTextColor() const { return box_.selectedTextColor; }
 
     // The focus goes to the text field.
     [[nodiscard]] bool isFirstResponder() const override;
@@ -100,7 +102,8 @@ public:
     // The hidden text field: nothing can be typed.
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacement) override;
 
     // The toolbar.
     void doneAction() override { done(); }
@@ -125,6 +128,4 @@ private:
     std::shared_ptr<VLFormCaretView> caretView_;
     std::shared_ptr<VLToolBarNavigationView> toolbar_;
     VLFormBoxLook box_;
-    std::optional<ui::Color> deselectedTextColor_;
-    std::optional<ui::Color> selectedTextColor_;
 };

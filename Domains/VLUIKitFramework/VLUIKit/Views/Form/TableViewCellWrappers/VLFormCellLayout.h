@@ -11,9 +11,8 @@
 namespace VLFormCellLayout {
 
 // Not yet active, so a cell can add its own and activate them together.
-[[nodiscard]] inline std::vector<ui::LayoutConstraintPtr> fieldConstraints(ui::View& field, ui::View& content,
-                                                                           double topPadding,
-                                                                           std::optional<double> bottomPadding) {
+[[nodiscard]] inline std::vector<ui::LayoutConstraintPtr>
+fieldConstraints(ui::View& field, ui::View& content, double topPadding, std::optional<double> bottomPadding) {
     std::vector<ui::LayoutConstraintPtr> constraints{
         field.leadingAnchor().constraintEqualToAnchor(content.leadingAnchor(), 20),
         field.trailingAnchor().constraintEqualToAnchor(content.trailingAnchor(), -20),

@@ -7,8 +7,8 @@ std::shared_ptr<VLFormDoubleTextEntryTableViewCell> VLFormDoubleTextEntryTableVi
     auto cell = std::make_shared<VLFormDoubleTextEntryTableViewCell>();
     cell->delegate_ = delegate;
     cell->setSelectionStyle(ui::TableViewCellSelectionStyleNone);
-    cell->setupUIWithFirstTitle(std::move(firstTitle), std::move(secondTitle), style, std::move(delegate),
-                                keyboardType, topPadding, bottomPadding);
+    cell->setupUIWithFirstTitle(std::move(firstTitle), std::move(secondTitle), style, std::move(delegate), keyboardType,
+                                topPadding, bottomPadding);
     return cell;
 }
 
@@ -20,8 +20,10 @@ void VLFormDoubleTextEntryTableViewCell::setupUIWithFirstTitle(std::optional<std
                                                                double bottomPadding) {
     const auto content = contentView();
     const auto self = selfAs<VLFormDoubleTextEntryTableViewCell>();
-    firstTextEntryView_ = VLFormTextEntryView::initWithTitle(std::move(firstTitle), style, delegate, keyboardType, self);
-    secondTextEntryView_ = VLFormTextEntryView::initWithTitle(std::move(secondTitle), style, delegate, keyboardType, self);
+    firstTextEntryView_ =
+        VLFormTextEntryView::initWithTitle(std::move(firstTitle), style, delegate, keyboardType, self);
+    secondTextEntryView_ =
+        VLFormTextEntryView::initWithTitle(std::move(secondTitle), style, delegate, keyboardType, self);
     const auto& first = firstTextEntryView_;
     const auto& second = secondTextEntryView_;
     for (const auto& field : {first, second}) {

@@ -73,20 +73,21 @@ void VLFormPhoneTableViewCell::setupUIWithPhoneCode(const std::optional<std::str
     const auto& prefix = phoneCodeView_;
     const auto& code = phoneCodeLabel_;
     auto constraints = VLFormCellLayout::fieldConstraints(*field, *content, topPadding, bottomPadding);
-    constraints.insert(constraints.end(), {
-        prefix->leadingAnchor().constraintEqualToAnchor(field->leadingAnchor()),
-        prefix->widthAnchor().constraintEqualToConstant(60),
-        prefix->topAnchor().constraintEqualToAnchor(field->topAnchor()),
-        prefix->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
-        code->leadingAnchor().constraintEqualToAnchor(prefix->leadingAnchor()),
-        code->trailingAnchor().constraintEqualToAnchor(prefix->trailingAnchor()),
-        code->topAnchor().constraintEqualToAnchor(prefix->topAnchor()),
-        code->bottomAnchor().constraintEqualToAnchor(prefix->bottomAnchor()),
-        separator->widthAnchor().constraintEqualToConstant(1),
-        separator->trailingAnchor().constraintEqualToAnchor(prefix->trailingAnchor()),
-        separator->topAnchor().constraintEqualToAnchor(prefix->topAnchor(), 12),
-        separator->bottomAnchor().constraintEqualToAnchor(prefix->bottomAnchor(), -12),
-    });
+    constraints.insert(constraints.end(),
+                       {
+                           prefix->leadingAnchor().constraintEqualToAnchor(field->leadingAnchor()),
+                           prefix->widthAnchor().constraintEqualToConstant(60),
+                           prefix->topAnchor().constraintEqualToAnchor(field->topAnchor()),
+                           prefix->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
+                           code->leadingAnchor().constraintEqualToAnchor(prefix->leadingAnchor()),
+                           code->trailingAnchor().constraintEqualToAnchor(prefix->trailingAnchor()),
+                           code->topAnchor().constraintEqualToAnchor(prefix->topAnchor()),
+                           code->bottomAnchor().constraintEqualToAnchor(prefix->bottomAnchor()),
+                           separator->widthAnchor().constraintEqualToConstant(1),
+                           separator->trailingAnchor().constraintEqualToAnchor(prefix->trailingAnchor()),
+                           separator->topAnchor().constraintEqualToAnchor(prefix->topAnchor(), 12),
+                           separator->bottomAnchor().constraintEqualToAnchor(prefix->bottomAnchor(), -12),
+                       });
     ui::LayoutConstraint::activateConstraints(constraints);
 }
 

@@ -14,9 +14,9 @@ void VLFormPickerTableViewCell::setupUIWithTitle(std::optional<std::string> titl
                                                  std::vector<std::string> data, double topPadding,
                                                  double bottomPadding) {
     const auto content = contentView();
-    formPickerView_ = VLFormPickerView::initWithTitle(std::move(title), VLFormPickerView::defaultStyle(),
-                                                      std::move(data), selfAs<VLFormPickerTableViewCell>(), false,
-                                                      false);
+    formPickerView_ =
+        VLFormPickerView::initWithTitle(std::move(title), VLFormPickerView::defaultStyle(), std::move(data),
+                                        selfAs<VLFormPickerTableViewCell>(), false, false);
     formPickerView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(formPickerView_);
     const auto& field = formPickerView_;

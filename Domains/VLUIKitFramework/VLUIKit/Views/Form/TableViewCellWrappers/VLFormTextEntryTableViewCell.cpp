@@ -44,10 +44,10 @@ void VLFormTextEntryTableViewCell::setupUIWithTitle(std::optional<std::string> t
     content->addSubview(label);
     // The line reaches down to the content's bottom: the bottom padding does not apply here.
     auto constraints = VLFormCellLayout::fieldConstraints(*field, *content, topPadding, std::nullopt);
-    constraints.insert(constraints.end(), {
-         label->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 35),
-         label->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
-         label->topAnchor().constraintEqualToAnchor(field->bottomAnchor()),
-         label->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor())});
+    constraints.insert(constraints.end(),
+                       {label->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 35),
+                        label->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -20),
+                        label->topAnchor().constraintEqualToAnchor(field->bottomAnchor()),
+                        label->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor())});
     ui::LayoutConstraint::activateConstraints(constraints);
 }

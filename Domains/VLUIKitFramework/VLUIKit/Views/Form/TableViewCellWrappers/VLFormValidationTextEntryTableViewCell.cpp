@@ -30,7 +30,8 @@ void VLFormValidationTextEntryTableViewCell::registerInterfaceFile() {
             .add(content, {field, prompt, container})
             .add(container, {rounded})
             .add(rounded, {error})
-            .pin(field, content, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {.top = 10, .leading = 20, .trailing = 20})
+            .pin(field, content, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal,
+                 {.top = 10, .leading = 20, .trailing = 20})
             .height(field, 50)
             .pin(prompt, content, ui::LayoutEdgesHorizontal, {.leading = 35, .trailing = 20})
             .pin(container, content, ui::LayoutEdgesHorizontal, {.leading = 20, .trailing = 20})

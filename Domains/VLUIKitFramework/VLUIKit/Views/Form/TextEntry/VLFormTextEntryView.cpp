@@ -95,20 +95,7 @@ void VLFormTextEntryView::initCommonStyleWithKeyboardType(ui::KeyboardType keybo
 
 void VLFormTextEntryView::setupStyle() {
     VLFormAnimatedTitleView::setupStyle();
-    for (const auto& [key, value] : styleAttributes()) {
-        if (box_.read(key, value, *this, *textField())) {
-            continue;
-        }
-        switch (key) {
-        case VLFormStyleAttributeSelectedTextColor:
-            if (auto color = VLFormStyles::color(value)) {
-                textField()->setTextColor(color);
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    box_.readStyle(styleAttributes(), *this, *textField(), VLFormBoxLook::TextColors::Single);
 }
 
 void VLFormTextEntryView::setupTapGesture() {
@@ -167,7 +154,8 @@ ui::Color VLFormTextEntryView::borderColorFor(const std::optional<ui::Color>& st
     return stateColor.value_or(layer()->borderColor());
 }
 
-void VLFormTextEntryView::applyLook(const std::optional<ui::Color>& background, const std::optional<ui::Color>& border) {
+void VLFormTextEntryView::applyLook(const std::optional<ui::Color>& background,
+                                    const std::optional<ui::Color>& border) {
     if (background) {
         setBackgroundColor(background);
     }

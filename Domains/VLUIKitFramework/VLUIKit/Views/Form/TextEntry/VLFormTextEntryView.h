@@ -42,7 +42,9 @@ public:
     void awakeFromNib() override;
 
     void setEditContactDelegate(std::weak_ptr<VLFormViewDelegate> delegate);
-    [[nodiscard]] std::shared_ptr<VLFormViewDelegate> editContactDelegate() const { return editContactDelegate_.lock(); }
+    [[nodiscard]] std::shared_ptr<VLFormViewDelegate> editContactDelegate() const {
+        return editContactDelegate_.lock();
+    }
     void setTitleLabelText(std::optional<std::string> title);
     // The style, keeping editContactDelegate as the form view delegate.
     void setStyleOnly(VLFormStyle style);
@@ -89,7 +91,9 @@ public:
         return box_.deselectedBackgroundColor;
     }
     [[nodiscard]] const std::optional<ui::Color>& deselectedBorderColor() const { return box_.deselectedBorderColor; }
-    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const { return box_.selectedBackgroundColor; }
+    [[nodiscard]] const std::optional<ui::Color>& selectedBackgroundColor() const {
+        return box_.selectedBackgroundColor;
+    }
     [[nodiscard]] const std::optional<ui::Color>& selectedBorderColor() const { return box_.selectedBorderColor; }
     [[nodiscard]] ui::KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(ui::KeyboardType type) { keyboardType_ = type; }
@@ -105,7 +109,8 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     bool textFieldShouldEndEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacement) override;
     bool textFieldShouldClear(ui::TextField& textField) override;
     bool textFieldShouldReturn(ui::TextField& textField) override;
     void textFieldDidChangeSelection(ui::TextField& textField) override;
