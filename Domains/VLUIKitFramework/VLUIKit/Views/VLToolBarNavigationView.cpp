@@ -36,6 +36,18 @@ void VLToolBarNavigationView::setupWithNavigationButtons(bool navigation, bool d
     setupToolBarWithCancelButton(false, done, navigation);
 }
 
+std::function<void()> VLToolBarNavigationView::forwarding(void (VLToolBarNavigationViewDelegate::*message)()) {
+    // Sent only to a delegate that is there; the bar holds itself weakly from its own buttons.
+    std::weak_ptr<VLToolBarNavigationView> weak = selfAs<VLToolBarNavigationView>();
+    return [weak, message] {
+        if (auto self = weak.lock()) {
+            if (auto d = self->delegate()) {
+                ((*d).*message)();
+            }
+        }
+    };
+}
+
 std::shared_ptr<ui::BarButtonItem>
 VLToolBarNavigationView::textButton(const std::string& title, ui::BarButtonItemStyle style, std::string_view identifier,
                                     void (VLToolBarNavigationViewDelegate::*message)()) {
@@ -43,14 +55,7 @@ VLToolBarNavigationView::textButton(const std::string& title, ui::BarButtonItemS
     item->setAccessibilityIdentifier(identifier);
     item->setTintColor(VLColor::velbrinSlateColor());
     item->setTitleTextColor(ui::Color::blackColor());
-    std::weak_ptr<VLToolBarNavigationView> weak = selfAs<VLToolBarNavigationView>();
-    item->setAction([weak, message] {
-        if (auto self = weak.lock()) {
-            if (auto d = self->delegate()) {
-                ((*d).*message)();
-            }
-        }
-    });
+    item->setAction(forwarding(message));
     return item;
 }
 
@@ -59,14 +64,7 @@ VLToolBarNavigationView::imageButton(std::string_view image, void (VLToolBarNavi
     auto item = std::make_shared<ui::BarButtonItem>(
         VLFormImages::imageNamed(image)->imageWithRenderingMode(ui::ImageRenderingModeAlwaysOriginal),
         ui::BarButtonItemStylePlain);
-    std::weak_ptr<VLToolBarNavigationView> weak = selfAs<VLToolBarNavigationView>();
-    item->setAction([weak, message] {
-        if (auto self = weak.lock()) {
-            if (auto d = self->delegate()) {
-                ((*d).*message)();
-            }
-        }
-    });
+    item->setAction(forwarding(message));
     return item;
 }
 

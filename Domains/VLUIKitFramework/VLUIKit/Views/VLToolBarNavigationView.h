@@ -9,6 +9,7 @@
 #include "UIKit/Core/Responder.h"
 #include "UIKit/Core/View.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     void setDelegate(std::weak_ptr<VLToolBarNavigationViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
 private:
+    [[nodiscard]] std::function<void()> forwarding(void (VLToolBarNavigationViewDelegate::*message)());
     [[nodiscard]] std::shared_ptr<ui::BarButtonItem> textButton(const std::string& title, ui::BarButtonItemStyle style,
                                                                 std::string_view identifier,
                                                                 void (VLToolBarNavigationViewDelegate::*message)());

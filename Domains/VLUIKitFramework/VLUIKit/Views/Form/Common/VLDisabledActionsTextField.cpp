@@ -13,3 +13,12 @@ bool VLDisabledActionsTextField::canPerformAction(std::string_view action,
 std::vector<std::string> VLDisabledActionsTextField::editAndSelectionActions() {
     return {"cut:", "copy:", "paste:", "delete:", "select:", "selectAll:"};
 }
+
+std::shared_ptr<VLDisabledActionsTextField>
+VLDisabledActionsTextField::readOnlyField(std::weak_ptr<ui::TextFieldDelegate> delegate) {
+    auto field = std::make_shared<VLDisabledActionsTextField>();
+    field->setDelegate(std::move(delegate));
+    field->setTintColor(ui::Color::clearColor());
+    field->setDisabledActions(editAndSelectionActions());
+    return field;
+}

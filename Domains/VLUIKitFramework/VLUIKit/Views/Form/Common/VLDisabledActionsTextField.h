@@ -18,6 +18,9 @@ public:
     [[nodiscard]] bool canPerformAction(std::string_view action,
                                         const std::shared_ptr<ns::Object>& sender) const override;
 
+    // The pickers' holder of their value: no cursor, none of the edit and selection actions, `delegate`.
+    [[nodiscard]] static std::shared_ptr<VLDisabledActionsTextField>
+    readOnlyField(std::weak_ptr<ui::TextFieldDelegate> delegate);
     // "cut:", "copy:", "paste:", "delete:", "select:", "selectAll:".
     [[nodiscard]] static std::vector<std::string> editAndSelectionActions();
 

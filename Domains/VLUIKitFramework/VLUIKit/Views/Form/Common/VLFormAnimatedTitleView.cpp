@@ -196,3 +196,13 @@ void VLFormAnimatedTitleView::addTapGesture(std::function<void()> handler) {
     });
     addGestureRecognizer(tap);
 }
+
+ui::LayoutConstraintPtr VLFormAnimatedTitleView::addTextBand(const std::shared_ptr<ui::View>& text, double leading) {
+    text->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(text);
+    auto left = text->leadingAnchor().constraintEqualToAnchor(leadingAnchor(), leading);
+    ui::LayoutConstraint::activateConstraints({left, text->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
+                                               text->bottomAnchor().constraintEqualToAnchor(bottomAnchor(), -5),
+                                               text->heightAnchor().constraintEqualToConstant(25)});
+    return left;
+}

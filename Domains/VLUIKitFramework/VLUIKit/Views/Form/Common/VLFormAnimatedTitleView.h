@@ -67,6 +67,9 @@ protected:
     void animateWithShadow(double from, double to, std::function<void(Self&)> animations,
                            std::function<void(Self&)> completion);
     void setViewWidth(double width) { viewWidth_ = width; }
+    // Adds the field's text to the box as the band under the title: `leading` from the left edge to the right
+    // edge, 25 high, its bottom 5 above the box's bottom. Returns the leading constraint.
+    ui::LayoutConstraintPtr addTextBand(const std::shared_ptr<ui::View>& text, double leading);
     // A tap anywhere on the field (not cancelling touches in it) runs `handler`.
     void addTapGesture(std::function<void()> handler);
 

@@ -1,5 +1,7 @@
 #include "VLUIKit/Views/Form/Picker/VLFormDatePickerView.h"
 
+#include "VLUIKit/Views/Form/Picker/VLFormPickerView.h"
+
 #include "VLUtilities/Core/VLString.h"
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
@@ -31,16 +33,8 @@ std::shared_ptr<VLFormDatePickerView> VLFormDatePickerView::initWithTitle(std::o
 }
 
 VLFormStyle VLFormDatePickerView::defaultStyle() {
-    return VLFormStyles::combined(VLFormAnimatedTitleView::defaultStyle(),
-                                  {
-                                      {VLFormStyleAttributeDeselectedBackgroundColor, VLColor::velbrinGhostColor()},
-                                      {VLFormStyleAttributeDeselectedBorderColor, VLColor::velbrinGray20Color()},
-                                      {VLFormStyleAttributeSelectedBackgroundColor, VLColor::velbrinWhiteColor()},
-                                      {VLFormStyleAttributeSelectedBorderColor, VLColor::velbrinSlateColor()},
-                                      {VLFormStyleAttributeTextFont, VLFont::mediumVelbrinFontOfSize(15)},
-                                      {VLFormStyleAttributeSelectedTextColor, VLColor::velBrinGray50Color()},
-                                      {VLFormStyleAttributeDeselectedTextColor, VLColor::velbrinSlateColor()},
-                                  });
+    // The same seven entries as the choice field's.
+    return VLFormPickerView::defaultStyle();
 }
 
 void VLFormDatePickerView::initCommonStyle() {
@@ -81,20 +75,10 @@ std::shared_ptr<VLDisabledActionsTextField> VLFormDatePickerView::textField() {
     if (textField_) {
         return textField_;
     }
-    auto field = std::make_shared<VLDisabledActionsTextField>();
-    textField_ = field;
-    field->setTranslatesAutoresizingMaskIntoConstraints(false);
-    field->setDelegate(selfAs<VLFormDatePickerView>());
-    field->setTintColor(ui::Color::clearColor());
-    field->setDisabledActions(VLDisabledActionsTextField::editAndSelectionActions());
-    addSubview(field);
+    textField_ = VLDisabledActionsTextField::readOnlyField(selfAs<VLFormDatePickerView>());
     const auto left = titleLabelLeftConstraint();
-    ui::LayoutConstraint::activateConstraints(
-        {field->leadingAnchor().constraintEqualToAnchor(leadingAnchor(), left ? left->constant() : 0),
-         field->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
-         field->bottomAnchor().constraintEqualToAnchor(bottomAnchor(), -5),
-         field->heightAnchor().constraintEqualToConstant(25)});
-    return field;
+    addTextBand(textField_, left ? left->constant() : 0);
+    return textField_;
 }
 
 ns::Date VLFormDatePickerView::selectedDate() {

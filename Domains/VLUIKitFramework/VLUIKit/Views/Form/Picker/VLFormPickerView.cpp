@@ -169,19 +169,9 @@ std::shared_ptr<VLDisabledActionsTextField> VLFormPickerView::textField() {
     if (textField_) {
         return textField_;
     }
-    auto field = std::make_shared<VLDisabledActionsTextField>();
-    textField_ = field;
-    field->setDelegate(selfAs<VLFormPickerView>());
-    field->setTintColor(ui::Color::clearColor());
-    field->setDisabledActions(VLDisabledActionsTextField::editAndSelectionActions());
-    field->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(field);
-    ui::LayoutConstraint::activateConstraints(
-        {field->leadingAnchor().constraintEqualToAnchor(leadingAnchor(), textEntryViewLeftMargin()),
-         field->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
-         field->bottomAnchor().constraintEqualToAnchor(bottomAnchor(), -5),
-         field->heightAnchor().constraintEqualToConstant(25)});
-    return field;
+    textField_ = VLDisabledActionsTextField::readOnlyField(selfAs<VLFormPickerView>());
+    addTextBand(textField_, textEntryViewLeftMargin());
+    return textField_;
 }
 
 std::shared_ptr<VLFormCaretView> VLFormPickerView::caretView() {

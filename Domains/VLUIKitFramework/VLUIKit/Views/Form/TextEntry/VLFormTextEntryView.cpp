@@ -272,7 +272,6 @@ std::shared_ptr<ui::TextField> VLFormTextEntryView::textField() {
     textField_ = field;
     field->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
     field->setBorderStyle(ui::TextBorderStyleNone);
-    field->setTranslatesAutoresizingMaskIntoConstraints(false);
     field->setAutocorrectionType(ui::TextAutocorrectionTypeNo);
     field->setEnablesReturnKeyAutomatically(true);
     field->setKeyboardType(keyboardType_);
@@ -281,12 +280,7 @@ std::shared_ptr<ui::TextField> VLFormTextEntryView::textField() {
     field->addTarget(
         weak_from_this(), [this](ui::Control& sender) { textFieldDidChange(static_cast<ui::TextField&>(sender)); },
         ui::ControlEventEditingChanged);
-    addSubview(field);
-    textFieldLeftAnchor_ = field->leadingAnchor().constraintEqualToAnchor(leadingAnchor(), 15);
-    ui::LayoutConstraint::activateConstraints({textFieldLeftAnchor_,
-                                               field->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
-                                               field->bottomAnchor().constraintEqualToAnchor(bottomAnchor(), -5),
-                                               field->heightAnchor().constraintEqualToConstant(25)});
+    textFieldLeftAnchor_ = addTextBand(field, 15);
     return field;
 }
 
