@@ -3,11 +3,13 @@
 #include "VLUIKit/Categories/VLPhoneUtilities+VLUIKit.h"
 #include "VLUIKit/Views/Form/Common/VLDisabledActionsTextField.h"
 #include "VLUIKit/Views/VLAlertView.h"
+#include "VLUIKit/Views/VLCheckbox.h"
 
 #include "VLUtilities/Core/VLOpenURLHandler.h"
 #include "VLUtilities/Core/VLString.h"
 
 #include "Foundation/Dispatch/RunLoop.h"
+#include "UIKit/Core/Image.h"
 #include "UIKit/Testing/UITesting.h"
 
 namespace forms_test {
@@ -102,6 +104,34 @@ TEST(DisabledActionsTextFieldTest, RefusesTheListedActionsAndAnswersTheRestAsUsu
     for (const auto* action : {"cut:", "copy:", "selectAll:", "delete:", "share:"}) {
         EXPECT_EQ(field->canPerformAction(action, nullptr), plain->canPerformAction(action, nullptr)) << action;
     }
+}
+
+struct CheckboxListener : VLCheckboxDelegate {
+    std::vector<bool> states;
+    void checkboxDidToggleWithState(VLCheckbox&, bool state) override { states.push_back(state); }
+};
+
+TEST_F(PhoneCallTest, CheckboxTogglesOnTapsAndTellsItsDelegateButNotForChangesFromCode) {
+    auto listener = std::make_shared<CheckboxListener>();
+    auto checkbox = std::make_shared<VLCheckbox>();
+    checkbox->setDelegate(listener);
+    screen->place(checkbox, 24);
+    EXPECT_FALSE(checkbox->isOn());
+    EXPECT_EQ(checkbox->imageForState(ui::ControlStateNormal), checkbox->deactivatedImage());
+    ASSERT_TRUE(ui::testing::tap(checkbox));
+    EXPECT_TRUE(checkbox->isOn());
+    EXPECT_EQ(checkbox->imageForState(ui::ControlStateNormal), checkbox->activatedImage());
+    ASSERT_TRUE(ui::testing::tap(checkbox));
+    EXPECT_EQ(listener->states, (std::vector<bool>{true, false}));
+
+    checkbox->setOn(true);
+    EXPECT_EQ(listener->states.size(), 2u);
+    // A new image only shows at the next change of state.
+    auto art = ui::Image::imageWithColor(ui::Color::greenColor(), {24, 24});
+    checkbox->setActivatedImage(art);
+    EXPECT_NE(checkbox->imageForState(ui::ControlStateNormal), art);
+    checkbox->setOn(true);
+    EXPECT_EQ(checkbox->imageForState(ui::ControlStateNormal), art);
 }
 
 } // namespace
