@@ -151,7 +151,9 @@ void applyFormControlShadow(ui::View& view) {
 }
 
 void applyFormControlCornerRadius(ui::View& view) {
+    // The form boxes draw their state in the border colour, so the look gives the border its width too.
     view.layer()->setCornerRadius(4);
+    view.layer()->setBorderWidth(1);
 }
 
 void applyCardShadow(ui::View& view) {

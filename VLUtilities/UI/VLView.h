@@ -55,6 +55,7 @@ std::vector<ui::LayoutConstraintPtr> centerInSuperview(ui::View& view);
 
 // --- Looks -------------------------------------------------------------------------------------------------
 void applyFormControlShadow(ui::View& view);
+// Rounded corners (4) and a one-point border whose colour the form field sets.
 void applyFormControlCornerRadius(ui::View& view);
 void applyCardShadow(ui::View& view);
 void applyCardCornerRadius(ui::View& view);

@@ -31,6 +31,10 @@ void Screen::resetSharedInstanceForTesting() {
 }
 
 void Screen::setBrightness(double brightness) {
+    brightness_ = std::clamp(brightness, 0.0, 1.0);
+}
+
+void Screen::userSetBrightness(double brightness) {
     brightness = std::clamp(brightness, 0.0, 1.0);
     if (brightness == brightness_) {
         return;

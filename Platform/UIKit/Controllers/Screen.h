@@ -31,9 +31,12 @@ public:
     [[nodiscard]] EdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
     void setSafeAreaInsets(EdgeInsets insets) { safeAreaInsets_ = insets; }
 
-    // 0…1; setting posts UIScreenBrightnessDidChangeNotification when the value changes.
+    // 0…1. The app's own change posts nothing, as on the phone; a change by the user or the system
+    // (userSetBrightness: the control centre slider, auto-brightness) posts
+    // UIScreenBrightnessDidChangeNotification when the value moved.
     [[nodiscard]] double brightness() const { return brightness_; }
     void setBrightness(double brightness);
+    void userSetBrightness(double brightness);
 
 private:
     Rect bounds_;

@@ -85,6 +85,10 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     [[nodiscard]] const std::optional<Color>& tintColor() const { return tintColor_; }
     void setTintColor(std::optional<Color> color) { tintColor_ = std::move(color); }
+    // The title's colour in the normal state (the foreground colour of its title text attributes); none
+    // follows the tint.
+    [[nodiscard]] const std::optional<Color>& titleTextColor() const { return titleTextColor_; }
+    void setTitleTextColor(std::optional<Color> color) { titleTextColor_ = std::move(color); }
     [[nodiscard]] long tag() const { return tag_; }
     void setTag(long tag) { tag_ = tag; }
     [[nodiscard]] const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
@@ -111,6 +115,7 @@ private:
     double width_ = 0;
     bool enabled_ = true;
     std::optional<Color> tintColor_;
+    std::optional<Color> titleTextColor_;
     long tag_ = 0;
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] std::optional<Color> titleColorForState(ControlState state) const;
     void setImage(std::shared_ptr<Image> image, ControlState state);
     [[nodiscard]] std::shared_ptr<Image> imageForState(ControlState state) const;
-    void setBackgroundImage(std::shared_ptr<Image> image, ControlState state);
+    // Virtual so that a button kind can prepare its images (stretch them) whoever sets them.
+    virtual void setBackgroundImage(std::shared_ptr<Image> image, ControlState state);
     [[nodiscard]] std::shared_ptr<Image> backgroundImageForState(ControlState state) const;
 
     // Values for the current state.

@@ -1,5 +1,8 @@
 #include "UIKit/Controls/PickerView.h"
 
+#include "UIKit/Core/AttributedString.h"
+#include "UIKit/Core/BezierPath.h"
+#include "UIKit/Core/GraphicsContext.h"
 #include "UIKit/Core/LayoutTypes.h"
 
 #include <algorithm>
@@ -111,6 +114,48 @@ double PickerView::rowHeightForComponent(long component) {
 
 Size PickerView::intrinsicContentSize() const {
     return {ViewNoIntrinsicMetric, kDefaultHeight};
+}
+
+void PickerView::draw(GraphicsContext& context, const Rect&) {
+    const long components = numberOfComponents();
+    if (components == 0) {
+        return;
+    }
+    constexpr double kInset = 8;
+    const Rect b = bounds();
+    const double rowHeight = rowHeightForComponent(0);
+    const double middle = b.origin.y + b.size.height / 2;
+    context.setFillColor(Color::colorWithRGB(0x767680, 0.12));
+    context.fillPath(BezierPath::bezierPathWithRoundedRect(
+        {b.origin.x + kInset, middle - rowHeight / 2, b.size.width - 2 * kInset, rowHeight}, 8));
+    const double width = (b.size.width - 2 * kInset) / static_cast<double>(components);
+    const Font font = Font::systemFontOfSize(21);
+    ParagraphStyle centred;
+    centred.alignment = TextAlignmentCenter;
+    const long visible = static_cast<long>(b.size.height / rowHeight / 2);
+    for (long c = 0; c < components; ++c) {
+        const long selected = selectedRowInComponent(c);
+        for (long offset = -visible; offset <= visible && selected >= 0; ++offset) {
+            const long row = selected + offset;
+            if (row < 0 || row >= numberOfRowsInComponent(c)) {
+                continue;
+            }
+            const auto title = titleForRow(row, c);
+            if (!title) {
+                continue;
+            }
+            const double fade = 1 - 0.22 * static_cast<double>(offset < 0 ? -offset : offset);
+            TextAttributes attributes;
+            attributes.font = font;
+            attributes.foregroundColor = Color::labelColor().colorWithAlphaComponent(std::max(0.15, fade));
+            attributes.paragraphStyle = centred;
+            const double top = middle - rowHeight / 2 + static_cast<double>(offset) * rowHeight +
+                               (rowHeight - font.lineHeight()) / 2;
+            context.drawAttributedString(AttributedString(*title, attributes),
+                                         {b.origin.x + kInset + width * static_cast<double>(c), top, width,
+                                          font.lineHeight()});
+        }
+    }
 }
 
 } // namespace ui

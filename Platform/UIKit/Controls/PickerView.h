@@ -46,6 +46,9 @@ public:
     static constexpr double kDefaultHeight = 216;
     static constexpr double kDefaultRowHeight = 32;
     [[nodiscard]] Size intrinsicContentSize() const override;
+    // The wheel as the phone shows it at rest: the selection band across the middle and the rows around
+    // the selected one, fading towards the edges.
+    void draw(GraphicsContext& context, const Rect& rect) override;
 
 private:
     void loadIfNeeded();

@@ -51,6 +51,9 @@ void Toolbar::refreshItems() {
             if (item->tintColor()) {
                 button->setTintColor(item->tintColor());
             }
+            if (item->titleTextColor()) {
+                button->setTitleColor(item->titleTextColor(), ControlStateNormal);
+            }
             button->setEnabled(item->isEnabled());
             button->setAccessibilityIdentifier(item->accessibilityIdentifier());
             std::weak_ptr<BarButtonItem> weak = item;

@@ -264,6 +264,12 @@ void BitmapContext::fillEllipseInRect(const Rect& r) {
 }
 
 void BitmapContext::drawImage(const Image& image, const Rect& rect) {
+    // An image with an orientation draws its pixels turned as the orientation says, as on the phone.
+    if (image.imageOrientation() != ImageOrientationUp && image.bitmap()) {
+        const auto upright = image.uprightImage()->imageWithRenderingMode(image.renderingMode());
+        drawImage(*upright, rect);
+        return;
+    }
     const auto& bitmap = image.bitmap();
     if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || rect.isEmpty()) {
         return;

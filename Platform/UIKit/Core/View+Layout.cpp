@@ -99,8 +99,8 @@ bool View::needsLayoutPass() const {
         const Layer& l = *sub->layer_;
         const Size size = l.bounds().size;
         if (differs(size.width, solved.size.width) || differs(size.height, solved.size.height) ||
-            differs(l.position().x - l.anchorPoint().x * size.width, solved.origin.x) ||
-            differs(l.position().y - l.anchorPoint().y * size.height, solved.origin.y)) {
+            differs(l.position().x - 0.5 * size.width, solved.origin.x) ||
+            differs(l.position().y - 0.5 * size.height, solved.origin.y)) {
             return true;
         }
     }
@@ -118,8 +118,9 @@ void View::applyEngineFrames() {
         if (differs(b.size.width, f.size.width) || differs(b.size.height, f.size.height)) {
             sub->setBounds(Rect(b.origin, f.size));
         }
-        const Point anchor = sub->layer_->anchorPoint();
-        const Point c{f.origin.x + anchor.x * f.size.width, f.origin.y + anchor.y * f.size.height};
+        // As on the phone, the centre goes to the middle of the solved frame whatever the layer's anchor
+        // point: a view with a moved anchor is drawn offset, and screens that move the anchor count on it.
+        const Point c{f.origin.x + 0.5 * f.size.width, f.origin.y + 0.5 * f.size.height};
         if (differs(c.x, sub->center().x) || differs(c.y, sub->center().y)) {
             sub->setCenter(c);
         }

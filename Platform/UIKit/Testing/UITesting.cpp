@@ -13,6 +13,7 @@
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/TextField.h"
 #include "UIKit/Controls/TextInput.h"
+#include "UIKit/Controls/TextView.h"
 
 #include <chrono>
 
@@ -235,6 +236,20 @@ bool pressReturn() {
     }
     input->insertText("\n");
     return true;
+}
+
+bool paste(std::string_view text) {
+    auto responder = Responder::currentFirstResponder();
+    if (!responder || !responder->canPerformAction("paste:", nullptr)) {
+        return false;
+    }
+    if (auto field = std::dynamic_pointer_cast<TextField>(responder)) {
+        return field->replaceRange(field->selectedRange(), text);
+    }
+    if (auto view = std::dynamic_pointer_cast<TextView>(responder)) {
+        return view->replaceRange(view->selectedRange(), text);
+    }
+    return false;
 }
 
 std::shared_ptr<ViewController> topViewController(const std::shared_ptr<Window>& window) {

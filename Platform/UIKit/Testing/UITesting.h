@@ -66,6 +66,9 @@ void scroll(const std::shared_ptr<View>& scrollView, double dx, double dy);
 bool typeText(std::string_view text);
 bool deleteBackward(int count = 1);
 bool pressReturn();
+// Pastes into the first responder's selection as the edit menu would: false when nothing takes text or the
+// input refuses "paste:" (the change still goes through its delegate).
+bool paste(std::string_view text);
 
 // The controller on top: the key window's root, through containers and presentations.
 [[nodiscard]] std::shared_ptr<ViewController> topViewController(const std::shared_ptr<Window>& window = nullptr);

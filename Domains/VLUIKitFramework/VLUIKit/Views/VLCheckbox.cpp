@@ -57,14 +57,18 @@ void VLCheckbox::toggle() {
     }
 }
 
-void VLCheckbox::setActivatedImage(std::shared_ptr<ui::Image> image) {
-    activatedImage_ = std::move(image);
-    updateImage();
+std::shared_ptr<ui::Image> VLCheckbox::activatedImage() {
+    if (!activatedImage_) {
+        activatedImage_ = boxImage(true);
+    }
+    return activatedImage_;
 }
 
-void VLCheckbox::setDeactivatedImage(std::shared_ptr<ui::Image> image) {
-    deactivatedImage_ = std::move(image);
-    updateImage();
+std::shared_ptr<ui::Image> VLCheckbox::deactivatedImage() {
+    if (!deactivatedImage_) {
+        deactivatedImage_ = boxImage(false);
+    }
+    return deactivatedImage_;
 }
 
 void VLCheckbox::sendActionsForControlEvents(ui::ControlEvents events) {
@@ -75,9 +79,5 @@ void VLCheckbox::sendActionsForControlEvents(ui::ControlEvents events) {
 }
 
 void VLCheckbox::updateImage() {
-    auto& image = on_ ? activatedImage_ : deactivatedImage_;
-    if (!image) {
-        image = boxImage(on_);
-    }
-    setImage(image, ui::ControlStateNormal);
+    setImage(on_ ? activatedImage() : deactivatedImage(), ui::ControlStateNormal);
 }

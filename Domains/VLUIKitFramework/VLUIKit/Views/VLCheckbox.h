@@ -24,8 +24,12 @@ public:
     void setOn(bool on);
     void toggle();
 
-    void setActivatedImage(std::shared_ptr<ui::Image> image);
-    void setDeactivatedImage(std::shared_ptr<ui::Image> image);
+    // "checkbox_on" and "checkbox_off" of the library's bundle, on first use. Setting one only stores it: the
+    // shown image changes at the next setOn.
+    [[nodiscard]] std::shared_ptr<ui::Image> activatedImage();
+    [[nodiscard]] std::shared_ptr<ui::Image> deactivatedImage();
+    void setActivatedImage(std::shared_ptr<ui::Image> image) { activatedImage_ = std::move(image); }
+    void setDeactivatedImage(std::shared_ptr<ui::Image> image) { deactivatedImage_ = std::move(image); }
 
     [[nodiscard]] std::shared_ptr<VLCheckboxDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VLCheckboxDelegate> delegate) { delegate_ = std::move(delegate); }
