@@ -244,6 +244,14 @@ TEST_F(DatePickerTest, LayoutStacksMonthsAndAlwaysScrolls) {
     EXPECT_DOUBLE_EQ(layout->contentHeight(), y);
     EXPECT_DOUBLE_EQ(layout->collectionViewContentSize().height, y);
 
+    // A wider picker (a tablet in portrait) has wider days and taller months.
+    auto tablet = VLDatePickerView::instanceWithDateRange(nullptr, std::nullopt, std::nullopt, false, delegate);
+    show(tablet, {0, 0, 820, 1180});
+    const auto december = tablet->collectionView()->layoutAttributesForItemAtIndexPath({0, 1})->frame();
+    EXPECT_DOUBLE_EQ(december.size.width, 820);
+    EXPECT_DOUBLE_EQ(december.size.height, 81 + 5 * 115) << "ceil(800 / 7) = 115";
+    show(picker, {0, 0, 375, 812});
+
     // Short months: the content is still one point taller than the list.
     struct OneMonth : VLCalendarLayoutDelegate {
         ui::Size sizeForItemAtIndexPath(const ui::IndexPath&) override { return {375, 10}; }
