@@ -109,19 +109,6 @@ struct BarePicture {
     }
 };
 
-struct Surface {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    Surface(int w, int h, double scale)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {
-        cairo_scale(cr, scale, scale);
-    }
-    ~Surface() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
-
 void BM_TableScroll_Retained(benchmark::State& state) {
     Screen s;
     render::RetainedRenderer renderer(s.app.window, s.scale);
@@ -150,7 +137,7 @@ void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
     Screen s;
     const BarePicture picture(s);
     const ui::Rect frame = s.app.window->frame();
-    Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
+    bench::Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
     bench::BareDrawer drawer(out.cr);
     // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture
     // (looked up once: the baseline's frames do nothing the toolkit's don't).
@@ -180,7 +167,7 @@ void BM_TableScroll_BareMove(benchmark::State& state) {
     const ui::Rect frame = s.app.window->frame();
     const int width = int(std::lround(frame.size.width * s.scale));
     const int height = int(std::lround(frame.size.height * s.scale));
-    Surface out(width, height, s.scale);
+    bench::Surface out(width, height, s.scale);
     bench::BareDrawer drawer(out.cr);
     picture.drawAll(drawer, out.cr, 0);
     const ui::Rect list = picture.listRect;

@@ -91,16 +91,6 @@ bench::Picture pictureOfFrame(const Calendar& c) {
     return picture;
 }
 
-struct Surface {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1170, 2532);
-    cairo_t* cr = cairo_create(surface);
-    Surface() { cairo_scale(cr, kScale, kScale); }
-    ~Surface() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
-
 void BM_CalendarScroll_Retained(benchmark::State& state) {
     Calendar c;
     render::RetainedRenderer renderer(c.root, kScale);
@@ -132,7 +122,7 @@ void BM_CalendarScroll_BareFullRedraw(benchmark::State& state) {
         c.scrollTo(n);
         pictures.push_back(pictureOfFrame(c));
     }
-    Surface out;
+    bench::Surface out(1170, 2532, kScale);
     bench::BareDrawer drawer(out.cr);
     // VL_BENCH_PICTURES=dir writes one frame of both sides, to see that they draw the same picture.
     const char* folder = std::getenv("VL_BENCH_PICTURES");
