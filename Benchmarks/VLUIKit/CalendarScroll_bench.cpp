@@ -72,11 +72,13 @@ bench::Picture pictureOfFrame(const Calendar& c) {
                 if (!button || button->overlayType() == VLContinuousOverlayTypeNone) {
                     continue;
                 }
-                const ui::Rect frame = button->convertRectToView(button->bounds(), static_cast<const ui::View*>(nullptr));
+                const ui::Rect frame =
+                    button->convertRectToView(button->bounds(), static_cast<const ui::View*>(nullptr));
                 const double inset = button->inset();
-                marks.push_back({{frame.origin.x, frame.origin.y + inset, frame.size.width, frame.size.height - 2 * inset},
-                                 button->overlayColor(),
-                                 button->overlayType() == VLContinuousOverlayTypeMiddle ? 0 : frame.size.height / 2 - inset});
+                marks.push_back(
+                    {{frame.origin.x, frame.origin.y + inset, frame.size.width, frame.size.height - 2 * inset},
+                     button->overlayColor(),
+                     button->overlayType() == VLContinuousOverlayTypeMiddle ? 0 : frame.size.height / 2 - inset});
             }
         }
     }

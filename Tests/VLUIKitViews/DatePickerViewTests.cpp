@@ -120,23 +120,43 @@ TEST_F(DatePickerTest, TapsBuildRangesAcrossMonthsAndYears) {
     };
     const auto d = [](int y, int m, int day) { return utc(y, m, day); };
     const std::vector<Case> cases{
-        {"second tap later ends the range", nullptr, false, {d(2026, 12, 12), d(2026, 12, 20)},
+        {"second tap later ends the range",
+         nullptr,
+         false,
+         {d(2026, 12, 12), d(2026, 12, 20)},
          {d(2026, 12, 12), d(2026, 12, 20)}},
-        {"second tap earlier becomes the start", nullptr, false, {d(2026, 12, 20), d(2026, 12, 12)},
+        {"second tap earlier becomes the start",
+         nullptr,
+         false,
+         {d(2026, 12, 20), d(2026, 12, 12)},
          {d(2026, 12, 12), d(2026, 12, 20)}},
-        {"third tap starts a new range", nullptr, false, {d(2026, 12, 12), d(2026, 12, 20), d(2026, 12, 5)},
+        {"third tap starts a new range",
+         nullptr,
+         false,
+         {d(2026, 12, 12), d(2026, 12, 20), d(2026, 12, 5)},
          {d(2026, 12, 5), std::nullopt}},
         {"same day twice clears", nullptr, false, {d(2026, 12, 12), d(2026, 12, 12)}, {.cleared = true}},
-        {"across a month boundary", nullptr, false, {d(2026, 11, 28), d(2026, 12, 3)},
+        {"across a month boundary",
+         nullptr,
+         false,
+         {d(2026, 11, 28), d(2026, 12, 3)},
          {d(2026, 11, 28), d(2026, 12, 3)}},
-        {"across a year boundary", nullptr, false, {d(2027, 1, 2), d(2026, 12, 30)},
-         {d(2026, 12, 30), d(2027, 1, 2)}},
-        {"a long range to the last month", nullptr, false, {d(2026, 11, 20), d(2028, 4, 30)},
+        {"across a year boundary", nullptr, false, {d(2027, 1, 2), d(2026, 12, 30)}, {d(2026, 12, 30), d(2027, 1, 2)}},
+        {"a long range to the last month",
+         nullptr,
+         false,
+         {d(2026, 11, 20), d(2028, 4, 30)},
          {d(2026, 11, 20), d(2028, 4, 30)}},
-        {"one-day range gets an end", std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)), false,
-         {d(2026, 12, 15)}, {d(2026, 12, 10), d(2026, 12, 15)}},
-        {"one-day range cleared on its day", std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)), false,
-         {d(2026, 12, 10)}, {.cleared = true}},
+        {"one-day range gets an end",
+         std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)),
+         false,
+         {d(2026, 12, 15)},
+         {d(2026, 12, 10), d(2026, 12, 15)}},
+        {"one-day range cleared on its day",
+         std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)),
+         false,
+         {d(2026, 12, 10)},
+         {.cleared = true}},
         {"single day chosen", nullptr, true, {d(2026, 12, 10)}, {d(2026, 12, 10), std::nullopt}},
         {"single day moves", nullptr, true, {d(2026, 12, 10), d(2027, 2, 1)}, {d(2027, 2, 1), std::nullopt}},
         {"single day cleared", nullptr, true, {d(2026, 12, 10), d(2026, 12, 10)}, {.cleared = true}},
@@ -192,7 +212,8 @@ TEST_F(DatePickerTest, ResetClearsAndReportsAllDatesAtOnce) {
 
 TEST_F(DatePickerTest, TappingADayButtonSelectsItAndPastDaysRefuseTaps) {
     open();
-    auto cell = std::dynamic_pointer_cast<VLCalendarMonthCell>(picker->collectionView()->cellForItemAtIndexPath({0, 0}));
+    auto cell =
+        std::dynamic_pointer_cast<VLCalendarMonthCell>(picker->collectionView()->cellForItemAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     auto today = ui::testing::findView(cell, "CalendarMonthCell_DayButton20");
     auto yesterday = ui::testing::findView(cell, "CalendarMonthCell_DayButton19");
