@@ -86,7 +86,9 @@ std::shared_ptr<VLDateRange> rangeAcrossMonths() {
     return std::make_shared<VLDateRange>(start, next);
 }
 
-gallery::Registrar calendar{{"vluikit-views-calendar", "VLUIKit", [] {
+gallery::Registrar calendar{{"vluikit-views-calendar",
+                             "VLUIKit",
+                             [] {
                                  return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
                                      auto picker = VLDatePickerView::instanceWithDateRange(
                                          rangeAcrossMonths(), std::nullopt, std::nullopt, false, {});
@@ -100,8 +102,8 @@ gallery::Registrar calendarScrolled{
     {"vluikit-views-calendar-next-month", "VLUIKit",
      [] {
          return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
-             auto picker = VLDatePickerView::instanceWithDateRange(rangeAcrossMonths(), std::nullopt, std::nullopt,
-                                                                    false, {});
+             auto picker =
+                 VLDatePickerView::instanceWithDateRange(rangeAcrossMonths(), std::nullopt, std::nullopt, false, {});
              ui::Layout().add(root, {picker}).pinToSuperview(picker).activate();
          });
      },
@@ -175,7 +177,9 @@ private:
     std::shared_ptr<ui::TableView> table_;
 };
 
-gallery::Registrar eventRows{{"vluikit-views-event-rows", "VLUIKit", [] {
+gallery::Registrar eventRows{{"vluikit-views-event-rows",
+                              "VLUIKit",
+                              [] {
                                   VLUIKit::registerLibraryHooks();
                                   return std::shared_ptr<ui::ViewController>(std::make_shared<EventRowsScreen>());
                               },
@@ -197,7 +201,8 @@ std::shared_ptr<VLPriceInputView> price(ViewsScreen& owner, const std::optional<
 }
 
 gallery::Registrar prices{
-    {"vluikit-views-price-input", "VLUIKit",
+    {"vluikit-views-price-input",
+     "VLUIKit",
      [] {
          return screen([](ViewsScreen& self, const std::shared_ptr<ui::View>& root) {
              auto usd = price(self, "USD", VLPriceInputModeDecimal, 1234.5);
@@ -231,7 +236,8 @@ gallery::Registrar prices{
 // --- Empty states ----------------------------------------------------------------------------------------
 
 gallery::Registrar emptyState{
-    {"vluikit-views-empty-state", "VLUIKit",
+    {"vluikit-views-empty-state",
+     "VLUIKit",
      [] {
          return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
              auto empty = VLView::nibInstance<VLNoResultsWithButtonView>();
@@ -269,7 +275,8 @@ std::shared_ptr<ui::Image> bell() {
 }
 
 gallery::Registrar segments{
-    {"vluikit-views-segmented-badge", "VLUIKit",
+    {"vluikit-views-segmented-badge",
+     "VLUIKit",
      [] {
          return screen([](ViewsScreen& self, const std::shared_ptr<ui::View>& root) {
              auto two = std::make_shared<VLSegmentedControl>();
@@ -336,7 +343,8 @@ std::shared_ptr<ui::Image> ticketPage() {
     });
 }
 
-gallery::Registrar zoom{{"vluikit-views-zoomable-image", "VLUIKit",
+gallery::Registrar zoom{{"vluikit-views-zoomable-image",
+                         "VLUIKit",
                          [] {
                              return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
                                  auto thumbnail = std::make_shared<ui::ImageView>(ticketPage());
@@ -351,7 +359,8 @@ gallery::Registrar zoom{{"vluikit-views-zoomable-image", "VLUIKit",
                          },
                          {}}};
 
-gallery::Registrar blackout{{"vluikit-views-circular-blackout", "VLUIKit",
+gallery::Registrar blackout{{"vluikit-views-circular-blackout",
+                             "VLUIKit",
                              [] {
                                  return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
                                      root->setBackgroundColor(ui::Color::colorWithRGB(0xCFE3D1));
@@ -368,34 +377,35 @@ gallery::Registrar blackout{{"vluikit-views-circular-blackout", "VLUIKit",
 
 // --- Loading rows ----------------------------------------------------------------------------------------
 
-gallery::Registrar busy{
-    {"vluikit-views-busy", "VLUIKit",
-     [] {
-         return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
-             auto plain = std::make_shared<VLBusyCell>();
-             auto labelled = std::make_shared<VLBusyCell>("Loading listings");
-             auto small = VLBusyCell::darkSmallStyleBusyCellWithLabel("Loading sales");
-             auto placeholder = std::make_shared<ui::View>();
-             placeholder->setBackgroundColor(ui::Color::whiteColor());
-             auto stack = ui::vstack({plain, labelled, small, placeholder}, {.spacing = 1});
-             ui::Layout()
-                 .add(root, {stack})
-                 .pinToSafeArea(stack, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 0, 0, 0})
-                 .height(plain, 60)
-                 .height(labelled, 60)
-                 .height(small, 60)
-                 .height(placeholder, 120)
-                 .activate();
-             auto rows = ui::Image::imageWithSize({343, 96}, 2, false, [](ui::GraphicsContext& context) {
-                 context.setFillColor(VLColor::velbrinGray20Color());
-                 for (int i = 0; i < 3; ++i) {
-                     context.fillRect({16, 12.0 + i * 28, 200.0 - i * 40, 14});
-                     context.fillRect({280, 12.0 + i * 28, 48, 14});
-                 }
-             });
-             VLShimmeringView::addShimmeringViewToContainer(placeholder, rows);
-         });
-     },
-     {}}};
+gallery::Registrar busy{{"vluikit-views-busy",
+                         "VLUIKit",
+                         [] {
+                             return screen([](ViewsScreen&, const std::shared_ptr<ui::View>& root) {
+                                 auto plain = std::make_shared<VLBusyCell>();
+                                 auto labelled = std::make_shared<VLBusyCell>("Loading listings");
+                                 auto small = VLBusyCell::darkSmallStyleBusyCellWithLabel("Loading sales");
+                                 auto placeholder = std::make_shared<ui::View>();
+                                 placeholder->setBackgroundColor(ui::Color::whiteColor());
+                                 auto stack = ui::vstack({plain, labelled, small, placeholder}, {.spacing = 1});
+                                 ui::Layout()
+                                     .add(root, {stack})
+                                     .pinToSafeArea(stack, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 0, 0, 0})
+                                     .height(plain, 60)
+                                     .height(labelled, 60)
+                                     .height(small, 60)
+                                     .height(placeholder, 120)
+                                     .activate();
+                                 auto rows =
+                                     ui::Image::imageWithSize({343, 96}, 2, false, [](ui::GraphicsContext& context) {
+                                         context.setFillColor(VLColor::velbrinGray20Color());
+                                         for (int i = 0; i < 3; ++i) {
+                                             context.fillRect({16, 12.0 + i * 28, 200.0 - i * 40, 14});
+                                             context.fillRect({280, 12.0 + i * 28, 48, 14});
+                                         }
+                                     });
+                                 VLShimmeringView::addShimmeringViewToContainer(placeholder, rows);
+                             });
+                         },
+                         {}}};
 
 } // namespace

@@ -15,8 +15,8 @@ constexpr double kTitleAnimation = 0.15;
 
 } // namespace
 
-std::shared_ptr<VLUnderlinedTextEntryView> VLUnderlinedTextEntryView::initWithTitle(const std::string& title,
-                                                                                   std::weak_ptr<ui::TextFieldDelegate> delegate) {
+std::shared_ptr<VLUnderlinedTextEntryView>
+VLUnderlinedTextEntryView::initWithTitle(const std::string& title, std::weak_ptr<ui::TextFieldDelegate> delegate) {
     auto view = std::make_shared<VLUnderlinedTextEntryView>();
     view->setupTapGesture();
     view->setDelegate(std::move(delegate));
