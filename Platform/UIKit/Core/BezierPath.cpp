@@ -303,7 +303,12 @@ Rect BezierPath::pathBoundingBox() const {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-bool BezierPath::containsPoint(Point p) const {
+bool BezierPath::containsPoint(Point p, bool evenOdd) const {
+    // Curves lie within their control points' box: a point outside it needs no flattening.
+    const Rect box = bounds();
+    if (box.isNull() || p.x < box.minX() || p.x > box.maxX() || p.y < box.minY() || p.y > box.maxY()) {
+        return false;
+    }
     // Winding number (non-zero) or crossing parity (even-odd) over the flattened subpaths, each closed.
     int winding = 0;
     int crossings = 0;
@@ -359,7 +364,7 @@ bool BezierPath::containsPoint(Point p) const {
         }
     }
     closeSub();
-    return usesEvenOddFillRule ? (crossings % 2) == 1 : winding != 0;
+    return evenOdd ? (crossings % 2) == 1 : winding != 0;
 }
 
 bool operator==(const BezierPath& a, const BezierPath& b) {
