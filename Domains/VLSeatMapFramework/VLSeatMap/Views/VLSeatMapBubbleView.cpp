@@ -115,6 +115,15 @@ void VLSeatMapBubbleView::setUp(bool useBestValue, bool showRow) {
     }
 }
 
+void VLSeatMapBubbleView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // The phone's layout puts a constrained view's centre into its layer's position, so the anchor point
+    // (the caret's tip) lands on the position; this toolkit keeps the solved frame whatever the anchor, so
+    // the position is set here.
+    const ui::Rect b = bounds();
+    contentView_->setCenter({b.minX() + constraintX_->constant(), b.minY() + constraintY_->constant()});
+}
+
 void VLSeatMapBubbleView::setPriceText(const std::string& text) {
     priceLabel_->setText(text);
 }

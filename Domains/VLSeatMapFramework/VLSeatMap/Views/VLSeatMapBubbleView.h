@@ -31,6 +31,7 @@ public:
     [[nodiscard]] static std::shared_ptr<VLSeatMapBubbleView> init();
 
     [[nodiscard]] std::string className() const override { return "VLSeatMapBubbleView"; }
+    void layoutSubviews() override;
 
     void setPriceText(const std::string& text);
     void setRowText(const std::string& text);
