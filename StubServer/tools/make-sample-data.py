@@ -517,6 +517,12 @@ def main():
     listings, configurations = make_listings(events, venues)
     for v in venues:
         configurations.setdefault(v["venueConfigId"], venue_configuration(v, []))
+    # Zone-list edge cases: a configuration whose sections are not mapped to zones, and one whose zone list
+    # repeats an id and has entries without a name or an id.
+    configurations["1403"]["isSectionMapped"] = False
+    configurations["1406"]["seatingZones"] = [
+        {"id": "1", "name": "Floor"}, {"id": "1", "name": "Floor again"}, {"id": "2", "name": ""},
+        {"id": "", "name": "Nameless"}, {"id": "3", "name": "Upper Level"}]
     # Index fields the server filters on stay under "_index" so answers never show them.
     for e in events:
         e["_index"] = {"categoryIds": [e["_category"], e["_sub"]], "groupingIds": [e["_grouping"]] if e["_grouping"] else [],

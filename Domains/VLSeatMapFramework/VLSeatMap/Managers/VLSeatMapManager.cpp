@@ -5,6 +5,7 @@
 #include "VLCore/Models/VLVenueConfiguration.h"
 #include "VLCore/Search/VLSearchQuery.h"
 
+#include "VLNetwork/UIImageView+Extension.h"
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLRequest.h"
 #include "VLNetwork/VLURL.h"
@@ -297,7 +298,7 @@ void VLSeatMapManager::getMapImageForURL(const std::optional<ns::URL>& url, Imag
     VLNetwork::sharedInstance()->makeRequest(
         request,
         [success, placeholder](const http::ResponseObject& response) {
-            if (auto image = response.objectAs<ui::Image>()) {
+            if (auto image = UIImageViewExtension::viewImage(response.object())) {
                 if (success) {
                     success(image);
                 }
