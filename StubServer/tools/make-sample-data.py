@@ -444,15 +444,15 @@ def arena_in_the_round(venue_id):
 def end_stage(venue_id):
     sections = {}
     ids = section_ids(venue_id)
-    # Stage along the top; floor blocks in front of it; two fan-shaped tiers.
+    # Stage along the top; floor blocks in front of it; two fan-shaped tiers round the stage.
     for k in range(6):
         sid, name = ids("1")
-        x, y = 1300 + (k % 3) * 510, 900 + (k // 3) * 420
-        sections[sid] = {"c": ZONE_COLOURS["1"], "na": name, "zi": "1", "z": "Floor", "p": rect(x, y, 470, 380),
-                         "row": {ROW_NAMES[r]: {"na": ROW_NAMES[r], "p": rect(x + 8, y + 8 + r * 46, 454, 40)}
+        x, y = 1500 + (k % 3) * 375, 700 + (k // 3) * 310
+        sections[sid] = {"c": ZONE_COLOURS["1"], "na": name, "zi": "1", "z": "Floor", "p": rect(x, y, 350, 290),
+                         "row": {ROW_NAMES[r]: {"na": ROW_NAMES[r], "p": rect(x + 8, y + 8 + r * 34, 334, 30)}
                                  for r in range(8)}}
-    bowl(sections, ids, 2048, 500, 1450, 2250, 1.0, 0.2, math.pi - 0.2, 12, 10, "2")
-    bowl(sections, ids, 2048, 500, 2350, 3400, 1.0, 0.3, math.pi - 0.3, 18, 12, "3")
+    bowl(sections, ids, 2048, 600, 950, 1450, 1.0, 0.2, math.pi - 0.2, 12, 10, "2")
+    bowl(sections, ids, 2048, 600, 1550, 2000, 1.0, 0.3, math.pi - 0.3, 18, 12, "3")
     return sections
 
 
