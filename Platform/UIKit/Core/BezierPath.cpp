@@ -183,6 +183,17 @@ void BezierPath::appendPath(const BezierPath& other) {
 }
 
 void BezierPath::applyTransform(const AffineTransform& t) {
+    if (t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
+        // A plain move (layers placing an outline in their own coordinates): no products needed.
+        for (auto& e : elements_) {
+            for (auto& p : e.points) {
+                p.x += t.tx, p.y += t.ty;
+            }
+        }
+        current_.x += t.tx, current_.y += t.ty;
+        subpathStart_.x += t.tx, subpathStart_.y += t.ty;
+        return;
+    }
     for (auto& e : elements_) {
         for (auto& p : e.points) {
             p = t.apply(p);

@@ -422,9 +422,7 @@ bool isNameChar(char c) {
 std::string describe(const std::map<std::string, std::string, std::less<>>& attributes) {
     std::string out = "<path";
     for (const auto& [name, value] : attributes) {
-        if (name != "d") {
-            out += " " + name + "=\"" + value + "\"";
-        }
+        out += " " + name + "=\"" + value + "\"";
     }
     return out + ">";
 }
@@ -504,8 +502,12 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
         }
         SVGPathElement element;
         std::string error;
-        const auto d = attributes.find("d");
-        auto path = bezierPathFromSVGPathData(d == attributes.end() ? std::string_view() : d->second, &error);
+        std::string data;
+        if (auto d = attributes.find("d"); d != attributes.end()) {
+            data = std::move(d->second);
+            attributes.erase(d);
+        }
+        auto path = bezierPathFromSVGPathData(data, &error);
         if (!path) {
             document.problems.push_back(describe(attributes) + ": " + error);
             continue;

@@ -27,7 +27,7 @@ namespace ui {
 
 struct SVGPathElement {
     BezierPath path; // "fill-rule" "evenodd" sets usesEvenOddFillRule
-    std::map<std::string, std::string, std::less<>> attributes;
+    std::map<std::string, std::string, std::less<>> attributes; // all but "d", which became `path`
     std::optional<AffineTransform> transform; // from a "transform" attribute, not applied to `path`
 };
 

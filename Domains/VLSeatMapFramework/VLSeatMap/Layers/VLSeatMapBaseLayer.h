@@ -20,7 +20,12 @@ public:
     void setDefaultFillColor(std::optional<ui::Color> v) { defaultFillColor_ = v; }
     // The outline in map units.
     [[nodiscard]] const ui::BezierPath& bezierPath() const { return bezierPath_; }
-    void setBezierPath(ui::BezierPath v) { bezierPath_ = std::move(v); }
+    void setBezierPath(ui::BezierPath v) {
+        bezierPath_ = std::move(v);
+        bezierPathBounds_ = bezierPath_.bounds();
+    }
+    // bezierPath().bounds(), kept (the layout and the hit test ask for it often).
+    [[nodiscard]] const ui::Rect& bezierPathBounds() const { return bezierPathBounds_; }
 
     // The layer's position when the outline holds it, else a point on the outline facing away from the
     // map's centre (map units).
@@ -29,4 +34,5 @@ public:
 private:
     std::optional<ui::Color> defaultFillColor_;
     ui::BezierPath bezierPath_;
+    ui::Rect bezierPathBounds_ = ui::Rect::null();
 };

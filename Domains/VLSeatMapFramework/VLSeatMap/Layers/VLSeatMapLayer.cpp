@@ -50,29 +50,27 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     }
     rowsLayer_ = ui::Layer::layer();
     sectionPaths_.clear();
-    sectionBounds_.clear();
     sectionsContainingRowLayer_.clear();
     sectionDictionary_.clear();
     rowDictionary_.clear();
 
-    ui::Transaction::begin();
-    ui::Transaction::setDisableActions(true);
-    addPaths(document.paths, PassType::Sections, sectionData);
-    insertSublayer(rowsLayer_, 0);
-    addPaths(document.paths, PassType::Rows, sectionData);
-    setNeedsLayout();
-    ui::Transaction::commit();
-}
-
-void VLSeatMapLayer::addPaths(const std::vector<ui::SVGPathElement>& paths, PassType type,
-                              const VLSeatMapModel::SectionDictionary& sectionData) {
-    for (const auto& element : paths) {
+    // Both passes skip the same paths: look at each once. The rows of a section follow one another, so the
+    // last section found is asked first.
+    std::vector<UsablePath> usable;
+    usable.reserve(document.paths.size());
+    const std::string* lastId = nullptr;
+    const VLSeatMapSectionPtr* lastSection = nullptr;
+    for (auto& element : document.paths) {
         const std::string* sectionId = attribute(element, "section");
         if (!sectionId) {
             continue;
         }
-        const auto section = sectionData.find(*sectionId);
-        if (section == sectionData.end() || !section->second) {
+        if (!lastId || *lastId != *sectionId) {
+            const auto found = sectionData.find(*sectionId);
+            lastId = sectionId;
+            lastSection = found == sectionData.end() || !found->second ? nullptr : &found->second;
+        }
+        if (!lastSection) {
             continue;
         }
         if (const std::string* display = attribute(element, "display"); display && *display == "none") {
@@ -82,19 +80,33 @@ void VLSeatMapLayer::addPaths(const std::vector<ui::SVGPathElement>& paths, Pass
         if (box.isNull() || (box.size.width == 0 && box.size.height == 0)) {
             continue;
         }
-        const std::string* rowId = attribute(element, "row");
-        const bool hasRow = rowId && !rowId->empty();
+        usable.push_back({&element, lastSection, box, attribute(element, "row")});
+    }
+
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    addPaths(usable, PassType::Sections);
+    insertSublayer(rowsLayer_, 0);
+    addPaths(usable, PassType::Rows);
+    setNeedsLayout();
+    ui::Transaction::commit();
+}
+
+void VLSeatMapLayer::addPaths(const std::vector<UsablePath>& paths, PassType type) {
+    for (const auto& path : paths) {
+        const bool hasRow = path.rowId && !path.rowId->empty();
         if (type == PassType::Sections && !hasRow) {
-            addPathForSection(element, section->second);
+            addPathForSection(*path.element, *path.section);
         } else if (type == PassType::Rows && hasRow) {
-            addPathForRow(element, *rowId, section->second);
+            addPathForRow(*path.element, *path.rowId, *path.section);
         }
     }
 }
 
-void VLSeatMapLayer::addPathForSection(const ui::SVGPathElement& element, const VLSeatMapSectionPtr& section) {
+void VLSeatMapLayer::addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section) {
     auto layer = std::make_shared<VLSeatMapSectionLayer>();
-    ui::BezierPath path = element.path;
+    // Each element reaches one pass only, so its path can be taken.
+    ui::BezierPath path = std::move(element.path);
     if (element.transform) {
         path.applyTransform(*element.transform);
     }
@@ -108,22 +120,12 @@ void VLSeatMapLayer::addPathForSection(const ui::SVGPathElement& element, const 
     layer->setSection(section);
     insertSublayer(layer, sectionLayers_.size());
     sectionLayers_.push_back(layer);
-    sectionBounds_.push_back(path.bounds());
     sectionPaths_.push_back(std::move(path));
     sectionDictionary_.insert_or_assign(section->sectionId().value_or(""), std::move(layer));
 }
 
-void VLSeatMapLayer::addPathForRow(const ui::SVGPathElement& element, const std::string& rowId,
+void VLSeatMapLayer::addPathForRow(ui::SVGPathElement& element, const std::string& rowId,
                                    const VLSeatMapSectionPtr& section) {
-    auto layer = std::make_shared<VLSeatMapRowLayer>();
-    layer->setBezierPath(element.path);
-    layer->setPath(element.path);
-    layer->setFillRule(element.path.usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
-    const std::string sectionId = section->sectionId().value_or("");
-    layer->setRenderConfig(renderConfig_->configForSectionId(sectionId));
-    layer->setDefaultFillColor(section->sectionColor());
-    layer->setState(VLSeatMapSectionStateUnavailable);
-    layer->setSection(section);
     VLSeatMapRowPtr row;
     if (section->rows()) {
         if (const auto found = section->rows()->find(rowId); found != section->rows()->end()) {
@@ -131,30 +133,42 @@ void VLSeatMapLayer::addPathForRow(const ui::SVGPathElement& element, const std:
         }
     }
     if (!row) {
-        return;
+        return; // a row its section does not have is dropped
     }
-    layer->setRow(row);
+    auto layer = std::make_shared<VLSeatMapRowLayer>();
+    layer->setBezierPath(std::move(element.path));
+    layer->setPath(layer->bezierPath());
+    layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
+    static const std::string kNoId;
+    const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNoId;
+    layer->setRenderConfig(renderConfig_->configForSectionId(sectionId));
+    layer->setDefaultFillColor(section->sectionColor());
+    layer->setState(VLSeatMapSectionStateUnavailable);
+    layer->setSection(section);
+    layer->setRow(std::move(row));
     // Rows show only in row-level mode, and a row without listings not even then.
     layer->setHidden(true);
     rowsLayer_->addSublayer(layer);
-    rowDictionary_[sectionId].push_back(std::move(layer));
-    sectionsContainingRowLayer_.insert(sectionId);
+    auto& rows = rowDictionary_[sectionId];
+    if (rows.empty()) {
+        sectionsContainingRowLayer_.insert(sectionId);
+    }
+    rows.push_back(std::move(layer));
 }
 
 void VLSeatMapLayer::layoutSublayers() {
     ui::Layer::layoutSublayers();
     VL_ASSERT(sectionLayers_.size() == sectionPaths_.size(), "must be equal");
-    auto place = [](VLSeatMapBaseLayer& layer, const ui::BezierPath& path) {
-        const ui::Rect box = path.bounds();
+    auto place = [](VLSeatMapBaseLayer& layer, const ui::BezierPath& path, const ui::Rect& box) {
         layer.setFrame(box);
         layer.setPath(localPath(path, box));
     };
     for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        place(*sectionLayers_[i], sectionPaths_[i]);
+        place(*sectionLayers_[i], sectionPaths_[i], sectionLayers_[i]->bezierPathBounds());
     }
     for (const auto& [sectionId, rows] : rowDictionary_) {
         for (const auto& row : rows) {
-            place(*row, row->bezierPath());
+            place(*row, row->bezierPath(), row->bezierPathBounds());
         }
     }
 }
@@ -191,7 +205,7 @@ void VLSeatMapLayer::showOnlySectionsWithSectionIds(const std::vector<std::strin
 
 VLSeatMapSectionLayerPtr VLSeatMapLayer::layerContainingPoint(ui::Point point) const {
     for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        const ui::Rect& box = sectionBounds_[i];
+        const ui::Rect& box = sectionLayers_[i]->bezierPathBounds();
         if (point.x < box.minX() || point.x > box.maxX() || point.y < box.minY() || point.y > box.maxY()) {
             continue;
         }
@@ -260,7 +274,8 @@ bool VLSeatMapLayer::hasRowLevelDataForSection(const std::optional<std::string>&
 
 ui::Size VLSeatMapLayer::preferredFrameSize() const {
     double minX = 0, minY = 0, maxX = 0, maxY = 0; // the map origin is always inside
-    for (const auto& box : sectionBounds_) {
+    for (const auto& layer : sectionLayers_) {
+        const ui::Rect& box = layer->bezierPathBounds();
         minX = std::min(minX, box.minX()), minY = std::min(minY, box.minY());
         maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
     }

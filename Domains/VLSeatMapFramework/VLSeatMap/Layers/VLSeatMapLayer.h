@@ -76,11 +76,17 @@ public:
     }
 
 private:
+    // A path that passed the checks of both passes, with what they look up.
+    struct UsablePath {
+        ui::SVGPathElement* element;
+        const VLSeatMapSectionPtr* section;
+        ui::Rect box;
+        const std::string* rowId; // null or empty: a section outline
+    };
     enum class PassType { Sections = 0, Rows = 1 };
-    void addPaths(const std::vector<ui::SVGPathElement>& paths, PassType type,
-                  const VLSeatMapModel::SectionDictionary& sectionData);
-    void addPathForSection(const ui::SVGPathElement& element, const VLSeatMapSectionPtr& section);
-    void addPathForRow(const ui::SVGPathElement& element, const std::string& rowId, const VLSeatMapSectionPtr& section);
+    void addPaths(const std::vector<UsablePath>& paths, PassType type);
+    void addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section);
+    void addPathForRow(ui::SVGPathElement& element, const std::string& rowId, const VLSeatMapSectionPtr& section);
 
     bool rowLevelMode_ = false;
     VLSeatMapRenderConfigurationPtr renderConfig_;
@@ -88,7 +94,6 @@ private:
     std::weak_ptr<VLSeatMapLayerDelegate> mapDelegate_;
     std::map<std::string, VLSeatMapSectionLayerPtr, std::less<>> sectionDictionary_;
     std::vector<ui::BezierPath> sectionPaths_;
-    std::vector<ui::Rect> sectionBounds_; // of sectionPaths_, so that the hit test skips most outlines at once
     std::vector<VLSeatMapSectionLayerPtr> sectionLayers_;
     std::map<std::string, std::vector<VLSeatMapRowLayerPtr>, std::less<>> rowDictionary_;
     std::set<std::string, std::less<>> sectionsContainingRowLayer_;
