@@ -31,6 +31,7 @@
 
 namespace {
 
+using vlnettest::itemsOf;
 using vlnettest::waitFor;
 
 class SeatMapManagerTest : public ::testing::Test {
@@ -61,16 +62,6 @@ protected:
         std::lock_guard lock(sent_->mutex);
         return sent_->requests;
     }
-    static std::map<std::string, std::string> itemsOf(const VLRequest& request) {
-        auto items = VLURLAdditions::vl_queryParameters(request.url());
-        if (const auto& parameters = request.parameters()) {
-            for (const auto& [name, value] : parameters->members()) {
-                items[name] = value.isString() ? value.stringValue() : value.descriptionOfScalar();
-            }
-        }
-        return items;
-    }
-
     // Fetches the venue configuration and waits for its one answer.
     VLSeatMapModelPtr fetch(const std::optional<std::string>& venue, const std::optional<std::string>& config,
                             const std::shared_ptr<VLSearchQuery>& query = nullptr) {
