@@ -20,8 +20,9 @@ std::function<std::shared_ptr<ui::ViewController>()> show(Scene scene) {
 
 Scene arena() {
     Scene scene;
-    scene.available = {kArenaFloorRing, kArenaFloorBlock, kArenaLowerFirst, kArenaLowerSecond, kArenaUpperFirst,
-                       "40102", "40105", "4010001", "4010002", "4010010", "4010011", "4010012"};
+    scene.available = {kArenaFloorRing,  kArenaFloorBlock, kArenaLowerFirst, kArenaLowerSecond,
+                       kArenaUpperFirst, "40102",          "40105",          "4010001",
+                       "4010002",        "4010010",        "4010011",        "4010012"};
     scene.selected = kArenaLowerSecond;
     scene.rowsWithListings = {{kArenaLowerSecond, "B"}, {kArenaLowerSecond, "D"}, {kArenaLowerSecond, "E"}};
     scene.callout = Callout{kArenaLowerSecond, "D", "$125", "Row D", 3, VLSeatMapBubbleDirectionUp};

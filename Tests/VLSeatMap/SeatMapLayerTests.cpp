@@ -57,7 +57,7 @@ public:
 };
 
 VLSeatMapSectionStateRenderConfigurationPtr paint(std::optional<ui::Color> fill, std::optional<ui::Color> stroke,
-                                                 double width, double opacity) {
+                                                  double width, double opacity) {
     auto state = std::make_shared<VLSeatMapSectionStateRenderConfiguration>();
     state->setFillColor(fill);
     state->setStrokeColor(stroke);
@@ -128,9 +128,7 @@ TEST_F(SeatMapLayerTest, HitTestFindsTheFirstOutlineHoldingThePoint) {
         {{275, 275}, "A"},     // in both: the earlier in the document, though C is drawn on top
         {{450, 450}, "B"},     // in the ring
         {{600, 600}, nullptr}, // in the ring's hole
-        {{2000, 2000}, nullptr},
-        {{-5, 200}, nullptr},
-        {{925, 925}, "D"},
+        {{2000, 2000}, nullptr}, {{-5, 200}, nullptr}, {{925, 925}, "D"},
     };
     for (const auto& c : cases) {
         const auto hit = map->layerContainingPoint(c.point);

@@ -188,8 +188,8 @@ TEST_F(SeatMapManagerTest, WithoutAConfigurationIdNothingIsSent) {
 TEST_F(SeatMapManagerTest, TheLaterOfTwoFetchesStays) {
     std::vector<VLSeatMapModelPtr> answers;
     for (int i = 0; i < 2; ++i) {
-        manager->getSeatMapDataWithVenueId("401", "1401", nullptr,
-                                           [&](const VLSeatMapModelPtr& m) { answers.push_back(m); }, nullptr);
+        manager->getSeatMapDataWithVenueId(
+            "401", "1401", nullptr, [&](const VLSeatMapModelPtr& m) { answers.push_back(m); }, nullptr);
     }
     ASSERT_TRUE(waitFor([&] { return answers.size() == 2; }));
     EXPECT_EQ(sent().size(), 2u);
@@ -211,8 +211,8 @@ TEST_F(SeatMapManagerTest, DataAtHandNeverReplacesACachedModel) {
     // A fetch replaces it, and data at hand clears the loading flag even while a fetch runs.
     manager->loadSeatMapModel(std::nullopt, "401", "1401");
     bool done = false;
-    manager->getSeatMapDataWithVenueId("401", "1401", nullptr, [&](const VLSeatMapModelPtr&) { done = true; },
-                                       nullptr);
+    manager->getSeatMapDataWithVenueId(
+        "401", "1401", nullptr, [&](const VLSeatMapModelPtr&) { done = true; }, nullptr);
     EXPECT_TRUE(manager->isLoading());
     manager->loadSeatMapModel(std::nullopt, "401", "1401");
     EXPECT_FALSE(manager->isLoading());
@@ -238,9 +238,9 @@ TEST_F(SeatMapManagerTest, RowLevelFileFromCloudStorage) {
 
 TEST_F(SeatMapManagerTest, RowLevelFileOverTheLimitOrMissingIsAFailure) {
     // The generated 499-1499 object is larger than 1 MiB compressed.
-    ASSERT_GT(std::filesystem::file_size(sandbox::SandboxServer::defaultStorageDir() +
-                                         "/shared/seatmap/499-1499.json.gz"),
-              VLSeatMapRowLevelFileMaxSize);
+    ASSERT_GT(
+        std::filesystem::file_size(sandbox::SandboxServer::defaultStorageDir() + "/shared/seatmap/499-1499.json.gz"),
+        VLSeatMapRowLevelFileMaxSize);
     const auto large = fetchRowLevel("499", "1499");
     ASSERT_TRUE(large.error);
     EXPECT_EQ(large.error->code(), VLFirebaseErrorObjectTooLarge);

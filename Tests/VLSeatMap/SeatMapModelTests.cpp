@@ -28,9 +28,9 @@ std::vector<std::string> ids(const VLSeatMapModel& model) {
 }
 
 TEST(SeatMapModelTest, NothingAndNonObjectDocumentsGiveAnEmptyModel) {
-    for (const auto& document : {std::optional<ns::Value>(), std::optional(json("[1,2]")),
-                                 std::optional(ns::Value("text")), std::optional(ns::Value()),
-                                 std::optional(json(R"({"bbox": {"x": 1}, "": {"na": "nameless"}})"))}) {
+    for (const auto& document :
+         {std::optional<ns::Value>(), std::optional(json("[1,2]")), std::optional(ns::Value("text")),
+          std::optional(ns::Value()), std::optional(json(R"({"bbox": {"x": 1}, "": {"na": "nameless"}})"))}) {
         const auto model = VLSeatMapModel::initWithDictionary(document);
         EXPECT_TRUE(model->sections().empty());
         EXPECT_TRUE(model->sectionDictionary().empty());
@@ -142,7 +142,8 @@ TEST(SeatMapSVGTest, ARowWithAnEmptyIdIsNotWritten) {
     section->setRows(VLSeatMapSection::Rows{{"x", row}});
     VLSeatMapModel model;
     model.setSections({section});
-    EXPECT_EQ(model.svgRepresentationWithFillColor("#000"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n</svg>");
+    EXPECT_EQ(model.svgRepresentationWithFillColor("#000"),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n</svg>");
 }
 
 } // namespace

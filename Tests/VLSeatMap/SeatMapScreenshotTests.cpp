@@ -67,8 +67,8 @@ protected:
     }
     void expectColour(ui::Point mapPoint, const ui::Color& expected, const char* what) const {
         const ui::Color actual = at(mapPoint);
-        EXPECT_TRUE(near(actual, expected)) << what << " at " << mapPoint.x << "," << mapPoint.y << ": "
-                                            << text(actual) << ", expected " << text(expected);
+        EXPECT_TRUE(near(actual, expected)) << what << " at " << mapPoint.x << "," << mapPoint.y << ": " << text(actual)
+                                            << ", expected " << text(expected);
     }
 
     std::shared_ptr<SeatMapScreen> screen;
@@ -141,9 +141,9 @@ TEST_F(SeatMapScreenshotTest, PriceBubbleOverTheSelectedSection) {
             // the stack's inset, where no text is), the selected section on the other side.
             const double unit = 1 / screen->zoom();
             const ui::Point onSide = direction == VLSeatMapBubbleDirectionUp ? ui::Point{tip.x, tip.y - 8.5 * unit}
-                                                                            : ui::Point{tip.x + 8 * unit, tip.y};
+                                                                             : ui::Point{tip.x + 8 * unit, tip.y};
             const ui::Point opposite = direction == VLSeatMapBubbleDirectionUp ? ui::Point{tip.x, tip.y + 20 * unit}
-                                                                              : ui::Point{tip.x - 20 * unit, tip.y};
+                                                                               : ui::Point{tip.x - 20 * unit, tip.y};
             const ui::Color body = at(onSide);
             EXPECT_LT(body.red() + body.green() + body.blue(), 1.3) << "bubble body: " << text(body);
             EXPECT_TRUE(near(at(opposite), kSelectedFill, 0.05)) << text(at(opposite));

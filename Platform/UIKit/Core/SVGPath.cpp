@@ -109,13 +109,7 @@ private:
 };
 
 bool isCommand(char c) {
-    switch (c) {
-    case 'M': case 'm': case 'Z': case 'z': case 'L': case 'l': case 'H': case 'h': case 'V': case 'v':
-    case 'C': case 'c': case 'S': case 's': case 'Q': case 'q': case 'T': case 't': case 'A': case 'a':
-        return true;
-    default:
-        return false;
-    }
+    return c != '\0' && std::string_view("MmZzLlHhVvCcSsQqTtAa").find(c) != std::string_view::npos;
 }
 
 // Endpoint arc to cubic curves (the SVG implementation notes' centre parameterisation), at most a quarter

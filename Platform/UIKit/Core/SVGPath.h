@@ -23,12 +23,12 @@ namespace ui {
 // "matrix(a b c d e f)", "translate(x [y])", "scale(x [y])", "rotate(deg [cx cy])", "skewX(deg)",
 // "skewY(deg)", separated by white space or commas; the rightmost applies first, as in SVG.
 [[nodiscard]] std::optional<AffineTransform> affineTransformFromSVGTransform(std::string_view text,
-                                                                          std::string* error = nullptr);
+                                                                             std::string* error = nullptr);
 
 struct SVGPathElement {
-    BezierPath path; // "fill-rule" "evenodd" sets usesEvenOddFillRule
+    BezierPath path;                                            // "fill-rule" "evenodd" sets usesEvenOddFillRule
     std::map<std::string, std::string, std::less<>> attributes; // all but "d", which became `path`
-    std::optional<AffineTransform> transform; // from a "transform" attribute, not applied to `path`
+    std::optional<AffineTransform> transform;                   // from a "transform" attribute, not applied to `path`
 };
 
 struct SVGPathDocument {

@@ -104,14 +104,14 @@ TEST(SVGPathDataTest, ArcsBecomeCurvesOnTheEllipse) {
 
 TEST(SVGPathDataTest, ADrawingCommandAfterCloseStartsAtTheSubpathStart) {
     const auto path = parse("M10 10 L20 10 L20 20 Z L0 0");
-    EXPECT_EQ(types(path), (std::vector{Type::MoveTo, Type::LineTo, Type::LineTo, Type::Close, Type::MoveTo,
-                                        Type::LineTo}));
+    EXPECT_EQ(types(path),
+              (std::vector{Type::MoveTo, Type::LineTo, Type::LineTo, Type::Close, Type::MoveTo, Type::LineTo}));
     expectNear(path.elements()[4].points[0], {10, 10});
 }
 
 TEST(SVGPathDataTest, MalformedDataIsRefusedWithAReason) {
-    for (const std::string bad : {"L10 10", "10 10", "M10", "M10 10 L", "M0 0 X1 2", "M0 0 Z 5 5", "M0 0 A1 1 0 2 0 3 3",
-                                  "M 1e400 0", "M0 0 C1 2 3", "M0 0 L1,,2", "M0 0 L1 2 -"}) {
+    for (const std::string bad : {"L10 10", "10 10", "M10", "M10 10 L", "M0 0 X1 2", "M0 0 Z 5 5",
+                                  "M0 0 A1 1 0 2 0 3 3", "M 1e400 0", "M0 0 C1 2 3", "M0 0 L1,,2", "M0 0 L1 2 -"}) {
         std::string error;
         EXPECT_FALSE(ui::bezierPathFromSVGPathData(bad, &error)) << bad;
         EXPECT_NE(error.find("offset"), std::string::npos) << bad << ": " << error;
@@ -170,9 +170,9 @@ TEST(SVGHitTest, NonZeroAndEvenOddTreatHolesByTheirDirection) {
         bool inside;
     };
     const Case cases[] = {
-        {sameWay, false, {50, 50}, true},   {sameWay, true, {50, 50}, false}, {otherWay, false, {50, 50}, false},
-        {otherWay, true, {50, 50}, false},  {sameWay, false, {10, 10}, true}, {sameWay, true, {10, 10}, true},
-        {otherWay, false, {10, 90}, true},  {otherWay, false, {150, 50}, false}, {otherWay, true, {-1, 50}, false},
+        {sameWay, false, {50, 50}, true},  {sameWay, true, {50, 50}, false},    {otherWay, false, {50, 50}, false},
+        {otherWay, true, {50, 50}, false}, {sameWay, false, {10, 10}, true},    {sameWay, true, {10, 10}, true},
+        {otherWay, false, {10, 90}, true}, {otherWay, false, {150, 50}, false}, {otherWay, true, {-1, 50}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.path.containsPoint(c.point, c.evenOdd), c.inside)

@@ -61,8 +61,8 @@ struct Callout {
 struct Scene {
     std::string venueId = kArenaVenue;
     std::string configId = kArenaConfig;
-    double zoom = 0;                  // 0: the whole map fits the screen's width
-    std::optional<ui::Point> focus;   // map point at the screen's centre; the map's centre by default
+    double zoom = 0;                    // 0: the whole map fits the screen's width
+    std::optional<ui::Point> focus;     // map point at the screen's centre; the map's centre by default
     std::vector<std::string> available; // sections with listings; empty: every section
     std::optional<std::string> selected;
     std::set<std::pair<std::string, std::string>> rowsWithListings;

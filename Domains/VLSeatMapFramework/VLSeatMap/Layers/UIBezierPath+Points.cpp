@@ -38,8 +38,8 @@ void getPointsFromBezier(std::vector<ui::Point>& points, const ui::BezierPath::E
         if (!points.empty()) {
             const ui::Point start = points.back();
             for (int i = 1; i < kSamplesPerCurve; ++i) {
-                points.push_back(quadBezierPoint(float(i) / kSamplesPerCurve, start, element.points[0],
-                                                 element.points[1]));
+                points.push_back(
+                    quadBezierPoint(float(i) / kSamplesPerCurve, start, element.points[0], element.points[1]));
             }
         }
         points.push_back(element.points[1]);

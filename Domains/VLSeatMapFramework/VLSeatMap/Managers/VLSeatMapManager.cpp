@@ -111,8 +111,8 @@ void VLSeatMapManager::getSeatMapDataWithVenueId(const std::optional<std::string
             return;
         }
         query = VLSearchQuery::initWithRules(ns::Value::object({{"includeMetas", ns::Value(VLString::trueValue())},
-                                                                 {"venueConfigId", ns::Value(*venueConfigId)},
-                                                                 {"mapType", ns::Value("2d")}}));
+                                                                {"venueConfigId", ns::Value(*venueConfigId)},
+                                                                {"mapType", ns::Value("2d")}}));
     }
     isLoading_ = true;
     auto request = venueConfigurationRequest(VLURL::host(VLHostKindApp, kVenueConfigurationsPath));
@@ -154,8 +154,8 @@ void VLSeatMapManager::getRowLevelSeatMapDataWithVenueId(const std::optional<std
                                                          const std::optional<std::string>& venueConfigId,
                                                          ModelSuccess success, ErrorFailure failure) {
     isLoading_ = true;
-    const std::string child = "shared/seatmap/" + venueId.value_or(kMissing) + "-" +
-                              venueConfigId.value_or(kMissing) + ".json.gz";
+    const std::string child =
+        "shared/seatmap/" + venueId.value_or(kMissing) + "-" + venueConfigId.value_or(kMissing) + ".json.gz";
     std::weak_ptr<VLSeatMapManager> weak = selfAs<VLSeatMapManager>();
     VLFirebaseManager::sharedManager()->storageReferenceForChild(
         child, VLSeatMapRowLevelFileMaxSize,
@@ -216,8 +216,8 @@ VLSeatMapModelPtr VLSeatMapManager::mapDataForVenueId(const std::optional<std::s
     return found == maps_.end() ? nullptr : found->second;
 }
 
-void VLSeatMapManager::getZoneListForVenueConfigId(const std::optional<std::string>& venueConfigId,
-                                                   ZoneSuccess success, NetworkFailure failure) {
+void VLSeatMapManager::getZoneListForVenueConfigId(const std::optional<std::string>& venueConfigId, ZoneSuccess success,
+                                                   NetworkFailure failure) {
     if (!venueConfigId || venueConfigId->empty()) {
         if (failure) {
             failure(VLNetworkError::invalidArgumentErrorWithArgumentName("venueConfigId", className()));
@@ -269,10 +269,9 @@ void VLSeatMapManager::getMapImageForURL(const std::optional<ns::URL>& url, Imag
             if (!failure) {
                 return;
             }
-            const std::string description =
-                requested ? "Cannot download static seatmap url " + urlText
-                          : "Cannot download static seatmap url " + urlText + " with err " +
-                                (error ? error->description() : kMissing);
+            const std::string description = requested ? "Cannot download static seatmap url " + urlText
+                                                      : "Cannot download static seatmap url " + urlText + " with err " +
+                                                            (error ? error->description() : kMissing);
             failure(VLNetworkError::errorWithCode(0, description, ns::Value::object()));
         };
         if (!source) {

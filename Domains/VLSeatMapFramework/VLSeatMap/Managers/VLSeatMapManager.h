@@ -86,8 +86,7 @@ public:
                                      NetworkFailure failure);
     // The image at the URL, else the placeholder; failure only when the placeholder fails too.
     void getMapImageForURL(const std::optional<ns::URL>& url, ImageSuccess success, NetworkFailure failure);
-    void getStaticMapImageForEvent(const std::shared_ptr<VLEvent>& event, ImageSuccess success,
-                                   NetworkFailure failure);
+    void getStaticMapImageForEvent(const std::shared_ptr<VLEvent>& event, ImageSuccess success, NetworkFailure failure);
     void getInteractiveMapImageForEvent(const std::shared_ptr<VLEvent>& event, ImageSuccess success,
                                         NetworkFailure failure);
 

@@ -30,7 +30,7 @@ std::shared_ptr<ui::Label> bubbleLabel(const ui::Font& font, const ui::Color& co
 } // namespace
 
 std::shared_ptr<VLSeatMapBubbleView> VLSeatMapBubbleView::initWithFrame(const ui::Rect& frame, bool useBestValue,
-                                                                         bool showRow) {
+                                                                        bool showRow) {
     auto bubble = std::make_shared<VLSeatMapBubbleView>();
     bubble->setFrame(frame);
     bubble->setUp(useBestValue, showRow);
@@ -153,10 +153,10 @@ void VLSeatMapBubbleView::setDirection(long direction) {
     };
     // The anchor is the middle of the content's edge on the caret's side, where the caret's tip lies.
     static constexpr Placement kPlacements[] = {
-        {{0.5, 1}, 0, 1, -6},                       // up: bubbleBottom
-        {{0.5, 0}, std::numbers::pi, 3, 6},         // down: bubbleTop
-        {{1, 0.5}, -std::numbers::pi / 2, 0, -5},   // left: bubbleLeft
-        {{0, 0.5}, std::numbers::pi / 2, 2, 5},     // right: bubbleRight
+        {{0.5, 1}, 0, 1, -6},                     // up: bubbleBottom
+        {{0.5, 0}, std::numbers::pi, 3, 6},       // down: bubbleTop
+        {{1, 0.5}, -std::numbers::pi / 2, 0, -5}, // left: bubbleLeft
+        {{0, 0.5}, std::numbers::pi / 2, 2, 5},   // right: bubbleRight
     };
     const Placement& placement = kPlacements[direction];
     contentView_->layer()->setAnchorPoint(placement.anchor);
