@@ -13,7 +13,7 @@ namespace {
 
 void usage() {
     std::puts(
-        "usage: velbrin-sandbox [--https-port N] [--http-port N] [--data DIR] [--ca-dir DIR] [--host ADDR] [--quiet]\n"
+        "usage: velbrin-sandbox [--https-port N] [--http-port N] [--data DIR] [--storage DIR] [--ca-dir DIR] [--host ADDR] [--quiet]\n"
         "  ports default to 8443 (https) and 8080 (http gateway); 0 picks free ports.");
 }
 
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
             options.httpPort = std::stoi(value());
         } else if (arg == "--data") {
             options.dataDir = value();
+        } else if (arg == "--storage") {
+            options.storageDir = value();
         } else if (arg == "--ca-dir") {
             options.caDir = value();
         } else if (arg == "--host") {

@@ -1,11 +1,13 @@
 #include "Sandbox/SampleData.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -113,7 +115,53 @@ json page(const json& items, const Query& query, long maxRows) {
 
 } // namespace
 
+// The inflated bytes of a gzip file; nullopt when it cannot be read or inflated.
+static std::optional<std::string> gunzipFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        return std::nullopt;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::string out;
+    char buffer[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 SampleData::SampleData() : store_(std::make_unique<Store>()) {}
+
+void SampleData::attachSeatMaps(const std::string& storageDir) {
+    if (storageDir.empty()) {
+        return;
+    }
+    for (auto& [id, configuration] : store_->configurations["venueConfigurations"].items()) {
+        const std::string name = configuration.value("venueId", "") + "-" + id + ".json.gz";
+        const auto text = gunzipFile(std::filesystem::path(storageDir) / "shared" / "seatmap" / name);
+        if (!text) {
+            continue;
+        }
+        json document = json::parse(*text, nullptr, false);
+        if (document.is_object()) {
+            configuration["sectionZoneMetas"] = std::move(document);
+        }
+    }
+}
 SampleData::~SampleData() = default;
 
 bool SampleData::load(const std::string& dir, std::string& error) {

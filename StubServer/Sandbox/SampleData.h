@@ -21,6 +21,9 @@ public:
 
     // Reads catalog.json, listings.json, venueconfigurations.json and routes.json from dir.
     [[nodiscard]] bool load(const std::string& dir, std::string& error);
+    // Replaces each venue configuration's "sectionZoneMetas" by the seat map stored for it under
+    // storageDir (shared/seatmap/<venue id>-<configuration id>.json.gz), where there is one.
+    void attachSeatMaps(const std::string& storageDir);
 
     // {"numFound","events"} for the event search rules (id, q, categoryId, groupingId, venueId,
     // performerId, status, start, rows).

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -225,6 +227,23 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         } else {
             sendJSON(res, errorBody("errors", "RESOURCE_NOT_FOUND", "Event not found"), 404);
         }
+    });
+    // Cloud storage: the objects of the storage folder by their path ("shared/seatmap/401-1401.json.gz").
+    s.Get(R"(/storage/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string child = req.matches[1];
+        // Only plain relative paths: no way out of the storage folder.
+        const std::filesystem::path relative(child);
+        bool safe = !relative.is_absolute() && !options.storageDir.empty();
+        for (const auto& part : relative) {
+            safe = safe && part != ".." && part != "." && !part.empty();
+        }
+        std::ifstream in(std::filesystem::path(options.storageDir) / relative, std::ios::binary);
+        if (!safe || !in) {
+            sendJSON(res, errorBody("error", "404", "No such object"), 404);
+            return;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        sendRaw(res, std::move(bytes), "application/octet-stream");
     });
     s.Get(R"(/catalog/venues/v3/venueconfigurations/?)", [this](const httplib::Request& req, httplib::Response& res) {
         sendJSON(res, data.venueConfigurations(queryOf(req)));
@@ -544,6 +563,9 @@ SandboxServer::SandboxServer(SandboxOptions options) : impl_(std::make_unique<Im
     if (impl_->options.caDir.empty()) {
         impl_->options.caDir = defaultCADir();
     }
+    if (impl_->options.storageDir.empty()) {
+        impl_->options.storageDir = defaultStorageDir();
+    }
 }
 
 SandboxServer::~SandboxServer() {
@@ -555,6 +577,7 @@ bool SandboxServer::start() {
     if (!d.data.load(d.options.dataDir, d.error)) {
         return false;
     }
+    d.data.attachSeatMaps(d.options.storageDir);
     const auto bind = [&](httplib::Server& server, int wanted, int& bound) {
         if (wanted == 0) {
             bound = server.bind_to_any_port(d.options.host);
@@ -636,6 +659,14 @@ const std::string& SandboxServer::lastError() const {
 }
 std::uint64_t SandboxServer::requestCount() const {
     return impl_->requests.load();
+}
+
+std::string SandboxServer::defaultStorageDir() {
+#ifdef VL_SANDBOX_DEFAULT_STORAGE_DIR
+    return VL_SANDBOX_DEFAULT_STORAGE_DIR;
+#else
+    return {};
+#endif
 }
 
 std::string SandboxServer::testAuthorityProblem(const std::string& caDir) {

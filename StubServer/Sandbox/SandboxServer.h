@@ -16,6 +16,9 @@ struct SandboxOptions {
     int httpPort = 8080;  // the gateway port of the client's local stub switch; 0: pick a free port
     std::string dataDir;  // empty: the sample data of the source tree
     std::string caDir;    // holds server.pem and server.key; empty: the build's test authority
+    // The cloud-storage objects served under /storage/ (the seat maps the build generates); empty: the
+    // build's folder. The venue configurations answer the seat map found there as their "sectionZoneMetas".
+    std::string storageDir;
     bool logRequests = true;
     bool https = true;
     // From the first byte of a request (or the TLS handshake) to the end of its headers; a slower client is
@@ -66,6 +69,7 @@ public:
     // Where the source tree keeps the sample data and the build keeps the test authority.
     static std::string defaultDataDir();
     static std::string defaultCADir();
+    static std::string defaultStorageDir();
 
 private:
     struct Impl;

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the sandbox marketplace's sample catalogue and listings (StubServer/Data/*.json).
+"""Writes the sandbox marketplace's sample catalogue and listings (StubServer/Data/*.json), or with
+`--storage DIR` the cloud-storage objects the build generates (the seat maps, shared/seatmap/*.json.gz).
 
 Every name here is made up. The output is deterministic, so the files can be regenerated and diffed.
 Ids are fixed ranges: categories 1/28/174 (+ sub-categories 2xx), groupings 81/121 and 3xx, venues 4xx,
 performers 5xxx, events 9000xxx, listings 7000xxxxx, seats 8000xxxxx.
 """
+import gzip
 import json
+import math
 import os
 import random
+import sys
 
 random.seed(20270101)
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Data")
@@ -225,12 +229,21 @@ def make_events(venues, performers):
     return events
 
 
+ZONES = [{"id": "1", "name": "Floor"}, {"id": "2", "name": "Lower Level"}, {"id": "3", "name": "Upper Level"}]
+
+
+def listing_sections(venue_id):
+    """The six sections every venue's listings use; the seat maps place them by zone."""
+    return [{"id": str(int(venue_id) * 100 + k), "name": f"Section {100 + k}", "zone": str(1 + k % 3)}
+            for k in range(1, 7)]
+
+
 def venue_configuration(venue, sections):
-    zones = [{"id": "1", "name": "Floor"}, {"id": "2", "name": "Lower Level"}, {"id": "3", "name": "Upper Level"}]
+    zones = ZONES
+    # Names and zones only: the sandbox answers the seat map the build generates (see seat_map) in their place.
     metas = {}
     for s in sections:
-        metas[s["id"]] = {"c": s["name"], "na": s["name"], "zi": s["zone"], "z": zones[int(s["zone"]) - 1]["name"],
-                          "p": 1, "row": {r: {"na": r, "p": 1} for r in ("A", "B", "C", "D")}}
+        metas[s["id"]] = {"na": s["name"], "zi": s["zone"], "z": zones[int(s["zone"]) - 1]["name"]}
     return {
         "id": venue["venueConfigId"], "venueId": venue["id"], "name": f"{venue['name']} end stage",
         "description": "End stage", "type": "SEATED", "version": "3", "venueConfigurationVersion": "3",
@@ -251,8 +264,7 @@ def make_listings(events, venues):
     seat_id = 800000001
     for e in listed:
         venue = next(v for v in venues if v["id"] == e["venue"]["id"])
-        sections = [{"id": str(int(venue["id"]) * 100 + k), "name": f"Section {100 + k}", "zone": str(1 + k % 3)}
-                    for k in range(1, 7)]
+        sections = listing_sections(venue["id"])
         configurations[venue["venueConfigId"]] = venue_configuration(venue, sections)
         currency = e["ticketInfo"]["currencyCode"]
         rows = []
@@ -349,13 +361,168 @@ def strip(obj):
     return obj
 
 
+# ---- Seat maps (map space 4096 by 4096, origin top left) ----------------------------------------------------
+
+ZONE_COLOURS = {"1": "#7FC6A4", "2": "#3FA9FF", "3": "#9B8AE6"}
+ROW_NAMES = [chr(ord("A") + i) for i in range(26)]
+
+
+def num(v):
+    return f"{v:.1f}".rstrip("0").rstrip(".")
+
+
+def ring_sector(cx, cy, rx0, ry0, rx1, ry1, a0, a1):
+    """An elliptical ring sector between parameter angles a0 and a1 (radians), outer arc then inner arc back."""
+    def pt(rx, ry, a):
+        return num(cx + rx * math.cos(a)), num(cy + ry * math.sin(a))
+    large = 1 if a1 - a0 > math.pi else 0
+    (ox0, oy0), (ox1, oy1) = pt(rx1, ry1, a0), pt(rx1, ry1, a1)
+    (ix1, iy1), (ix0, iy0) = pt(rx0, ry0, a1), pt(rx0, ry0, a0)
+    return (f"M{ox0} {oy0}A{num(rx1)} {num(ry1)} 0 {large} 1 {ox1} {oy1}L{ix1} {iy1}"
+            f"A{num(rx0)} {num(ry0)} 0 {large} 0 {ix0} {iy0}Z")
+
+
+def rect(x, y, w, h):
+    return f"M{num(x)} {num(y)}h{num(w)}v{num(h)}h{num(-w)}z"
+
+
+def bowl(sections, ids, cx, cy, r0, r1, squash, a_start, a_end, count, rows, zone, gap=0.006):
+    """`count` ring sectors between the radii, each with `rows` rows from the inside out."""
+    step = (a_end - a_start) / count
+    for i in range(count):
+        a0, a1 = a_start + i * step + gap, a_start + (i + 1) * step - gap
+        row_table = {}
+        for r in range(rows):
+            q0 = r0 + (r1 - r0) * r / rows + 1.5
+            q1 = r0 + (r1 - r0) * (r + 1) / rows - 1.5
+            row_table[ROW_NAMES[r % 26] * (1 + r // 26)] = {
+                "na": ROW_NAMES[r % 26] * (1 + r // 26),
+                "p": ring_sector(cx, cy, q0, q0 * squash, q1, q1 * squash, a0, a1)}
+        sid, name = ids(zone)
+        sections[sid] = {"c": ZONE_COLOURS[zone], "na": name, "zi": zone,
+                         "z": ZONES[int(zone) - 1]["name"],
+                         "p": ring_sector(cx, cy, r0, r0 * squash, r1, r1 * squash, a0, a1), "row": row_table}
+
+
+def section_ids(venue_id):
+    """Hands out the listing sections first (by zone), then made-up ids."""
+    waiting = {z: [s for s in listing_sections(venue_id) if s["zone"] == z] for z in ("1", "2", "3")}
+    counter = [0]
+
+    def take(zone):
+        if waiting[zone]:
+            s = waiting[zone].pop(0)
+            return s["id"], s["name"]
+        counter[0] += 1
+        return str(int(venue_id) * 10000 + counter[0]), f"Section {200 + counter[0]}"
+    return take
+
+
+def arena_in_the_round(venue_id):
+    sections = {}
+    ids = section_ids(venue_id)
+    c = 2048
+    # The floor ring around the stage: a square ring whose inner square runs the other way, so the stage
+    # is a hole (non-zero rule).
+    sid, name = ids("1")
+    outer, inner = 560, 300
+    ring = (f"M{c - outer} {c - outer}H{c + outer}V{c + outer}H{c - outer}Z"
+            f"M{c - inner} {c - inner}V{c + inner}H{c + inner}V{c - inner}Z")
+    sections[sid] = {"c": ZONE_COLOURS["1"], "na": name, "zi": "1", "z": "Floor", "p": ring,
+                     "row": {r: {"na": r, "p": rect(c - outer + 10, c - outer + 10 + k * 60, 2 * outer - 20, 50)}
+                             for k, r in enumerate("ABCD")}}
+    sid, name = ids("1")
+    sections[sid] = {"c": ZONE_COLOURS["1"], "na": name, "zi": "1", "z": "Floor",
+                     "p": rect(c - outer, c + outer + 40, 2 * outer, 90),
+                     "row": {"A": {"na": "A", "p": rect(c - outer + 8, c + outer + 48, 2 * outer - 16, 34)},
+                             "B": {"na": "B", "p": rect(c - outer + 8, c + outer + 88, 2 * outer - 16, 34)}}}
+    bowl(sections, ids, c, c, 900, 1300, 1.0, -math.pi / 2, 1.5 * math.pi, 16, 6, "2")
+    bowl(sections, ids, c, c, 1380, 1900, 1.0, -math.pi / 2 + 0.1, 1.5 * math.pi + 0.1, 24, 8, "3")
+    return sections
+
+
+def end_stage(venue_id):
+    sections = {}
+    ids = section_ids(venue_id)
+    # Stage along the top; floor blocks in front of it; two fan-shaped tiers round the stage.
+    for k in range(6):
+        sid, name = ids("1")
+        x, y = 1500 + (k % 3) * 375, 700 + (k // 3) * 310
+        sections[sid] = {"c": ZONE_COLOURS["1"], "na": name, "zi": "1", "z": "Floor", "p": rect(x, y, 350, 290),
+                         "row": {ROW_NAMES[r]: {"na": ROW_NAMES[r], "p": rect(x + 8, y + 8 + r * 34, 334, 30)}
+                                 for r in range(8)}}
+    bowl(sections, ids, 2048, 600, 950, 1450, 1.0, 0.2, math.pi - 0.2, 12, 10, "2")
+    bowl(sections, ids, 2048, 600, 1550, 2000, 1.0, 0.3, math.pi - 0.3, 18, 12, "3")
+    return sections
+
+
+def stadium(venue_id, tiers=((1000, 1250, 60, 10), (1300, 1600, 90, 12), (1650, 1950, 120, 14))):
+    sections = {}
+    ids = section_ids(venue_id)
+    # The pitch in the middle (no section), then oval tiers all round.
+    squash = 0.72
+    for t, (r0, r1, count, rows) in enumerate(tiers):
+        bowl(sections, ids, 2048, 2048, r0, r1, squash, 0, 2 * math.pi, count, rows, ("1", "2", "3")[min(t, 2)],
+             gap=0.002)
+    return sections
+
+
+def oversize_map():
+    """A seat map whose stored (compressed) object is larger than the client fetches (1 MiB)."""
+    rnd = random.Random(7)
+    sections = {}
+    for i in range(1700):
+        pts = " ".join(f"{rnd.uniform(0, 4096):.6f},{rnd.uniform(0, 4096):.6f}" for _ in range(60))
+        sections[str(990000 + i)] = {"c": "#808080", "na": f"Noise {i}", "zi": "1", "z": "Floor", "p": f"M{pts}Z"}
+    return sections
+
+
+SEAT_MAPS = {"401": arena_in_the_round, "402": end_stage, "403": end_stage, "404": arena_in_the_round,
+             "405": stadium, "406": end_stage, "407": end_stage}
+
+
+def seat_map(venue_id):
+    doc = {"bbox": [0, 0, 4096, 4096]}
+    doc.update(SEAT_MAPS[venue_id](venue_id))
+    return doc
+
+
+def write_gz(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = json.dumps(doc, separators=(",", ":"), sort_keys=True).encode()
+    with open(path, "wb") as f:
+        f.write(gzip.compress(data, 9, mtime=0))
+
+
+def write_storage(root):
+    """The cloud-storage objects: shared/seatmap/<venue id>-<configuration id>.json.gz per venue, the
+    oversized map of venue 499 (configuration 1499), and a 1,000-section stadium for the benchmarks
+    (venue 498, configuration 1498)."""
+    for vid in sorted(SEAT_MAPS):
+        write_gz(os.path.join(root, "shared", "seatmap", f"{vid}-{1000 + int(vid)}.json.gz"), seat_map(vid))
+    big = {"bbox": [0, 0, 4096, 4096]}
+    big.update(stadium("498", tiers=((900, 1150, 200, 8), (1200, 1500, 260, 10), (1550, 1800, 260, 10),
+                                      (1830, 2040, 280, 8))))
+    write_gz(os.path.join(root, "shared", "seatmap", "498-1498.json.gz"), big)
+    write_gz(os.path.join(root, "shared", "seatmap", "499-1499.json.gz"), oversize_map())
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--storage":
+        write_storage(sys.argv[2])
+        return
     venues = make_venues()
     performers = make_performers()
     events = make_events(venues, performers)
     listings, configurations = make_listings(events, venues)
     for v in venues:
         configurations.setdefault(v["venueConfigId"], venue_configuration(v, []))
+    # Zone-list edge cases: a configuration whose sections are not mapped to zones, and one whose zone list
+    # repeats an id and has entries without a name or an id.
+    configurations["1403"]["isSectionMapped"] = False
+    configurations["1406"]["seatingZones"] = [
+        {"id": "1", "name": "Floor"}, {"id": "1", "name": "Floor again"}, {"id": "2", "name": ""},
+        {"id": "", "name": "Nameless"}, {"id": "3", "name": "Upper Level"}]
     # Index fields the server filters on stay under "_index" so answers never show them.
     for e in events:
         e["_index"] = {"categoryIds": [e["_category"], e["_sub"]], "groupingIds": [e["_grouping"]] if e["_grouping"] else [],

@@ -1,5 +1,6 @@
-// Drives the network fuzz target linked with this program over its fixture (one input a line, "\n" written
-// as a backslash and n) and deterministic mutations of each, so that builds without libFuzzer run it too.
+// Drives the text fuzz target linked with this program (network texts, SVG paths) over its fixture (one input a
+// line, "\n" written as a backslash and n) and deterministic mutations of each, so that builds without libFuzzer
+// run it too.
 
 #include "Fuzz/FuzzSupport.h"
 #include "Support/TestEnvironment.h"

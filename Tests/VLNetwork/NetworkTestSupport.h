@@ -7,10 +7,12 @@
 #include "VLNetwork/Account/VLAccountSession.h"
 #include "VLNetwork/UseCase/BotProtectionManager.h"
 #include "VLNetwork/VLNetwork.h"
+#include "VLNetwork/VLRequest.h"
 #include "VLNetwork/VLURL.h"
 
 #include "VLUtilities/Core/VLGuestCredentialManager.h"
 #include "VLUtilities/Core/VLKeychainManager.h"
+#include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/Clock.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,6 +43,17 @@ inline sandbox::SandboxServer& server() {
 
 inline void configureSandboxRoutes() {
     (void)vltest::routeClientsToSandbox();
+}
+
+// The query items a request carries: those of its URL and, for a GET, its parameters.
+inline std::map<std::string, std::string> itemsOf(const VLRequest& request) {
+    auto items = VLURLAdditions::vl_queryParameters(request.url());
+    if (const auto& parameters = request.parameters()) {
+        for (const auto& [name, value] : parameters->members()) {
+            items[name] = value.isString() ? value.stringValue() : value.descriptionOfScalar();
+        }
+    }
+    return items;
 }
 
 inline ns::URL url(const std::string& text) {

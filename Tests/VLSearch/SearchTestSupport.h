@@ -65,16 +65,7 @@ template <class T, class Call> std::shared_ptr<Outcome<T>> await(Call call) {
     return outcome;
 }
 
-// The query items a request carries: those of its URL and, for a GET, its parameters.
-inline Items itemsOf(const VLRequest& request) {
-    Items items = VLURLAdditions::vl_queryParameters(request.url());
-    if (const auto& parameters = request.parameters()) {
-        for (const auto& [name, value] : parameters->members()) {
-            items[name] = value.isString() ? value.stringValue() : value.descriptionOfScalar();
-        }
-    }
-    return items;
-}
+using vlnettest::itemsOf;
 
 // Host and path as sent (the URL text before its query; URL::path() drops a trailing slash).
 inline std::string target(const VLRequest& request) {

@@ -34,6 +34,12 @@ std::shared_ptr<http::ImageDownloader> imageDownloader() {
     return downloaderOverride() ? downloaderOverride() : http::ImageDownloader::sharedImageDownloader();
 }
 
+std::uintptr_t receiverOf(const std::shared_ptr<ui::ImageView>& imageView) {
+    return reinterpret_cast<std::uintptr_t>(imageView.get());
+}
+
+} // namespace
+
 // The downloader hands back the bytes as they arrived unless a decoder of the view layer is installed.
 std::shared_ptr<ui::Image> viewImage(const std::shared_ptr<ns::Object>& object) {
     if (auto image = std::dynamic_pointer_cast<ui::Image>(object)) {
@@ -45,12 +51,6 @@ std::shared_ptr<ui::Image> viewImage(const std::shared_ptr<ns::Object>& object) 
     }
     return nullptr;
 }
-
-std::uintptr_t receiverOf(const std::shared_ptr<ui::ImageView>& imageView) {
-    return reinterpret_cast<std::uintptr_t>(imageView.get());
-}
-
-} // namespace
 
 void setImageFromURL(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<ns::URL>& url,
                      const std::shared_ptr<ui::Image>& placeholderImage, const ui::Rect& regionOfInterest,

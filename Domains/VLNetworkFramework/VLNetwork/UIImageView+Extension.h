@@ -29,6 +29,9 @@ using Failure = std::function<void(const ns::URLRequest& request, const ns::HTTP
                                    const ns::ErrorPtr& error)>;
 
 // Call on the main thread. Without a URL the placeholder stays and nothing is reported.
+// An image answer as the view layer shows it (decoded bytes become a ui::Image); null for anything else.
+[[nodiscard]] std::shared_ptr<ui::Image> viewImage(const std::shared_ptr<ns::Object>& object);
+
 void setImageFromURL(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<ns::URL>& url,
                      const std::shared_ptr<ui::Image>& placeholderImage = nullptr,
                      const ui::Rect& regionOfInterest = ui::Rect(), Success success = nullptr,

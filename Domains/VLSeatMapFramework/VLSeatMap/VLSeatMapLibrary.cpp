@@ -1,6 +1,16 @@
-// The seat-map library; its classes live beside this file.
-namespace vlseatmap {
-int libraryVersion() {
-    return 1;
+#include "VLSeatMap/VLSeatMapLibrary.h"
+#include "VLSeatMap/VLSeatViewResources.h"
+
+#include "VLUIKit/VLUIKitLibrary.h"
+
+#include "VLCore/VLCoreLibrary.h"
+
+namespace VLSeatMap {
+
+void registerLibraryHooks() {
+    VLCore::registerLibraryHooks();
+    VLUIKit::registerLibraryHooks();
+    VLSeatViewResources::registerInterfaceFiles();
 }
-} // namespace vlseatmap
+
+} // namespace VLSeatMap

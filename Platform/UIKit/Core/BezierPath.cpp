@@ -183,6 +183,17 @@ void BezierPath::appendPath(const BezierPath& other) {
 }
 
 void BezierPath::applyTransform(const AffineTransform& t) {
+    if (t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
+        // A plain move (layers placing an outline in their own coordinates): no products needed.
+        for (auto& e : elements_) {
+            for (auto& p : e.points) {
+                p.x += t.tx, p.y += t.ty;
+            }
+        }
+        current_.x += t.tx, current_.y += t.ty;
+        subpathStart_.x += t.tx, subpathStart_.y += t.ty;
+        return;
+    }
     for (auto& e : elements_) {
         for (auto& p : e.points) {
             p = t.apply(p);
@@ -303,7 +314,12 @@ Rect BezierPath::pathBoundingBox() const {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-bool BezierPath::containsPoint(Point p) const {
+bool BezierPath::containsPoint(Point p, bool evenOdd) const {
+    // Curves lie within their control points' box: a point outside it needs no flattening.
+    const Rect box = bounds();
+    if (box.isNull() || p.x < box.minX() || p.x > box.maxX() || p.y < box.minY() || p.y > box.maxY()) {
+        return false;
+    }
     // Winding number (non-zero) or crossing parity (even-odd) over the flattened subpaths, each closed.
     int winding = 0;
     int crossings = 0;
@@ -359,7 +375,7 @@ bool BezierPath::containsPoint(Point p) const {
         }
     }
     closeSub();
-    return usesEvenOddFillRule ? (crossings % 2) == 1 : winding != 0;
+    return evenOdd ? (crossings % 2) == 1 : winding != 0;
 }
 
 bool operator==(const BezierPath& a, const BezierPath& b) {

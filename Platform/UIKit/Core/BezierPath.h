@@ -59,7 +59,9 @@ public:
     // Tight bounding box of the curve itself.
     [[nodiscard]] Rect pathBoundingBox() const;
     // Inside under the path's fill rule (curves flattened finely).
-    [[nodiscard]] bool containsPoint(Point p) const;
+    [[nodiscard]] bool containsPoint(Point p) const { return containsPoint(p, usesEvenOddFillRule); }
+    // The same under the given rule (even-odd when true, non-zero otherwise).
+    [[nodiscard]] bool containsPoint(Point p, bool evenOdd) const;
     [[nodiscard]] const std::vector<Element>& elements() const { return elements_; }
     // Points along the path: `samplesPerCurve` per curve segment plus the ends of lines.
     [[nodiscard]] std::vector<Point> flattened(int samplesPerCurve = 16) const;

@@ -8,6 +8,9 @@ void ShapeLayer::setPath(std::optional<BezierPath> path) {
     path_ = std::move(path);
     noteContentChange();
 }
+bool ShapeLayer::pathContainsPoint(Point p) const {
+    return path_ && path_->containsPoint(p, fillRule_ == kCAFillRuleEvenOdd);
+}
 void ShapeLayer::setFillColor(std::optional<Color> color) {
     fillColor_ = color;
     noteContentChange();

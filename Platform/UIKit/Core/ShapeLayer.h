@@ -48,6 +48,9 @@ public:
     void setStrokeStart(double value);
     [[nodiscard]] double strokeEnd() const { return strokeEnd_; }
     void setStrokeEnd(double value);
+    // Whether `p` (in the layer's coordinates) lies inside the path's fill under the layer's fill rule;
+    // false without a path.
+    [[nodiscard]] bool pathContainsPoint(Point p) const;
 
     bool setValueForKeyPath(std::string_view keyPath, const AnimationValue& value) override;
     [[nodiscard]] AnimationValue valueForKeyPath(std::string_view keyPath) const override;

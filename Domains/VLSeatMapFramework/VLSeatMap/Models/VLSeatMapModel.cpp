@@ -1,0 +1,79 @@
+#include "VLSeatMap/Models/VLSeatMapModel.h"
+
+#include <set>
+
+std::shared_ptr<VLSeatMapModel> VLSeatMapModel::initWithDictionary(const std::optional<ns::Value>& document) {
+    auto model = std::make_shared<VLSeatMapModel>();
+    model->mapSize_ = {VLSeatMapModelMapWidth, VLSeatMapModelMapHeight};
+    if (!document || !document->isObject()) {
+        return model;
+    }
+    for (const auto& [name, value] : document->members()) {
+        if (name == "bbox" || name.empty() || !value.isObject()) {
+            continue;
+        }
+        auto section = VLSeatMapSection::initWithDictionary(value);
+        section->setSectionId(name);
+        model->zoneDictionary_[name] = section->zoneId();
+        model->sectionDictionary_[name] = section;
+        model->sections_.push_back(std::move(section));
+    }
+    return model;
+}
+
+std::optional<std::string> VLSeatMapModel::svgRepresentationWithFillColor(std::string_view fill) const {
+    if (sections_.empty()) {
+        return std::nullopt;
+    }
+    // Inserted as they stand: the layer's SVG reader expects exactly these element forms.
+    std::string elements;
+    for (const auto& section : sections_) {
+        const std::string& sectionId = section->sectionId() ? *section->sectionId() : std::string();
+        if (section->path() && !section->path()->empty()) {
+            elements += "<path d=\"" + *section->path() + "\" fill=\"" + std::string(fill) +
+                        "\" stroke-width=\"0\" section=\"" + sectionId + "\"/>\n";
+        }
+        if (!section->rows()) {
+            continue;
+        }
+        for (const auto& [rowKey, row] : *section->rows()) {
+            if (!row->rowId() || row->rowId()->empty()) {
+                continue;
+            }
+            // A row without a path is written with empty data, which the layer skips.
+            elements += "<path d=\"" + row->path().value_or("") + "\" fill=\"" + std::string(fill) +
+                        "\" stroke-width=\"0\" section=\"" + sectionId + "\" row=\"" + *row->rowId() + "\" />\n";
+        }
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n" + elements + "</svg>";
+}
+
+std::vector<std::string> VLSeatMapModel::sectionIdsInZone(const std::optional<std::string>& zoneId) const {
+    std::vector<std::string> ids;
+    if (!zoneId) {
+        return ids;
+    }
+    for (const auto& section : sections_) {
+        if (section->zoneId() == *zoneId && section->sectionId()) {
+            ids.push_back(*section->sectionId());
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string>
+VLSeatMapModel::sectionIdsInTheSameZoneAsSectionIds(const std::vector<std::string>& sectionIds) const {
+    std::set<std::string, std::less<>> zones;
+    for (const auto& id : sectionIds) {
+        if (const auto found = sectionDictionary_.find(id); found != sectionDictionary_.end()) {
+            zones.insert(found->second->zoneId());
+        }
+    }
+    std::vector<std::string> ids;
+    for (const auto& section : sections_) {
+        if (zones.contains(section->zoneId()) && section->sectionId()) {
+            ids.push_back(*section->sectionId());
+        }
+    }
+    return ids;
+}
