@@ -228,6 +228,8 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
             sendJSON(res, errorBody("errors", "RESOURCE_NOT_FOUND", "Event not found"), 404);
         }
     });
+    // The pictures are made on demand; registered before the storage folder so the placeholder is one of them.
+    installImageRoutes(s);
     // Cloud storage: the objects of the storage folder by their path ("shared/seatmap/401-1401.json.gz").
     s.Get(R"(/storage/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string child = req.matches[1];
@@ -540,7 +542,6 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     installFaults(s);
     installCache(s);
     installAuthRoutes(s, &s == https.get());
-    installImageRoutes(s);
     // Static answers last, so that computed routes win.
     const auto staticRoute = [this](const httplib::Request& req, httplib::Response& res) {
         if (auto body = data.staticAnswer(req.method, req.path)) {
