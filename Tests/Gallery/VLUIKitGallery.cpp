@@ -1,13 +1,16 @@
 // The UI kit's screens, sheets and alerts.
 
 #include "Gallery.h"
+#include "StepCardsFlow.h"
 
 #include "VLUIKit/Controllers/ActionSheetViewController/ActionSheetViewController.h"
 #include "VLUIKit/Controllers/TextViewController/TextViewController.h"
 #include "VLUIKit/VLUIKitLibrary.h"
 #include "VLUIKit/Views/VLAlertView.h"
 
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Testing/UITesting.h"
 #include "UIKit/Core/Layout.h"
 
 namespace {
@@ -59,5 +62,19 @@ gallery::Registrar textView{{"vluikit-text-view", "VLUIKit", [] {
                                  return std::shared_ptr<ui::ViewController>(screen);
                              },
                              {}}};
+
+// The sell flow's step cards after the first card was completed: a success mark, an open card, a veiled one.
+gallery::Registrar stepCards{{"vluikit-step-cards", "VLUIKit",
+                              [] {
+                                  VLUIKit::registerLibraryHooks();
+                                  std::shared_ptr<stepcards::SellFlowHost> host;
+                                  return stepcards::makeFlow(host);
+                              },
+                              [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
+                                  ui::testing::tap("DeliveryCard");
+                                  gallery::settle();
+                                  ui::testing::tap("StepContinueButton");
+                                  gallery::settle();
+                              }}};
 
 } // namespace
