@@ -183,6 +183,28 @@ TEST_F(TooltipTests, PresentationDismissalTapsAndTheTimer) {
     EXPECT_EQ(tip->dismissTimer(), nullptr) << "any dismissal cancels the timer";
 }
 
+TEST_F(TooltipTests, FollowsTheViewItPointsAtWhenItMoves) {
+    auto badge = std::make_shared<ui::View>(ui::Rect{100, 200, 40, 20});
+    holder->addSubview(badge);
+    auto tip = tooltip();
+    tip->presentFromView(badge, holder, false);
+    // Placed once (its frame was empty), then the observation starts.
+    tip->presentFromView(badge, holder, false);
+    const ui::Rect placed = tip->frame();
+    tip->setupFromView(badge);
+    badge->setFrame({100, 260, 40, 20});
+    EXPECT_EQ(tip->frame(), (ui::Rect{placed.origin.x, placed.origin.y + 60, placed.size.width, placed.size.height}))
+        << "presented again where the badge went";
+    tip->setAttachedToView(false);
+    badge->setFrame({100, 300, 40, 20});
+    EXPECT_EQ(tip->frame().origin.y, placed.origin.y + 60) << "detached: stays";
+    tip->setAttachedToView(true);
+    tip->dismissAnimated(false);
+    badge->setFrame({100, 100, 40, 20});
+    EXPECT_EQ(tip->superview(), nullptr) << "a dismissal ends the observation";
+    EXPECT_EQ(tip->fromView(), nullptr);
+}
+
 TEST_F(TooltipTests, ShadowSwitchesOnAndOff) {
     auto tip = tooltip();
     tip->setHasShadow(true);

@@ -206,9 +206,18 @@ void VLToolTip::setupFromView(const std::shared_ptr<ui::View>& fromView) {
     stopObservingFromView();
     fromView_ = fromView;
     observedView_ = fromView;
+    if (fromView) {
+        std::weak_ptr<VLToolTip> weak = std::static_pointer_cast<VLToolTip>(shared_from_this());
+        positionObservation_ = fromView->layer()->observePosition([weak](ui::Point oldPosition, ui::Point newPosition) {
+            if (auto self = weak.lock()) {
+                self->fromViewDidMove(oldPosition, newPosition);
+            }
+        });
+    }
 }
 
 void VLToolTip::stopObservingFromView() {
+    positionObservation_.remove();
     observedView_.reset();
 }
 

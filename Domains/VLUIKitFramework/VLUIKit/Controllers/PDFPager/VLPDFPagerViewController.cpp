@@ -53,6 +53,8 @@ std::shared_ptr<ui::ScrollView> VLPDFPagerViewController::scrollView() {
         scrollView_->setTranslatesAutoresizingMaskIntoConstraints(false);
         scrollView_->setUserInteractionEnabled(true);
         scrollView_->setPagingEnabled(true);
+        // Pages are exactly the view's size: no room is kept for bars that the pager hides.
+        scrollView_->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentNever);
         scrollView_->setAccessibilityIdentifier("PDFPagerScrollView");
         auto tap = std::make_shared<ui::TapGestureRecognizer>();
         std::weak_ptr<ns::Object> weak = weakSelf();
