@@ -5,6 +5,7 @@
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Layer.h"
+#include "Spring/SpringAnimation.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,10 @@ TEST_F(TooltipTests, PresentationDismissalTapsAndTheTimer) {
     tip->presentFromPoint({160, 240}, holder, true);
     EXPECT_TRUE(tip->isShowing());
     EXPECT_TRUE(tip->isAnimating());
+    auto grow = std::dynamic_pointer_cast<spring::SpringAnimation>(tip->layer()->animationForKey("size"));
+    ASSERT_NE(grow, nullptr) << "a spring on the engine, under the key \"size\"";
+    EXPECT_EQ(grow->springSpeed, 14);
+    EXPECT_EQ(grow->springBounciness, 7);
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"present"})) << "told at once";
     ASSERT_TRUE(uit::runUntil([&] { return !tip->isAnimating(); }));
 

@@ -136,9 +136,11 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::View>& fromView() const { return fromView_; }
     [[nodiscard]] const std::shared_ptr<ns::Timer>& dismissTimer() const { return dismissTimer_; }
 
-    // Scale-up and scale-down run as timed spring and ease animations of the layer's transform.
-    static constexpr double kPresentDuration = 0.4;
+    // Scale-up and scale-down run on the spring engine, under one key of the layer.
+    static constexpr double kSpringSpeed = 14;
+    static constexpr double kSpringBounciness = 7;
     static constexpr double kDismissStageDuration = 0.1;
+    static inline const std::string kAnimationKey = "size";
 
 private:
     void cleanupForDismissal();
