@@ -26,6 +26,8 @@ class PerformanceProfilingTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        // The agent keeps what it took for the whole process: each test starts from none.
+        VLTrackingNewRelicClient::resetForTesting();
         VLTrackingNewRelicClient::startWithApplicationToken("AA-profiling");
         screen = std::make_shared<ProfiledScreen>();
         app.window->setRootViewController(screen);
