@@ -28,8 +28,8 @@ public:
 class SpringAnimation : public Animation {
 public:
     [[nodiscard]] std::string className() const override { return "POPSpringAnimation"; }
-    double springSpeed = 12;      // 0...20: faster settles sooner
-    double springBounciness = 4;  // 0...20: more overshoot, longer settling
+    double springSpeed = 12;     // 0...20: faster settles sooner
+    double springBounciness = 4; // 0...20: more overshoot, longer settling
     [[nodiscard]] double runningTime() const override;
 };
 

@@ -10,26 +10,26 @@
 #include "VLUIKit/Controllers/NavigationController/VLNavigationController.h"
 #include "VLUIKit/Controllers/PDFPager/VLPDFPagerViewController.h"
 #include "VLUIKit/Controllers/PanelContainer/VLPanelContainerViewController.h"
+#include "VLUIKit/Controllers/TextViewController/TextViewController.h"
 #include "VLUIKit/Controllers/WebViewController/VLWebViewController.h"
 #include "VLUIKit/SideMenuPresentation/SideMenuTransitionManager.h"
+#include "VLUIKit/VLUIKitLibrary.h"
+#include "VLUIKit/Views/VLAlertView.h"
 #include "VLUIKit/Views/VLNotificationView.h"
 #include "VLUIKit/Views/VLPopupView.h"
 #include "VLUIKit/Views/VLToolTip.h"
-#include "VLUIKit/Controllers/TextViewController/TextViewController.h"
-#include "VLUIKit/VLUIKitLibrary.h"
-#include "VLUIKit/Views/VLAlertView.h"
 
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Controls/Label.h"
-#include "UIKit/Testing/UITesting.h"
 #include "UIKit/Controllers/NavigationItem.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
+#include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/TableView.h"
 #include "UIKit/Controls/TableViewCell.h"
 #include "UIKit/Controls/TableViewDataSource.h"
 #include "UIKit/Core/Layout.h"
+#include "UIKit/Testing/UITesting.h"
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 #include "VLUtilities/UI/VLView.h"
@@ -46,7 +46,10 @@ public:
         auto heading = std::make_shared<ui::Label>();
         heading->setText("My tickets");
         heading->setFont(ui::Font::boldSystemFontOfSize(28));
-        ui::Layout().add(view(), {heading}).pinToSafeArea(heading, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 20, 0, 20}).activate();
+        ui::Layout()
+            .add(view(), {heading})
+            .pinToSafeArea(heading, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal, {20, 20, 0, 20})
+            .activate();
     }
 };
 
@@ -76,7 +79,9 @@ gallery::Registrar sheet{{"vluikit-action-sheet", "VLUIKit", backdrop,
                                             true);
                           }}};
 
-gallery::Registrar textView{{"vluikit-text-view", "VLUIKit", [] {
+gallery::Registrar textView{{"vluikit-text-view",
+                             "VLUIKit",
+                             [] {
                                  auto screen = std::make_shared<TextViewController>();
                                  screen->label()->setText(
                                      "Tickets are delivered to your account two days before the event. Bring the "
@@ -102,7 +107,8 @@ gallery::Registrar stepCards{{"vluikit-step-cards", "VLUIKit",
 // A plain list screen: the panel's and the side menu's content.
 class ListScreen : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
-    ListScreen(std::string heading, std::vector<std::string> rows) : heading_(std::move(heading)), rows_(std::move(rows)) {}
+    ListScreen(std::string heading, std::vector<std::string> rows)
+        : heading_(std::move(heading)), rows_(std::move(rows)) {}
     void viewDidLoad() override {
         view()->setBackgroundColor(ui::Color::whiteColor());
         auto title = std::make_shared<ui::Label>();
@@ -143,18 +149,19 @@ private:
     std::shared_ptr<SideMenuTransistionManager> manager_;
 };
 
-gallery::Registrar panel{{"vluikit-panel", "VLUIKit", backdrop,
-                          [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
-                              static std::shared_ptr<VLPanelContainerViewController> kept;
-                              kept = std::make_shared<VLPanelContainerViewController>();
-                              kept->setChildViewWidth(300);
-                              kept->presentPanelOnController(
-                                  root, std::make_shared<ListScreen>("Pick an event",
-                                                                     std::vector<std::string>{"Fri, Mar 13 · Harbour Arena",
-                                                                                              "Sat, Mar 14 · Harbour Arena",
-                                                                                              "Sun, Mar 15 · Riverside Hall"}),
-                                  true);
-                          }}};
+gallery::Registrar panel{
+    {"vluikit-panel", "VLUIKit", backdrop,
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
+         static std::shared_ptr<VLPanelContainerViewController> kept;
+         kept = std::make_shared<VLPanelContainerViewController>();
+         kept->setChildViewWidth(300);
+         kept->presentPanelOnController(
+             root,
+             std::make_shared<ListScreen>("Pick an event", std::vector<std::string>{"Fri, Mar 13 · Harbour Arena",
+                                                                                    "Sat, Mar 14 · Harbour Arena",
+                                                                                    "Sun, Mar 15 · Riverside Hall"}),
+             true);
+     }}};
 
 gallery::Registrar sideMenu{{"vluikit-side-menu", "VLUIKit", backdrop,
                              [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
@@ -188,7 +195,10 @@ public:
         name->setText("Taylor Ray");
         name->setFont(VLFont::boldVelBrinFontOfSize(34));
         name->setTextColor(ui::Color::whiteColor());
-        ui::Layout().add(image, {name}).pin(name, image, ui::LayoutEdgeLeading | ui::LayoutEdgeBottom, {0, 20, 24, 0}).activate();
+        ui::Layout()
+            .add(image, {name})
+            .pin(name, image, ui::LayoutEdgeLeading | ui::LayoutEdgeBottom, {0, 20, 24, 0})
+            .activate();
         header_->addHeaderView(image);
         table_ = std::make_shared<ui::TableView>(ui::Rect::zero(), ui::TableViewStylePlain);
         ui::setRoles(*table_, this);
@@ -208,59 +218,64 @@ private:
     std::shared_ptr<VLCollapsibleHeaderViewController> header_;
 };
 
-gallery::Registrar collapsibleHeader{{"vluikit-collapsible-header", "VLUIKit",
-                                      [] { return std::shared_ptr<ui::ViewController>(std::make_shared<LandingPage>()); },
-                                      [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
-                                          auto page = std::static_pointer_cast<LandingPage>(root);
-                                          // Scrolled until the opaque bar fades in over the header.
-                                          page->table_->setContentOffset({0, -110});
-                                      }}};
+gallery::Registrar collapsibleHeader{
+    {"vluikit-collapsible-header", "VLUIKit",
+     [] { return std::shared_ptr<ui::ViewController>(std::make_shared<LandingPage>()); },
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
+         auto page = std::static_pointer_cast<LandingPage>(root);
+         // Scrolled until the opaque bar fades in over the header.
+         page->table_->setContentOffset({0, -110});
+     }}};
 
-gallery::Registrar webScreen{{"vluikit-web-screen", "VLUIKit",
-                              [] {
-                                  VLUIKit::registerLibraryHooks();
-                                  auto web = std::make_shared<VLWebViewController>();
-                                  web->setTitleString("Your tickets");
-                                  web->setHtmlString(
-                                      "<html><head><title>Order 1042</title></head><body><h1>Order 1042</h1>"
-                                      "<p>Two tickets for Taylor Ray, Saturday March 14 at Harbour Arena, section 112, "
-                                      "row F, seats 9 and 10.</p><p>Show the codes at the gate; screenshots are not "
-                                      "accepted.</p><a href=\"https://help.velbrin.com/transfer\">How to transfer "
-                                      "tickets</a><a href=\"https://help.velbrin.com/refunds\">Refund policy</a>"
-                                      "</body></html>");
-                                  return std::shared_ptr<ui::ViewController>(std::make_shared<VLNavigationController>(web));
-                              },
-                              {}}};
+gallery::Registrar webScreen{
+    {"vluikit-web-screen",
+     "VLUIKit",
+     [] {
+         VLUIKit::registerLibraryHooks();
+         auto web = std::make_shared<VLWebViewController>();
+         web->setTitleString("Your tickets");
+         web->setHtmlString("<html><head><title>Order 1042</title></head><body><h1>Order 1042</h1>"
+                            "<p>Two tickets for Taylor Ray, Saturday March 14 at Harbour Arena, section 112, "
+                            "row F, seats 9 and 10.</p><p>Show the codes at the gate; screenshots are not "
+                            "accepted.</p><a href=\"https://help.velbrin.com/transfer\">How to transfer "
+                            "tickets</a><a href=\"https://help.velbrin.com/refunds\">Refund policy</a>"
+                            "</body></html>");
+         return std::shared_ptr<ui::ViewController>(std::make_shared<VLNavigationController>(web));
+     },
+     {}}};
 
-gallery::Registrar pdfPager{{"vluikit-pdf-pager", "VLUIKit",
+gallery::Registrar pdfPager{{"vluikit-pdf-pager",
+                             "VLUIKit",
                              [] {
                                  VLUIKit::registerLibraryHooks();
                                  auto pager = std::make_shared<VLPDFPagerViewController>();
                                  pager->setPdfData(samplepdf::tickets(3));
                                  pager->setPageSize(ui::Screen::mainScreen()->bounds().size);
-                                 return std::shared_ptr<ui::ViewController>(std::make_shared<VLNavigationController>(pager));
+                                 return std::shared_ptr<ui::ViewController>(
+                                     std::make_shared<VLNavigationController>(pager));
                              },
                              {}}};
 
 // A hint beside a badge, as the event page's social presence shows it.
-gallery::Registrar tooltip{{"vluikit-tooltip", "VLUIKit", backdrop,
-                            [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
-                                auto badge = ui::Button::buttonWithType(ui::ButtonTypeSystem);
-                                badge->setTitle("3 friends going", ui::ControlStateNormal);
-                                badge->setFrame({20, 140, 140, 32});
-                                root->view()->addSubview(badge);
-                                ui::TextAttributes attributes;
-                                attributes.font = VLFont::velBrinFontOfSize(14);
-                                attributes.foregroundColor = ui::Color::whiteColor();
-                                auto tip = VLToolTip::withAttributedString(
-                                    ui::AttributedString("Tap to see which friends are going to this show", attributes),
-                                    std::make_shared<ui::View>(ui::Rect{0, 0, 228, 400}), {12, 14, 12, 14}, {0, 0, 0, 0});
-                                tip->setColor(VLColor::velbrinPinkColor());
-                                tip->setCornerRadius(5);
-                                tip->setArrowHeight(7);
-                                tip->setArrowDirection(VLToolTipArrowDirectionLeft);
-                                tip->presentFromPoint({badge->frame().maxX() + 4, badge->frame().midY()}, root->view(), false);
-                            }}};
+gallery::Registrar tooltip{
+    {"vluikit-tooltip", "VLUIKit", backdrop,
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
+         auto badge = ui::Button::buttonWithType(ui::ButtonTypeSystem);
+         badge->setTitle("3 friends going", ui::ControlStateNormal);
+         badge->setFrame({20, 140, 140, 32});
+         root->view()->addSubview(badge);
+         ui::TextAttributes attributes;
+         attributes.font = VLFont::velBrinFontOfSize(14);
+         attributes.foregroundColor = ui::Color::whiteColor();
+         auto tip = VLToolTip::withAttributedString(
+             ui::AttributedString("Tap to see which friends are going to this show", attributes),
+             std::make_shared<ui::View>(ui::Rect{0, 0, 228, 400}), {12, 14, 12, 14}, {0, 0, 0, 0});
+         tip->setColor(VLColor::velbrinPinkColor());
+         tip->setCornerRadius(5);
+         tip->setArrowHeight(7);
+         tip->setArrowDirection(VLToolTipArrowDirectionLeft);
+         tip->presentFromPoint({badge->frame().maxX() + 4, badge->frame().midY()}, root->view(), false);
+     }}};
 
 struct NoFilterChoice : VLFilterCollectionViewControllerDelegate {
     void selectedFilter(const std::string&) override {}
@@ -299,7 +314,8 @@ private:
     std::shared_ptr<VLFilterBarCollectionViewController> dark_;
 };
 
-gallery::Registrar filterBar{{"vluikit-filter-bar", "VLUIKit",
+gallery::Registrar filterBar{{"vluikit-filter-bar",
+                              "VLUIKit",
                               [] { return std::shared_ptr<ui::ViewController>(std::make_shared<FilterBarScreen>()); },
                               {}}};
 

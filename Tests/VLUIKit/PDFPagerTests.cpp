@@ -18,7 +18,8 @@ struct TicketSource : VLPDFPagerViewControllerDelegate {
     bool offer = true;
     std::function<void(bool)> pending;
     bool shouldShowRefreshButtonForPagerController(VLPDFPagerViewController&) override { return offer; }
-    void pagerControllerRefreshWithCompletion(VLPDFPagerViewController&, std::function<void(bool)> completion) override {
+    void pagerControllerRefreshWithCompletion(VLPDFPagerViewController&,
+                                              std::function<void(bool)> completion) override {
         pending = std::move(completion);
     }
 };
@@ -36,9 +37,8 @@ protected:
     // Runs the pager on a 375 x 667 phone.
     void onSmallPhone(const std::function<void(const std::shared_ptr<ui::Window>&, ui::ViewController&)>& body) {
         auto host = std::make_shared<HostScreen>();
-        uit::runScreen(ui::DeviceProfile::smallPhone(), host, [&](const std::shared_ptr<ui::Window>& window) {
-            body(window, *host);
-        });
+        uit::runScreen(ui::DeviceProfile::smallPhone(), host,
+                       [&](const std::shared_ptr<ui::Window>& window) { body(window, *host); });
     }
     static std::shared_ptr<ui::NavigationController> present(ui::ViewController& host,
                                                              const std::shared_ptr<VLPDFPagerViewController>& pager) {

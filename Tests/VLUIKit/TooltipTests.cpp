@@ -2,10 +2,10 @@
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Dispatch/RunLoop.h"
+#include "Spring/SpringAnimation.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Layer.h"
-#include "Spring/SpringAnimation.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "VLUIKit/Views/VLToolTip.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Spring/SpringAnimation.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/ScrollView.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Layer.h"
-#include "Spring/SpringAnimation.h"
 
 #include <cmath>
 #include <cstdio>

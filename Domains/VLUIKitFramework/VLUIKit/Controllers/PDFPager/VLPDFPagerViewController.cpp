@@ -122,11 +122,12 @@ void VLPDFPagerViewController::renderContents() {
         auto page = imageView();
         page->setAccessibilityIdentifier("PDFPage" + std::to_string(i + 1));
         scroll->addSubview(page);
-        ui::LayoutConstraint::activateConstraints({page->leadingAnchor().constraintEqualToAnchor(previous),
-                                                   page->widthAnchor().constraintEqualToAnchor(root->widthAnchor()),
-                                                   page->topAnchor().constraintEqualToAnchor(scroll->topAnchor()),
-                                                   page->heightAnchor().constraintEqualToAnchor(root->heightAnchor()),
-                                                   page->bottomAnchor().constraintEqualToAnchor(scroll->bottomAnchor())});
+        ui::LayoutConstraint::activateConstraints(
+            {page->leadingAnchor().constraintEqualToAnchor(previous),
+             page->widthAnchor().constraintEqualToAnchor(root->widthAnchor()),
+             page->topAnchor().constraintEqualToAnchor(scroll->topAnchor()),
+             page->heightAnchor().constraintEqualToAnchor(root->heightAnchor()),
+             page->bottomAnchor().constraintEqualToAnchor(scroll->bottomAnchor())});
         previous = page->trailingAnchor();
         page->setImage(document->page(i).imageScaledToWidth(pageSize_, scale));
         pageViews_.push_back(page);
