@@ -1,4 +1,5 @@
 #include "HostScreen.h"
+#include "StepCardsFlow.h"
 
 #include "VLUIKit/VLUIKitLibrary.h"
 #include "VLUIKit/Views/VLAlertView.h"
@@ -57,6 +58,21 @@ protected:
                                        kHostBackground.blue() * keep, 1);
     }
 
+    // The darkest pixel of the rectangle (window points), by its mean channel.
+    double darkestIn(const ui::Rect& rect) const {
+        double darkest = 1;
+        for (int y = static_cast<int>(rect.origin.y * scale); y < static_cast<int>(rect.maxY() * scale); ++y) {
+            for (int x = static_cast<int>(rect.origin.x * scale); x < static_cast<int>(rect.maxX() * scale); ++x) {
+                const ui::Color c = bitmap->colorAt(x, y);
+                darkest = std::min(darkest, (c.red() + c.green() + c.blue()) / 3);
+            }
+        }
+        return darkest;
+    }
+    ui::Rect inWindow(const std::shared_ptr<ui::View>& view) const {
+        return view->convertRectToView(view->bounds(), app.window.get());
+    }
+
     double scale = 1;
     std::shared_ptr<ui::Image::Bitmap> bitmap;
 };
@@ -95,6 +111,37 @@ TEST_F(ScreenshotTests, ActionSheetShowsItsRowsOverADimmedScreen) {
     const ui::Rect labelArea = label->convertRectToView(label->bounds(), app.window.get());
     EXPECT_GT(inkIn(labelArea, pixel({sheetArea.maxX() - 4, sheetArea.origin.y + 4})), 30);
     EXPECT_TRUE(near(pixel({6, sheetArea.origin.y - 10}), dimmed(0.5))) << "the drawer dims what lies above it";
+}
+
+TEST_F(ScreenshotTests, StepCardsShowTheStateOfEachCard) {
+    std::shared_ptr<stepcards::SellFlowHost> host;
+    app.window->setRootViewController(stepcards::makeFlow(host));
+    app.window->layoutWindowIfNeeded();
+    ASSERT_TRUE(uit::runUntil([&] { return host->isAppeared(); }));
+    ASSERT_TRUE(uit::tap("DeliveryCard"));
+    ASSERT_TRUE(uit::runUntil([&] { return uit::findView(app.window, "StepContinueButton") != nullptr; }));
+    ASSERT_TRUE(uit::tap("StepContinueButton"));
+    ASSERT_TRUE(uit::runUntil([&] { return host->isAppeared(); }));
+    app.window->layoutWindowIfNeeded();
+    render(app.window, "step_cards");
+
+    auto cell = [&](long row) {
+        return std::dynamic_pointer_cast<VLCardChildTableViewCell>(
+            host->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row, 1)));
+    };
+    // The header, the step numbers and the open card's title are drawn.
+    EXPECT_TRUE(uit::isTextVisible(app.window, "Taylor Ray: The Long Road Tour"));
+    EXPECT_GT(inkIn(inWindow(cell(0)->stepLabel()), ui::Color::whiteColor()), 30);
+    EXPECT_LT(darkestIn(inWindow(cell(1)->titleLabel())), 0.35) << "the open card reads dark";
+    // The complete card shows the teal success mark, the open one the slate pencil.
+    const ui::Rect done = inWindow(cell(0)->stateImageView());
+    const ui::Color mark = pixel({done.midX() - 8, done.midY() - 8});
+    EXPECT_GT(mark.green(), mark.red() + 0.3) << "teal";
+    const ui::Rect open = inWindow(cell(1)->stateImageView());
+    EXPECT_LT(darkestIn(open), 0.35);
+    // The card not reached yet lies under the white veil: its title and icon are washed out.
+    EXPECT_GT(darkestIn(inWindow(cell(2)->titleLabel())), 0.6);
+    EXPECT_GT(darkestIn(inWindow(cell(2)->stateImageView())), 0.6);
 }
 
 } // namespace

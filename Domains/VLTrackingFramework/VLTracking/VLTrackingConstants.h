@@ -35,6 +35,7 @@ inline const std::string kTrackingProp63 = "prop63";
 inline const std::string kTrackingProp65 = "prop65";
 inline const std::string kTrackingProp70 = "prop70";
 inline const std::string kTrackingEVar8 = "eVar8";
+inline const std::string kTrackingEVar25 = "eVar25";
 inline const std::string kTrackingEVar27 = "eVar27";
 inline const std::string kTrackingEVar32 = "eVar32";
 inline const std::string kTrackingEVar33 = "eVar33";

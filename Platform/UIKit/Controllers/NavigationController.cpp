@@ -197,7 +197,7 @@ std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(
     if (stack_.size() < 2) {
         return nullptr;
     }
-    auto popped = popToViewController(stack_[stack_.size() - 2], animated);
+    auto popped = popTo(stack_[stack_.size() - 2], animated);
     return popped.empty() ? nullptr : popped.front();
 }
 
@@ -205,11 +205,16 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
     if (stack_.empty()) {
         return {};
     }
-    return popToViewController(stack_.front(), animated);
+    return popTo(stack_.front(), animated);
 }
 
 std::vector<std::shared_ptr<ViewController>>
 NavigationController::popToViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
+    return popTo(controller, animated);
+}
+
+std::vector<std::shared_ptr<ViewController>>
+NavigationController::popTo(const std::shared_ptr<ViewController>& controller, bool animated) {
     auto it = std::find(stack_.begin(), stack_.end(), controller);
     if (it == stack_.end() || it + 1 == stack_.end()) {
         return {};

@@ -32,9 +32,9 @@ public:
     // Returns the popped screen (nullptr at the root).
     virtual std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
     // Return the popped screens (empty when `controller` is the top or not in the stack).
-    std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
-    std::vector<std::shared_ptr<ViewController>> popToViewController(const std::shared_ptr<ViewController>& controller,
-                                                                     bool animated);
+    virtual std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
+    virtual std::vector<std::shared_ptr<ViewController>>
+    popToViewController(const std::shared_ptr<ViewController>& controller, bool animated);
     [[nodiscard]] std::shared_ptr<ViewController> topViewController() const;
     // The top screen, or what it presents.
     [[nodiscard]] std::shared_ptr<ViewController> visibleViewController() const;
@@ -48,7 +48,7 @@ public:
     void setToolbarHidden(bool hidden, bool animated = false);
 
     [[nodiscard]] std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) { delegate_ = delegate; }
+    virtual void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) { delegate_ = delegate; }
     // The edge swipe that pops; its delegate may veto (the controller is the delegate until one is set).
     [[nodiscard]] std::shared_ptr<GestureRecognizer> interactivePopGestureRecognizer();
     [[nodiscard]] bool isTransitioning() const { return transitioning_; }
@@ -68,6 +68,9 @@ public:
 
 private:
     enum class Operation { Push, Pop, Replace };
+    // The pops themselves; the public ones are overridable (a subclass may veto), these are not re-entered.
+    std::vector<std::shared_ptr<ViewController>> popTo(const std::shared_ptr<ViewController>& controller,
+                                                       bool animated);
     void transition(const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to,
                     Operation operation, bool animated, std::vector<std::shared_ptr<ViewController>> removed);
     void placeContent(const std::shared_ptr<ViewController>& controller);

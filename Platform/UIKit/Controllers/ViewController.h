@@ -124,7 +124,7 @@ public:
     // Presentation.
     void present(const std::shared_ptr<ViewController>& controller, bool animated, Completion completion = nullptr);
     // Dismisses what this controller presented (or, when it presents nothing, itself).
-    void dismiss(bool animated, Completion completion = nullptr);
+    virtual void dismiss(bool animated, Completion completion = nullptr);
     [[nodiscard]] std::shared_ptr<ViewController> presentingViewController() const;
     [[nodiscard]] std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
     [[nodiscard]] bool isBeingPresented() const { return beingPresented_; }
