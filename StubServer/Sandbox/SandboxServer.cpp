@@ -553,6 +553,7 @@ bool SandboxServer::start() {
     if (!d.data.load(d.options.dataDir, d.error)) {
         return false;
     }
+    d.data.addSyntheticEvents(d.options.syntheticEvents);
     const auto bind = [&](httplib::Server& server, int wanted, int& bound) {
         if (wanted == 0) {
             bound = server.bind_to_any_port(d.options.host);
