@@ -249,6 +249,11 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
     });
     s.Get(R"(/bfn/[^/]+/ios/browse/details/getBrowseCatalogPerformers/?)",
           [this](const httplib::Request& req, httplib::Response& res) {
+              // A batch naming this id fails, for the client's all-or-nothing join tests.
+              if (req.get_param_value("id").find("sandbox-fault") != std::string::npos) {
+                  sendJSON(res, errorBody("errors", "SERVICE_UNAVAILABLE", "Performers are unavailable"), 503);
+                  return;
+              }
               sendJSON(res, data.searchPerformers(queryOf(req)));
           });
     s.Get(R"(/search/suggest/v3/?)",
