@@ -154,6 +154,31 @@ TEST_F(DataControllerTest, LoadMorePagesUntilEverythingNearbyIsLoaded) {
     EXPECT_EQ(last.at("units"), "km");
 }
 
+TEST_F(DataControllerTest, ItemsLeftOutByTheCountryLimitNeitherRepeatNorStallPaging) {
+    // Around Paris: London, Manchester and Berlin (17 events) and Madrid (6, outside the allowed countries).
+    VLLocationManager::setChosenLocation(place("Paris", 48.8566, 2.3522, 1500000));
+    const auto controller = VLEventDataController::dataControllerWithDelegate(recorder_, eventQuery(5));
+    controller->reloadData();
+    settle(*controller);
+    int pages = 1;
+    while (controller->canLoadMore() && pages < 10) {
+        controller->loadMore();
+        settle(*controller);
+        ++pages;
+    }
+    EXPECT_TRUE(controller->isAllDataLoaded());
+    EXPECT_EQ(controller->numFound(), 23);
+    EXPECT_EQ(controller->droppedCount(), 6u);
+    EXPECT_EQ(startsSent(), (std::vector<std::string>{"0", "5", "10", "15", "20"})) << "the service's own offsets";
+    std::set<std::optional<std::string>> ids;
+    for (const auto& item : controller->data()) {
+        ids.insert(std::dynamic_pointer_cast<VLEvent>(item)->eventId());
+        EXPECT_NE(countryOf(item), "ES");
+    }
+    EXPECT_EQ(controller->data().size(), 17u);
+    EXPECT_EQ(ids.size(), 17u) << "no event twice";
+}
+
 TEST_F(DataControllerTest, AnAllLocationsSearchKeepsOnlyAllowedCountriesAndEndsWithItsFirstPage) {
     const auto controller = VLEventDataController::dataControllerWithDelegate(recorder_, eventQuery(30));
     controller->reloadData();

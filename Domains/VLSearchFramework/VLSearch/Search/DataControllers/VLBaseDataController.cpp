@@ -68,9 +68,10 @@ bool VLBaseDataController::isAllDataLoaded() const {
     if (isLoading_) {
         return false;
     }
-    const std::size_t count = data_.size();
+    // What the service has handed over, including what the country limit left out.
+    const std::size_t count = data_.size() + droppedCount_;
     return (!data_.empty() && atLeast(count, numFound_)) || (atLeast(count, numFound_) && searchIsWithAllLocation()) ||
-           !searchQuery_ || (limitNumberOfRows() && atLeast(count, maxResults_));
+           !searchQuery_ || (limitNumberOfRows() && atLeast(data_.size(), maxResults_));
 }
 
 bool VLBaseDataController::isNoDataFound() const {
@@ -128,6 +129,7 @@ void VLBaseDataController::reloadData() {
 
 void VLBaseDataController::reloadDataForAnySearch() {
     numFound_ = VLBaseDataControllerInvalidNumCount;
+    droppedCount_ = 0;
     if (startingData_) {
         data_ = std::move(*startingData_);
         startingData_.reset();
@@ -168,7 +170,7 @@ void VLBaseDataController::search(const std::shared_ptr<VLSearchQuery>& query) {
         }
         return;
     }
-    query->setQueryString(std::to_string(data_.size()), startKey_);
+    query->setQueryString(std::to_string(data_.size() + droppedCount_), startKey_);
     if (limitNumberOfRows()) {
         if (const auto rows = integerOf(query->queryStringForParameter(rowsKey_))) {
             const long remaining = maxResults_ - static_cast<long>(data_.size());
@@ -231,6 +233,7 @@ void VLBaseDataController::reset() {
     isLoading_ = false;
     numFound_ = VLBaseDataControllerInvalidNumCount;
     data_.clear();
+    droppedCount_ = 0;
     error_ = nullptr;
     searchQuery_ = nullptr;
 }
@@ -265,6 +268,7 @@ void VLBaseDataController::addData(const Items& items, long itemStart, long numF
     if (!codes.empty() && (isExpandedSearch_ || originalLocationIsAll())) {
         numFound = static_cast<long>(kept.size());
     }
+    const std::size_t dropped = items.size() - kept.size();
     if (!kept.empty()) {
         if (itemStart == 0) {
             data_ = std::move(kept);
@@ -272,6 +276,7 @@ void VLBaseDataController::addData(const Items& items, long itemStart, long numF
             data_.insert(data_.end(), kept.begin(), kept.end());
         }
     }
+    droppedCount_ = itemStart == 0 ? dropped : droppedCount_ + dropped;
     numFound_ = numFound;
 }
 

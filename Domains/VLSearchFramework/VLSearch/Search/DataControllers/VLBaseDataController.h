@@ -87,6 +87,9 @@ public:
     [[nodiscard]] bool shouldExpandLocationAsNeeded() const { return shouldExpandLocationAsNeeded_; }
     void setShouldExpandLocationAsNeeded(bool v) { shouldExpandLocationAsNeeded_ = v; }
     [[nodiscard]] const VLRequestPtr& lastRequest() const { return lastRequest_; }
+    // Items of this run's pages that the country limit left out; they count towards the offset of the
+    // next page and towards the service's total, so that paging neither repeats nor stalls.
+    [[nodiscard]] std::size_t droppedCount() const { return droppedCount_; }
     void setLastRequest(VLRequestPtr v) { lastRequest_ = std::move(v); }
 
     // --- Questions (computed on every call; -1 counts are never reached) ---
@@ -149,4 +152,5 @@ private:
     long maxResults_ = VLBaseDataControllerInvalidMaxResults;
     bool shouldExpandLocationAsNeeded_ = true;
     VLRequestPtr lastRequest_;
+    std::size_t droppedCount_ = 0;
 };
