@@ -2,10 +2,7 @@
 
 #include "VLSearch/Search/Managers/VLSearchRequest.h"
 
-#include "VLNetwork/VLURL.h"
-
 #include "VLUtilities/Core/VLShared.h"
-#include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/Assert.h"
 
@@ -23,12 +20,7 @@ VLRequestPtr VLVenueListManager::getVenuesWithSearchQuery(const std::shared_ptr<
                                                           Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
-    const auto base = useHawk ? VLURL::bfnUrlWithPath(urlPath) : VLURL::host(VLHostKindApp, urlPath);
-    auto request = VLRequest::requestWithURL(
-        base ? VLURLAdditions::urlByAppendingParameters(*base, query->queryParameters()) : std::nullopt);
-    request->setAuthorization(VLRequestAuthorizationAppToken);
-    request->setUsesHawk(useHawk);
-    VLSearchRequest::expectDictionary(*request);
+    const auto request = VLSearchRequest::searchGET(urlPath, useHawk, query->queryParameters());
     VLSearchRequest::send(
         request,
         [success = std::move(success)](const ns::Value& body) {

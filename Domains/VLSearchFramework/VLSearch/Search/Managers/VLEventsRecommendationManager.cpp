@@ -26,13 +26,8 @@ ns::Value combined(const ns::Value& base, const ns::Value& more) {
 
 } // namespace
 
-VLEventsRecommendationManager::VLEventsRecommendationManager() {
-    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
-    sourceIds_ = ns::text::componentsJoinedByString(
-        configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
-                      : std::vector<std::string>{},
-        SEARCH_QUERY_OPERATOR_OR);
-}
+VLEventsRecommendationManager::VLEventsRecommendationManager()
+    : sourceIds_(VLSearchRequest::configuredSourceIds()) {}
 
 std::shared_ptr<VLEventsRecommendationManager> VLEventsRecommendationManager::sharedInstance() {
     return vl::shared<VLEventsRecommendationManager>();

@@ -60,6 +60,22 @@ void limitIds(std::vector<std::string>& ids, const char* format) {
     ids.resize(VLPerformerListMaximumGroupingIds);
 }
 
+// A gateway list search: the query's items in the URL, signed, the list read from the answer's "results".
+VLRequestPtr sendListSearch(std::string_view path, VLSearchQuery& query, VLRequestAuthorization authorization,
+                            std::shared_ptr<VLPerformerList> (*read)(const ns::Value&),
+                            VLPerformerListManager::Success success, VLPerformerListManager::Failure failure) {
+    const auto request = VLSearchRequest::gatewayGET(path, query.queryParameters(), authorization);
+    VLSearchRequest::send(
+        request,
+        [read, success = std::move(success)](const ns::Value& body) {
+            if (success) {
+                success(read(VLDictionary::dictionaryValueForKey(body, "results").value_or(ns::Value())));
+            }
+        },
+        std::move(failure));
+    return request;
+}
+
 } // namespace
 
 std::shared_ptr<VLPerformerListManager> VLPerformerListManager::sharedInstance() {
@@ -145,18 +161,8 @@ VLRequestPtr VLPerformerListManager::getPerformersWithSearchQuery(const std::sha
                                                                   Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
-    const auto request = VLSearchRequest::gatewayGET(VLBFNBrowseCatalogPerformersPath, query->queryParameters(),
-                                                     VLRequestAuthorizationAppToken);
-    VLSearchRequest::send(
-        request,
-        [success = std::move(success)](const ns::Value& body) {
-            if (success) {
-                success(VLPerformerList::initWithDictionaryForPerformerSearch(
-                    VLDictionary::dictionaryValueForKey(body, "results").value_or(ns::Value())));
-            }
-        },
-        std::move(failure));
-    return request;
+    return sendListSearch(VLBFNBrowseCatalogPerformersPath, *query, VLRequestAuthorizationAppToken,
+                          &VLPerformerList::initWithDictionaryForPerformerSearch, std::move(success), std::move(failure));
 }
 
 VLRequestPtr VLPerformerListManager::getSuggestedPerformersWithTerm(const std::string& term, Success success,
@@ -172,18 +178,8 @@ VLRequestPtr VLPerformerListManager::getSuggestedPerformersWithTerm(const std::s
 VLRequestPtr VLPerformerListManager::getEventGroupingsForRecommendationsWithSearchQuery(
     const std::shared_ptr<VLSearchQuery>& query, Success success, Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
-    const auto request = VLSearchRequest::gatewayGET(VLBFNBrowseRecoEventGroupPath, query->queryParameters(),
-                                                     VLRequestAuthorizationUserTokenElseAppToken);
-    VLSearchRequest::send(
-        request,
-        [success = std::move(success)](const ns::Value& body) {
-            if (success) {
-                success(VLPerformerList::initWithDictionaryForRecommendations(
-                    VLDictionary::dictionaryValueForKey(body, "results").value_or(ns::Value())));
-            }
-        },
-        std::move(failure));
-    return request;
+    return sendListSearch(VLBFNBrowseRecoEventGroupPath, *query, VLRequestAuthorizationUserTokenElseAppToken,
+                          &VLPerformerList::initWithDictionaryForRecommendations, std::move(success), std::move(failure));
 }
 
 std::shared_ptr<VLSearchQuery> VLPerformerListManager::searchQueryForRecommendationsEventGroupings(

@@ -1,11 +1,17 @@
 #include "VLSearch/Search/Managers/VLSearchRequest.h"
 
+#include "VLCore/Managers/VLI18nConfigurationManager.h"
+#include "VLCore/Search/VLSearchQueryExtension.h"
+
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLURL.h"
 
 #include "VLUtilities/Core/VLURLAdditions.h"
 
+#include "Foundation/Core/Text.h"
+
 #include <set>
+#include <vector>
 
 namespace VLSearchRequest {
 
@@ -31,6 +37,24 @@ VLRequestPtr gatewayGET(std::string_view path, const ns::Value& parameters, VLRe
     request->setUsesHawk(true);
     expectDictionary(*request);
     return request;
+}
+
+VLRequestPtr searchGET(std::string_view path, bool useHawk, const ns::Value& parameters) {
+    const auto base = useHawk ? VLURL::bfnUrlWithPath(path) : VLURL::host(VLHostKindApp, path);
+    auto request =
+        VLRequest::requestWithURL(base ? VLURLAdditions::urlByAppendingParameters(*base, parameters) : std::nullopt);
+    request->setAuthorization(VLRequestAuthorizationAppToken);
+    request->setUsesHawk(useHawk);
+    expectDictionary(*request);
+    return request;
+}
+
+std::string configuredSourceIds() {
+    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
+    return ns::text::componentsJoinedByString(
+        configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
+                      : std::vector<std::string>{},
+        SEARCH_QUERY_OPERATOR_OR);
 }
 
 void send(const VLRequestPtr& request, Body body, Failure failure) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace VLSearchRequest {
@@ -23,6 +24,10 @@ using Failure = std::function<void(const VLNetworkErrorPtr& error)>;
 // GET of the gateway path, the parameters appended to the URL, Hawk-signed.
 [[nodiscard]] VLRequestPtr gatewayGET(std::string_view path, const ns::Value& parameters,
                                       VLRequestAuthorization authorization);
+// GET of the path with the parameters in its URL: through the gateway, Hawk-signed, or on the API host.
+[[nodiscard]] VLRequestPtr searchGET(std::string_view path, bool useHawk, const ns::Value& parameters);
+// The event source ids of the device's regional configuration, joined with " |".
+[[nodiscard]] std::string configuredSourceIds();
 // The request expects a dictionary and nothing else.
 void expectDictionary(VLRequest& request);
 // Sends it; `body` runs on success (skipped when empty), `failure` as the request layer calls it.
