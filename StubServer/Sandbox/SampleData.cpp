@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -137,8 +137,9 @@ struct Circle {
         const double lon = venue.value("longitude", 0.0);
         const double dLat = (lat - latitude) * kRadians;
         const double dLon = (lon - longitude) * kRadians;
-        const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                         std::cos(latitude * kRadians) * std::cos(lat * kRadians) * std::sin(dLon / 2) * std::sin(dLon / 2);
+        const double h = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude * kRadians) *
+                                                                       std::cos(lat * kRadians) * std::sin(dLon / 2) *
+                                                                       std::sin(dLon / 2);
         const double km = 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(h)));
         return miles ? km / 1.609344 : km;
     }
@@ -574,8 +575,11 @@ json SampleData::recommendedGroupings(const Query& query) const {
             if (!groupings.empty() && !groupings.count(grouping.value("id", ""))) {
                 continue;
             }
-            groups.push_back(
-                {{"id", grouping["id"]}, {"name", grouping["name"]}, {"type", "grouping"}, {"count", 0}, {"images", json::array()}});
+            groups.push_back({{"id", grouping["id"]},
+                              {"name", grouping["name"]},
+                              {"type", "grouping"},
+                              {"count", 0},
+                              {"images", json::array()}});
         }
     }
     const long start = std::max(0L, number(query, "startIndex", 0));

@@ -53,12 +53,11 @@ std::shared_ptr<VLEventList> listOf(const std::vector<Sample>& samples, long tot
     ns::Value events = ns::Value::array();
     long id = 9000001;
     for (const auto& s : samples) {
-        events.append(ns::Value::object(
-            {{"id", ns::Value(std::to_string(id++))},
-             {"name", ns::Value(s.name)},
-             {"venue", ns::Value::object({{"name", ns::Value(s.venue)},
-                                          {"city", ns::Value(s.city)},
-                                          {"country", ns::Value(s.country)}})}}));
+        events.append(ns::Value::object({{"id", ns::Value(std::to_string(id++))},
+                                         {"name", ns::Value(s.name)},
+                                         {"venue", ns::Value::object({{"name", ns::Value(s.venue)},
+                                                                      {"city", ns::Value(s.city)},
+                                                                      {"country", ns::Value(s.country)}})}}));
     }
     return VLEventList::initWithDictionary(ns::Value::object({{"numFound", ns::Value(total)}, {"events", events}}));
 }
@@ -108,15 +107,17 @@ public:
     std::shared_ptr<ui::TableViewCell> cellForIndexPath(const ui::IndexPath& indexPath) override {
         return tableView()->dequeueReusableCell("GalleryEventCell", indexPath);
     }
-    void configureCell(ui::TableViewCell& cell, const std::shared_ptr<ns::Object>& data, const ui::IndexPath&) override {
+    void configureCell(ui::TableViewCell& cell, const std::shared_ptr<ns::Object>& data,
+                       const ui::IndexPath&) override {
         const auto event = std::dynamic_pointer_cast<VLEvent>(data);
         cell.textLabel()->setText(event->name().value_or(""));
         const auto& venue = event->venue();
-        cell.detailTextLabel()->setText(venue->name().value_or("") + " · " +
-                                        venue->address()->city().value_or(""));
+        cell.detailTextLabel()->setText(venue->name().value_or("") + " · " + venue->address()->city().value_or(""));
     }
     std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override {
-        return sectionIsData(indexPath.section) ? 56.0 : *VLBaseResultsViewController::heightForRowAtIndexPath(table, indexPath);
+        return sectionIsData(indexPath.section)
+                   ? 56.0
+                   : *VLBaseResultsViewController::heightForRowAtIndexPath(table, indexPath);
     }
     std::optional<std::string> titleForSection(long) override { return std::string("Events"); }
     std::optional<std::string> subtitleForSection(long) override {
@@ -152,16 +153,13 @@ std::shared_ptr<ui::ViewController> results(std::shared_ptr<VLLocationModel> pla
     return screen;
 }
 
-gallery::Registrar nearby{{"vlsearch-results", "VLSearch",
-                           [] { return results(cityAt("Chicago", 41.8781, -87.6298), kNearby, {}, 24); },
-                           [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) {
-                               gallery::settle();
-                           }}};
+gallery::Registrar nearby{
+    {"vlsearch-results", "VLSearch", [] { return results(cityAt("Chicago", 41.8781, -87.6298), kNearby, {}, 24); },
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
 
-gallery::Registrar elsewhere{{"vlsearch-results-elsewhere", "VLSearch",
-                              [] { return results(cityAt("Denver", 39.7392, -104.9903), {}, kElsewhere, 0); },
-                              [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) {
-                                  gallery::settle();
-                              }}};
+gallery::Registrar elsewhere{
+    {"vlsearch-results-elsewhere", "VLSearch",
+     [] { return results(cityAt("Denver", 39.7392, -104.9903), {}, kElsewhere, 0); },
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
 
 } // namespace

@@ -95,8 +95,9 @@ TEST_F(CatalogManagersTest, VenueSearchOnTheHostOrTheSignedGateway) {
         std::string path;
         std::string expected;
     };
-    for (const auto& c : {Case{false, kSearchCatalogVenuesPath, "https://app.velbrin.localhost/search/catalog/venues/v3/"},
-                          Case{true, VLBFNBrowseVenuesPath, "/bfn/v1.4/ios/browse/venues/"}}) {
+    for (const auto& c :
+         {Case{false, kSearchCatalogVenuesPath, "https://app.velbrin.localhost/search/catalog/venues/v3/"},
+          Case{true, VLBFNBrowseVenuesPath, "/bfn/v1.4/ios/browse/venues/"}}) {
         SCOPED_TRACE(c.path);
         forgetSent();
         const auto list = searchtest::await<std::shared_ptr<VLVenueList>>([&](auto s, auto f) {
@@ -159,8 +160,9 @@ TEST_F(CatalogManagersTest, UpgradeOfferReadsOnlyTheFirstListingObject) {
 TEST_F(CatalogManagersTest, SuggestionsAskInGermanAndReadEveryKind) {
     auto query = VLEventSearchQuery::initWithRules(
         ns::Value::object({{"term", ns::Value("Lantern")}, {"perfRows", ns::Value(3)}, {"eventRows", ns::Value(5)}}));
-    const auto found = searchtest::await<std::shared_ptr<VLSearchSuggestion>>(
-        [&](auto s, auto f) { VLSearchSuggestionManager::sharedInstance()->getSuggestionsWithSearchQuery(query, s, f); });
+    const auto found = searchtest::await<std::shared_ptr<VLSearchSuggestion>>([&](auto s, auto f) {
+        VLSearchSuggestionManager::sharedInstance()->getSuggestionsWithSearchQuery(query, s, f);
+    });
     ASSERT_TRUE(found->value) << (found->error ? found->error->description() : "");
     const auto& suggestion = *found->value;
     EXPECT_FALSE(suggestion.performerSuggestions().empty());
@@ -211,7 +213,8 @@ TEST_F(CatalogManagersTest, SuggestionsAndVenueListsSurviveArchivingWithoutTheRa
     EXPECT_EQ(restored->performerSuggestions().size(), 1u);
     EXPECT_FALSE(restored->responseDictionary());
 
-    const auto venues = VLVenueList::initWithDictionary(*ns::Value::parseJSON(R"({"numFound": 12, "venues": [{"id": "1"}]})"));
+    const auto venues =
+        VLVenueList::initWithDictionary(*ns::Value::parseJSON(R"({"numFound": 12, "venues": [{"id": "1"}]})"));
     const auto venueData = ns::KeyedArchiver::archivedDataWithRootObject(venues);
     ASSERT_TRUE(venueData);
     const auto back = ns::KeyedUnarchiver::unarchivedObjectOfClass<VLVenueList>(*venueData);

@@ -58,9 +58,8 @@ std::shared_ptr<VLLocationModel> place(const char* city, double latitude, double
 
 std::string countryOf(const std::shared_ptr<ns::Object>& item) {
     const auto event = std::dynamic_pointer_cast<VLEvent>(item);
-    return event && event->venue() && event->venue()->address()
-               ? event->venue()->address()->countryCode().value_or("?")
-               : "?";
+    return event && event->venue() && event->venue()->address() ? event->venue()->address()->countryCode().value_or("?")
+                                                                : "?";
 }
 
 class DataControllerTest : public searchtest::SearchTest {
@@ -114,7 +113,8 @@ TEST_F(DataControllerTest, FactoryDefaults) {
     EXPECT_FALSE(controller->canLoadMore());
     controller->loadMore(); // nothing to page
     EXPECT_TRUE(sent().empty());
-    EXPECT_TRUE(VLEventDataController::sellDataControllerWithDelegate(recorder_, nullptr)->minAvailableTicketsZeroFlag());
+    EXPECT_TRUE(
+        VLEventDataController::sellDataControllerWithDelegate(recorder_, nullptr)->minAvailableTicketsZeroFlag());
 }
 
 TEST_F(DataControllerTest, LoadMorePagesUntilEverythingNearbyIsLoaded) {
@@ -214,7 +214,8 @@ TEST_F(DataControllerTest, AnEmptyNearbySearchWidensToAllLocations) {
     for (const char* name : {"point", "radius", "units"}) {
         EXPECT_FALSE(widened.contains(name)) << name;
     }
-    EXPECT_TRUE(controller->originalSearchQuery()->queryStringForParameter("point")) << "the owner's query is untouched";
+    EXPECT_TRUE(controller->originalSearchQuery()->queryStringForParameter("point"))
+        << "the owner's query is untouched";
     settle(*controller);
     EXPECT_FALSE(controller->data().empty());
     EXPECT_TRUE(controller->isAllDataLoaded());
@@ -280,7 +281,8 @@ TEST_F(DataControllerTest, InitialDataShowsOnceBeforeTheFirstPage) {
     const auto controller = VLEventDataController::dataControllerWithDelegate(recorder_, eventQuery(5));
     Items initial;
     for (int i = 0; i < 3; ++i) {
-        initial.push_back(VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("initial-" + std::to_string(i))}})));
+        initial.push_back(
+            VLEvent::initWithDictionary(ns::Value::object({{"id", ns::Value("initial-" + std::to_string(i))}})));
     }
     controller->setInitialData(initial);
     controller->reloadData();
@@ -328,7 +330,8 @@ TEST_F(DataControllerTest, ACancelledPageIsSilentAndLoadMoreWaitsForThePageInFli
     controller->reloadData();
     forgetSent();
     controller->loadMore();
-    EXPECT_EQ(logs->messages(VLLogWarning), (std::vector<std::string>{"WARNING: Unable to load more because still loading"}));
+    EXPECT_EQ(logs->messages(VLLogWarning),
+              (std::vector<std::string>{"WARNING: Unable to load more because still loading"}));
     // Cancelled once it is on the wire (the request layer cancels running tasks).
     const auto request = controller->lastRequest();
     ASSERT_TRUE(waitFor([&] { return request->task() != nullptr; }));
@@ -364,8 +367,10 @@ TEST_F(DataControllerTest, SearchWithoutAQueryReportsAnEmptyResultAtOnce) {
 TEST_F(DataControllerTest, RowsOfTheQueryDecideWhetherItemsAreFetched) {
     const auto controller = VLEventDataController::dataControllerWithDelegate(recorder_, nullptr);
     EXPECT_TRUE(controller->isTryingToFetchItems());
-    for (const auto& [rows, fetching] : std::vector<std::pair<std::string, bool>>{{"0", false}, {"1", true}, {"x", false}}) {
-        controller->setOriginalSearchQuery(VLSearchQuery::initWithRules(ns::Value::object({{"rows", ns::Value(rows)}})));
+    for (const auto& [rows, fetching] :
+         std::vector<std::pair<std::string, bool>>{{"0", false}, {"1", true}, {"x", false}}) {
+        controller->setOriginalSearchQuery(
+            VLSearchQuery::initWithRules(ns::Value::object({{"rows", ns::Value(rows)}})));
         controller->reloadData();
         EXPECT_EQ(controller->isTryingToFetchItems(), fetching) << rows;
         controller->cancelRequest();
@@ -374,7 +379,8 @@ TEST_F(DataControllerTest, RowsOfTheQueryDecideWhetherItemsAreFetched) {
 
 TEST_F(DataControllerTest, EventControllerOptions) {
     // The sell factory lists events without tickets; the gateway path is signed.
-    const auto sell = VLEventDataController::sellDataControllerWithDelegate(recorder_, eventQuery(5, ns::Value::object({{"minAvailableTickets", ns::Value(1)}})));
+    const auto sell = VLEventDataController::sellDataControllerWithDelegate(
+        recorder_, eventQuery(5, ns::Value::object({{"minAvailableTickets", ns::Value(1)}})));
     sell->setUrlPath(VLBFNBrowseEventsPath);
     sell->setUseHawk(true);
     sell->reloadData();
@@ -423,8 +429,8 @@ TEST_F(DataControllerTest, VenueAndPerformerControllers) {
     // Groupings page with "startIndex" and "limit" and give the groupings without ancestors a category.
     const auto query = VLPerformerListManager::sharedInstance()->searchQueryForRecommendationsEventGroupings(
         {"28"}, {}, 0, 3, nullptr, nullptr);
-    const auto groupings =
-        VLPerformerDataController::dataControllerWithDelegate(recorder_, query, VLPerformerDataControllerTypeEventGroupings);
+    const auto groupings = VLPerformerDataController::dataControllerWithDelegate(
+        recorder_, query, VLPerformerDataControllerTypeEventGroupings);
     groupings->setDefaultCategoryId("12");
     EXPECT_EQ(groupings->startKey(), "startIndex");
     EXPECT_EQ(groupings->rowsKey(), "limit");

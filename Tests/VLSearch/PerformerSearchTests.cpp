@@ -39,13 +39,14 @@ std::vector<std::string> idsOf(const Performers& performers) {
 class PerformerSearchTest : public searchtest::SearchTest {
 protected:
     static std::shared_ptr<VLPerformerListManager> manager() { return VLPerformerListManager::sharedInstance(); }
-    static auto list(const std::function<void(VLPerformerListManager::Success, VLPerformerListManager::Failure)>& call) {
+    static auto
+    list(const std::function<void(VLPerformerListManager::Success, VLPerformerListManager::Failure)>& call) {
         return searchtest::await<std::shared_ptr<VLPerformerList>>(call);
     }
     static std::shared_ptr<VLPerformer> lookUp(const std::string& id) {
-        return searchtest::await<std::shared_ptr<VLPerformer>>([&](auto s, auto f) {
-                   VLCatalogPerformerManager::sharedInstance()->getPerformerById(id, s, f);
-               })->value;
+        return searchtest::await<std::shared_ptr<VLPerformer>>(
+                   [&](auto s, auto f) { VLCatalogPerformerManager::sharedInstance()->getPerformerById(id, s, f); })
+            ->value;
     }
 };
 
@@ -202,7 +203,9 @@ TEST_F(PerformerSearchTest, AnEventsPerformersComeCachedFirst) {
     EXPECT_EQ(ids.front(), "5003");
     EXPECT_EQ(sent().size(), 2u);
 
-    const auto none = list([](auto s, auto f) { manager()->getPerformersForEvent(VLEvent::initWithDictionary(ns::Value::object({})), s, f); });
+    const auto none = list([](auto s, auto f) {
+        manager()->getPerformersForEvent(VLEvent::initWithDictionary(ns::Value::object({})), s, f);
+    });
     ASSERT_TRUE(none->value);
     EXPECT_EQ(none->value->totalFound(), 0);
 }
@@ -229,9 +232,8 @@ TEST_F(PerformerSearchTest, GroupingQueryRules) {
     EXPECT_EQ(items.at("eventEndDate"), "2027-01-16T08:00");
     EXPECT_FALSE(items.contains("userGuid")) << "signed out";
     EXPECT_EQ(recorder->messages(VLLogWarning),
-              (std::vector<std::string>{
-                  "Maximum category IDs is 3 but 5 is requested. Will request first 3 only.",
-                  "Maximum grouping IDs is 3 but 4 is requested. Will request first 3 only."}));
+              (std::vector<std::string>{"Maximum category IDs is 3 but 5 is requested. Will request first 3 only.",
+                                        "Maximum grouping IDs is 3 but 4 is requested. Will request first 3 only."}));
 
     VLUser::currentUser()->setGuid("guid-7");
     VLUser::currentUser()->setAccessToken("user-token-7");
@@ -244,8 +246,8 @@ TEST_F(PerformerSearchTest, GroupingQueryRules) {
 
 TEST_F(PerformerSearchTest, RecommendedGroupingsArriveAsPerformers) {
     const auto query = manager()->searchQueryForRecommendationsEventGroupings({"28"}, {}, 0, 50, nullptr, nullptr);
-    const auto groups = list(
-        [&](auto s, auto f) { (void)manager()->getEventGroupingsForRecommendationsWithSearchQuery(query, s, f); });
+    const auto groups =
+        list([&](auto s, auto f) { (void)manager()->getEventGroupingsForRecommendationsWithSearchQuery(query, s, f); });
     ASSERT_TRUE(groups->value) << (groups->error ? groups->error->description() : "");
     EXPECT_NE(target(*lastSent()).find("/browse/details/getBrowseRecoEventGroup/"), std::string::npos);
     EXPECT_TRUE(lastSent()->usesHawk());

@@ -29,8 +29,11 @@ protected:
     using Call = std::function<void(VLEventsRecommendationManager::Success, VLEventsRecommendationManager::Failure)>;
     static auto run(const Call& call) {
         return searchtest::await<Answer>([&](auto s, auto f) {
-            call([s](const std::shared_ptr<VLEventList>& list, const std::optional<std::string>& token) { s(Answer{list, token}); },
-                 f);
+            call(
+                [s](const std::shared_ptr<VLEventList>& list, const std::optional<std::string>& token) {
+                    s(Answer{list, token});
+                },
+                f);
         });
     }
 };
@@ -44,18 +47,28 @@ TEST_F(RecommendationsTest, HomePageVariantsSendTheirOwnParameters) {
         Items expected;
     };
     const std::vector<Case> cases = {
-        {"user", "guid-1", {"5001"}, VLRequestAuthorizationUserToken,
+        {"user",
+         "guid-1",
+         {"5001"},
+         VLRequestAuthorizationUserToken,
          {{"userGuid", "guid-1"}, {"performerIds", kAbsent}}},
-        {"performers", std::nullopt, {"5001", "5002"}, VLRequestAuthorizationAppToken,
+        {"performers",
+         std::nullopt,
+         {"5001", "5002"},
+         VLRequestAuthorizationAppToken,
          {{"userGuid", kAbsent}, {"performerIds", "5001,5002"}}},
-        {"neither", std::nullopt, {}, VLRequestAuthorizationAppToken,
+        {"neither",
+         std::nullopt,
+         {},
+         VLRequestAuthorizationAppToken,
          {{"userGuid", kAbsent}, {"performerIds", kAbsent}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         forgetSent();
         const auto answer = run([&](auto s, auto f) {
-            (void)manager()->getRecommendedEventsForUser(c.guid, c.performers, 4, nullptr, std::nullopt, nullptr, 0.75f, s, f);
+            (void)manager()->getRecommendedEventsForUser(c.guid, c.performers, 4, nullptr, std::nullopt, nullptr, 0.75f,
+                                                         s, f);
         });
         ASSERT_EQ(sent().size(), 1u);
         const auto& request = *sent().front();
@@ -84,13 +97,19 @@ TEST_F(RecommendationsTest, DateAndPlaceParameters) {
     const auto both = std::make_shared<VLDateRange>(ns::Date(1800000000), ns::Date(1800086400));
     const auto startOnly = std::make_shared<VLDateRange>(ns::Date(1800000000), std::nullopt);
     for (const auto& c : std::vector<Case>{
-             {both, chicago(), 40233.6,
-              {{"startDate", "2027-01-15T08:00"}, {"endDate", "2027-01-16T08:00"}, {"latLong", "41.878,-87.630"}, {"radius", "40"}}},
+             {both,
+              chicago(),
+              40233.6,
+              {{"startDate", "2027-01-15T08:00"},
+               {"endDate", "2027-01-16T08:00"},
+               {"latLong", "41.878,-87.630"},
+               {"radius", "40"}}},
              {startOnly, chicago(), 999, {{"startDate", kAbsent}, {"endDate", kAbsent}, {"radius", "0"}}},
              {nullptr, chicago(), std::nullopt, {{"latLong", "41.878,-87.630"}, {"radius", "0"}}},
              {nullptr, nullptr, 5000, {{"latLong", kAbsent}, {"radius", kAbsent}}},
          }) {
-        const auto parameters = VLEventsRecommendationManager::requestParametersForSearchDates(c.dates, c.location, c.radius);
+        const auto parameters =
+            VLEventsRecommendationManager::requestParametersForSearchDates(c.dates, c.location, c.radius);
         for (const auto& [name, value] : c.expected) {
             EXPECT_EQ(parameters.contains(name) ? parameters[name].stringValue() : kAbsent, value) << name;
         }
@@ -136,7 +155,8 @@ TEST_F(RecommendationsTest, AnswerCountsItsOwnEventsAndCarriesTheToken) {
 TEST_F(RecommendationsTest, AnAnswerOfTheWrongShapeFails) {
     // The request layer refuses anything but a dictionary; the caller gets its error.
     const auto answer = run([](auto s, auto f) {
-        (void)manager()->getRecommendedEventsWithParams(ns::Value::object({}), VLRequestAuthorizationAppToken, 0.5f, s, f);
+        (void)manager()->getRecommendedEventsWithParams(ns::Value::object({}), VLRequestAuthorizationAppToken, 0.5f, s,
+                                                        f);
     });
     EXPECT_FALSE(answer->error) << "an empty parameter set is still a valid ask";
     const auto list = VLEventList::initWithDictionaryForEventRecommendations(

@@ -66,9 +66,7 @@ public:
     std::optional<std::string> titleForSection(long) override { return std::string("Events"); }
     std::string resultsNearLocationString() override { return "Events near %@"; }
     std::string resultsInOtherLocationsString() override { return "Events in other locations"; }
-    void trackPageLoad() override {
-        VLBaseResultsViewController::trackPageLoad();
-    }
+    void trackPageLoad() override { VLBaseResultsViewController::trackPageLoad(); }
     [[nodiscard]] std::string className() const override { return "EventResultsScreen"; }
 
     struct SubtitleCell : ui::TableViewCell {
@@ -88,14 +86,18 @@ std::shared_ptr<VLLocationModel> place(const ns::Value& fields, double radius) {
 }
 
 std::shared_ptr<VLLocationModel> chicago(double radius = 5000000) {
-    return place(ns::Value::object({{"city", ns::Value("Chicago")}, {"countryCode", ns::Value("US")},
-                                    {"latitude", ns::Value(41.8781)}, {"longitude", ns::Value(-87.6298)}}),
+    return place(ns::Value::object({{"city", ns::Value("Chicago")},
+                                    {"countryCode", ns::Value("US")},
+                                    {"latitude", ns::Value(41.8781)},
+                                    {"longitude", ns::Value(-87.6298)}}),
                  radius);
 }
 
 std::shared_ptr<VLLocationModel> denver() {
-    return place(ns::Value::object({{"city", ns::Value("Denver")}, {"countryCode", ns::Value("US")},
-                                    {"latitude", ns::Value(39.7392)}, {"longitude", ns::Value(-104.9903)}}),
+    return place(ns::Value::object({{"city", ns::Value("Denver")},
+                                    {"countryCode", ns::Value("US")},
+                                    {"latitude", ns::Value(39.7392)},
+                                    {"longitude", ns::Value(-104.9903)}}),
                  50000);
 }
 
@@ -151,7 +153,8 @@ TEST_F(ResultsScreenTest, TheLoadingRowShowsUntilThePageArrivesAndPagesTheList) 
         EXPECT_EQ(screen_->titleForHeaderInSection(*table, 0), "Events");
         EXPECT_FALSE(table->tableHeaderView()) << "nothing to explain";
         EXPECT_EQ(screen_->pageLoadCount(), 4) << "one page load per page";
-        EXPECT_TRUE(uit::isTextVisible(table, "Harborline Arena") || uit::isTextVisible(table, "Lakeshore Field House"));
+        EXPECT_TRUE(uit::isTextVisible(table, "Harborline Arena") ||
+                    uit::isTextVisible(table, "Lakeshore Field House"));
     });
 }
 
@@ -208,11 +211,12 @@ TEST_F(ResultsScreenTest, LocationTitleUsesCityStateCountryOrAllLocations) {
     };
     const std::vector<Case> cases = {
         {ns::Value::object({{"city", ns::Value("Chicago")}, {"countryCode", ns::Value("US")}}), "Events near Chicago"},
-        {ns::Value::object({{"state", ns::Value("Illinois")}, {"country", ns::Value("United States")},
+        {ns::Value::object({{"state", ns::Value("Illinois")},
+                            {"country", ns::Value("United States")},
                             {"countryCode", ns::Value("US")}}),
          "Events near Illinois"},
-        {ns::Value::object({{"state", ns::Value("Hessen")}, {"country", ns::Value("Germany")},
-                            {"countryCode", ns::Value("DE")}}),
+        {ns::Value::object(
+             {{"state", ns::Value("Hessen")}, {"country", ns::Value("Germany")}, {"countryCode", ns::Value("DE")}}),
          "Events near Germany"},
     };
     screen_->loadViewIfNeeded();
@@ -237,7 +241,8 @@ TEST_F(ResultsScreenTest, LocationAndDateChangesReloadOnScreenAtOnceElseOnReturn
         EXPECT_EQ(VLURLAdditions::vl_queryParameters(sent().back()->url()).at("point"), "39.739,-104.990");
         ASSERT_TRUE(uit::runUntil([&] { return !controllerOf(*screen_).isLoading(); }));
 
-        VLSearchDateRange::setSharedDateRange(std::make_shared<VLDateRange>(ns::Date(1800000000), ns::Date(1800086400)));
+        VLSearchDateRange::setSharedDateRange(
+            std::make_shared<VLDateRange>(ns::Date(1800000000), ns::Date(1800086400)));
         ASSERT_TRUE(uit::runUntil([&] { return sent().size() >= 2; }));
         EXPECT_EQ(VLURLAdditions::vl_queryParameters(sent().back()->url()).at("dateLocal"),
                   "2027-01-15T08:00 TO 2027-01-16T08:00");

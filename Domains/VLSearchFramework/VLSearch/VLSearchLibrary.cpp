@@ -14,7 +14,6 @@
 #include "Foundation/Core/SharedState.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 
-
 namespace VLSearch {
 
 void registerLibraryHooks() {

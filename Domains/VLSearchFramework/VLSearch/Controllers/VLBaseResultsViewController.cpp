@@ -232,8 +232,7 @@ std::optional<std::string> VLBaseResultsViewController::titleForHeaderInSection(
     return titleForSection(section);
 }
 
-std::shared_ptr<ui::View> VLBaseResultsViewController::viewForHeaderInSection(ui::TableView& tableView,
-                                                                              long section) {
+std::shared_ptr<ui::View> VLBaseResultsViewController::viewForHeaderInSection(ui::TableView& tableView, long section) {
     const auto title = titleForHeaderInSection(tableView, section);
     return title ? viewForHeaderWithLeftTitle(*title, subtitleForSection(section)) : nullptr;
 }
@@ -264,12 +263,12 @@ std::string VLBaseResultsViewController::noResultsForLocationTitle() {
         if (location->city()) {
             place = *location->city();
         } else {
-            const auto rules = location->countryCode()
-                                   ? VLCountryAddressManager::sharedManager()->countryAddressWithCountryCode(
-                                         *location->countryCode())
-                                   : nullptr;
+            const auto rules =
+                location->countryCode()
+                    ? VLCountryAddressManager::sharedManager()->countryAddressWithCountryCode(*location->countryCode())
+                    : nullptr;
             place = rules && rules->shouldShowState() && location->state() ? *location->state()
-                                                                            : location->country().value_or("");
+                                                                           : location->country().value_or("");
         }
     } else {
         place = VLString::lowercaseAllLocationsString();
@@ -309,8 +308,9 @@ std::shared_ptr<ui::View> VLBaseResultsViewController::noResultsMessageView() {
     return view;
 }
 
-std::shared_ptr<ui::View> VLBaseResultsViewController::viewForHeaderWithLeftTitle(
-    const std::string& leftTitle, const std::optional<std::string>& rightTitle) {
+std::shared_ptr<ui::View>
+VLBaseResultsViewController::viewForHeaderWithLeftTitle(const std::string& leftTitle,
+                                                        const std::optional<std::string>& rightTitle) {
     return VLResultsSectionHeaderView::sectionHeaderViewWithLeftTitle(leftTitle, rightTitle);
 }
 

@@ -57,8 +57,7 @@ void VLResultsNoResultsView::setBottomSeparatorHidden(bool hidden) {
 
 double VLResultsNoResultsView::heightForWidth(double width) const {
     const double title = titleView_ ? titleView_->frame().size.height : 0;
-    const double text =
-        messageLabel_->sizeThatFits(ui::Size{std::max(0.0, width - 2 * kSideInset), 10000}).height;
+    const double text = messageLabel_->sizeThatFits(ui::Size{std::max(0.0, width - 2 * kSideInset), 10000}).height;
     return title + kPad + text + kPad;
 }
 

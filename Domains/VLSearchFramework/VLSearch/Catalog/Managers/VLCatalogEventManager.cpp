@@ -12,7 +12,8 @@
 namespace {
 
 ns::Value catalogParameters() {
-    return ns::Value::object({{"mode", ns::Value("internal")}, {"isSeatTraitsRequired", ns::Value(VLString::trueValue())}});
+    return ns::Value::object(
+        {{"mode", ns::Value("internal")}, {"isSeatTraitsRequired", ns::Value(VLString::trueValue())}});
 }
 
 } // namespace
@@ -46,7 +47,8 @@ void VLCatalogEventManager::getMyTicketsEventsByIds(const std::vector<std::strin
                 return;
             }
             std::vector<std::shared_ptr<VLEvent>> events;
-            for (const auto& element : VLDictionary::arrayValueForKey(body, "events").value_or(ns::Value::array()).elements()) {
+            for (const auto& element :
+                 VLDictionary::arrayValueForKey(body, "events").value_or(ns::Value::array()).elements()) {
                 if (element.isObject()) {
                     events.push_back(VLEvent::initWithDictionaryForCatalog(element));
                 }

@@ -45,9 +45,9 @@ void VLCatalogPerformerManager::getPerformerById(const std::optional<std::string
         }
         return;
     }
-    const auto request = VLSearchRequest::apiGET(ns::format(kCatalogPerformersPath, *performerId),
-                                                 VLRequestAuthorizationAppToken,
-                                                 ns::Value::object({{"mode", ns::Value("internal")}}));
+    const auto request =
+        VLSearchRequest::apiGET(ns::format(kCatalogPerformersPath, *performerId), VLRequestAuthorizationAppToken,
+                                ns::Value::object({{"mode", ns::Value("internal")}}));
     request->setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Array, VLResponseClass::Dictionary});
     VLSearchRequest::send(
         request,

@@ -25,8 +25,7 @@ public:
 
     // An empty id fails at once with the invalid-argument error; nothing is sent.
     void getConfigurationWithEventId(const std::optional<std::string>& eventId, Success success, Failure failure);
-    void getConfigurationWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, Success success,
-                                         Failure failure);
+    void getConfigurationWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, Success success, Failure failure);
 
     [[nodiscard]] std::string className() const override { return "VLVenueConfigurationManager"; }
 };

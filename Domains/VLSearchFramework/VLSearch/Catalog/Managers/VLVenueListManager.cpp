@@ -10,8 +10,8 @@ std::shared_ptr<VLVenueListManager> VLVenueListManager::sharedInstance() {
     return vl::shared<VLVenueListManager>();
 }
 
-VLRequestPtr VLVenueListManager::getVenuesWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
-                                                          Success success, Failure failure) {
+VLRequestPtr VLVenueListManager::getVenuesWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, Success success,
+                                                          Failure failure) {
     return getVenuesWithSearchQuery(query, kSearchCatalogVenuesPath, false, std::move(success), std::move(failure));
 }
 

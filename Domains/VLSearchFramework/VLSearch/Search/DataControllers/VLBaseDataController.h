@@ -47,8 +47,9 @@ public:
     // A new controller of the given class: the delegate, the query (not copied), no bound, expansion on,
     // paging keys "start" and "rows", then reset().
     template <class T>
-    [[nodiscard]] static std::shared_ptr<T> dataControllerWithDelegate(const std::shared_ptr<VLBaseDataControllerDelegate>& delegate,
-                                                                       const std::shared_ptr<VLSearchQuery>& query) {
+    [[nodiscard]] static std::shared_ptr<T>
+    dataControllerWithDelegate(const std::shared_ptr<VLBaseDataControllerDelegate>& delegate,
+                               const std::shared_ptr<VLSearchQuery>& query) {
         auto controller = std::make_shared<T>();
         controller->configure(delegate, query);
         return controller;

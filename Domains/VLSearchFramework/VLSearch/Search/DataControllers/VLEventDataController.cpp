@@ -34,8 +34,8 @@ ns::Value VLEventDataController::defaultSearchQueryRulesWithoutEmptyInventoryEve
     return rules;
 }
 
-void VLEventDataController::requestWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
-                                                   ResponseSuccess success, Failure failure) {
+void VLEventDataController::requestWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, ResponseSuccess success,
+                                                   Failure failure) {
     setLastRequest(VLEventListManager::sharedInstance()->getEventsWithSearchQuery(
         query, urlPath_, useHawk_,
         [success = std::move(success)](const std::shared_ptr<VLEventList>& list) { success(list); },

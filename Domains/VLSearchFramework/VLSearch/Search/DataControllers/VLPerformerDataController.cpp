@@ -18,10 +18,10 @@ void VLPerformerDataController::requestWithSearchQuery(const std::shared_ptr<VLS
                                                        ResponseSuccess success, Failure failure) {
     const auto manager = VLPerformerListManager::sharedInstance();
     auto done = [success = std::move(success)](const std::shared_ptr<VLPerformerList>& list) { success(list); };
-    setLastRequest(pagesGroupings()
-                       ? manager->getEventGroupingsForRecommendationsWithSearchQuery(query, std::move(done),
-                                                                                     std::move(failure))
-                       : manager->getPerformersWithSearchQuery(query, std::move(done), std::move(failure)));
+    setLastRequest(
+        pagesGroupings()
+            ? manager->getEventGroupingsForRecommendationsWithSearchQuery(query, std::move(done), std::move(failure))
+            : manager->getPerformersWithSearchQuery(query, std::move(done), std::move(failure)));
 }
 
 VLBaseDataController::Items VLPerformerDataController::dataFromResponse(const std::shared_ptr<ns::Object>& response) {

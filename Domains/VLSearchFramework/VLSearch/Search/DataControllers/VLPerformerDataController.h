@@ -17,7 +17,8 @@ class VLPerformerDataController : public VLBaseDataController {
 public:
     [[nodiscard]] static std::shared_ptr<VLPerformerDataController>
     dataControllerWithDelegate(const std::shared_ptr<VLBaseDataControllerDelegate>& delegate,
-                               const std::shared_ptr<VLSearchQuery>& query, long type = VLPerformerDataControllerTypePerformers);
+                               const std::shared_ptr<VLSearchQuery>& query,
+                               long type = VLPerformerDataControllerTypePerformers);
 
     // Any value but 1 pages the performer search.
     [[nodiscard]] long dataControllerType() const { return dataControllerType_; }
@@ -34,7 +35,9 @@ public:
     [[nodiscard]] std::string className() const override { return "VLPerformerDataController"; }
 
 private:
-    [[nodiscard]] bool pagesGroupings() const { return dataControllerType_ == VLPerformerDataControllerTypeEventGroupings; }
+    [[nodiscard]] bool pagesGroupings() const {
+        return dataControllerType_ == VLPerformerDataControllerTypeEventGroupings;
+    }
 
     long dataControllerType_ = VLPerformerDataControllerTypePerformers;
     std::optional<std::string> defaultCategoryId_;

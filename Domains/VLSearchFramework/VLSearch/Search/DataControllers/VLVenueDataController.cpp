@@ -17,8 +17,8 @@ ns::Value VLVenueDataController::defaultSearchQueryRules() {
         VLLocation::locationRulesForSearchAPI());
 }
 
-void VLVenueDataController::requestWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
-                                                   ResponseSuccess success, Failure failure) {
+void VLVenueDataController::requestWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query, ResponseSuccess success,
+                                                   Failure failure) {
     setLastRequest(VLVenueListManager::sharedInstance()->getVenuesWithSearchQuery(
         query, [success = std::move(success)](const std::shared_ptr<VLVenueList>& list) { success(list); },
         std::move(failure)));

@@ -89,8 +89,8 @@ void VLEventListManager::getEventsForVenueIds(const std::vector<std::string>& ve
 void VLEventListManager::getMyTicketsEvents(const std::shared_ptr<VLSearchQuery>& query, Success success,
                                             Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
-    const auto request = VLSearchRequest::gatewayGET(VLBFNMyTicketsEventsPath, query->queryParameters(),
-                                                     VLRequestAuthorizationAppToken);
+    const auto request =
+        VLSearchRequest::gatewayGET(VLBFNMyTicketsEventsPath, query->queryParameters(), VLRequestAuthorizationAppToken);
     send(request, std::move(success), std::move(failure));
 }
 

@@ -26,16 +26,16 @@ ns::Value combined(const ns::Value& base, const ns::Value& more) {
 
 } // namespace
 
-VLEventsRecommendationManager::VLEventsRecommendationManager()
-    : sourceIds_(VLSearchRequest::configuredSourceIds()) {}
+VLEventsRecommendationManager::VLEventsRecommendationManager() : sourceIds_(VLSearchRequest::configuredSourceIds()) {}
 
 std::shared_ptr<VLEventsRecommendationManager> VLEventsRecommendationManager::sharedInstance() {
     return vl::shared<VLEventsRecommendationManager>();
 }
 
-ns::Value VLEventsRecommendationManager::requestParametersForSearchDates(const std::shared_ptr<VLDateRange>& searchDates,
-                                                                         const LocationPtr& location,
-                                                                         std::optional<double> locationRadiusInMeters) {
+ns::Value
+VLEventsRecommendationManager::requestParametersForSearchDates(const std::shared_ptr<VLDateRange>& searchDates,
+                                                               const LocationPtr& location,
+                                                               std::optional<double> locationRadiusInMeters) {
     ns::Value parameters = ns::Value::object({});
     if (searchDates) {
         if (const auto dates = NSDateExtensions::dateStringArrayFromStartDate(searchDates->startingDate(),

@@ -26,8 +26,8 @@ inline const std::string VLEventsRecommendationHomePageHandle = "native_app_home
 class VLEventsRecommendationManager : public ns::Object {
 public:
     // The list (its total is the number of its events) and the token, none when the answer had none.
-    using Success =
-        std::function<void(const std::shared_ptr<VLEventList>& list, const std::optional<std::string>& impressionToken)>;
+    using Success = std::function<void(const std::shared_ptr<VLEventList>& list,
+                                       const std::optional<std::string>& impressionToken)>;
     using Failure = std::function<void(const VLNetworkErrorPtr& error)>;
     using LocationPtr = std::shared_ptr<const cl::Location>;
 

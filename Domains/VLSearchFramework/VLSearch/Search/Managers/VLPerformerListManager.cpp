@@ -135,9 +135,8 @@ void VLPerformerListManager::getPerformersForEvent(const std::shared_ptr<VLEvent
 }
 
 VLRequestPtr VLPerformerListManager::getPerformersWithName(const std::string& name,
-                                                           const std::set<std::string>& categories,
-                                                           unsigned long start, unsigned long rows, Success success,
-                                                           Failure failure) {
+                                                           const std::set<std::string>& categories, unsigned long start,
+                                                           unsigned long rows, Success success, Failure failure) {
     auto query = VLSearchQuery::query();
     query->setQueryString(name, "q");
     query->setQueryString(std::to_string(rows), "rows");
@@ -162,7 +161,8 @@ VLRequestPtr VLPerformerListManager::getPerformersWithSearchQuery(const std::sha
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
     return sendListSearch(VLBFNBrowseCatalogPerformersPath, *query, VLRequestAuthorizationAppToken,
-                          &VLPerformerList::initWithDictionaryForPerformerSearch, std::move(success), std::move(failure));
+                          &VLPerformerList::initWithDictionaryForPerformerSearch, std::move(success),
+                          std::move(failure));
 }
 
 VLRequestPtr VLPerformerListManager::getSuggestedPerformersWithTerm(const std::string& term, Success success,
@@ -175,11 +175,13 @@ VLRequestPtr VLPerformerListManager::getSuggestedPerformersWithTerm(const std::s
     return getPerformersWithSearchQuery(query, VLPerformerSearchSuggestPath, std::move(success), std::move(failure));
 }
 
-VLRequestPtr VLPerformerListManager::getEventGroupingsForRecommendationsWithSearchQuery(
-    const std::shared_ptr<VLSearchQuery>& query, Success success, Failure failure) {
+VLRequestPtr
+VLPerformerListManager::getEventGroupingsForRecommendationsWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
+                                                                           Success success, Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     return sendListSearch(VLBFNBrowseRecoEventGroupPath, *query, VLRequestAuthorizationUserTokenElseAppToken,
-                          &VLPerformerList::initWithDictionaryForRecommendations, std::move(success), std::move(failure));
+                          &VLPerformerList::initWithDictionaryForRecommendations, std::move(success),
+                          std::move(failure));
 }
 
 std::shared_ptr<VLSearchQuery> VLPerformerListManager::searchQueryForRecommendationsEventGroupings(

@@ -54,11 +54,10 @@ public:
     VLRequestPtr getEventGroupingsForRecommendationsWithSearchQuery(const std::shared_ptr<VLSearchQuery>& query,
                                                                     Success success, Failure failure);
     // At most three category and three grouping ids (more are cut with a logged warning).
-    [[nodiscard]] std::shared_ptr<VLSearchQuery>
-    searchQueryForRecommendationsEventGroupings(std::vector<std::string> categoryIds,
-                                                std::vector<std::string> groupingIds, unsigned long start,
-                                                unsigned long quantity, const std::shared_ptr<VLLocationModel>& location,
-                                                const std::shared_ptr<VLDateRange>& dateRange) const;
+    [[nodiscard]] std::shared_ptr<VLSearchQuery> searchQueryForRecommendationsEventGroupings(
+        std::vector<std::string> categoryIds, std::vector<std::string> groupingIds, unsigned long start,
+        unsigned long quantity, const std::shared_ptr<VLLocationModel>& location,
+        const std::shared_ptr<VLDateRange>& dateRange) const;
 
     [[nodiscard]] std::string className() const override { return "VLPerformerListManager"; }
 };

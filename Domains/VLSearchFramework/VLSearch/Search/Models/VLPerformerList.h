@@ -23,9 +23,11 @@ public:
 
     VLPerformerList() = default;
     // The "results" of a performer search: "performers" and "numFound".
-    [[nodiscard]] static std::shared_ptr<VLPerformerList> initWithDictionaryForPerformerSearch(const ns::Value& results);
+    [[nodiscard]] static std::shared_ptr<VLPerformerList>
+    initWithDictionaryForPerformerSearch(const ns::Value& results);
     // The "results" of a grouping recommendation: "groups" (recommendation shape) and "totalCount".
-    [[nodiscard]] static std::shared_ptr<VLPerformerList> initWithDictionaryForRecommendations(const ns::Value& results);
+    [[nodiscard]] static std::shared_ptr<VLPerformerList>
+    initWithDictionaryForRecommendations(const ns::Value& results);
 
     // nullopt when the answer had no number.
     [[nodiscard]] const std::optional<long long>& totalFound() const { return totalFound_; }

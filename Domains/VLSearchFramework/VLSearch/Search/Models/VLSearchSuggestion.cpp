@@ -17,7 +17,8 @@ struct VLSearchSuggestion::Fields {
 
 namespace {
 
-template <class T, class Make> std::vector<std::shared_ptr<T>> modelsAt(const ns::Value& d, std::string_view key, Make make) {
+template <class T, class Make>
+std::vector<std::shared_ptr<T>> modelsAt(const ns::Value& d, std::string_view key, Make make) {
     std::vector<std::shared_ptr<T>> models;
     if (const auto array = VLDictionary::arrayValueForKey(d, key)) {
         for (const auto& element : array->elements()) {

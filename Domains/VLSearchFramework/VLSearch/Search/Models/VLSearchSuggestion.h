@@ -31,9 +31,15 @@ public:
     [[nodiscard]] long long totalPerformersFound() const { return totalPerformersFound_; }
     [[nodiscard]] long long totalVenuesFound() const { return totalVenuesFound_; }
     [[nodiscard]] long long totalEventsFound() const { return totalEventsFound_; }
-    [[nodiscard]] const Performers& performerSuggestions() const { return performerSuggestions_ ? *performerSuggestions_ : empty<Performers>(); }
-    [[nodiscard]] const Venues& venueSuggestions() const { return venueSuggestions_ ? *venueSuggestions_ : empty<Venues>(); }
-    [[nodiscard]] const Events& eventSuggestions() const { return eventSuggestions_ ? *eventSuggestions_ : empty<Events>(); }
+    [[nodiscard]] const Performers& performerSuggestions() const {
+        return performerSuggestions_ ? *performerSuggestions_ : empty<Performers>();
+    }
+    [[nodiscard]] const Venues& venueSuggestions() const {
+        return venueSuggestions_ ? *venueSuggestions_ : empty<Venues>();
+    }
+    [[nodiscard]] const Events& eventSuggestions() const {
+        return eventSuggestions_ ? *eventSuggestions_ : empty<Events>();
+    }
     // Only on a suggestion read from an answer: neither archived nor copied.
     [[nodiscard]] const std::optional<ns::Value>& responseDictionary() const { return responseDictionary_; }
 
