@@ -322,6 +322,36 @@ TEST_F(DataControllerTest, AFailedPageKeepsTheItemsAndReachesTheDelegateTyped) {
     EXPECT_TRUE(controller->canLoadMore());
 }
 
+TEST_F(DataControllerTest, BrokenAnswersFailTypedAndOddOnesGiveNoItems) {
+    struct Case {
+        std::string path;
+        bool fails;
+    };
+    // A server error, a body that is not JSON, a list where a dictionary belongs, and a dictionary of
+    // another shape (no events, no total).
+    for (const auto& c : std::vector<Case>{{"/sandbox/fault/status/500", true},
+                                           {"/sandbox/fault/garbage", true},
+                                           {"/sandbox/json/array", true},
+                                           {"/sandbox/ping", false}}) {
+        SCOPED_TRACE(c.path);
+        auto recorder = std::make_shared<Recorder>();
+        const auto controller = VLEventDataController::dataControllerWithDelegate(recorder, eventQuery(5));
+        controller->setUrlPath(c.path);
+        controller->reloadData();
+        settle(*controller);
+        ASSERT_EQ(recorder->loads, 1);
+        EXPECT_TRUE(controller->data().empty());
+        EXPECT_EQ(recorder->lastError != nullptr, c.fails);
+        if (c.fails) {
+            EXPECT_FALSE(recorder->lastError->domain().empty());
+            EXPECT_FALSE(controller->canLoadMore());
+        } else {
+            EXPECT_EQ(controller->numFound(), 0);
+            EXPECT_TRUE(controller->isNoDataFound());
+        }
+    }
+}
+
 TEST_F(DataControllerTest, ACancelledPageIsSilentAndLoadMoreWaitsForThePageInFlight) {
     const auto logs = searchtest::LogRecorder::install();
     VLLocationManager::setChosenLocation(place("Chicago", 41.8781, -87.6298, 5000000));

@@ -266,6 +266,24 @@ TEST_F(ResultsScreenTest, LocationAndDateChangesReloadOnScreenAtOnceElseOnReturn
     });
 }
 
+TEST_F(ResultsScreenTest, LeavingWhileAPageLoadsReloadsOnReturn) {
+    screen_->urlPath = "/sandbox/fault/delay"; // the page stays out while the screen is left
+    auto navigation = std::make_shared<ui::NavigationController>(screen_);
+    uit::runScreen(ui::DeviceProfile::phone(), navigation, [&](const std::shared_ptr<ui::Window>&) {
+        EXPECT_FALSE(screen_->needsUpdate());
+        ASSERT_TRUE(controllerOf(*screen_).isLoading());
+        navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        uit::waitForAnimations();
+        EXPECT_TRUE(screen_->needsUpdate());
+        forgetSent();
+        navigation->popViewControllerAnimated(false);
+        uit::waitForAnimations();
+        EXPECT_FALSE(screen_->needsUpdate());
+        EXPECT_EQ(sent().size(), 1u) << "one reload on return";
+        controllerOf(*screen_).cancelRequest();
+    });
+}
+
 TEST_F(ResultsScreenTest, AFailedPageShowsNoAlertAndStopsPaging) {
     screen_->rows = 5;
     screen_->urlPath = "/sandbox/fault/status/503"; // before the location change makes the data controller
