@@ -14,6 +14,7 @@ namespace {
 void usage() {
     std::puts(
         "usage: velbrin-sandbox [--https-port N] [--http-port N] [--data DIR] [--storage DIR] [--ca-dir DIR] [--host ADDR] [--quiet]\n"
+         "                       [--synthetic-events N]\n"
         "  ports default to 8443 (https) and 8080 (http gateway); 0 picks free ports.");
 }
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
             options.caDir = value();
         } else if (arg == "--host") {
             options.host = value();
+        } else if (arg == "--synthetic-events") {
+            options.syntheticEvents = static_cast<std::size_t>(std::stoul(value()));
         } else if (arg == "--quiet") {
             options.logRequests = false;
         } else if (arg == "--help" || arg == "-h") {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,6 +115,60 @@ json page(const json& items, const Query& query, long maxRows) {
     return out;
 }
 
+// The i-th hour from 2030 on, as "yyyy-MM-ddTHH:mm:ss+0000" on a calendar of 28-day months (valid dates,
+// in order).
+std::string syntheticDate(std::size_t i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04zu-%02zu-%02zuT%02zu:00:00+0000", 2030 + i / (12 * 28 * 24),
+                  i / (28 * 24) % 12 + 1, i / 24 % 28 + 1, i % 24);
+    return text;
+}
+
+// The circle of a location search ("point" "lat,lon", "radius", "units" "km" or "mi"); venues outside it
+// are left out and the rest carry their distance in the search's unit.
+struct Circle {
+    double latitude = 0;
+    double longitude = 0;
+    double radius = 0;
+    bool miles = false;
+
+    [[nodiscard]] double distanceTo(const json& venue) const {
+        constexpr double kEarthKm = 6371.0;
+        constexpr double kRadians = M_PI / 180.0;
+        const double lat = venue.value("latitude", 0.0);
+        const double lon = venue.value("longitude", 0.0);
+        const double dLat = (lat - latitude) * kRadians;
+        const double dLon = (lon - longitude) * kRadians;
+        const double h = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude * kRadians) *
+                                                                       std::cos(lat * kRadians) * std::sin(dLon / 2) *
+                                                                       std::sin(dLon / 2);
+        const double km = 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(h)));
+        return miles ? km / 1.609344 : km;
+    }
+    [[nodiscard]] bool holds(const json& venue) const { return distanceTo(venue) <= radius; }
+};
+
+std::optional<Circle> circleOf(const std::optional<std::string>& point, const std::optional<std::string>& radius,
+                               const std::optional<std::string>& units) {
+    if (!point) {
+        return std::nullopt;
+    }
+    Circle circle;
+    if (std::sscanf(point->c_str(), "%lf,%lf", &circle.latitude, &circle.longitude) != 2) {
+        return std::nullopt;
+    }
+    circle.miles = units && lower(*units) == "mi";
+    // A point without a radius: the service's default of 100 (of the unit).
+    circle.radius = 100;
+    if (radius) {
+        try {
+            circle.radius = std::stod(*radius);
+        } catch (...) {
+        }
+    }
+    return circle;
+}
+
 } // namespace
 
 // The inflated bytes of a gzip file; nullopt when it cannot be read or inflated.
@@ -207,8 +263,10 @@ json SampleData::searchEvents(const Query& query) const {
     const auto performers = splitList(first(query, "performerId").value_or(""));
     const auto statuses = splitList(lower(first(query, "status").value_or("")));
     const std::string q = lower(trim(first(query, "q").value_or("")));
+    const auto near = circleOf(first(query, "point"), first(query, "radius"), first(query, "units"));
 
-    json matches = json::array();
+    // Pointers while filtering and sorting: only the page is copied (the catalogue may hold many events).
+    std::vector<const json*> matches;
     for (const auto& event : store_->catalog["events"]) {
         const json& index = event["_index"];
         if (!ids.empty() && !ids.count(event["id"].get<std::string>())) {
@@ -229,6 +287,9 @@ json SampleData::searchEvents(const Query& query) const {
         if (!statuses.empty() && !statuses.count(lower(event.value("status", "Active")))) {
             continue;
         }
+        if (near && !near->holds(event["venue"])) {
+            continue;
+        }
         if (!q.empty()) {
             std::string haystack =
                 lower(event["name"].get<std::string>() + " " + event["venue"]["name"].get<std::string>() + " " +
@@ -241,19 +302,48 @@ json SampleData::searchEvents(const Query& query) const {
                 continue;
             }
         }
-        matches.push_back(publicEvent(event));
+        matches.push_back(&event);
     }
     const std::string sort = lower(first(query, "sort").value_or("eventDateLocal asc"));
     if (sort.rfind("popularity desc", 0) == 0) {
-        std::stable_sort(matches.begin(), matches.end(), [](const json& a, const json& b) {
-            return a.value("popularity", 0) > b.value("popularity", 0);
+        std::stable_sort(matches.begin(), matches.end(), [](const json* a, const json* b) {
+            return a->value("popularity", 0) > b->value("popularity", 0);
         });
     } else {
-        std::stable_sort(matches.begin(), matches.end(), [](const json& a, const json& b) {
-            return a["eventDateUTC"].get<std::string>() < b["eventDateUTC"].get<std::string>();
+        std::stable_sort(matches.begin(), matches.end(), [](const json* a, const json* b) {
+            return (*a)["eventDateUTC"].get<std::string>() < (*b)["eventDateUTC"].get<std::string>();
         });
     }
-    return json{{"numFound", matches.size()}, {"events", page(matches, query, 35)}};
+    const long start = std::max(0L, number(query, "start", 0));
+    const long rows = std::clamp(number(query, "rows", 35), 0L, 35L);
+    json events = json::array();
+    for (long i = start; i < static_cast<long>(matches.size()) && i < start + rows; ++i) {
+        json event = publicEvent(*matches[static_cast<std::size_t>(i)]);
+        if (near) {
+            event["distance"] = near->distanceTo(event["venue"]);
+        }
+        events.push_back(std::move(event));
+    }
+    return json{{"numFound", matches.size()}, {"events", events}};
+}
+
+void SampleData::addSyntheticEvents(std::size_t count) {
+    json& events = store_->catalog["events"];
+    const std::size_t samples = events.size();
+    if (samples == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        json event = events[i % samples];
+        const std::string id = std::to_string(10000001 + i);
+        event["id"] = id;
+        event["name"] = event["name"].get<std::string>() + " (" + std::to_string(i + 1) + ")";
+        // Later than every sample event, an hour apart, so the date sort pages them in order.
+        event["eventDateUTC"] = syntheticDate(i);
+        event["eventDateLocal"] = syntheticDate(i);
+        event["eventUrl"] = "https://www.velbrin.localhost/event/" + id;
+        events.push_back(std::move(event));
+    }
 }
 
 std::optional<json> SampleData::catalogEvent(const std::string& id) const {
@@ -455,6 +545,127 @@ std::optional<json> SampleData::inventoryListing(const std::string& id) const {
         }
     }
     return std::nullopt;
+}
+
+json SampleData::recommendedEvents(const Query& query) const {
+    const auto performers = splitList(first(query, "performerIds").value_or(""));
+    Query search;
+    if (auto latLong = first(query, "latLong")) {
+        search.emplace("point", *latLong);
+        search.emplace("radius", first(query, "radius").value_or("0"));
+        search.emplace("units", "km");
+    }
+    search.emplace("sort", "popularity desc");
+    const std::string startDate = first(query, "startDate").value_or("");
+    const std::string endDate = first(query, "endDate").value_or("~");
+    const long limit = std::clamp(number(query, "limit", 20), 0L, 100L);
+    json events = json::array();
+    std::size_t found = 0;
+    // Every matching event, not only the first page of the search.
+    for (long start = 0;; start += 35) {
+        search.erase("start");
+        search.emplace("start", std::to_string(start));
+        json page = searchEvents(search);
+        for (auto& event : page["events"]) {
+            const auto eventPerformers = event.value("performersCollection", json::array());
+            bool wanted = performers.empty();
+            for (const auto& p : eventPerformers) {
+                wanted = wanted || performers.count(p.value("id", "")) > 0;
+            }
+            const std::string date = event.value("eventDateUTC", "").substr(0, 16);
+            if (!wanted || date < startDate || date > endDate) {
+                continue;
+            }
+            ++found;
+            if (static_cast<long>(events.size()) < limit) {
+                event["clickToken"] = "click-" + event.value("id", "");
+                event["algorithm"] = "sandbox-popular";
+                events.push_back(std::move(event));
+            }
+        }
+        if (start + 35 >= page["numFound"].get<long>()) {
+            break;
+        }
+    }
+    const std::string user = first(query, "userGuid").value_or("anonymous");
+    return json{{"events", events}, {"numFound", found}, {"impressionToken", "impression-" + user}};
+}
+
+json SampleData::recommendedGroupings(const Query& query) const {
+    const auto categories = splitList(first(query, "categoryId").value_or(""));
+    const auto groupings = splitList(first(query, "groupingId").value_or(""));
+    const auto idsIn = [](const json& list) {
+        std::set<std::string> ids;
+        for (const auto& item : list.is_array() ? list : json::array()) {
+            ids.insert(item.value("id", ""));
+        }
+        return ids;
+    };
+    const auto meets = [](const std::set<std::string>& have, const std::set<std::string>& wanted) {
+        return wanted.empty() ||
+               std::any_of(wanted.begin(), wanted.end(), [&](const std::string& id) { return have.count(id) > 0; });
+    };
+    json groups = json::array();
+    for (const auto& performer : store_->catalog["performers"]) {
+        const json ancestors = performer.value("ancestors", json::object());
+        if (!meets(idsIn(ancestors.value("categories", json::array())), categories) ||
+            !meets(idsIn(ancestors.value("groupings", json::array())), groupings)) {
+            continue;
+        }
+        json group = performer;
+        group["type"] = "performer";
+        group["count"] = performer.value("eventCount", 0);
+        groups.push_back(std::move(group));
+    }
+    // Leagues come without ancestors (the client gives them the category it asked for).
+    if (categories.empty() || categories.count("28")) {
+        for (const auto& grouping : store_->catalog["groupings"]) {
+            if (!groupings.empty() && !groupings.count(grouping.value("id", ""))) {
+                continue;
+            }
+            groups.push_back({{"id", grouping["id"]},
+                              {"name", grouping["name"]},
+                              {"type", "grouping"},
+                              {"count", 0},
+                              {"images", json::array()}});
+        }
+    }
+    const long start = std::max(0L, number(query, "startIndex", 0));
+    const long limit = std::clamp(number(query, "limit", 20), 0L, 100L);
+    json page = json::array();
+    for (long i = start; i < static_cast<long>(groups.size()) && i < start + limit; ++i) {
+        page.push_back(groups[static_cast<std::size_t>(i)]);
+    }
+    return json{{"results", {{"groups", page}, {"totalCount", groups.size()}}}};
+}
+
+json SampleData::upsell(const Query& query) const {
+    const std::string eventId = first(query, "eventId").value_or("");
+    const std::string listingId = first(query, "listingId").value_or("");
+    const long quantity = std::max(1L, number(query, "seatQuantity", 1));
+    double current = 0;
+    try {
+        current = std::stod(first(query, "currentPrice").value_or("0"));
+    } catch (...) {
+    }
+    const json& all = store_->listings["events"];
+    const json* best = nullptr;
+    if (all.contains(eventId)) {
+        for (const auto& [id, listing] : all[eventId]["inventory"].items()) {
+            const double price = listing["buyerSeesPerProduct"].value("amount", 0.0);
+            if (id == listingId || listing.value("quantity", 0) < quantity || price <= current) {
+                continue;
+            }
+            if (!best || price < (*best)["buyerSeesPerProduct"].value("amount", 0.0)) {
+                best = &listing;
+            }
+        }
+    }
+    json offers = json::array();
+    if (best && number(query, "numberOfListings", 1) > 0) {
+        offers.push_back({{"listing", *best}, {"algorithmId", first(query, "algorithmId").value_or("1")}});
+    }
+    return json{{"listing", offers}};
 }
 
 std::optional<json> SampleData::staticAnswer(const std::string& method, const std::string& path) const {

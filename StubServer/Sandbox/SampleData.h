@@ -25,8 +25,12 @@ public:
     // storageDir (shared/seatmap/<venue id>-<configuration id>.json.gz), where there is one.
     void attachSeatMaps(const std::string& storageDir);
 
+    // Repeats the catalogue's events under new ids (from 10000001, dated a day apart after the last sample
+    // event) until it holds `count` more events; for load tests and benchmarks only.
+    void addSyntheticEvents(std::size_t count);
+
     // {"numFound","events"} for the event search rules (id, q, categoryId, groupingId, venueId,
-    // performerId, status, start, rows).
+    // performerId, status, point with radius and units "km" or "mi", start, rows).
     [[nodiscard]] nlohmann::json searchEvents(const Query& query) const;
     // One event in the catalogue shape (price summary at top level, messages, seat traits); nullopt
     // when unknown.
@@ -41,6 +45,15 @@ public:
     [[nodiscard]] nlohmann::json searchLocations(const Query& query) const;
     [[nodiscard]] nlohmann::json suggest(const Query& query) const;
     [[nodiscard]] std::optional<nlohmann::json> listings(const Query& query) const;
+    // Recommended events for "userGuid" or "performerIds" (a comma list) near "latLong" within "radius"
+    // km, "limit" of them: {"events","numFound","impressionToken"}.
+    [[nodiscard]] nlohmann::json recommendedEvents(const Query& query) const;
+    // Recommended performer groupings by "categoryId"/"groupingId" (comma lists), paged by "startIndex"
+    // and "limit": {"results":{"groups","totalCount"}}.
+    [[nodiscard]] nlohmann::json recommendedGroupings(const Query& query) const;
+    // The upgrade offer for "listingId" of "eventId": the cheapest other listing above "currentPrice" with
+    // at least "seatQuantity" tickets, {"listing":[{"listing": inventory listing}]}; an empty list when none.
+    [[nodiscard]] nlohmann::json upsell(const Query& query) const;
     [[nodiscard]] std::optional<nlohmann::json> inventoryListing(const std::string& id) const;
 
     // Static answers of routes.json: "METHOD /path" to the JSON file (relative to the data folder) or an

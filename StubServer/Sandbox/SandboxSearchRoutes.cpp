@@ -255,6 +255,15 @@ void installSearchRoutes(httplib::Server& s, const SampleData& data, const std::
             sendJSON(res, routes->teamEvents(id));
         }
     });
+    s.Get(R"(/recommendations/core/v2/events/?)", [&data](const httplib::Request& req, httplib::Response& res) {
+        sendJSON(res, data.recommendedEvents(queryOf(req)));
+    });
+    s.Get(R"(/bfn/[^/]+/ios/browse/details/getBrowseRecoEventGroup/?)",
+          [&data](const httplib::Request& req, httplib::Response& res) {
+              sendJSON(res, data.recommendedGroupings(queryOf(req)));
+          });
+    s.Get(R"(/marketplacedynamics/core/v1/alternatelistings/upsell/?)",
+          [&data](const httplib::Request& req, httplib::Response& res) { sendJSON(res, data.upsell(queryOf(req))); });
     s.Get(R"(/inventory/metadata/v1/?)",
           eventRoute(routes, "metadata", parameter("eventId"), [&data](const std::string& id, const httplib::Request&) {
               Query query;

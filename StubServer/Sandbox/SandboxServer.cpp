@@ -271,6 +271,11 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
     });
     s.Get(R"(/bfn/[^/]+/ios/browse/details/getBrowseCatalogPerformers/?)",
           [this](const httplib::Request& req, httplib::Response& res) {
+              // A batch naming this id fails, for the client's all-or-nothing join tests.
+              if (req.get_param_value("id").find("sandbox-fault") != std::string::npos) {
+                  sendJSON(res, errorBody("errors", "SERVICE_UNAVAILABLE", "Performers are unavailable"), 503);
+                  return;
+              }
               sendJSON(res, data.searchPerformers(queryOf(req)));
           });
     s.Get(R"(/search/suggest/v3/?)",
@@ -579,6 +584,7 @@ bool SandboxServer::start() {
         return false;
     }
     d.data.attachSeatMaps(d.options.storageDir);
+    d.data.addSyntheticEvents(d.options.syntheticEvents);
     const auto bind = [&](httplib::Server& server, int wanted, int& bound) {
         if (wanted == 0) {
             bound = server.bind_to_any_port(d.options.host);

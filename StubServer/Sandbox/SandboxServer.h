@@ -26,6 +26,8 @@ struct SandboxOptions {
     double headerDeadlineSeconds = 10;
     // Requests are answered by this many threads, one connection each at a time.
     int threads = 64;
+    // Further made-up events after the sample ones (SampleData::addSyntheticEvents), for load benchmarks.
+    std::size_t syntheticEvents = 0;
 };
 
 // JSON request bodies nested deeper than this (arrays and objects) are answered 400 rather than parsed.

@@ -10,6 +10,8 @@
 #include "VLNetwork/VLNetwork.h"
 #include "VLNetwork/VLRequest.h"
 
+#include "VLUtilities/Core/VLLogger.h"
+#include "VLUtilities/Core/VLLogging.h"
 #include "VLUtilities/Core/VLURLAdditions.h"
 
 #include "Foundation/Core/CurrentLocale.h"
@@ -72,6 +74,42 @@ inline std::string target(const VLRequest& request) {
     const std::string& text = request.url().absoluteString();
     return text.substr(0, text.find('?'));
 }
+
+// The logger's lines while it lives (installed as the logger's delegate).
+class LogRecorder : public VLLogging {
+public:
+    struct Line {
+        unsigned long level;
+        std::string message;
+    };
+    static std::shared_ptr<LogRecorder> install() {
+        auto recorder = std::make_shared<LogRecorder>();
+        VLLogger::sharedInstance()->setDelegate(recorder);
+        return recorder;
+    }
+    void log(unsigned long level, std::uint32_t, const char*, const char*, const std::string& message) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back({level, message});
+    }
+    [[nodiscard]] std::vector<Line> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    // The messages of one level.
+    [[nodiscard]] std::vector<std::string> messages(unsigned long level) const {
+        std::vector<std::string> out;
+        for (const auto& line : lines()) {
+            if (line.level == level) {
+                out.push_back(line.message);
+            }
+        }
+        return out;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+};
 
 class SearchTest : public ::testing::Test {
 protected:

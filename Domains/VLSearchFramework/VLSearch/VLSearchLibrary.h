@@ -1,7 +1,7 @@
 #pragma once
-// Start-up hooks of the search library: registers its archived result classes (and the core library's,
-// whose models they hold). Called by the process entry and by the test fixtures; idempotent until the
-// shared state is reset.
+// Start-up hooks of the search library: registers its archived result classes (and runs the core and UI
+// kit libraries' hooks, whose models and views it uses). Called by the process entry and by the test fixtures;
+// idempotent until the shared state is reset.
 
 namespace VLSearch {
 

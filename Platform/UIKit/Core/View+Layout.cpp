@@ -1,5 +1,6 @@
 // The layout side of View: the layout pass, sizes, constraints, margins, safe area and guides.
 #include "Foundation/Core/Assert.h"
+#include "Foundation/Core/SharedState.h"
 #include "Foundation/Dispatch/RunLoop.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutEngine.h"
@@ -24,6 +25,14 @@ PendingRoots& pendingRoots() {
     return pending;
 }
 
+// The queued pass goes when the main loop's work is reset (between tests): forget that one is scheduled, or
+// no layout pass would ever be scheduled again.
+void resetPendingRoots() {
+    auto& pending = pendingRoots();
+    pending.roots.clear();
+    pending.scheduled = false;
+}
+
 // Lays out, on the next turn of the main loop, the trees in windows that asked for layout (as the platform
 // does at the end of each turn).
 void scheduleLayout(View& view) {
@@ -34,6 +43,7 @@ void scheduleLayout(View& view) {
     if (!root->window()) {
         return;
     }
+    ns::enlistSharedState<&resetPendingRoots>("ui::pendingLayoutRoots");
     auto& pending = pendingRoots();
     auto weak = root->weak_from_this();
     const bool known = std::any_of(pending.roots.begin(), pending.roots.end(),

@@ -1,5 +1,7 @@
 #include "VLSearch/Search/Managers/VLEventListManager.h"
 
+#include "VLSearch/Search/Managers/VLSearchRequest.h"
+
 #include "VLCore/Managers/VLI18nConfigurationManager.h"
 #include "VLCore/Search/VLEventSearchQuery.h"
 #include "VLCore/Search/VLSearchQueryExtension.h"
@@ -24,31 +26,20 @@ const std::string kFieldList = "id,name,eventDateLocal,eventDateUTC,venue,ticket
 const std::string kActiveOrContingent = "Active |Contingent";
 const std::string kByDateSort = "eventDateUTC asc,popularity desc";
 
-// The request layer skips an empty block itself.
 void send(const VLRequestPtr& request, VLEventListManager::Success success, VLEventListManager::Failure failure) {
-    VLNetwork::sharedInstance()->makeRequest(
+    VLSearchRequest::send(
         request,
-        [success = std::move(success)](const http::ResponseObject& response) {
+        [success = std::move(success)](const ns::Value& body) {
             if (success) {
-                success(VLEventList::initWithDictionary(response.json() ? *response.json() : ns::Value()));
+                success(VLEventList::initWithDictionary(body));
             }
         },
         std::move(failure));
 }
 
-void expectDictionary(VLRequest& request) {
-    request.setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Dictionary});
-}
-
 } // namespace
 
-VLEventListManager::VLEventListManager() {
-    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
-    sourceIds_ = ns::text::componentsJoinedByString(
-        configuration ? configuration->showEventsWithSourceIds().value_or(std::vector<std::string>{})
-                      : std::vector<std::string>{},
-        SEARCH_QUERY_OPERATOR_OR);
-}
+VLEventListManager::VLEventListManager() : sourceIds_(VLSearchRequest::configuredSourceIds()) {}
 
 std::shared_ptr<VLEventListManager> VLEventListManager::sharedInstance() {
     return vl::shared<VLEventListManager>();
@@ -59,7 +50,6 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
                                                           Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
     query->addLangParameter();
-    const auto base = useHawk ? VLURL::bfnUrlWithPath(urlPath) : VLURL::host(VLHostKindApp, urlPath);
     ns::Value parameters = query->queryParameters();
     if (!parameters.contains("sourceId")) {
         parameters.set("sourceId", ns::Value(sourceIds_));
@@ -71,12 +61,8 @@ VLRequestPtr VLEventListManager::getEventsWithSearchQuery(const std::shared_ptr<
         }
         return nullptr;
     }
-    auto request =
-        VLRequest::requestWithURL(base ? VLURLAdditions::urlByAppendingParameters(*base, parameters) : std::nullopt);
-    request->setAuthorization(VLRequestAuthorizationAppToken);
+    const auto request = VLSearchRequest::searchGET(urlPath, useHawk, parameters);
     request->setPriority(query->priority());
-    request->setUsesHawk(useHawk);
-    expectDictionary(*request);
     send(request, std::move(success), std::move(failure));
     return request;
 }
@@ -103,12 +89,8 @@ void VLEventListManager::getEventsForVenueIds(const std::vector<std::string>& ve
 void VLEventListManager::getMyTicketsEvents(const std::shared_ptr<VLSearchQuery>& query, Success success,
                                             Failure failure) {
     VL_ASSERT(query != nullptr, "Invalid parameter not satisfying: %@", "query");
-    const auto base = VLURL::bfnUrlWithPath(VLBFNMyTicketsEventsPath);
-    auto request = VLRequest::requestWithURL(
-        base ? VLURLAdditions::urlByAppendingParameters(*base, query->queryParameters()) : std::nullopt);
-    request->setAuthorization(VLRequestAuthorizationAppToken);
-    request->setUsesHawk(true);
-    expectDictionary(*request);
+    const auto request =
+        VLSearchRequest::gatewayGET(VLBFNMyTicketsEventsPath, query->queryParameters(), VLRequestAuthorizationAppToken);
     send(request, std::move(success), std::move(failure));
 }
 
@@ -154,7 +136,7 @@ void VLEventListManager::sendPopularSearch(const ns::Value& parameters, Success 
     auto request = VLRequest::requestWithURL(VLURL::host(VLHostKindApp, kSearchCatalogEventsPath));
     request->setAuthorization(VLRequestAuthorizationAppToken);
     request->setParameters(parameters);
-    expectDictionary(*request);
+    VLSearchRequest::expectDictionary(*request);
     send(request, std::move(success), std::move(failure));
 }
 
