@@ -6,9 +6,9 @@
 #include "SearchTestSupport.h"
 
 #include "VLSearch/Controllers/VLBaseResultsViewController.h"
-#include "VLSearch/Controllers/VLResultsBusyCell.h"
-#include "VLSearch/Controllers/VLResultsNoResultsView.h"
-#include "VLSearch/Controllers/VLResultsSectionHeaderView.h"
+#include "VLUIKit/Views/VLBusyCell.h"
+#include "VLUIKit/Views/VLNoResultsView.h"
+#include "VLUIKit/Views/VLSectionHeaderView.h"
 #include "VLSearch/Search/DataControllers/VLEventDataController.h"
 #include "VLSearch/Search/Managers/VLEventListManager.h"
 
@@ -116,16 +116,17 @@ protected:
         if (table->numberOfRowsInSection(section) == 0) {
             return "<no loading row>";
         }
-        const auto cell = std::dynamic_pointer_cast<VLResultsBusyCell>(
+        const auto cell = std::dynamic_pointer_cast<VLBusyCell>(
             screen.cellForRowAtIndexPath(*table, ui::IndexPath::forRow(0, section)));
         return cell ? cell->label()->text() : "<plain cell>";
     }
-    static std::shared_ptr<VLResultsNoResultsView> header(EventResultsScreen& screen) {
-        return std::dynamic_pointer_cast<VLResultsNoResultsView>(screen.tableView()->tableHeaderView());
+    static std::shared_ptr<VLNoResultsView> header(EventResultsScreen& screen) {
+        return std::dynamic_pointer_cast<VLNoResultsView>(screen.tableView()->tableHeaderView());
     }
     static std::string headerTitle(EventResultsScreen& screen) {
         const auto view = header(screen);
-        const auto title = view ? std::dynamic_pointer_cast<VLResultsSectionHeaderView>(view->titleView()) : nullptr;
+        const auto subviews = view ? view->titleContainer()->subviews() : std::vector<std::shared_ptr<ui::View>>{};
+        const auto title = subviews.empty() ? nullptr : std::dynamic_pointer_cast<VLSectionHeaderView>(subviews.back());
         return title ? title->leftLabel()->text() : "<none>";
     }
 
@@ -170,10 +171,10 @@ TEST_F(ResultsScreenTest, NothingNearbyWidensAndExplainsWhereTheResultsAreFrom) 
         EXPECT_EQ(screen_->titleForHeaderInSection(*table, 0), "Events in other locations");
         ASSERT_TRUE(header(*screen_));
         EXPECT_EQ(headerTitle(*screen_), "Events near Denver");
-        EXPECT_EQ(header(*screen_)->message(),
+        EXPECT_EQ(header(*screen_)->messageLabel()->text(),
                   "We couldn't find anything there, so here is what we found in other locations.");
-        EXPECT_TRUE(header(*screen_)->isTopSeparatorHidden());
-        EXPECT_TRUE(header(*screen_)->isBottomSeparatorHidden()) << "the section has a title of its own";
+        EXPECT_TRUE(header(*screen_)->topSeparator()->isHidden());
+        EXPECT_TRUE(header(*screen_)->bottomSeparator()->isHidden()) << "the section has a title of its own";
         if (const char* dir = std::getenv("VELBRIN_SCREENSHOT_DIR")) {
             EXPECT_TRUE(uit::writeScreenshot(window, std::string(dir) + "/vlsearch-results-elsewhere.png"));
         }
@@ -189,9 +190,9 @@ TEST_F(ResultsScreenTest, NothingFoundAnywhere) {
         EXPECT_EQ(table->numberOfRowsInSection(0), 0);
         EXPECT_FALSE(screen_->titleForHeaderInSection(*table, 0));
         ASSERT_TRUE(header(*screen_));
-        EXPECT_EQ(header(*screen_)->message(), "Your search came up empty. Try another name, place or date.");
+        EXPECT_EQ(header(*screen_)->messageLabel()->text(), "Your search came up empty. Try another name, place or date.");
         EXPECT_EQ(headerTitle(*screen_), "Events");
-        EXPECT_TRUE(header(*screen_)->isBottomSeparatorHidden());
+        EXPECT_TRUE(header(*screen_)->bottomSeparator()->isHidden());
         EXPECT_TRUE(uit::isTextVisible(table, "Your search came up empty. Try another name, place or date."));
     });
     // Without the header option there is never a header.

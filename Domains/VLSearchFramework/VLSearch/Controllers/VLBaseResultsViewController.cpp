@@ -1,11 +1,15 @@
 #include "VLSearch/Controllers/VLBaseResultsViewController.h"
 
-#include "VLSearch/Controllers/VLResultsBusyCell.h"
-#include "VLSearch/Controllers/VLResultsNoResultsView.h"
-#include "VLSearch/Controllers/VLResultsSectionHeaderView.h"
+#include "VLUIKit/Views/VLBusyCell.h"
+#include "VLUIKit/Views/VLNoResultsView.h"
+#include "VLUIKit/Views/VLSectionHeaderView.h"
+#include "VLUIKit/Views/VLZeroInsetTableViewCell.h"
 
 #include "VLLocation/Managers/VLLocationManager.h"
-#include "VLLocation/Utilities/VLLocationTracking.h"
+#include "VLUtilities/UI/VLView.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "VLCore/Models/VLSearchDateRange.h"
 
@@ -53,7 +57,7 @@ void VLBaseResultsViewController::setupDataController() {
 }
 
 void VLBaseResultsViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
+    VLBaseViewController::viewDidLoad();
     // What the shared interface file holds: one table filling the screen, the screen its data source and
     // delegate.
     auto table = std::make_shared<ui::TableView>(view()->bounds(), ui::TableViewStylePlain);
@@ -64,7 +68,7 @@ void VLBaseResultsViewController::viewDidLoad() {
 }
 
 void VLBaseResultsViewController::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
+    VLBaseViewController::viewWillAppear(animated);
     if (needsUpdate_) {
         needsUpdate_ = false;
         reloadData();
@@ -72,7 +76,7 @@ void VLBaseResultsViewController::viewWillAppear(bool animated) {
 }
 
 void VLBaseResultsViewController::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
+    VLBaseViewController::viewWillDisappear(animated);
     if (dataController() && dataController()->isLoading()) {
         needsUpdate_ = true;
     }
@@ -86,7 +90,7 @@ void VLBaseResultsViewController::setupTableView() {
     table->setTableFooterView(std::make_shared<ui::View>());
     table->setSeparatorColor(VLColor::velBrinTableViewSeparatorColor());
     table->registerClass<ui::TableViewCell>(kPlainCellIdentifier);
-    table->registerClass<VLResultsZeroInsetCell>(kZeroInsetCellIdentifier);
+    table->registerClass<VLZeroInsetTableViewCell>(kZeroInsetCellIdentifier);
     table->setAccessibilityIdentifier("ResultsTableView");
 }
 
@@ -158,8 +162,7 @@ void VLBaseResultsViewController::handleFetchError(const VLNetworkErrorPtr& /*er
 
 void VLBaseResultsViewController::trackPageLoad() {
     ++pageLoadCount_;
-    VLLocationTracking::queueImpressionByKey(std::nullopt,
-                                             ns::Value::object({{kTrackingPageName, ns::Value(className())}}));
+    VLBaseViewController::trackPageLoad();
 }
 
 // --- Table ---
@@ -209,10 +212,10 @@ std::shared_ptr<ui::TableViewCell> VLBaseResultsViewController::loadingCell(ui::
     }
     std::shared_ptr<ui::TableViewCell> cell;
     if (controller && controller->isExpandedSearch()) {
-        cell = VLResultsBusyCell::darkSmallStyleBusyCellWithLabel(
+        cell = VLBusyCell::darkSmallStyleBusyCellWithLabel(
             VLString::localized(VLBaseResultsSearchingAllLocationsText));
     } else if (controller && !controller->error()) {
-        cell = VLResultsBusyCell::darkSmallStyleBusyCellWithLabel(VLString::localized(VLBaseResultsLoadingText));
+        cell = VLBusyCell::darkSmallStyleBusyCellWithLabel(VLString::localized(VLBaseResultsLoadingText));
     } else {
         cell = std::make_shared<ui::TableViewCell>();
     }
@@ -249,6 +252,11 @@ std::optional<double> VLBaseResultsViewController::heightForRowAtIndexPath(ui::T
 
 // --- No-results texts and views ---
 
+namespace {
+// The empty-state view's margins around its message.
+constexpr double kNoResultsMessageMargin = 24.0;
+} // namespace
+
 std::string VLBaseResultsViewController::noResultsMessage() const {
     return VLString::localized("velbrin_search_came_up_empty");
 }
@@ -282,9 +290,12 @@ std::string VLBaseResultsViewController::noResultsForLocationTitle() {
 
 std::shared_ptr<ui::View> VLBaseResultsViewController::noResultsMessageView() {
     const auto table = tableView();
-    auto view = std::dynamic_pointer_cast<VLResultsNoResultsView>(table ? table->tableHeaderView() : nullptr);
+    auto view = std::dynamic_pointer_cast<VLNoResultsView>(table ? table->tableHeaderView() : nullptr);
     if (!view) {
-        view = std::make_shared<VLResultsNoResultsView>();
+        view = VLView::nibInstance<VLNoResultsView>();
+    }
+    if (!view) {
+        return nullptr;
     }
     const auto& controller = dataController();
     const bool noData = controller ? controller->isNoDataFound() : groupsOfData_.empty();
@@ -293,25 +304,33 @@ std::shared_ptr<ui::View> VLBaseResultsViewController::noResultsMessageView() {
         const auto title = titleForSection(section);
         view->addTitleView(title ? viewForHeaderWithLeftTitle(*title, subtitleForSection(section)) : nullptr);
         view->setMessage(noResultsMessage());
-        view->setBottomSeparatorHidden(true);
-        view->setTopSeparatorHidden(section == 0);
+        view->hideBottomSeparator();
+        section == 0 ? view->hideTopSeparator() : view->showTopSeparator();
     } else if (controller && !controller->data().empty() && controller->isExpandedSearch()) {
         view->addTitleView(viewForHeaderWithLeftTitle(noResultsForLocationTitle(), subtitleForSection(section)));
         view->setMessage(expandResultsMessage());
         const bool sectionHasTitle = table && titleForHeaderInSection(*table, section).has_value();
-        view->setBottomSeparatorHidden(sectionHasTitle);
-        view->setTopSeparatorHidden(section == 0);
+        sectionHasTitle ? view->hideBottomSeparator() : view->showBottomSeparator();
+        section == 0 ? view->hideTopSeparator() : view->showTopSeparator();
     } else {
         return nullptr;
     }
-    view->setWidth(table ? table->bounds().size.width : 0);
+    const double width = table ? table->bounds().size.width : 0;
+    VLView::setWidth(*view, width);
+    // The header is as tall as its title and its wrapped message with their margins, so the rows start below
+    // the message (the view's own sizing counts the label at the size it had before the text was set).
+    const double titleHeight = view->titleContainerHeightConstraint()->constant();
+    const double messageHeight =
+        view->messageLabel()->sizeThatFits({std::max(0.0, width - 2 * kNoResultsMessageMargin), 1e6}).height;
+    VLView::setHeight(*view, std::ceil(titleHeight + messageHeight + 2 * kNoResultsMessageMargin));
+    view->layoutIfNeeded();
     return view;
 }
 
 std::shared_ptr<ui::View>
 VLBaseResultsViewController::viewForHeaderWithLeftTitle(const std::string& leftTitle,
                                                         const std::optional<std::string>& rightTitle) {
-    return VLResultsSectionHeaderView::sectionHeaderViewWithLeftTitle(leftTitle, rightTitle);
+    return VLSectionHeaderView::sectionHeaderViewWithLeftTitle(leftTitle, rightTitle);
 }
 
 std::shared_ptr<ui::TableViewCell> VLBaseResultsViewController::cellForIndexPath(const ui::IndexPath& indexPath) {

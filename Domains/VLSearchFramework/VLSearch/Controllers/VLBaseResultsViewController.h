@@ -7,6 +7,8 @@
 
 #include "VLSearch/Search/DataControllers/VLBaseDataController.h"
 
+#include "VLUIKit/Controllers/BaseViewController/VLBaseViewController.h"
+
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Controls/TableView.h"
 #include "UIKit/Controls/TableViewCell.h"
@@ -21,7 +23,6 @@
 #include <string>
 #include <vector>
 
-class VLResultsNoResultsView;
 
 // Posted (no sender, no user info) whenever a page with items has been laid out.
 inline const std::string VLSearchNewDataNotificationKey = "VLSearchNewDataNotificationKey";
@@ -29,7 +30,7 @@ inline const std::string VLBaseResultsLoadingText = "velbrin_generic_loading";
 inline const std::string VLBaseResultsSearchingAllLocationsText = "velbrin_search_searching_all_locations";
 inline constexpr double VLBaseResultsRowHeight = 44.0;
 
-class VLBaseResultsViewController : public ui::ViewController,
+class VLBaseResultsViewController : public VLBaseViewController,
                                     public ui::TableViewDataSource,
                                     public ui::TableViewDelegate,
                                     public VLBaseDataControllerDelegate {
@@ -118,6 +119,7 @@ public:
     [[nodiscard]] bool implementsSectionIndexTitles();
 
     // One page load reported to analytics (the base screen's tracking).
+    // The base screen's page-view report, counted.
     virtual void trackPageLoad();
     [[nodiscard]] int pageLoadCount() const { return pageLoadCount_; }
 
