@@ -261,6 +261,17 @@ TEST_F(VLNetworkTest, CallbackQueueCancellationAndGzipBodies) {
     ASSERT_TRUE(cancelled->error);
     EXPECT_EQ(cancelled->error->code(), ns::NSURLErrorCancelled);
 
+    // Cancelled before its task exists (the request is still queued): it ends as cancelled and never starts.
+    for (int i = 0; i < 20; ++i) {
+        auto early = VLRequest::requestWithURL(appURL("/sandbox/fault/delay?ms=10000"));
+        auto outcome = std::make_shared<Outcome>();
+        send(early, outcome);
+        VLNetwork::sharedInstance()->cancelRequest(early);
+        ASSERT_TRUE(waitFor([&] { return outcome->done(); })) << "attempt " << i;
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->code(), ns::NSURLErrorCancelled);
+    }
+
     auto post = echo(VLRequestAuthorizationNone);
     post->setMethod(VLRequestMethodPOST);
     post->setCompressBody(true);

@@ -194,7 +194,20 @@ void VLNetwork::continueMakeRequest(const VLRequestPtr& request, Success success
     auto queue = requestQueue(kind);
     VL_ASSERT(manager && queue, "value of responseSerializer invalid");
     auto self = selfAs<VLNetwork>();
+    {
+        std::lock_guard lock(requestsLock_);
+        std::erase_if(pending_, [](const Pending& entry) { return entry.request.expired(); });
+        pending_.push_back({request, false});
+    }
     queue->async([self, manager, request, success = std::move(success), failure = std::move(failure)]() mutable {
+        if (self->takePendingCancellation(request)) {
+            auto error = ns::Error::make(ns::NSURLErrorDomain, ns::NSURLErrorCancelled);
+            self->responsesQueue_->async([self, request, error, success = std::move(success),
+                                          failure = std::move(failure)] {
+                self->failureStep(nullptr, request, error, success, failure);
+            });
+            return;
+        }
         manager->setRequestSerializer(self->requestSerializerForRequest(*request));
         self->prepareManagersHeaders(*manager->requestSerializer(), *request);
         self->makeTaskWithManager(manager, request, std::move(success), std::move(failure));
@@ -315,6 +328,18 @@ void VLNetwork::failureStep(const std::shared_ptr<ns::URLSessionTask>& task, con
     }
 }
 
+bool VLNetwork::takePendingCancellation(const VLRequestPtr& request) {
+    std::lock_guard lock(requestsLock_);
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->request.lock() == request) {
+            const bool cancelled = it->cancelled;
+            pending_.erase(it);
+            return cancelled;
+        }
+    }
+    return false;
+}
+
 void VLNetwork::cancelRequest(const VLRequestPtr& request) {
     if (!request) {
         return;
@@ -322,6 +347,12 @@ void VLNetwork::cancelRequest(const VLRequestPtr& request) {
     std::shared_ptr<ns::URLSessionTask> task;
     {
         std::lock_guard lock(requestsLock_);
+        for (auto& entry : pending_) {
+            const auto waiting = entry.request.lock();
+            if (waiting && waiting->isEqual(request.get())) {
+                entry.cancelled = true;
+            }
+        }
         for (auto it = requests_.begin(); it != requests_.end(); ++it) {
             auto existing = it->request.lock();
             if (existing && existing->isEqual(request.get())) {

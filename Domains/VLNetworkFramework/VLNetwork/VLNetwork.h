@@ -160,6 +160,15 @@ private:
     std::map<VLResponseSerializerType, std::shared_ptr<ns::DispatchQueue>> requestQueues_;
     std::shared_ptr<ns::DispatchQueue> responsesQueue_;
     std::vector<Entry> requests_;
+    // Requests handed to a request queue whose task is not made yet; a cancel in that window marks them, so
+    // they end as cancelled instead of starting after the cancel.
+    struct Pending {
+        std::weak_ptr<VLRequest> request;
+        bool cancelled = false;
+    };
+    std::vector<Pending> pending_;
+    // Whether the request was cancelled while waiting for its task; forgets it either way.
+    bool takePendingCancellation(const VLRequestPtr& request);
     std::mutex requestsLock_;
 
     mutable std::mutex settingsMutex_;
