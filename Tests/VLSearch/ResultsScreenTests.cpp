@@ -282,8 +282,8 @@ TEST_F(ResultsScreenTest, LeavingWhileAPageLoadsReloadsOnReturn) {
         EXPECT_FALSE(screen_->needsUpdate());
         EXPECT_EQ(sent().size(), 1u) << "one reload on return";
         controllerOf(*screen_).cancelRequest();
-        // The cancelled request's completion runs on the main queue; let it, so nothing is left in flight.
-        waitFor([] { return false; }, 0.3);
+        // Outlast the sandbox's one-second delay, so no answer is still on its way when the test ends.
+        waitFor([] { return false; }, 1.2);
     });
 }
 
