@@ -1,6 +1,12 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "VLUIKit/Views/VLAlertView.h"
+#include "VLUIKit/Views/VLDatePickerView.h"
+#include "VLUIKit/Views/VLDisclosureInfoView.h"
+#include "VLUIKit/Views/VLEventWithoutDateView.h"
+#include "VLUIKit/Views/VLImageViewCollectionViewCell.h"
+#include "VLUIKit/Views/VLNoResultsView.h"
+#include "VLUIKit/Views/VLNoResultsWithButtonView.h"
 #include "VLUIKit/Views/VLNotificationView.h"
 
 #include "Foundation/Core/SharedState.h"
@@ -19,6 +25,12 @@ namespace VLUIKit {
 void registerLibraryHooks() {
     ns::callOncePerReset<struct VLUIKitHooks>("VLUIKit::registerLibraryHooks", [] {
         VLAlertView::registerInterfaceFile();
+        VLDatePickerView::registerInterfaceFile();
+        VLEventWithoutDateView::registerInterfaceFile();
+        VLNoResultsView::registerInterfaceFile();
+        VLNoResultsWithButtonView::registerInterfaceFile();
+        VLDisclosureInfoView::registerInterfaceFile();
+        VLImageViewCollectionViewCell::registerInterfaceFile();
         // Made in code by its constructor; the interface file adds nothing.
         ui::Nib::registerClass<VLNotificationView>([](VLNotificationView&) {});
     });
