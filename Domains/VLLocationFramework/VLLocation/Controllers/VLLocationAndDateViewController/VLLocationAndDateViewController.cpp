@@ -87,6 +87,9 @@ void VLLocationAndDateViewController::buildInterface() {
     locationContainerWidthConstraint_ = layout.constraint(locationBox, ui::LayoutAttributeWidth);
     dateContainerWidthConstraint_ = layout.constraint(dateBox, ui::LayoutAttributeWidth);
     layout.activate();
+    // As the interface file comes: laid out at its design size, so the first title refresh has cells to
+    // measure against.
+    root->layoutIfNeeded();
 
     leftCell_ = left;
     rightCell_ = right;
