@@ -586,41 +586,40 @@ bool VLLocationPickerViewController::shouldChangeCharactersInRange(ui::TextField
 
 void VLLocationPickerViewController::performSearch(const std::string& text) {
     VLNetwork::sharedInstance()->cancelRequest(searchRequest_);
-    std::string trimmed = text;
-    const auto first = trimmed.find_first_not_of(" \t");
-    trimmed = first == std::string::npos ? std::string() : trimmed.substr(first, trimmed.find_last_not_of(" \t") - first + 1);
-    if (trimmed.empty()) {
+    // Only spaces and tabs: nothing to search; the service still gets the text as typed otherwise.
+    if (text.find_first_not_of(" \t") == std::string::npos) {
         clearSuggestions();
         return;
     }
     using List = std::optional<std::vector<std::shared_ptr<VLLocationModel>>>;
     const auto show = [weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>())](
                           const List& list) {
-        auto self = weak.lock();
-        if (!self) {
-            return;
-        }
-        auto& sections = self->tableStructure();
-        const bool showing =
-            self->suggestedLocations_ && !sections.empty() && sameEntries(sections.front(), *self->suggestedLocations_);
-        auto table = self->tableView_;
-        if (list && showing) {
-            sections.front() = *list;
-            self->suggestedLocations_ = list;
-            table->reloadSections({0}, ui::TableViewRowAnimationFade);
-        } else if (showing) {
-            sections.erase(sections.begin());
-            self->suggestedLocations_.reset();
-            table->deleteSections({0}, ui::TableViewRowAnimationFade);
-        } else if (list) {
-            sections.insert(sections.begin(), *list);
-            self->suggestedLocations_ = list;
-            table->insertSections({0}, ui::TableViewRowAnimationFade);
+        if (auto self = weak.lock()) {
+            self->showSuggestedLocations(list);
         }
     };
     searchRequest_ = VLLocationModelManager::sharedInstance()->getLocationsWithName(
         text, [show](const std::vector<std::shared_ptr<VLLocationModel>>& places) { show(places); },
         [show](const VLNetworkErrorPtr&) { show(std::nullopt); });
+}
+
+void VLLocationPickerViewController::showSuggestedLocations(
+    const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& list) {
+    auto& sections = tableStructure();
+    const bool showing = suggestedLocations_ && !sections.empty() && sameEntries(sections.front(), *suggestedLocations_);
+    if (list && showing) {
+        sections.front() = *list;
+        suggestedLocations_ = list;
+        tableView_->reloadSections({0}, ui::TableViewRowAnimationFade);
+    } else if (showing) {
+        sections.erase(sections.begin());
+        suggestedLocations_.reset();
+        tableView_->deleteSections({0}, ui::TableViewRowAnimationFade);
+    } else if (list) {
+        sections.insert(sections.begin(), *list);
+        suggestedLocations_ = list;
+        tableView_->insertSections({0}, ui::TableViewRowAnimationFade);
+    }
 }
 
 void VLLocationPickerViewController::clearSuggestions() {

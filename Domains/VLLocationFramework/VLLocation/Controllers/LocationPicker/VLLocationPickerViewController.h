@@ -81,6 +81,8 @@ public:
     [[nodiscard]] const VLRequestPtr& searchRequest() const { return searchRequest_; }
     [[nodiscard]] const std::shared_ptr<cl::Geocoder>& geocoder();
     void performSearch(const std::string& text);
+    // The search's answer (nullopt: a failure): replaces, removes or inserts the suggestions section.
+    void showSuggestedLocations(const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& list);
     void clearSuggestions();
     [[nodiscard]] bool containsDuplicatedCityAndCountry(const VLLocationModel& location) const;
     // Null means all locations.

@@ -26,7 +26,7 @@ constexpr double kDarkTheme = 1;
 
 std::shared_ptr<ui::Button> barButton() {
     auto button = ui::Button::buttonWithType(ui::ButtonTypeCustom);
-    button->titleLabel()->setFont(ui::Font::systemFontOfSize(15));
+    button->titleLabel()->setFont(VLFont::velBrinFontOfSize(13));
     button->setContentHorizontalAlignment(ui::ControlContentHorizontalAlignmentLeft);
     return button;
 }
