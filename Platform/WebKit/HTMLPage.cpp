@@ -107,8 +107,8 @@ private:
             page.blocks.push_back({PageBlock::Kind::Image, attribute(node, "alt"), attribute(node, "src"), false});
             return;
         }
-        const bool block = is(node, {"p", "div", "br", "li", "ul", "ol", "tr", "table", "section", "article",
-                                     "header", "footer", "blockquote", "pre", "body", "hr", "dt", "dd"});
+        const bool block = is(node, {"p", "div", "br", "li", "ul", "ol", "tr", "table", "section", "article", "header",
+                                     "footer", "blockquote", "pre", "body", "hr", "dt", "dd"});
         if (block) {
             flush();
         }

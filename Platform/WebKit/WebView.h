@@ -23,9 +23,9 @@ namespace wk {
 struct PageBlock {
     enum class Kind { Heading, Paragraph, Link, Image };
     Kind kind = Kind::Paragraph;
-    std::string text;                // the words (a link's or image's alternative text)
-    std::string href;                // links and images, as written
-    bool opensNewWindow = false;     // target="_blank"
+    std::string text;            // the words (a link's or image's alternative text)
+    std::string href;            // links and images, as written
+    bool opensNewWindow = false; // target="_blank"
 };
 
 struct Page {

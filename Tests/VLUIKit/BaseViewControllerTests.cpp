@@ -69,22 +69,37 @@ TEST_F(BaseViewControllerTest, EachReportCarriesItsNumberedVariables) {
         std::vector<std::string> expected; // pageName, prop1, prop11, prop61, prop62, prop63
     };
     const std::vector<Case> cases{
-        {"page view", std::nullopt, [](auto& s) { s.trackPageLoad(); },
+        {"page view",
+         std::nullopt,
+         [](auto& s) { s.trackPageLoad(); },
          {"OrdersScreen", "OrdersScreen", "OrdersScreen", "Page View: OrdersScreen", "OrdersScreen", "OrdersScreen"}},
-        {"page view in a flow", "Sell", [](auto& s) { s.trackPageLoad(); },
+        {"page view in a flow",
+         "Sell",
+         [](auto& s) { s.trackPageLoad(); },
          {"OrdersScreen", "Sell", "OrdersScreen", "Page View: OrdersScreen", "OrdersScreen", "OrdersScreen"}},
-        {"click", std::nullopt, [](auto& s) { s.trackClick("Share"); },
+        {"click",
+         std::nullopt,
+         [](auto& s) { s.trackClick("Share"); },
          {"OrdersScreen", "OrdersScreen", "OrdersScreen", "Click: Share", "OrdersScreen", "OrdersScreen"}},
-        {"click in a flow", "Sell", [](auto& s) { s.trackClick("Share"); },
+        {"click in a flow",
+         "Sell",
+         [](auto& s) { s.trackClick("Share"); },
          {"OrdersScreen", "Sell", "OrdersScreen", "Click: Share", "OrdersScreen", "OrdersScreen"}},
-        {"click with prop62", std::nullopt, [](auto& s) { s.trackClick("Share", std::string("Order 12")); },
+        {"click with prop62",
+         std::nullopt,
+         [](auto& s) { s.trackClick("Share", std::string("Order 12")); },
          {"OrdersScreen", "OrdersScreen", "OrdersScreen", "Click: Share", "Order 12", "OrdersScreen"}},
-        {"named interaction", "Sell", [](auto& s) { s.trackName("Wallet", std::string("Add card")); },
+        {"named interaction",
+         "Sell",
+         [](auto& s) { s.trackName("Wallet", std::string("Add card")); },
          {"Wallet", "Wallet", "Wallet", "Add card", "Wallet", "Wallet"}},
-        {"named interaction with prop62", std::nullopt,
+        {"named interaction with prop62",
+         std::nullopt,
          [](auto& s) { s.trackName("Wallet", std::string("Add card"), std::string("Visa")); },
          {"Wallet", "Wallet", "Wallet", "Add card", "Visa", "Wallet"}},
-        {"error", "Sell", [](auto& s) { s.trackErrorWithDescription(std::string("Timed out"), -1001, std::nullopt); },
+        {"error",
+         "Sell",
+         [](auto& s) { s.trackErrorWithDescription(std::string("Timed out"), -1001, std::nullopt); },
          {"OrdersScreen", "error", "OrdersScreen", "-1001", "Timed out", "OrdersScreen"}},
     };
     const std::vector<std::string> names{"pageName", "prop1", "prop11", "prop61", "prop62", "prop63"};
@@ -206,8 +221,9 @@ TEST_F(BaseViewControllerTest, InsideAnExtensionTheAlertGoesOnTheScreensOwnView)
     auto screen = std::make_shared<OrdersScreen>();
     stackOf({screen});
     VLAppInfo::setIsExtension(true);
-    screen->showAlertViewWithTitle("Leave?", "Your changes are lost.", "Stay", [&] { log.push_back("stay"); }, "Leave",
-                                   [&] { log.push_back("leave"); });
+    screen->showAlertViewWithTitle(
+        "Leave?", "Your changes are lost.", "Stay", [&] { log.push_back("stay"); }, "Leave",
+        [&] { log.push_back("leave"); });
     auto alert = waitForAlert();
     VLAppInfo::setIsExtension(false);
     ASSERT_NE(alert, nullptr);

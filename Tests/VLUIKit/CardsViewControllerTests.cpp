@@ -124,7 +124,8 @@ TEST(CardsRules, ActiveRowAndNextStep) {
         std::vector<bool> complete;
         long activeRow;
     };
-    for (const auto& c : std::vector<Case>{{{}, 0}, {{true, false, false}, 1}, {{false, true}, 2}, {{false, true, false}, 2}}) {
+    for (const auto& c :
+         std::vector<Case>{{{}, 0}, {{true, false, false}, 1}, {{false, true}, 2}, {{false, true, false}, 2}}) {
         auto host = std::make_shared<SellFlowHost>();
         VLCardsViewController::Cards cards;
         for (bool complete : c.complete) {

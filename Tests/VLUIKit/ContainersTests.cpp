@@ -10,8 +10,8 @@
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/TableView.h"
 #include "UIKit/Core/Layout.h"
-#include "VLUtilities/UI/VLViewController.h"
 #include "UIKit/Testing/UITesting.h"
+#include "VLUtilities/UI/VLViewController.h"
 
 namespace vluikit_test {
 namespace {
@@ -31,7 +31,10 @@ public:
         auto label = ui::Button::buttonWithType(ui::ButtonTypeSystem);
         label->setTitle("Concerts", ui::ControlStateNormal);
         label->setAccessibilityIdentifier("MenuRow");
-        ui::Layout().add(view(), {label}).pinToSafeArea(label, ui::LayoutEdgeTop | ui::LayoutEdgeLeading, {20, 20, 0, 0}).activate();
+        ui::Layout()
+            .add(view(), {label})
+            .pinToSafeArea(label, ui::LayoutEdgeTop | ui::LayoutEdgeLeading, {20, 20, 0, 0})
+            .activate();
     }
     std::shared_ptr<SideMenuTransistionManager> manager;
 };
@@ -210,7 +213,8 @@ TEST_F(ContainersTest, SideMenuAnimatorsAndTheLocationAndDateManager) {
     SideMenuTransistionManager manager(SideMenuTransitionSide::right);
     auto in = std::dynamic_pointer_cast<SideMenuSlideInAnimator>(
         manager.animationControllerForPresentedController(nullptr, nullptr, nullptr));
-    auto out = std::dynamic_pointer_cast<SideMenuSlideInAnimator>(manager.animationControllerForDismissedController(nullptr));
+    auto out =
+        std::dynamic_pointer_cast<SideMenuSlideInAnimator>(manager.animationControllerForDismissedController(nullptr));
     ASSERT_TRUE(in && out);
     EXPECT_EQ(in->presentationStyle(), Style::present);
     EXPECT_EQ(out->presentationStyle(), Style::dismiss);

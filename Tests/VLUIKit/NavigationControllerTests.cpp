@@ -54,8 +54,8 @@ struct ShowRecorder : ui::NavigationControllerDelegate {
                                                     bool) override {
         events.push_back(std::string("will show, bar ") + (navigation.isNavigationBarHidden() ? "hidden" : "shown"));
     }
-    void navigationControllerDidShowViewController(ui::NavigationController&, const std::shared_ptr<ui::ViewController>&,
-                                                   bool) override {
+    void navigationControllerDidShowViewController(ui::NavigationController&,
+                                                   const std::shared_ptr<ui::ViewController>&, bool) override {
         events.push_back("did show");
     }
 };
@@ -72,7 +72,9 @@ protected:
         navigation->pushViewController(screen, true);
         ASSERT_TRUE(uit::runUntil([&] { return !navigation->isTransitioning(); }));
     }
-    bool swipeBackBegins() { return navigation->gestureRecognizerShouldBegin(*navigation->interactivePopGestureRecognizer()).value_or(true); }
+    bool swipeBackBegins() {
+        return navigation->gestureRecognizerShouldBegin(*navigation->interactivePopGestureRecognizer()).value_or(true);
+    }
 
     std::shared_ptr<VLNavigationController> navigation;
 };
@@ -112,7 +114,8 @@ TEST_F(NavigationControllerTest, TopScreenVetoesEveryPop) {
 TEST_F(NavigationControllerTest, TopScreenVetoesTheModalsDismissal) {
     auto screen = std::make_shared<GuardedScreen>("Attendees");
     screen->allowDismiss = false;
-    VLUIKit::presentNavigationControllerWithCloseButtonAndViewController(*app.host, screen, VLClosePositionRight, false);
+    VLUIKit::presentNavigationControllerWithCloseButtonAndViewController(*app.host, screen, VLClosePositionRight,
+                                                                         false);
     ASSERT_TRUE(uit::runUntil([&] { return screen->isAppeared(); }));
     auto presented = std::dynamic_pointer_cast<VLNavigationController>(app.host->presentedViewController());
     ASSERT_NE(presented, nullptr);
@@ -169,7 +172,8 @@ TEST_F(NavigationControllerTest, BarVisibilityAndThemeFollowEachScreen) {
     EXPECT_TRUE(navigation->navigationBar()->isTranslucent());
 
     navigation->popToRootViewControllerAnimated(true);
-    ASSERT_TRUE(uit::runUntil([&] { return navigation->topViewController() == list && !navigation->isTransitioning(); }));
+    ASSERT_TRUE(
+        uit::runUntil([&] { return navigation->topViewController() == list && !navigation->isTransitioning(); }));
     EXPECT_FALSE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(navigation->navigationBar()->isTranslucent());
 

@@ -26,13 +26,16 @@ class PerformanceProfilingTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        // The agent keeps what it took for the whole process: each test starts from none.
+        VLTrackingNewRelicClient::resetForTesting();
         VLTrackingNewRelicClient::startWithApplicationToken("AA-profiling");
         screen = std::make_shared<ProfiledScreen>();
         app.window->setRootViewController(screen);
         app.window->layoutWindowIfNeeded();
     }
     static void developerSwitch(bool on) {
-        ns::UserDefaults::standardUserDefaults()->setBool(on, VLPerformanceProfilingManager::kVLDebugPerformanceProfilerEnabled);
+        ns::UserDefaults::standardUserDefaults()->setBool(
+            on, VLPerformanceProfilingManager::kVLDebugPerformanceProfilerEnabled);
     }
     static void configurationTracking(bool on) {
         const std::string kill = on ? "false" : "true";
@@ -178,7 +181,8 @@ TEST_F(PerformanceProfilingTest, NetworkCallsAreTimedWithTheirBatchCountEncoding
     const auto* gzip = named(records, "sandbox/encoding/gzip");
     ASSERT_NE(gzip, nullptr);
     EXPECT_EQ(gzip->attributes["kVLMobileProfilingURLBatchCount"].stringValue(), "20") << "limit wins over rows";
-    EXPECT_TRUE(gzip->attributes["kVLMobileProfilingGZipEnabled"].isBool() && gzip->attributes["kVLMobileProfilingGZipEnabled"].boolValue());
+    EXPECT_TRUE(gzip->attributes["kVLMobileProfilingGZipEnabled"].isBool() &&
+                gzip->attributes["kVLMobileProfilingGZipEnabled"].boolValue());
     EXPECT_EQ(gzip->attributes["kVLMobileProfilingCacheControl"].stringValue(), "no-store") << "the sandbox's";
     EXPECT_EQ(gzip->attributes["kVLMobileProfilingType"].stringValue(), "Network");
     const auto* cached = named(records, "sandbox/cache/max-age/60");

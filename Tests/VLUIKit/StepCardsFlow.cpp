@@ -26,7 +26,11 @@ void TicketStep::viewDidLoad() {
             host->stepFinished();
         }
     });
-    ui::Layout().add(view(), {next}).centerX(next, view()).pinToSafeArea(next, ui::LayoutEdgeTop, {40, 0, 0, 0}).activate();
+    ui::Layout()
+        .add(view(), {next})
+        .centerX(next, view())
+        .pinToSafeArea(next, ui::LayoutEdgeTop, {40, 0, 0, 0})
+        .activate();
 }
 
 VLCardChildViewController::Steps SampleCard::childViewControllers() {
@@ -40,7 +44,8 @@ VLCardChildViewController::Steps SampleCard::childViewControllers() {
 
 bool SampleCard::isComplete() {
     for (const auto& step : children()) {
-        if (auto adopting = std::dynamic_pointer_cast<VLCardGrandchildInterface>(step); adopting && !adopting->isComplete()) {
+        if (auto adopting = std::dynamic_pointer_cast<VLCardGrandchildInterface>(step);
+            adopting && !adopting->isComplete()) {
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/Exception.h"
 #include "Foundation/Dispatch/RunLoop.h"
+#include "Spring/SpringAnimation.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Layer.h"
@@ -155,6 +156,10 @@ TEST_F(TooltipTests, PresentationDismissalTapsAndTheTimer) {
     tip->presentFromPoint({160, 240}, holder, true);
     EXPECT_TRUE(tip->isShowing());
     EXPECT_TRUE(tip->isAnimating());
+    auto grow = std::dynamic_pointer_cast<spring::SpringAnimation>(tip->layer()->animationForKey("size"));
+    ASSERT_NE(grow, nullptr) << "a spring on the engine, under the key \"size\"";
+    EXPECT_EQ(grow->springSpeed, 14);
+    EXPECT_EQ(grow->springBounciness, 7);
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"present"})) << "told at once";
     ASSERT_TRUE(uit::runUntil([&] { return !tip->isAnimating(); }));
 
@@ -181,6 +186,28 @@ TEST_F(TooltipTests, PresentationDismissalTapsAndTheTimer) {
     tip->containerView()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_FALSE(tip->isShowing());
     EXPECT_EQ(tip->dismissTimer(), nullptr) << "any dismissal cancels the timer";
+}
+
+TEST_F(TooltipTests, FollowsTheViewItPointsAtWhenItMoves) {
+    auto badge = std::make_shared<ui::View>(ui::Rect{100, 200, 40, 20});
+    holder->addSubview(badge);
+    auto tip = tooltip();
+    tip->presentFromView(badge, holder, false);
+    // Placed once (its frame was empty), then the observation starts.
+    tip->presentFromView(badge, holder, false);
+    const ui::Rect placed = tip->frame();
+    tip->setupFromView(badge);
+    badge->setFrame({100, 260, 40, 20});
+    EXPECT_EQ(tip->frame(), (ui::Rect{placed.origin.x, placed.origin.y + 60, placed.size.width, placed.size.height}))
+        << "presented again where the badge went";
+    tip->setAttachedToView(false);
+    badge->setFrame({100, 300, 40, 20});
+    EXPECT_EQ(tip->frame().origin.y, placed.origin.y + 60) << "detached: stays";
+    tip->setAttachedToView(true);
+    tip->dismissAnimated(false);
+    badge->setFrame({100, 100, 40, 20});
+    EXPECT_EQ(tip->superview(), nullptr) << "a dismissal ends the observation";
+    EXPECT_EQ(tip->fromView(), nullptr);
 }
 
 TEST_F(TooltipTests, ShadowSwitchesOnAndOff) {

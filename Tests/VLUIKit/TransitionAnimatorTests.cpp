@@ -24,7 +24,8 @@ struct Vendor : ui::NavigationControllerDelegate {
     navigationControllerAnimationControllerForOperation(ui::NavigationController&, ui::NavigationControllerOperation op,
                                                         const std::shared_ptr<ui::ViewController>& from,
                                                         const std::shared_ptr<ui::ViewController>& to) override {
-        if (std::dynamic_pointer_cast<VLHeroViewAnimatable>(from) && std::dynamic_pointer_cast<VLHeroViewAnimatable>(to)) {
+        if (std::dynamic_pointer_cast<VLHeroViewAnimatable>(from) &&
+            std::dynamic_pointer_cast<VLHeroViewAnimatable>(to)) {
             auto hero = std::make_shared<VLHeroViewTransitionAnimator>();
             hero->setNavigationControllerOperation(op);
             last = hero;

@@ -92,7 +92,8 @@ TEST_F(WebViewControllerTest, TappedLinksOpenOutsideAndThePageStays) {
     auto page = screen->webView();
     ASSERT_TRUE(uit::tap("How to transfer"));
     ASSERT_TRUE(uit::tap("Print")) << "a new-window link is a tap too";
-    EXPECT_EQ(opened(), (std::vector<std::string>{"https://help.velbrin.com/transfer", "https://tickets.velbrin.com/print"}));
+    EXPECT_EQ(opened(),
+              (std::vector<std::string>{"https://help.velbrin.com/transfer", "https://tickets.velbrin.com/print"}));
     EXPECT_EQ(screen->webView(), page);
     EXPECT_TRUE(uit::isTextVisible(app.window, "Order 1042"));
 
@@ -102,7 +103,9 @@ TEST_F(WebViewControllerTest, TappedLinksOpenOutsideAndThePageStays) {
     EXPECT_EQ(opened().back(), "itms-appss://apps.example/app/id42");
     bool allowed = false;
     screen->decidePolicyForNavigationAction(
-        *page, {ns::URLRequest(*ns::URL::URLWithString("https://tickets.velbrin.com/next")), wk::NavigationTypeOther, wk::FrameInfo{}},
+        *page,
+        {ns::URLRequest(*ns::URL::URLWithString("https://tickets.velbrin.com/next")), wk::NavigationTypeOther,
+         wk::FrameInfo{}},
         [&](wk::NavigationActionPolicy policy) { allowed = policy == wk::NavigationActionPolicyAllow; });
     EXPECT_TRUE(allowed);
     EXPECT_EQ(opened().size(), 3u);
@@ -190,14 +193,17 @@ TEST_F(WebViewControllerTest, RefreshButtonWaitsForTheDelegateAndRendersWhatItSe
     auto crowded = std::make_shared<VLWebViewController>();
     crowded->setHtmlString("<p>x</p>");
     crowded->setDelegate(refresher);
-    crowded->navigationItem()->setBackBarButtonItem(std::make_shared<ui::BarButtonItem>("", ui::BarButtonItemStylePlain));
-    crowded->navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>("Share", ui::BarButtonItemStylePlain));
+    crowded->navigationItem()->setBackBarButtonItem(
+        std::make_shared<ui::BarButtonItem>("", ui::BarButtonItemStylePlain));
+    crowded->navigationItem()->setRightBarButtonItem(
+        std::make_shared<ui::BarButtonItem>("Share", ui::BarButtonItemStylePlain));
     try {
         (void)crowded->view();
         ADD_FAILURE() << "no assertion";
     } catch (const ns::AssertionFailure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("Asked to present a refresh bar button item with no place to put it"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(failure.what()).find("Asked to present a refresh bar button item with no place to put it"),
+            std::string::npos);
     }
     // Offered a back button but no right item: the right place.
     auto back = std::make_shared<VLWebViewController>();

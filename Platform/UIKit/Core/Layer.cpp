@@ -105,12 +105,45 @@ void Layer::setBounds(const Rect& bounds) {
     geometryDidChange(old);
 }
 
+struct Layer::PositionObservers {
+    std::uint64_t nextID = 1;
+    std::vector<std::pair<std::uint64_t, PositionObserver>> entries;
+};
+
+ns::ObserverToken Layer::observePosition(PositionObserver observer) {
+    if (!positionObservers_) {
+        positionObservers_ = std::make_shared<PositionObservers>();
+    }
+    const std::uint64_t id = positionObservers_->nextID++;
+    positionObservers_->entries.emplace_back(id, std::move(observer));
+    std::weak_ptr<PositionObservers> weak = positionObservers_;
+    return ns::ObserverToken([weak, id] {
+        if (auto observers = weak.lock()) {
+            std::erase_if(observers->entries, [id](const auto& entry) { return entry.first == id; });
+        }
+    });
+}
+
+void Layer::notifyPosition(Point old) {
+    if (!positionObservers_ || old == position_) {
+        return;
+    }
+    // A copy: an observer may end its observation or add another.
+    const auto entries = positionObservers_->entries;
+    const Point now = position_;
+    for (const auto& [id, observer] : entries) {
+        observer(old, now);
+    }
+}
+
 void Layer::setPosition(Point position) {
     if (position == position_) {
         return;
     }
+    const Point old = position_;
     position_ = position;
     geometryDidChange(bounds_.size);
+    notifyPosition(old);
 }
 
 void Layer::setAnchorPoint(Point anchorPoint) {
@@ -144,9 +177,11 @@ void Layer::setFrame(const Rect& frame) {
         size = bounds_.size;
     }
     const Size old = bounds_.size;
+    const Point oldPosition = position_;
     bounds_.size = size;
     position_ = {f.origin.x + anchorPoint_.x * f.size.width, f.origin.y + anchorPoint_.y * f.size.height};
     geometryDidChange(old);
+    notifyPosition(oldPosition);
 }
 
 void Layer::setTransform(const Transform3D& transform) {

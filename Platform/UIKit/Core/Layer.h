@@ -5,6 +5,7 @@
 // code adds. Property animations apply their end values at once (see Animation).
 
 #include "Foundation/Core/Object.h"
+#include "Foundation/IO/ObserverToken.h"
 #include "UIKit/Core/AnimationValue.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/Color.h"
@@ -56,6 +57,10 @@ public:
     virtual void setBounds(const Rect& bounds);
     [[nodiscard]] Point position() const { return position_; }
     virtual void setPosition(Point position);
+    // The change signal of the position (key-value observing of "position"): called with the old and the new
+    // value after every change, through setPosition or setFrame; the token ends the observation.
+    using PositionObserver = std::function<void(Point oldPosition, Point newPosition)>;
+    [[nodiscard]] ns::ObserverToken observePosition(PositionObserver observer);
     [[nodiscard]] Point anchorPoint() const { return anchorPoint_; }
     void setAnchorPoint(Point anchorPoint);
     [[nodiscard]] double zPosition() const { return zPosition_; }
@@ -196,6 +201,9 @@ protected:
     void noteContentChange();
 
 private:
+    void notifyPosition(Point old);
+    struct PositionObservers;
+    std::shared_ptr<PositionObservers> positionObservers_;
     friend class View;
     friend class Animation;
     void stopAnimation(const std::shared_ptr<Animation>& animation, bool finished);

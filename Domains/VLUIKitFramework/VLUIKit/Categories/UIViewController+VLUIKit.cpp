@@ -12,13 +12,12 @@ void presentNavigationControllerWithCloseButtonAndViewController(ui::ViewControl
                                                                  const std::shared_ptr<ui::ViewController>& controller,
                                                                  unsigned long closePosition, bool animated) {
     std::weak_ptr<ns::Object> weak = receiver.weakSelf();
-    auto close = std::make_shared<ui::BarButtonItem>(VLImage::closeButtonImageDarkTheme(), ui::BarButtonItemStyleDone,
-                                                     weak, [weak](ui::BarButtonItem&) {
-                                                         if (auto self =
-                                                                 std::dynamic_pointer_cast<ui::ViewController>(weak.lock())) {
-                                                             dismissPresentedViewController(*self);
-                                                         }
-                                                     });
+    auto close = std::make_shared<ui::BarButtonItem>(
+        VLImage::closeButtonImageDarkTheme(), ui::BarButtonItemStyleDone, weak, [weak](ui::BarButtonItem&) {
+            if (auto self = std::dynamic_pointer_cast<ui::ViewController>(weak.lock())) {
+                dismissPresentedViewController(*self);
+            }
+        });
     close->setAccessibilityIdentifier("CloseButton");
     if (closePosition == VLClosePositionRight) {
         controller->navigationItem()->setRightBarButtonItem(close);

@@ -16,6 +16,7 @@ void presentNavigationControllerWithCloseButtonAndViewController(ui::ViewControl
                                                                  unsigned long closePosition, bool animated);
 void dismissPresentedViewController(ui::ViewController& receiver);
 // A tab bar's selection, a navigation controller's visible screen, or what the controller presents.
-[[nodiscard]] std::shared_ptr<ui::ViewController> topViewController(const std::shared_ptr<ui::ViewController>& controller);
+[[nodiscard]] std::shared_ptr<ui::ViewController>
+topViewController(const std::shared_ptr<ui::ViewController>& controller);
 
 } // namespace VLUIKit

@@ -1,6 +1,7 @@
 #include "VLUIKit/SideMenuPresentation/SideMenuSlideInAnimator.h"
 
-void SideMenuSlideInAnimator::animateTransition(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
+void SideMenuSlideInAnimator::animateTransition(
+    const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
     if (presentationStyle_ == PresentationStyle::present) {
         animatePresentTransition(context);
     } else {

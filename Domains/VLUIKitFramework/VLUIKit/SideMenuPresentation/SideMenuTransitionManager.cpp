@@ -2,7 +2,8 @@
 
 #include "VLUIKit/SideMenuPresentation/SideMenuSlideInAnimator.h"
 
-std::shared_ptr<ui::PresentationController> SideMenuTransistionManager::presentationControllerForPresentedViewController(
+std::shared_ptr<ui::PresentationController>
+SideMenuTransistionManager::presentationControllerForPresentedViewController(
     const std::shared_ptr<ui::ViewController>& presented, const std::shared_ptr<ui::ViewController>& presenting,
     const std::shared_ptr<ui::ViewController>&) {
     presentationController_ = std::make_shared<SideMenuPresentationController>(presented, presenting, transitionSide_);

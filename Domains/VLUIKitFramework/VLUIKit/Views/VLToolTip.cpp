@@ -1,6 +1,7 @@
 #include "VLUIKit/Views/VLToolTip.h"
 
 #include "Foundation/Core/Assert.h"
+#include "Spring/SpringAnimation.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/ScrollView.h"
 #include "UIKit/Core/BezierPath.h"
@@ -134,7 +135,7 @@ void VLToolTip::setBorderColor(const ui::Color& color) {
 void VLToolTip::stopAnimations() {
     if (isAnimating_) {
         ++animationGeneration_;
-        layer()->removeAllAnimations();
+        spring::removeAllAnimations(*layer());
         layer()->setTransform(ui::Transform3D::identity());
         isAnimating_ = false;
     }
@@ -154,21 +155,19 @@ void VLToolTip::presentFromRect(const ui::Rect& rect, const std::shared_ptr<ui::
         isAnimating_ = true;
         const unsigned long generation = ++animationGeneration_;
         layer()->setTransform(ui::Transform3D::makeScale(0.1, 0.1, 1));
+        // A springy scale-up from the arrow's tip.
+        auto grow = std::make_shared<spring::SpringAnimation>();
+        grow->springSpeed = kSpringSpeed;
+        grow->springBounciness = kSpringBounciness;
+        grow->targetValue = {1, 1};
         std::weak_ptr<VLToolTip> weak = self;
-        // A springy scale-up from the arrow's tip (speed 14, bounciness 7 in the engine's terms).
-        ui::View::animateWithDuration(
-            kPresentDuration, 0, 0.6, 0, ui::ViewAnimationOptionNone,
-            [weak] {
-                if (auto tip = weak.lock()) {
-                    tip->layer()->setTransform(ui::Transform3D::makeScale(1, 1, 1));
-                }
-            },
-            [weak, generation](bool) {
-                auto tip = weak.lock();
-                if (tip && tip->animationGeneration_ == generation) {
-                    tip->isAnimating_ = false;
-                }
-            });
+        grow->completionBlock = [weak, generation](const std::shared_ptr<spring::Animation>&, bool) {
+            auto tip = weak.lock();
+            if (tip && tip->animationGeneration_ == generation) {
+                tip->isAnimating_ = false;
+            }
+        };
+        spring::addAnimation(*layer(), grow, kAnimationKey);
     }
     if (auto d = delegate()) {
         d->tooltipDidPresent(*this);
@@ -206,9 +205,18 @@ void VLToolTip::setupFromView(const std::shared_ptr<ui::View>& fromView) {
     stopObservingFromView();
     fromView_ = fromView;
     observedView_ = fromView;
+    if (fromView) {
+        std::weak_ptr<VLToolTip> weak = std::static_pointer_cast<VLToolTip>(shared_from_this());
+        positionObservation_ = fromView->layer()->observePosition([weak](ui::Point oldPosition, ui::Point newPosition) {
+            if (auto self = weak.lock()) {
+                self->fromViewDidMove(oldPosition, newPosition);
+            }
+        });
+    }
 }
 
 void VLToolTip::stopObservingFromView() {
+    positionObservation_.remove();
     observedView_.reset();
 }
 
@@ -249,25 +257,32 @@ void VLToolTip::dismissAnimated(bool animated) {
     if (animated) {
         isAnimating_ = true;
         const unsigned long generation = ++animationGeneration_;
+        // A short swell, then a quick shrink into the arrow's tip; each stage goes on whether or not the one
+        // before finished. The holding view keeps the tooltip until the end (the layer's animations hold it
+        // weakly: they belong to it).
         std::weak_ptr<VLToolTip> weak = self;
-        // A short swell, then a quick shrink into the arrow's tip; the tooltip lives until it ends.
-        ui::View::animateWithDuration(
-            kDismissStageDuration, [self] { self->layer()->setTransform(ui::Transform3D::makeScale(1.05, 1.05, 1)); },
-            [self, generation](bool) {
-                if (self->animationGeneration_ != generation) {
+        auto swell = std::make_shared<spring::TimedAnimation>();
+        swell->seconds = kDismissStageDuration;
+        swell->targetValue = {1.05, 1.05};
+        swell->completionBlock = [weak, generation](const std::shared_ptr<spring::Animation>&, bool) {
+            auto tip = weak.lock();
+            if (!tip || tip->animationGeneration_ != generation) {
+                return;
+            }
+            auto shrink = std::make_shared<spring::TimedAnimation>();
+            shrink->seconds = kDismissStageDuration;
+            shrink->targetValue = {0.01, 0.01};
+            shrink->completionBlock = [weak, generation](const std::shared_ptr<spring::Animation>&, bool) {
+                auto tip = weak.lock();
+                if (!tip || tip->animationGeneration_ != generation) {
                     return;
                 }
-                ui::View::animateWithDuration(
-                    kDismissStageDuration,
-                    [self] { self->layer()->setTransform(ui::Transform3D::makeScale(0.01, 0.01, 1)); },
-                    [self, generation](bool) {
-                        if (self->animationGeneration_ != generation) {
-                            return;
-                        }
-                        self->cleanupForDismissal();
-                        self->isAnimating_ = false;
-                    });
-            });
+                tip->cleanupForDismissal();
+                tip->isAnimating_ = false;
+            };
+            spring::addAnimation(*tip->layer(), shrink, kAnimationKey);
+        };
+        spring::addAnimation(*layer(), swell, kAnimationKey);
     } else {
         cleanupForDismissal();
     }

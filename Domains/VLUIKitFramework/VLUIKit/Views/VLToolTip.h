@@ -6,6 +6,7 @@
 // to keep pointing at the target, and placed unshifted as a last resort.
 
 #include "Foundation/Dispatch/Timer.h"
+#include "Foundation/IO/ObserverToken.h"
 #include "UIKit/Controls/Control.h"
 #include "UIKit/Core/AttributedString.h"
 #include "UIKit/Core/ShapeLayer.h"
@@ -67,10 +68,10 @@ public:
     void presentFromView(const std::shared_ptr<ui::View>& fromView, const std::shared_ptr<ui::View>& inView,
                          bool animated = true);
     void presentFromView(const std::shared_ptr<ui::View>& fromView, bool animated = true);
-    // Follows the view: when its layer moves, the tooltip moves with it (see fromViewDidMove).
+    // Follows the view: when its layer's position changes, the tooltip moves with it (see fromViewDidMove).
     void setupFromView(const std::shared_ptr<ui::View>& fromView);
     void stopObservingFromView();
-    // A move of the observed view's layer position, reported by whoever moves it.
+    // A move of the observed view's layer position.
     void fromViewDidMove(ui::Point oldPosition, ui::Point newPosition);
     void presentFromNewPosition();
 
@@ -135,9 +136,11 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::View>& fromView() const { return fromView_; }
     [[nodiscard]] const std::shared_ptr<ns::Timer>& dismissTimer() const { return dismissTimer_; }
 
-    // Scale-up and scale-down run as timed spring and ease animations of the layer's transform.
-    static constexpr double kPresentDuration = 0.4;
+    // Scale-up and scale-down run on the spring engine, under one key of the layer.
+    static constexpr double kSpringSpeed = 14;
+    static constexpr double kSpringBounciness = 7;
     static constexpr double kDismissStageDuration = 0.1;
+    static inline const std::string kAnimationKey = "size";
 
 private:
     void cleanupForDismissal();
@@ -164,6 +167,7 @@ private:
     std::shared_ptr<ui::View> fromView_;
     std::weak_ptr<ui::View> inView_;
     std::weak_ptr<ui::View> observedView_;
+    ns::ObserverToken positionObservation_;
     std::shared_ptr<ui::Control> containerView_;
     std::shared_ptr<ui::ShapeLayer> shapeLayer_;
     bool isAnimating_ = false;

@@ -38,7 +38,8 @@ void VLBaseViewController::startPerformanceProfilingWithKey(const std::string& k
     stopObservingNetworkCalls();
     auto center = ns::NotificationCenter::defaultCenter();
     std::weak_ptr<ns::Object> weak = weakSelf();
-    for (const std::string& name : {ns::URLSessionTaskDidResumeNotification, ns::URLSessionTaskDidCompleteNotification}) {
+    for (const std::string& name :
+         {ns::URLSessionTaskDidResumeNotification, ns::URLSessionTaskDidCompleteNotification}) {
         // Resumes may be posted on any thread: the measurements are touched on the main queue only.
         networkObservers_.push_back(center->addObserverForName(
             name, nullptr, ns::DispatchQueue::main(), [weak](const ns::Notification& notification) {

@@ -11,9 +11,9 @@
 
 #include "Foundation/Core/Assert.h"
 #include "Foundation/Core/Format.h"
-#include "UIKit/Controls/BarButtonItem.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/NavigationItem.h"
+#include "UIKit/Controls/BarButtonItem.h"
 #include "VLUtilities/Core/VLAppInfo.h"
 #include "VLUtilities/UI/VLViewController.h"
 
@@ -202,10 +202,9 @@ void VLBaseViewController::trackErrorWithDescription(const std::optional<std::st
 }
 
 void VLBaseViewController::trackName(const std::string& name, const std::optional<std::string>& prop1,
-                                     const std::optional<std::string>& prop11,
-                                     const std::optional<std::string>& prop61,
-                                     const std::optional<std::string>& prop62,
-                                     const std::optional<std::string>& prop63, const Parameters& additional) {
+                                     const std::optional<std::string>& prop11, const std::optional<std::string>& prop61,
+                                     const std::optional<std::string>& prop62, const std::optional<std::string>& prop63,
+                                     const Parameters& additional) {
     ns::Value values = ns::Value::object({{kTrackingPageName, name}});
     setIfPresent(values, kTrackingProp1, prop1);
     setIfPresent(values, kTrackingProp11, prop11);

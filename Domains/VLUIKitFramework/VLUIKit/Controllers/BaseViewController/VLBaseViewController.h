@@ -8,9 +8,9 @@
 
 #include "Foundation/Core/Value.h"
 #include "Foundation/IO/ObserverToken.h"
-#include "UIKit/Controls/TextView.h"
 #include "UIKit/Controllers/AdaptivePresentationControllerDelegate.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Controls/TextView.h"
 
 #include <functional>
 #include <memory>

@@ -15,8 +15,7 @@ namespace {
 // item1.attr1 == item2.attr2 + constant (item2 null: a fixed size).
 ui::LayoutConstraintPtr equal(const ui::View& item1, ui::LayoutAttribute attr1, const ui::View* item2,
                               ui::LayoutAttribute attr2, double constant = 0) {
-    return ui::LayoutConstraint::constraintWithItem(&item1, attr1, ui::LayoutRelationEqual, item2, attr2, 1,
-                                                    constant);
+    return ui::LayoutConstraint::constraintWithItem(&item1, attr1, ui::LayoutRelationEqual, item2, attr2, 1, constant);
 }
 
 ui::LayoutConstraintPtr size(const ui::View& item, ui::LayoutAttribute attr, double value) {
@@ -115,10 +114,10 @@ void VLCardChildTableViewCell::setupTitleLabel(const std::string& text) {
     auto title = titleLabel();
     if (!title) {
         title = makeLabel(VLFont::boldVelBrinFontOfSize(14), VLColor::velbrinSlateColor());
-        addConstraints({equal(*title, ui::LayoutAttributeTop, stepLabel().get(), ui::LayoutAttributeBottom, 10),
-                        equal(*title, ui::LayoutAttributeLeading, this, ui::LayoutAttributeLeading, 16),
-                        equal(*title, ui::LayoutAttributeTrailing, stateImageView().get(), ui::LayoutAttributeLeading,
-                              -42)});
+        addConstraints(
+            {equal(*title, ui::LayoutAttributeTop, stepLabel().get(), ui::LayoutAttributeBottom, 10),
+             equal(*title, ui::LayoutAttributeLeading, this, ui::LayoutAttributeLeading, 16),
+             equal(*title, ui::LayoutAttributeTrailing, stateImageView().get(), ui::LayoutAttributeLeading, -42)});
         titleLabel_ = title;
     }
     title->setText(text);

@@ -72,10 +72,10 @@ void VLCollapsibleHeaderViewController::setupHeaderView() {
     headerView_ = makeContainer("CollapsibleHeaderView");
     root->addSubview(headerView_);
     headerViewHeightConstraint_ = headerView_->heightAnchor().constraintEqualToConstant(headerViewHeight_);
-    ui::LayoutConstraint::activateConstraints({headerView_->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                               headerView_->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor()),
-                                               headerView_->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                               headerViewHeightConstraint_});
+    ui::LayoutConstraint::activateConstraints(
+        {headerView_->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+         headerView_->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor()),
+         headerView_->topAnchor().constraintEqualToAnchor(root->topAnchor()), headerViewHeightConstraint_});
 }
 
 void VLCollapsibleHeaderViewController::setupNavigationBarContainer() {
@@ -89,13 +89,14 @@ void VLCollapsibleHeaderViewController::setupNavigationBarContainer() {
          navigationBarContainer_->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor()),
          navigationBarContainer_->topAnchor().constraintEqualToAnchor(root->topAnchor()),
          navigationBarContainer_->heightAnchor().constraintEqualToConstant(navigationBarContainerHeight_ +
-                                                                            statusBarHeight_)});
+                                                                           statusBarHeight_)});
     animationStartOffset_ += statusBarHeight_;
 
     navigationBarFrontContainer_ = makeContainer("CollapsibleHeaderBarFrontContainer");
     navigationBarContainer_->addSubview(navigationBarFrontContainer_);
     ui::LayoutConstraint::activateConstraints(
-        {navigationBarFrontContainer_->leadingAnchor().constraintEqualToAnchor(navigationBarContainer_->leadingAnchor()),
+        {navigationBarFrontContainer_->leadingAnchor().constraintEqualToAnchor(
+             navigationBarContainer_->leadingAnchor()),
          navigationBarFrontContainer_->trailingAnchor().constraintEqualToAnchor(
              navigationBarContainer_->trailingAnchor()),
          navigationBarFrontContainer_->bottomAnchor().constraintEqualToAnchor(navigationBarContainer_->bottomAnchor()),

@@ -31,7 +31,8 @@ void VLNavigationController::viewWillAppear(bool animated) {
             navigationControllerWillShowViewController(*this, top, animated);
         }
     }
-    forwardAppearance([&](VLNavigationAppearanceListener& l) { l.navigationControllerViewWillAppear(*this, animated); });
+    forwardAppearance(
+        [&](VLNavigationAppearanceListener& l) { l.navigationControllerViewWillAppear(*this, animated); });
 }
 
 void VLNavigationController::viewDidAppear(bool animated) {
@@ -108,7 +109,8 @@ std::shared_ptr<ui::ViewController> VLNavigationController::popViewControllerAni
     return ui::NavigationController::popViewControllerAnimated(animated);
 }
 
-std::vector<std::shared_ptr<ui::ViewController>> VLNavigationController::popToRootViewControllerAnimated(bool animated) {
+std::vector<std::shared_ptr<ui::ViewController>>
+VLNavigationController::popToRootViewControllerAnimated(bool animated) {
     if (!shouldPopViewController(topViewController())) {
         return {};
     }

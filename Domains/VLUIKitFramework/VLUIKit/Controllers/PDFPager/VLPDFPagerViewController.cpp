@@ -53,6 +53,8 @@ std::shared_ptr<ui::ScrollView> VLPDFPagerViewController::scrollView() {
         scrollView_->setTranslatesAutoresizingMaskIntoConstraints(false);
         scrollView_->setUserInteractionEnabled(true);
         scrollView_->setPagingEnabled(true);
+        // Pages are exactly the view's size: no room is kept for bars that the pager hides.
+        scrollView_->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentNever);
         scrollView_->setAccessibilityIdentifier("PDFPagerScrollView");
         auto tap = std::make_shared<ui::TapGestureRecognizer>();
         std::weak_ptr<ns::Object> weak = weakSelf();
@@ -120,11 +122,12 @@ void VLPDFPagerViewController::renderContents() {
         auto page = imageView();
         page->setAccessibilityIdentifier("PDFPage" + std::to_string(i + 1));
         scroll->addSubview(page);
-        ui::LayoutConstraint::activateConstraints({page->leadingAnchor().constraintEqualToAnchor(previous),
-                                                   page->widthAnchor().constraintEqualToAnchor(root->widthAnchor()),
-                                                   page->topAnchor().constraintEqualToAnchor(scroll->topAnchor()),
-                                                   page->heightAnchor().constraintEqualToAnchor(root->heightAnchor()),
-                                                   page->bottomAnchor().constraintEqualToAnchor(scroll->bottomAnchor())});
+        ui::LayoutConstraint::activateConstraints(
+            {page->leadingAnchor().constraintEqualToAnchor(previous),
+             page->widthAnchor().constraintEqualToAnchor(root->widthAnchor()),
+             page->topAnchor().constraintEqualToAnchor(scroll->topAnchor()),
+             page->heightAnchor().constraintEqualToAnchor(root->heightAnchor()),
+             page->bottomAnchor().constraintEqualToAnchor(scroll->bottomAnchor())});
         previous = page->trailingAnchor();
         page->setImage(document->page(i).imageScaledToWidth(pageSize_, scale));
         pageViews_.push_back(page);

@@ -9,10 +9,11 @@ void VLPanelContainerViewController::viewDidLoad() {
     root->setBackgroundColor(ui::Color::clearColor());
     auto backdrop = backDropView();
     root->addSubview(backdrop);
-    ui::LayoutConstraint::activateConstraints({backdrop->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
-                                               backdrop->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                               backdrop->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor()),
-                                               backdrop->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor())});
+    ui::LayoutConstraint::activateConstraints(
+        {backdrop->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+         backdrop->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+         backdrop->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor()),
+         backdrop->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor())});
 }
 
 std::shared_ptr<ui::View> VLPanelContainerViewController::backDropView() {
@@ -69,10 +70,10 @@ void VLPanelContainerViewController::prepareToAppearWithChildView(const std::sha
     childView->setTranslatesAutoresizingMaskIntoConstraints(false);
     // Starts just outside the trailing edge.
     leadingChildConstraint_ = childView->leadingAnchor().constraintEqualToAnchor(root->trailingAnchor());
-    ui::LayoutConstraint::activateConstraints({leadingChildConstraint_,
-                                               childView->widthAnchor().constraintEqualToConstant(childViewWidth_),
-                                               childView->topAnchor().constraintEqualToAnchor(root->topAnchor()),
-                                               childView->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor())});
+    ui::LayoutConstraint::activateConstraints(
+        {leadingChildConstraint_, childView->widthAnchor().constraintEqualToConstant(childViewWidth_),
+         childView->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+         childView->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor())});
 }
 
 void VLPanelContainerViewController::removeSelf() {

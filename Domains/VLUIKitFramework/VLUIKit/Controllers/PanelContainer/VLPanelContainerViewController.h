@@ -32,7 +32,9 @@ public:
     // Made on first read; carries the tap.
     [[nodiscard]] std::shared_ptr<ui::View> backDropView();
     [[nodiscard]] std::shared_ptr<ui::TapGestureRecognizer> tapOut();
-    [[nodiscard]] const std::shared_ptr<ui::ViewController>& childViewController() const { return childViewController_; }
+    [[nodiscard]] const std::shared_ptr<ui::ViewController>& childViewController() const {
+        return childViewController_;
+    }
     [[nodiscard]] const ui::LayoutConstraintPtr& leadingChildConstraint() const { return leadingChildConstraint_; }
 
 private:

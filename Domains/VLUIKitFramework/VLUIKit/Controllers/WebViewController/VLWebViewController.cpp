@@ -128,8 +128,7 @@ void VLWebViewController::didFinishNavigation(wk::WebView&, const std::shared_pt
     VLProgressHUD::removeSpinnerFromView(view());
 }
 
-void VLWebViewController::didFailNavigation(wk::WebView&, const std::shared_ptr<wk::Navigation>&,
-                                            const ns::ErrorPtr&) {
+void VLWebViewController::didFailNavigation(wk::WebView&, const std::shared_ptr<wk::Navigation>&, const ns::ErrorPtr&) {
     VLProgressHUD::removeSpinnerFromView(view());
     VLAlertView::showGenericErrorAlert();
 }
@@ -145,8 +144,8 @@ void VLWebViewController::decidePolicyForNavigationAction(wk::WebView&, const wk
                                                           const DecisionHandler& decisionHandler) {
     const ns::URL& url = action.request.url();
     const bool userTapped = action.navigationType == wk::NavigationTypeLinkActivated;
-    const bool store = url.scheme() == std::optional<std::string>("itms-appss") &&
-                       VLOpenURLHandler::sharedInstance()->canOpenURL(url);
+    const bool store =
+        url.scheme() == std::optional<std::string>("itms-appss") && VLOpenURLHandler::sharedInstance()->canOpenURL(url);
     if (userTapped || store) {
         openOutside(*view(), url);
         decisionHandler(wk::NavigationActionPolicyCancel);
@@ -156,7 +155,8 @@ void VLWebViewController::decidePolicyForNavigationAction(wk::WebView&, const wk
 }
 
 std::shared_ptr<wk::WebView>
-VLWebViewController::createWebViewWithConfiguration(wk::WebView&, const std::shared_ptr<wk::WebViewConfiguration>& config,
+VLWebViewController::createWebViewWithConfiguration(wk::WebView&,
+                                                    const std::shared_ptr<wk::WebViewConfiguration>& config,
                                                     const wk::NavigationAction& action, const wk::WindowFeatures&) {
     const bool mainFrame = action.targetFrame && action.targetFrame->isMainFrame;
     const auto host = action.request.url().host();

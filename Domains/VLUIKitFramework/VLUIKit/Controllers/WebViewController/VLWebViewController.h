@@ -56,7 +56,8 @@ public:
     void pressedRefreshButton(const std::shared_ptr<ui::BarButtonItem>& button);
 
     // wk::NavigationDelegate, wk::UIDelegate
-    void didStartProvisionalNavigation(wk::WebView& webView, const std::shared_ptr<wk::Navigation>& navigation) override;
+    void didStartProvisionalNavigation(wk::WebView& webView,
+                                       const std::shared_ptr<wk::Navigation>& navigation) override;
     void didFinishNavigation(wk::WebView& webView, const std::shared_ptr<wk::Navigation>& navigation) override;
     void didFailNavigation(wk::WebView& webView, const std::shared_ptr<wk::Navigation>& navigation,
                            const ns::ErrorPtr& error) override;

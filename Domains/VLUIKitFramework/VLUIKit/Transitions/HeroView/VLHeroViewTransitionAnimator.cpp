@@ -43,8 +43,8 @@ void VLHeroViewTransitionAnimator::animateTransition(
     const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
     auto left = context->fromViewController();
     auto shown = context->toViewController();
-    const bool bothAnimatable = dynamic_cast<VLHeroViewAnimatable*>(left.get()) &&
-                                dynamic_cast<VLHeroViewAnimatable*>(shown.get());
+    const bool bothAnimatable =
+        dynamic_cast<VLHeroViewAnimatable*>(left.get()) && dynamic_cast<VLHeroViewAnimatable*>(shown.get());
     if (bothAnimatable && navigationControllerOperation_ == ui::NavigationControllerOperationPush) {
         push(shown, left, context);
     } else if (bothAnimatable && navigationControllerOperation_ == ui::NavigationControllerOperationPop) {

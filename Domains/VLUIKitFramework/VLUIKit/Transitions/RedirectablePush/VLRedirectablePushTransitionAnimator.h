@@ -24,8 +24,10 @@ public:
     }
     // 1 push, 2 pop; anything else completes at once.
     void animateTransition(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) override;
-    void performPushOperationWithTransitionContext(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context);
-    void performPopOperationWithTransitionContext(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context);
+    void
+    performPushOperationWithTransitionContext(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context);
+    void
+    performPopOperationWithTransitionContext(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context);
 
     // Where the pushed screen starts and ends, for the direction (an unknown one is right-to-left).
     [[nodiscard]] ui::Rect initialFrameBasedOnContainerView(const ui::View& container) const;
