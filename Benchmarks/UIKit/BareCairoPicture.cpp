@@ -99,4 +99,14 @@ void BareDrawer::draw(const Picture& picture, std::size_t from, std::size_t to, 
     }
 }
 
+Surface::Surface(int width, int height, double scale)
+    : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr(cairo_create(surface)) {
+    cairo_scale(cr, scale, scale);
+}
+
+Surface::~Surface() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 } // namespace bench

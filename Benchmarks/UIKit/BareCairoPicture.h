@@ -14,6 +14,7 @@
 #include <vector>
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoLayout PangoLayout;
 
 namespace bench {
@@ -38,6 +39,16 @@ using Picture = std::vector<std::variant<Fill, Text>>;
 // The fills and one-line label texts of `root`'s tree in window coordinates, in drawing order. `skip` and its
 // tree are left out; `skipAt` gets the place where they would have been drawn.
 Picture pictureOf(const ui::View& root, const ui::View* skip = nullptr, std::size_t* skipAt = nullptr);
+
+// An image surface of whole pixels, drawn on in points at `scale`.
+struct Surface {
+    Surface(int width, int height, double scale);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
 
 // Draws with one Pango layout reused for every text (what a hand-written program would do).
 class BareDrawer {

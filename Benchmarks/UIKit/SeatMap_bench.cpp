@@ -55,16 +55,6 @@ struct SeatMap {
     }
 };
 
-struct Surface {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1170, 2532);
-    cairo_t* cr = cairo_create(surface);
-    Surface() { cairo_scale(cr, kScale, kScale); }
-    ~Surface() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
-
 void BM_SeatMap_WholeMap_FullRedraw(benchmark::State& state) {
     SeatMap map;
     for (auto _ : state) {
@@ -76,7 +66,7 @@ void BM_SeatMap_WholeMap_FullRedraw(benchmark::State& state) {
 void BM_SeatMap_WholeMap_Bare(benchmark::State& state) {
     SeatMap map;
     const auto picture = bench::pictureOf(*map.root);
-    Surface out;
+    bench::Surface out(1170, 2532, kScale);
     bench::BareDrawer drawer(out.cr);
     for (auto _ : state) {
         drawer.draw(picture);
@@ -121,7 +111,7 @@ void BM_SeatMap_OneSeatChanged_LayoutOnly(benchmark::State& state) {
 void BM_SeatMap_OneSeatChanged_Bare(benchmark::State& state) {
     SeatMap map;
     auto picture = bench::pictureOf(*map.root);
-    Surface out;
+    bench::Surface out(1170, 2532, kScale);
     bench::BareDrawer drawer(out.cr);
     drawer.draw(picture);
     const auto background = std::get<bench::Fill>(picture.front());

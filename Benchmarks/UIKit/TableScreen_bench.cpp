@@ -5,6 +5,7 @@
 // nothing else: every frame whole, or moving the list's pixels and drawing the uncovered strip and the bars
 // over the list as the retained renderer does.
 
+#include "../Support/FrameClock.h"
 #include "BareCairoPicture.h"
 #include "TestApp.h"
 
@@ -29,57 +30,9 @@
 
 namespace {
 
+using bench::timeWholeTable;
+
 constexpr double kStep = 37;
-
-// Frame times of one repetition, reported as counters.
-class FrameClock {
-public:
-    template <typename Frame> void time(Frame&& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    void report(benchmark::State& state) {
-        if (times_.empty()) {
-            return;
-        }
-        std::sort(times_.begin(), times_.end());
-        auto at = [&](double q) { return times_[std::min(times_.size() - 1, std::size_t(q * double(times_.size())))]; };
-        state.counters["p50_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = times_.back();
-    }
-
-private:
-    std::vector<double> times_;
-};
-
-// Resident memory of the process in MB (what scrolling must keep flat).
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Times frames 1 … frames - 1 (the whole table) in each iteration, `frame(n)` drawing frame n; reports the
-// resident memory's growth over the scroll too (after a first frame, which allocates what the rest reuse).
-template <typename Frame> void timeWholeTable(benchmark::State& state, long frames, Frame&& frame) {
-    FrameClock clock;
-    frame(1);
-    const double before = residentMegabytes();
-    for (auto _ : state) {
-        for (long n = 1; n < frames; ++n) {
-            clock.time([&] { frame(n); });
-        }
-    }
-    clock.report(state);
-    state.counters["rss_growth_mb"] = residentMegabytes() - before;
-}
 
 struct Screen {
     testapp::TestApp app = testapp::TestApp::launch();
@@ -156,19 +109,6 @@ struct BarePicture {
     }
 };
 
-struct Surface {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    Surface(int w, int h, double scale)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {
-        cairo_scale(cr, scale, scale);
-    }
-    ~Surface() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
-
 void BM_TableScroll_Retained(benchmark::State& state) {
     Screen s;
     render::RetainedRenderer renderer(s.app.window, s.scale);
@@ -197,7 +137,7 @@ void BM_TableScroll_BareFullRedraw(benchmark::State& state) {
     Screen s;
     const BarePicture picture(s);
     const ui::Rect frame = s.app.window->frame();
-    Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
+    bench::Surface out(int(std::lround(frame.size.width * s.scale)), int(std::lround(frame.size.height * s.scale)), s.scale);
     bench::BareDrawer drawer(out.cr);
     // VL_BENCH_PICTURES=dir writes the first frame of both sides, to see that they draw the same picture
     // (looked up once: the baseline's frames do nothing the toolkit's don't).
@@ -227,7 +167,7 @@ void BM_TableScroll_BareMove(benchmark::State& state) {
     const ui::Rect frame = s.app.window->frame();
     const int width = int(std::lround(frame.size.width * s.scale));
     const int height = int(std::lround(frame.size.height * s.scale));
-    Surface out(width, height, s.scale);
+    bench::Surface out(width, height, s.scale);
     bench::BareDrawer drawer(out.cr);
     picture.drawAll(drawer, out.cr, 0);
     const ui::Rect list = picture.listRect;

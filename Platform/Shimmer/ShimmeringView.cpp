@@ -17,9 +17,9 @@ public:
     [[nodiscard]] std::string className() const override { return "ShimmerBand"; }
     void draw(ui::GraphicsContext& context, const ui::Rect&) override {
         const ui::Rect b = bounds();
-        context.drawLinearGradient({ui::Color::colorWithWhite(1, 0), ui::Color::colorWithWhite(1, 0.55),
-                                    ui::Color::colorWithWhite(1, 0)},
-                                   {0, 0.5, 1}, {b.origin.x, b.origin.y}, {b.origin.x + b.size.width, b.origin.y});
+        context.drawLinearGradient(
+            {ui::Color::colorWithWhite(1, 0), ui::Color::colorWithWhite(1, 0.55), ui::Color::colorWithWhite(1, 0)},
+            {0, 0.5, 1}, {b.origin.x, b.origin.y}, {b.origin.x + b.size.width, b.origin.y});
     }
 };
 

@@ -18,7 +18,8 @@ protected:
         calendar->setTimeZone(ns::TimeZone::timeZoneForSecondsFromGMT(0).value());
     }
 
-    std::shared_ptr<VLCalendarMonthCell> month(int year, int monthNumber, std::shared_ptr<VLDateRange> range = nullptr) {
+    std::shared_ptr<VLCalendarMonthCell> month(int year, int monthNumber,
+                                               std::shared_ptr<VLDateRange> range = nullptr) {
         auto cell = std::make_shared<VLCalendarMonthCell>(ui::Rect{0, 0, 375, 400});
         cell->setParentCalendar(calendar);
         cell->setParentDate(utc(2026, 11, 20, 12));
@@ -91,28 +92,42 @@ TEST_F(CalendarMonthCellTest, BandBreaksAtRowAndMonthEnds) {
         std::vector<std::pair<ns::Date, VLContinuousOverlayType>> days;
     };
     const std::vector<Case> cases{
-        {"Wednesday 30 to Saturday 2 across the month", utc(2026, 12, 30), utc(2027, 1, 2),
+        {"Wednesday 30 to Saturday 2 across the month",
+         utc(2026, 12, 30),
+         utc(2027, 1, 2),
          {{utc(2026, 12, 30), VLContinuousOverlayTypeStart},
           {utc(2026, 12, 31), VLContinuousOverlayTypeEnd},
           {utc(2027, 1, 1), VLContinuousOverlayTypeStart},
           {utc(2027, 1, 2), VLContinuousOverlayTypeEnd},
           {utc(2027, 1, 3), VLContinuousOverlayTypeNone}}},
-        {"Thursday 5 to Tuesday 10 across a row", utc(2026, 11, 5), utc(2026, 11, 10),
+        {"Thursday 5 to Tuesday 10 across a row",
+         utc(2026, 11, 5),
+         utc(2026, 11, 10),
          {{utc(2026, 11, 5), VLContinuousOverlayTypeStart},
           {utc(2026, 11, 6), VLContinuousOverlayTypeMiddle},
           {utc(2026, 11, 7), VLContinuousOverlayTypeEnd},
           {utc(2026, 11, 8), VLContinuousOverlayTypeStart},
           {utc(2026, 11, 9), VLContinuousOverlayTypeMiddle},
           {utc(2026, 11, 10), VLContinuousOverlayTypeEnd}}},
-        {"a start in the last column is a circle", utc(2026, 11, 7), utc(2026, 11, 12),
+        {"a start in the last column is a circle",
+         utc(2026, 11, 7),
+         utc(2026, 11, 12),
          {{utc(2026, 11, 7), VLContinuousOverlayTypeSingle}, {utc(2026, 11, 8), VLContinuousOverlayTypeStart}}},
-        {"an end in the first column is a circle", utc(2026, 11, 5), utc(2026, 11, 8),
+        {"an end in the first column is a circle",
+         utc(2026, 11, 5),
+         utc(2026, 11, 8),
          {{utc(2026, 11, 8), VLContinuousOverlayTypeSingle}}},
-        {"only a start", utc(2026, 11, 25), std::nullopt,
+        {"only a start",
+         utc(2026, 11, 25),
+         std::nullopt,
          {{utc(2026, 11, 25), VLContinuousOverlayTypeSingle}, {utc(2026, 11, 26), VLContinuousOverlayTypeNone}}},
-        {"one day", utc(2026, 11, 25), utc(2026, 11, 25, 23, 59, 59),
+        {"one day",
+         utc(2026, 11, 25),
+         utc(2026, 11, 25, 23, 59, 59),
          {{utc(2026, 11, 25), VLContinuousOverlayTypeSingle}}},
-        {"inside: Sunday on the last of the month, Saturday on the first", utc(2027, 1, 20), utc(2027, 3, 10),
+        {"inside: Sunday on the last of the month, Saturday on the first",
+         utc(2027, 1, 20),
+         utc(2027, 3, 10),
          {{utc(2027, 1, 31), VLContinuousOverlayTypeSingle},
           {utc(2027, 2, 1), VLContinuousOverlayTypeStart},
           {utc(2027, 5, 1), VLContinuousOverlayTypeNone}}},

@@ -120,23 +120,43 @@ TEST_F(DatePickerTest, TapsBuildRangesAcrossMonthsAndYears) {
     };
     const auto d = [](int y, int m, int day) { return utc(y, m, day); };
     const std::vector<Case> cases{
-        {"second tap later ends the range", nullptr, false, {d(2026, 12, 12), d(2026, 12, 20)},
+        {"second tap later ends the range",
+         nullptr,
+         false,
+         {d(2026, 12, 12), d(2026, 12, 20)},
          {d(2026, 12, 12), d(2026, 12, 20)}},
-        {"second tap earlier becomes the start", nullptr, false, {d(2026, 12, 20), d(2026, 12, 12)},
+        {"second tap earlier becomes the start",
+         nullptr,
+         false,
+         {d(2026, 12, 20), d(2026, 12, 12)},
          {d(2026, 12, 12), d(2026, 12, 20)}},
-        {"third tap starts a new range", nullptr, false, {d(2026, 12, 12), d(2026, 12, 20), d(2026, 12, 5)},
+        {"third tap starts a new range",
+         nullptr,
+         false,
+         {d(2026, 12, 12), d(2026, 12, 20), d(2026, 12, 5)},
          {d(2026, 12, 5), std::nullopt}},
         {"same day twice clears", nullptr, false, {d(2026, 12, 12), d(2026, 12, 12)}, {.cleared = true}},
-        {"across a month boundary", nullptr, false, {d(2026, 11, 28), d(2026, 12, 3)},
+        {"across a month boundary",
+         nullptr,
+         false,
+         {d(2026, 11, 28), d(2026, 12, 3)},
          {d(2026, 11, 28), d(2026, 12, 3)}},
-        {"across a year boundary", nullptr, false, {d(2027, 1, 2), d(2026, 12, 30)},
-         {d(2026, 12, 30), d(2027, 1, 2)}},
-        {"a long range to the last month", nullptr, false, {d(2026, 11, 20), d(2028, 4, 30)},
+        {"across a year boundary", nullptr, false, {d(2027, 1, 2), d(2026, 12, 30)}, {d(2026, 12, 30), d(2027, 1, 2)}},
+        {"a long range to the last month",
+         nullptr,
+         false,
+         {d(2026, 11, 20), d(2028, 4, 30)},
          {d(2026, 11, 20), d(2028, 4, 30)}},
-        {"one-day range gets an end", std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)), false,
-         {d(2026, 12, 15)}, {d(2026, 12, 10), d(2026, 12, 15)}},
-        {"one-day range cleared on its day", std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)), false,
-         {d(2026, 12, 10)}, {.cleared = true}},
+        {"one-day range gets an end",
+         std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)),
+         false,
+         {d(2026, 12, 15)},
+         {d(2026, 12, 10), d(2026, 12, 15)}},
+        {"one-day range cleared on its day",
+         std::make_shared<VLDateRange>(d(2026, 12, 10), d(2026, 12, 10)),
+         false,
+         {d(2026, 12, 10)},
+         {.cleared = true}},
         {"single day chosen", nullptr, true, {d(2026, 12, 10)}, {d(2026, 12, 10), std::nullopt}},
         {"single day moves", nullptr, true, {d(2026, 12, 10), d(2027, 2, 1)}, {d(2027, 2, 1), std::nullopt}},
         {"single day cleared", nullptr, true, {d(2026, 12, 10), d(2026, 12, 10)}, {.cleared = true}},
@@ -192,7 +212,8 @@ TEST_F(DatePickerTest, ResetClearsAndReportsAllDatesAtOnce) {
 
 TEST_F(DatePickerTest, TappingADayButtonSelectsItAndPastDaysRefuseTaps) {
     open();
-    auto cell = std::dynamic_pointer_cast<VLCalendarMonthCell>(picker->collectionView()->cellForItemAtIndexPath({0, 0}));
+    auto cell =
+        std::dynamic_pointer_cast<VLCalendarMonthCell>(picker->collectionView()->cellForItemAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     auto today = ui::testing::findView(cell, "CalendarMonthCell_DayButton20");
     auto yesterday = ui::testing::findView(cell, "CalendarMonthCell_DayButton19");
@@ -243,6 +264,14 @@ TEST_F(DatePickerTest, LayoutStacksMonthsAndAlwaysScrolls) {
     }
     EXPECT_DOUBLE_EQ(layout->contentHeight(), y);
     EXPECT_DOUBLE_EQ(layout->collectionViewContentSize().height, y);
+
+    // A wider picker (a tablet in portrait) has wider days and taller months.
+    auto tablet = VLDatePickerView::instanceWithDateRange(nullptr, std::nullopt, std::nullopt, false, delegate);
+    show(tablet, {0, 0, 820, 1180});
+    const auto december = tablet->collectionView()->layoutAttributesForItemAtIndexPath({0, 1})->frame();
+    EXPECT_DOUBLE_EQ(december.size.width, 820);
+    EXPECT_DOUBLE_EQ(december.size.height, 81 + 5 * 115) << "ceil(800 / 7) = 115";
+    show(picker, {0, 0, 375, 812});
 
     // Short months: the content is still one point taller than the list.
     struct OneMonth : VLCalendarLayoutDelegate {

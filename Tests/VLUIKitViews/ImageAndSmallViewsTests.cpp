@@ -11,9 +11,9 @@
 #include "VLUIKit/Views/VLZeroInsetTableViewCell.h"
 
 #include "Render/Draw/ViewRenderer.h"
-#include "UIKit/Controls/Button.h"
 #include "UIKit/Controllers/PinchGestureRecognizer.h"
 #include "UIKit/Controllers/TapGestureRecognizer.h"
+#include "UIKit/Controls/Button.h"
 #include "UIKit/Core/AffineTransform.h"
 #include "UIKit/Core/Image.h"
 #include "UIKit/Testing/UITesting.h"
@@ -75,10 +75,10 @@ TEST_F(ZoomableImageTest, PinchStaysBetweenOneAndTwoTimes) {
         EXPECT_NEAR(image->transform().a, step.expected, 1e-9) << step.scale;
         EXPECT_DOUBLE_EQ(pinch.scale(), 1.0);
     }
-    EXPECT_TRUE(image->gestureRecognizerShouldRequireFailureOfGestureRecognizer(*image->tapGesture(),
-                                                                                *image->pinchGesture()));
-    EXPECT_FALSE(image->gestureRecognizerShouldRequireFailureOfGestureRecognizer(*image->pinchGesture(),
-                                                                                 *image->tapGesture()));
+    EXPECT_TRUE(
+        image->gestureRecognizerShouldRequireFailureOfGestureRecognizer(*image->tapGesture(), *image->pinchGesture()));
+    EXPECT_FALSE(
+        image->gestureRecognizerShouldRequireFailureOfGestureRecognizer(*image->pinchGesture(), *image->tapGesture()));
     image->enablePinchToZoom(false);
     image->enableTapToExpand(false);
     EXPECT_FALSE(image->pinchGesture()->isEnabled());
@@ -168,8 +168,8 @@ TEST_F(ViewsTest, SpinnerCellSpinsAgainAfterReuseAndZeroInsetCellsKeepNoMargins)
 TEST_F(ViewsTest, SemiScrollableScrollViewLetsTapsOnItsEmptyPartsThrough) {
     auto behind = ui::Button::buttonWithType(ui::ButtonTypeCustom);
     int behindTaps = 0;
-    behind->addTarget(std::weak_ptr<ns::Object>{}, [&behindTaps](ui::Control&) { ++behindTaps; },
-                      ui::ControlEventTouchUpInside);
+    behind->addTarget(
+        std::weak_ptr<ns::Object>{}, [&behindTaps](ui::Control&) { ++behindTaps; }, ui::ControlEventTouchUpInside);
     auto host = std::make_shared<ui::View>();
     show(host, {0, 0, 390, 844});
     host->addSubview(behind);
@@ -177,8 +177,8 @@ TEST_F(ViewsTest, SemiScrollableScrollViewLetsTapsOnItsEmptyPartsThrough) {
     auto scroll = std::make_shared<VLSemiScrollableScrollView>(ui::Rect{0, 400, 390, 444});
     auto card = ui::Button::buttonWithType(ui::ButtonTypeCustom);
     int cardTaps = 0;
-    card->addTarget(std::weak_ptr<ns::Object>{}, [&cardTaps](ui::Control&) { ++cardTaps; },
-                    ui::ControlEventTouchUpInside);
+    card->addTarget(
+        std::weak_ptr<ns::Object>{}, [&cardTaps](ui::Control&) { ++cardTaps; }, ui::ControlEventTouchUpInside);
     card->setFrame({0, 200, 390, 200});
     scroll->addSubview(card);
     host->addSubview(scroll);

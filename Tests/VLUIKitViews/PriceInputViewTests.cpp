@@ -132,6 +132,29 @@ TEST_F(PriceInputTest, DefaultRulesCheckTheTextFirstThenTheAmount) {
     EXPECT_TRUE(plain->isInputValid());
 }
 
+TEST_F(PriceInputTest, ValidatesTheAmountAsTheCurrencyKeepsIt) {
+    // What is kept is what is shown: an amount below the currency's smallest unit is no price.
+    struct Case {
+        std::string currency;
+        std::string keys;
+        bool valid;
+    };
+    const std::vector<Case> cases{
+        {"JPY", "0.4", false}, {"JPY", "0.6", true},     {"USD", "0.004", false}, {"USD", "0.005", true},
+        {"EUR", "0.01", true}, {"KWD", "0.0004", false}, {"KWD", "0.001", true},  {"BHD", "0.0005", true},
+    };
+    for (const auto& c : cases) {
+        view = std::make_shared<VLPriceInputView>();
+        show(view, {20, 100, 335, 70});
+        view->setCurrencyCode(c.currency);
+        view->setDefaultPriceRules();
+        enter(c.keys);
+        EXPECT_EQ(view->isInputValid(), c.valid)
+            << c.currency << " " << c.keys << " kept as " << view->inputDoubleValue();
+        EXPECT_EQ(view->errorMessageLabel()->text(), c.valid ? "" : "Price must be above 0") << c.currency;
+    }
+}
+
 TEST_F(PriceInputTest, EmptyOrUnreadableInputEndsAtZero) {
     enter("");
     EXPECT_EQ(field()->text(), "");

@@ -40,7 +40,8 @@ protected:
         show(entry, {20, 100, 300, 60});
     }
     [[nodiscard]] bool titleIsUp() const {
-        return entry->titleLabelTopConstraint()->constant() == 0 && entry->titleLabelLeftConstraint()->constant() == 0 &&
+        return entry->titleLabelTopConstraint()->constant() == 0 &&
+               entry->titleLabelLeftConstraint()->constant() == 0 &&
                entry->titleLabel()->transform() == ui::AffineTransform::identity();
     }
 
@@ -88,8 +89,8 @@ TEST_F(UnderlinedTextEntryTest, EditingThickensTheLineAndForwardsToTheDelegate) 
     EXPECT_DOUBLE_EQ(entry->titleLabelTopConstraint()->constant(), 15) << "empty when editing ends";
     EXPECT_DOUBLE_EQ(entry->lineHeightConstraint()->constant(), 1);
     EXPECT_DOUBLE_EQ(entry->highlightLabelTopConstraint()->constant(), 3);
-    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"shouldBegin", "didBegin", "change 7", "change ",
-                                                         "shouldEnd", "didEnd"}));
+    EXPECT_EQ(delegate->calls,
+              (std::vector<std::string>{"shouldBegin", "didBegin", "change 7", "change ", "shouldEnd", "didEnd"}));
 }
 
 TEST_F(UnderlinedTextEntryTest, StatesColourTheLineAndTheMessage) {

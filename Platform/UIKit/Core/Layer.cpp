@@ -203,7 +203,12 @@ void Layer::setSublayerTransform(const Transform3D& t) {
 }
 
 void Layer::setOpacity(double opacity) {
-    opacity_ = std::clamp(opacity, 0.0, 1.0);
+    const double clamped = std::clamp(opacity, 0.0, 1.0);
+    // Lists set their cells' opacity on every layout pass; an unchanged one must not redraw the cell.
+    if (clamped == opacity_) {
+        return;
+    }
+    opacity_ = clamped;
     noteContentChange();
 }
 void Layer::setHidden(bool hidden) {

@@ -276,6 +276,12 @@ void LayoutEngine::updateIntrinsic(View& view, LayoutItemState& state) {
             remove(state.compress[axis]);
             state.compressPriority[axis] = compP;
         }
+        if (hugP >= LayoutPriorityRequired && compP >= LayoutPriorityRequired) {
+            // Both required pin the size: moved one after the other, a new size would meet the other's old
+            // one and read as a conflict, so both go and come back together.
+            remove(state.hug[axis]);
+            remove(state.compress[axis]);
+        }
         const std::string what =
             view.layoutItemDescription() + (axis == 0 ? " intrinsic width " : " intrinsic height ");
         setOrAdd(state.hug[axis], {{vars[axis], 1.0}}, -values[axis], Solver::Relation::LessOrEqual,

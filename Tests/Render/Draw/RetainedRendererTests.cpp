@@ -147,6 +147,13 @@ TEST(RetainedRendererTests, DrawsOnlyWhatChanged) {
     renderer.render();
     EXPECT_EQ(damagedArea(renderer), 0) << "nothing changed, nothing drawn";
 
+    // Setting what is already there (as a list applying its cells' attributes each pass) changes nothing.
+    for (const auto& seat : s.seats) {
+        seat->setAlpha(seat->alpha());
+    }
+    renderer.render();
+    EXPECT_EQ(damagedArea(renderer), 0) << "an unchanged opacity draws nothing";
+
     s.seats[7]->setBackgroundColor(Color::systemGreenColor());
     renderer.render();
     EXPECT_GT(damagedArea(renderer), 0);

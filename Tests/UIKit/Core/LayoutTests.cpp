@@ -277,6 +277,24 @@ TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedAndDropped) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// Required hugging and compression resistance pin a view to its intrinsic size; when that size shrinks or
+// grows the pin moves as one, without a conflict in between.
+TEST_F(LayoutTest, RequiredIntrinsicSizeFollowsChangesWithoutConflict) {
+    auto v = std::make_shared<SizedView>(Size{40, 10});
+    root->addSubview(v);
+    v->setContentHuggingPriority(LayoutPriorityRequired, LayoutConstraintAxisHorizontal);
+    v->setContentCompressionResistancePriority(LayoutPriorityRequired, LayoutConstraintAxisHorizontal);
+    LayoutConstraint::activateConstraints({v->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor()),
+                                           v->topAnchor().constraintEqualToAnchor(root->topAnchor())});
+    root->layoutIfNeeded();
+    for (const double width : {30.0, 55.0, 9.5, 10.0}) {
+        v->setSize({width, 10});
+        root->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(v->frame().size.width, width);
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 // Without a handler the message goes to standard error, one line each.
 TEST_F(LayoutTest, UnsatisfiableConstraintWithoutHandlerGoesToStandardError) {
     LayoutEngine::setLogHandler(nullptr);

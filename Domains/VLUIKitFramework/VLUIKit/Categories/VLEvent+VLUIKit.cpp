@@ -155,8 +155,7 @@ ui::AttributedString priceStringForEvent(const VLEvent& event, const ui::Font& f
                                          const ui::Color& priceColor) {
     const auto& info = event.ticketInfo();
     const auto price = event.minPrice();
-    if (!info || !info->currencyCode() || !price ||
-        price->doubleValue() < std::numeric_limits<double>::epsilon()) {
+    if (!info || !info->currencyCode() || !price || price->doubleValue() < std::numeric_limits<double>::epsilon()) {
         return {};
     }
     const std::string amount = VLLocale::currencyStringInCurrentLocale(*price, *info->currencyCode(), 0);
@@ -177,11 +176,11 @@ ui::AttributedString ticketAvailabilityStringForEvent(const VLEvent& event) {
     const long long total = *info->totalTickets();
     const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
     const std::string key = configuration && configuration->ticketLeftMessage() ? *configuration->ticketLeftMessage()
-                                                                               : "event_item_view_ticket_left";
+                                                                                : "event_item_view_ticket_left";
     const std::string count = VLLocale::decimalStringInCurrentLocaleWithFractionDigits(ns::Decimal(total), 0);
     const std::string line = VLString::pluralLocalized(key, total, count);
-    return ui::AttributedString(line, {.font = VLFont::velBrinFontOfSize(12.0),
-                                       .foregroundColor = VLColor::velBrinDarkGrayTextColor()});
+    return ui::AttributedString(
+        line, {.font = VLFont::velBrinFontOfSize(12.0), .foregroundColor = VLColor::velBrinDarkGrayTextColor()});
 }
 
 } // namespace VLEventUIKit

@@ -25,9 +25,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLBadgeView"; }
 
     // Added to the host and pinned inside the corner; reads "0" until given a number or value.
-    [[nodiscard]] static std::shared_ptr<VLBadgeView> badgeViewAttachedToView(const std::shared_ptr<ui::View>& view,
-                                                                              VLBadgeCorner corner,
-                                                                              const ui::EdgeInsets& padding);
+    [[nodiscard]] static std::shared_ptr<VLBadgeView>
+    badgeViewAttachedToView(const std::shared_ptr<ui::View>& view, VLBadgeCorner corner, const ui::EdgeInsets& padding);
     // Added to the host, centred on the corner moved by the offset; the host stops clipping.
     [[nodiscard]] static std::shared_ptr<VLBadgeView> badgeViewAttachedToView(const std::shared_ptr<ui::View>& view,
                                                                               VLBadgeCorner corner, ui::Size fixedSize,

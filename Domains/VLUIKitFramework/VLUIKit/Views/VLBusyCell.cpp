@@ -43,7 +43,7 @@ void VLBusyCell::layoutSubviews() {
     spinner_->setFrame({{spinnerX, std::floor((content.height - spinnerSize.height) / 2)}, spinnerSize});
     if (label_) {
         const ui::Size labelSize = label_->frame().size;
-        label_->setFrame({{spinnerX + spinnerSize.width + kGap, std::floor((content.height - labelSize.height) / 2)},
-                          labelSize});
+        label_->setFrame(
+            {{spinnerX + spinnerSize.width + kGap, std::floor((content.height - labelSize.height) / 2)}, labelSize});
     }
 }

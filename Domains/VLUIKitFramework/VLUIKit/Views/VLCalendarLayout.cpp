@@ -9,7 +9,8 @@ void VLCalendarLayout::prepareLayout() {
     attributes_.reset();
 }
 
-const std::map<ui::IndexPath, ui::CollectionViewLayoutAttributesPtr>& VLCalendarLayout::layoutAttributePerIndexPath() const {
+const std::map<ui::IndexPath, ui::CollectionViewLayoutAttributesPtr>&
+VLCalendarLayout::layoutAttributePerIndexPath() const {
     if (attributes_) {
         return *attributes_;
     }
@@ -42,7 +43,8 @@ ui::Size VLCalendarLayout::collectionViewContentSize() const {
     return {frame.width, std::max(contentHeight_, frame.height + 1)};
 }
 
-std::vector<ui::CollectionViewLayoutAttributesPtr> VLCalendarLayout::layoutAttributesForElementsInRect(const ui::Rect& rect) const {
+std::vector<ui::CollectionViewLayoutAttributesPtr>
+VLCalendarLayout::layoutAttributesForElementsInRect(const ui::Rect& rect) const {
     std::vector<ui::CollectionViewLayoutAttributesPtr> result;
     for (const auto& [indexPath, attributes] : layoutAttributePerIndexPath()) {
         if (attributes->frame().intersects(rect)) {
@@ -52,7 +54,8 @@ std::vector<ui::CollectionViewLayoutAttributesPtr> VLCalendarLayout::layoutAttri
     return result;
 }
 
-ui::CollectionViewLayoutAttributesPtr VLCalendarLayout::layoutAttributesForItemAtIndexPath(const ui::IndexPath& indexPath) const {
+ui::CollectionViewLayoutAttributesPtr
+VLCalendarLayout::layoutAttributesForItemAtIndexPath(const ui::IndexPath& indexPath) const {
     const auto& all = layoutAttributePerIndexPath();
     const auto found = all.find(indexPath);
     return found == all.end() ? nullptr : found->second;

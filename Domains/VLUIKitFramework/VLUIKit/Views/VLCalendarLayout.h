@@ -26,7 +26,8 @@ public:
     void setDelegate(std::weak_ptr<VLCalendarLayoutDelegate> delegate) { delegate_ = std::move(delegate); }
 
     // Built on first use after each prepareLayout.
-    [[nodiscard]] const std::map<ui::IndexPath, ui::CollectionViewLayoutAttributesPtr>& layoutAttributePerIndexPath() const;
+    [[nodiscard]] const std::map<ui::IndexPath, ui::CollectionViewLayoutAttributesPtr>&
+    layoutAttributePerIndexPath() const;
     // The summed height of all items (valid once the attributes are built).
     [[nodiscard]] double contentHeight() const { return contentHeight_; }
 

@@ -174,8 +174,8 @@ void VLCalendarMonthCell::setupDayButtons() {
         button->setOverlayType(overlay);
         button->setAccessibilityIdentifier(ns::format("CalendarMonthCell_DayButton%@", std::to_string(dayOfMonth)));
         button->setTextColor(overlay != VLContinuousOverlayTypeNone ? ui::Color::whiteColor()
-                             : past                                  ? VLColor::velbrinGray30Color()
-                                                                     : VLColor::velbrinSlateColor());
+                             : past                                 ? VLColor::velbrinGray30Color()
+                                                                    : VLColor::velbrinSlateColor());
         long column = cal.component(ns::NSCalendarUnitWeekday, day) - (cal.firstWeekday() - 1);
         if (column < 1) {
             column += daysPerWeek;

@@ -2,6 +2,7 @@
 
 #include "VLUIKit/Views/VLViewTap.h"
 
+#include "UIKit/Core/AttributedString.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/GraphicsContext.h"
 
@@ -60,8 +61,9 @@ void VLContinuousOverlayButton::draw(ui::GraphicsContext& context, const ui::Rec
     const ui::Point centre{w / 2, h / 2};
     constexpr double pi = std::numbers::pi;
     context.saveGState();
-    // Screen keeps the white text on top of the mark white.
-    context.setBlendMode(ui::BlendModeScreen);
+    // The phone screens the mark into the label's own transparent backing store, so the white text stays
+    // white on top of it; drawn straight onto what lies below, the mark is painted plainly and the text
+    // drawn again over it, which looks the same.
     context.setFillColor(overlayColor_);
     switch (overlayType_) {
     case VLContinuousOverlayTypeSingle:
@@ -97,4 +99,12 @@ void VLContinuousOverlayButton::draw(ui::GraphicsContext& context, const ui::Rec
         break;
     }
     context.restoreGState();
+    if (!text().empty()) {
+        ui::ParagraphStyle centred;
+        centred.alignment = ui::TextAlignmentCenter;
+        const ui::Rect textRect = textRectForBounds(bounds(), numberOfLines());
+        context.drawAttributedString(
+            ui::AttributedString(text(), {.font = font(), .foregroundColor = textColor(), .paragraphStyle = centred}),
+            {{0, (h - textRect.size.height) / 2}, {w, textRect.size.height}});
+    }
 }

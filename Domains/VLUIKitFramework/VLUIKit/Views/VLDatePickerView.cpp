@@ -87,11 +87,10 @@ void VLDatePickerView::registerInterfaceFile() {
     });
 }
 
-std::shared_ptr<VLDatePickerView> VLDatePickerView::instanceWithDateRange(const std::shared_ptr<VLDateRange>& dateRange,
-                                                                          std::optional<ns::Locale> locale,
-                                                                          std::optional<ns::TimeZone> timeZone,
-                                                                          bool singleSelection,
-                                                                          std::weak_ptr<VLDatePickerViewDelegate> delegate) {
+std::shared_ptr<VLDatePickerView>
+VLDatePickerView::instanceWithDateRange(const std::shared_ptr<VLDateRange>& dateRange, std::optional<ns::Locale> locale,
+                                        std::optional<ns::TimeZone> timeZone, bool singleSelection,
+                                        std::weak_ptr<VLDatePickerViewDelegate> delegate) {
     auto picker = VLView::nibInstance<VLDatePickerView>();
     VL_ASSERT(picker != nullptr, "VLDatePickerView has no interface file (VLUIKit::registerLibraryHooks)");
     picker->setStartingDateRange(dateRange);
@@ -126,8 +125,8 @@ const std::vector<std::string>& VLDatePickerView::localizedDayNames() {
     if (!localizedDayNames_) {
         const auto& calendar = *gregorianCalendar();
         const auto symbols = calendar.shortWeekdaySymbols();
-        const auto first = static_cast<std::size_t>(std::clamp<long>(calendar.firstWeekday() - 1, 0,
-                                                                     static_cast<long>(symbols.size())));
+        const auto first = static_cast<std::size_t>(
+            std::clamp<long>(calendar.firstWeekday() - 1, 0, static_cast<long>(symbols.size())));
         std::vector<std::string> names(symbols.begin() + static_cast<std::ptrdiff_t>(first), symbols.end());
         names.insert(names.end(), symbols.begin(), symbols.begin() + static_cast<std::ptrdiff_t>(first));
         localizedDayNames_ = std::move(names);
@@ -188,8 +187,8 @@ long VLDatePickerView::numberOfItemsInSection(ui::CollectionView&, long) {
 
 std::shared_ptr<ui::CollectionViewCell> VLDatePickerView::cellForItemAtIndexPath(ui::CollectionView& collectionView,
                                                                                  const ui::IndexPath& indexPath) {
-    auto cell = collectionView.dequeueReusableCellAs<VLCalendarMonthCell>(
-        VLView::cellIdentifier<VLCalendarMonthCell>(), indexPath);
+    auto cell = collectionView.dequeueReusableCellAs<VLCalendarMonthCell>(VLView::cellIdentifier<VLCalendarMonthCell>(),
+                                                                          indexPath);
     // The grid is laid out for the cell's width when the date is set, so the cell takes its place first
     // (as a dequeued cell does on the phone).
     if (const auto attributes = collectionView.layoutAttributesForItemAtIndexPath(indexPath)) {
@@ -292,8 +291,8 @@ void VLDatePickerView::normalizeRange(VLDateRange& range) {
     range.setStartingDate(start);
     const ns::Date lastDay = range.endingDate().value_or(start);
     const long hours = VLCalendar::numberOfHoursInDay(calendar, lastDay);
-    range.setEndingDate(calendar.dateBySettingHour(hours - 1, NSDateMinutesPerHour - 1, NSDateSecondsPerMinute - 1,
-                                                   lastDay));
+    range.setEndingDate(
+        calendar.dateBySettingHour(hours - 1, NSDateMinutesPerHour - 1, NSDateSecondsPerMinute - 1, lastDay));
 }
 
 void VLDatePickerView::reportRange(const std::shared_ptr<VLDateRange>& range) {

@@ -17,14 +17,15 @@ void VLDisclosureInfoView::registerInterfaceFile() {
         view.attendeeMessageLabel_ = std::make_shared<ui::Label>();
         view.addAttendeeButton_ = ui::Button::buttonWithType(ui::ButtonTypeCustom);
         view.addAttendeeButton_->setAccessibilityIdentifier("DisclosureButton");
-        view.attendeeMessageAndButtonPadding_ =
-            view.addAttendeeButton_->topAnchor().constraintEqualToAnchor(view.attendeeMessageLabel_->bottomAnchor(), 10);
+        view.attendeeMessageAndButtonPadding_ = view.addAttendeeButton_->topAnchor().constraintEqualToAnchor(
+            view.attendeeMessageLabel_->bottomAnchor(), 10);
         view.addAttendeeButtonHeightConstraint_ = view.addAttendeeButton_->heightAnchor().constraintEqualToConstant(30);
         ui::Layout()
             .add(view, {view.edgeView_, view.attendeeTitleLabel_, view.attendeeMessageLabel_, view.addAttendeeButton_})
             .pin(view.edgeView_, view, ui::LayoutEdgesVertical | ui::LayoutEdgeLeading)
             .width(view.edgeView_, 5)
-            .pin(view.attendeeTitleLabel_, view, ui::LayoutEdgeTop | ui::LayoutEdgeTrailing, {.top = 12, .trailing = 12})
+            .pin(view.attendeeTitleLabel_, view, ui::LayoutEdgeTop | ui::LayoutEdgeTrailing,
+                 {.top = 12, .trailing = 12})
             .after(view.attendeeTitleLabel_, view.edgeView_, 12)
             .below(view.attendeeMessageLabel_, view.attendeeTitleLabel_, 6)
             .after(view.attendeeMessageLabel_, view.edgeView_, 12)

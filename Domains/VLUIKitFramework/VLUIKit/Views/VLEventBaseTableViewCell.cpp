@@ -5,7 +5,8 @@
 VLEventBaseTableViewCell::VLEventBaseTableViewCell(ui::TableViewCellStyle style, std::string_view reuseIdentifier)
     : ui::TableViewCell(style, reuseIdentifier) {}
 
-void VLEventBaseTableViewCell::setEvent(std::shared_ptr<VLEvent> event, long pageType, bool includeAvailabilityAndPrice) {
+void VLEventBaseTableViewCell::setEvent(std::shared_ptr<VLEvent> event, long pageType,
+                                        bool includeAvailabilityAndPrice) {
     event_ = std::move(event);
     pageType_ = pageType;
     includeAvailabilityAndPrice_ = includeAvailabilityAndPrice;

@@ -61,7 +61,8 @@ void VLEventWithoutDateView::awakeFromNib() {
     timeAndVenueLabel_->setFont(VLFont::velBrinFontOfSize(12.0));
     auto self = std::static_pointer_cast<VLEventWithoutDateView>(shared_from_this());
     ns::NotificationCenter::defaultCenter()->addObserver(
-        self, [weak = std::weak_ptr<VLEventWithoutDateView>(self)](const ns::Notification&) {
+        self,
+        [weak = std::weak_ptr<VLEventWithoutDateView>(self)](const ns::Notification&) {
             if (auto view = weak.lock()) {
                 view->setupView();
             }

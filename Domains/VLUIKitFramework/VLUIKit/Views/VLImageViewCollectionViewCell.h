@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-class VLImageViewCollectionViewCell : public ui::CollectionViewCell, public ui::NibLoadable<VLImageViewCollectionViewCell> {
+class VLImageViewCollectionViewCell : public ui::CollectionViewCell,
+                                      public ui::NibLoadable<VLImageViewCollectionViewCell> {
 public:
     [[nodiscard]] std::string className() const override { return "VLImageViewCollectionViewCell"; }
     static void registerInterfaceFile();

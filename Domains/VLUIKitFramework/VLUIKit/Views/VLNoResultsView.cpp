@@ -60,11 +60,12 @@ void VLNoResultsView::setMessage(const std::string& message) {
     messageLabel_->setText(message);
 }
 
-void VLNoResultsView::setMessage(const std::optional<std::string>& message, const std::optional<std::string>& subMessage) {
+void VLNoResultsView::setMessage(const std::optional<std::string>& message,
+                                 const std::optional<std::string>& subMessage) {
     ui::AttributedString text;
     if (message) {
-        text.append(*message, {.font = VLFont::velBrinFontOfSize(16.0),
-                               .foregroundColor = VLColor::velBrinDarkGrayTextColor()});
+        text.append(*message,
+                    {.font = VLFont::velBrinFontOfSize(16.0), .foregroundColor = VLColor::velBrinDarkGrayTextColor()});
     }
     if (subMessage) {
         if (!text.empty()) {

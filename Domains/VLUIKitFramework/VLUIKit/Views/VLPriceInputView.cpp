@@ -9,8 +9,8 @@
 #include "Foundation/Locale/Locale.h"
 #include "UIKit/Controls/BarButtonItem.h"
 #include "UIKit/Controls/Toolbar.h"
-#include "UIKit/Core/Layout.h"
 #include "UIKit/Core/Layer.h"
+#include "UIKit/Core/Layout.h"
 #include "VLUtilities/Core/VLLocale.h"
 #include "VLUtilities/Core/VLString.h"
 #include "VLUtilities/UI/VLColor.h"
@@ -195,7 +195,8 @@ void VLPriceInputView::configureInputPlaceholder() {
         priceInputTextField_->setPlaceholder(priceInputPlaceholder_);
         return;
     }
-    const std::string symbol = ns::text::trimmingWhitespaceAndNewlines(VLLocale::currencySymbolForCurrencyCode(*currencyCode_));
+    const std::string symbol =
+        ns::text::trimmingWhitespaceAndNewlines(VLLocale::currencySymbolForCurrencyCode(*currencyCode_));
     priceInputTextField_->setPlaceholder(
         ns::text::trimmingWhitespaceAndNewlines(ns::format("%@ (%@)", placeholder, symbol)));
 }
@@ -220,7 +221,7 @@ void VLPriceInputView::formatPriceTextfield() {
     }
     const VLCurrencyAmount money(VLCurrency::initWithCurrencyCode(currencyCode_), *parsed);
     priceInputTextField_->setText(inputMode_ == VLPriceInputModeWholeNumber ? money.shortFormattedValue()
-                                                                             : money.formattedValue());
+                                                                            : money.formattedValue());
 }
 
 void VLPriceInputView::formatViewAsActiveAnimated(bool animated) {
@@ -264,7 +265,8 @@ void VLPriceInputView::textFieldDidBeginEditing(ui::TextField&) {
 void VLPriceInputView::textFieldDidEndEditing(ui::TextField&) {
     const auto parsed = numberFormatter_->decimalFromString(formattedInputText());
     // What is shown as currency is what is kept: rounded to the digits the amount is shown with.
-    inputDoubleValue_ = parsed ? parsed->rounding(static_cast<short>(fractionDigits()), ns::NSRoundPlain).doubleValue() : 0;
+    inputDoubleValue_ =
+        parsed ? parsed->rounding(static_cast<short>(fractionDigits()), ns::NSRoundPlain).doubleValue() : 0;
     if (parsed) {
         priceInputTextField_->setText(numberFormatter_->stringFromDecimal(ns::Decimal::fromDouble(inputDoubleValue_)));
     }

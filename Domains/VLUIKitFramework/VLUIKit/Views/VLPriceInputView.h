@@ -28,9 +28,9 @@ inline const std::string VLInputRuleValidationObjectKey = "VLInputRuleValidation
 // One validation rule: the predicate runs on the object the view gives for the key; the message shows
 // when it fails.
 struct VLInputRule {
-    std::string errorMessage;                      // VLInputRuleErrorMessage
+    std::string errorMessage;                        // VLInputRuleErrorMessage
     std::function<bool(const ns::Value&)> predicate; // VLInputRulePredicate
-    std::string validationObjectKey;               // VLInputRuleValidationObjectKey
+    std::string validationObjectKey;                 // VLInputRuleValidationObjectKey
 };
 
 enum VLPriceInputMode : long {
@@ -89,7 +89,8 @@ public:
     bool textFieldShouldBeginEditing(ui::TextField&) override { return true; }
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacement) override;
 
     void didMoveToSuperview() override;
 

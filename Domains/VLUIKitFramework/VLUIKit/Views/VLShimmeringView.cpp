@@ -28,7 +28,7 @@ std::shared_ptr<shimmer::ShimmeringView> customShimmerView() {
 }
 
 std::shared_ptr<shimmer::ShimmeringView> addShimmeringViewToContainer(const std::shared_ptr<ui::View>& container,
-                                                                       const std::shared_ptr<ui::Image>& image) {
+                                                                      const std::shared_ptr<ui::Image>& image) {
     auto shimmerView = customShimmerView();
     container->addSubview(shimmerView);
     pinToEdges(*shimmerView, *container);

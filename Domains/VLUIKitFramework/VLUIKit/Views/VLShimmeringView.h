@@ -15,6 +15,6 @@ namespace VLShimmeringView {
 // Adds a shimmer view and an image view with the image, both pinned to the container's edges; the image
 // view is what shimmers.
 std::shared_ptr<shimmer::ShimmeringView> addShimmeringViewToContainer(const std::shared_ptr<ui::View>& container,
-                                                                       const std::shared_ptr<ui::Image>& image);
+                                                                      const std::shared_ptr<ui::Image>& image);
 
 } // namespace VLShimmeringView

@@ -15,8 +15,8 @@ constexpr double kTitleAnimation = 0.15;
 
 } // namespace
 
-std::shared_ptr<VLUnderlinedTextEntryView> VLUnderlinedTextEntryView::initWithTitle(const std::string& title,
-                                                                                   std::weak_ptr<ui::TextFieldDelegate> delegate) {
+std::shared_ptr<VLUnderlinedTextEntryView>
+VLUnderlinedTextEntryView::initWithTitle(const std::string& title, std::weak_ptr<ui::TextFieldDelegate> delegate) {
     auto view = std::make_shared<VLUnderlinedTextEntryView>();
     view->setupTapGesture();
     view->setDelegate(std::move(delegate));
@@ -191,8 +191,9 @@ bool VLUnderlinedTextEntryView::becomeFirstResponder() {
 }
 
 void VLUnderlinedTextEntryView::layoutSubviews() {
-    ui::View::layoutSubviews();
+    // Checked before the pass rather than after it, so a new left offset is laid out in this same pass.
     checkLeftOffset();
+    ui::View::layoutSubviews();
 }
 
 void VLUnderlinedTextEntryView::checkLeftOffset() {
@@ -200,7 +201,6 @@ void VLUnderlinedTextEntryView::checkLeftOffset() {
     if (current != width_ && text().empty()) {
         width_ = current;
         titleLabelLeftConstraint_->setConstant(kRestingLeftShare * current);
-        setNeedsLayout();
     }
 }
 

@@ -75,7 +75,8 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     bool textFieldShouldEndEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range, std::string_view replacement) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacement) override;
     bool textFieldShouldClear(ui::TextField& textField) override;
     bool textFieldShouldReturn(ui::TextField& textField) override;
 

@@ -18,7 +18,8 @@ class VLZoomableImageView : public ui::ImageView {
 public:
     VLZoomableImageView();
     explicit VLZoomableImageView(const ui::Rect& frame);
-    explicit VLZoomableImageView(std::shared_ptr<ui::Image> image, std::shared_ptr<ui::Image> highlightedImage = nullptr);
+    explicit VLZoomableImageView(std::shared_ptr<ui::Image> image,
+                                 std::shared_ptr<ui::Image> highlightedImage = nullptr);
     [[nodiscard]] std::string className() const override { return "VLZoomableImageView"; }
 
     // The black backdrop under the image in the superview, made on first use (nullptr without a superview).
@@ -35,8 +36,9 @@ public:
     void pinch(ui::PinchGestureRecognizer& recognizer);
     void tap(ui::GestureRecognizer& recognizer);
     // A tap waits until the pinch has failed.
-    [[nodiscard]] bool gestureRecognizerShouldRequireFailureOfGestureRecognizer(const ui::GestureRecognizer& recognizer,
-                                                                               const ui::GestureRecognizer& other) const;
+    [[nodiscard]] bool
+    gestureRecognizerShouldRequireFailureOfGestureRecognizer(const ui::GestureRecognizer& recognizer,
+                                                             const ui::GestureRecognizer& other) const;
 
     void willMoveToSuperview(const std::shared_ptr<ui::View>& newSuperview) override;
     void didMoveToSuperview() override;

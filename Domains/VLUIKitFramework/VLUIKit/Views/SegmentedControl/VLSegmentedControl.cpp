@@ -51,8 +51,9 @@ void VLSegmentedControl::setupWithTitles(const std::vector<std::string>& titles,
         auto button = ui::Button::buttonWithType(ui::ButtonTypeCustom);
         button->setAccessibilityIdentifier(ns::format("SegmentedButton%lu", static_cast<unsigned long>(i)));
         setupButton(*button, titles[i], fontSize_);
-        ui::on(*button, ui::ControlEventTouchUpInside, this,
-               [](VLSegmentedControl& self, ui::Control& sender) { self.didSelectSegment(static_cast<ui::Button&>(sender)); });
+        ui::on(*button, ui::ControlEventTouchUpInside, this, [](VLSegmentedControl& self, ui::Control& sender) {
+            self.didSelectSegment(static_cast<ui::Button&>(sender));
+        });
         buttons_.push_back(std::move(button));
     }
     layoutButtons();
@@ -82,10 +83,11 @@ void VLSegmentedControl::setupUI() {
     buttonContainer_->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent->addSubview(buttonContainer_);
     // Inside the scroll view the row keeps its natural width (its trailing edge ends the content).
-    auto trailing = scrollView_ ? buttonContainer_->trailingAnchor().constraintLessThanOrEqualToAnchor(
-                                      parent->trailingAnchor(), -sideBuffer_)
-                                : buttonContainer_->trailingAnchor().constraintEqualToAnchor(parent->trailingAnchor(),
-                                                                                            -sideBuffer_);
+    auto trailing =
+        scrollView_
+            ? buttonContainer_->trailingAnchor().constraintLessThanOrEqualToAnchor(parent->trailingAnchor(),
+                                                                                   -sideBuffer_)
+            : buttonContainer_->trailingAnchor().constraintEqualToAnchor(parent->trailingAnchor(), -sideBuffer_);
     if (scrollView_) {
         trailing->setPriority(ui::LayoutPriorityDefaultLow);
     }
@@ -102,7 +104,8 @@ void VLSegmentedControl::setupUI() {
     buttonContainer_->addSubview(underline_);
     underlineWidthConstraint_ = underline_->widthAnchor().constraintEqualToConstant(0);
     underlineHeightConstraint_ = underline_->heightAnchor().constraintEqualToConstant(underlineHeight_);
-    underlineLeadingConstraint_ = underline_->leadingAnchor().constraintEqualToAnchor(buttonContainer_->leadingAnchor(), 0);
+    underlineLeadingConstraint_ =
+        underline_->leadingAnchor().constraintEqualToAnchor(buttonContainer_->leadingAnchor(), 0);
     ui::LayoutConstraint::activateConstraints({
         underlineWidthConstraint_,
         underlineHeightConstraint_,
