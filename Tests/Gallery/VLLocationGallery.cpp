@@ -123,11 +123,13 @@ gallery::Registrar presets{{"vllocation-preset-dates", "VLLocation", [] { return
                                 bar->selectDate();
                             }}};
 
-gallery::Registrar wrapper{{"vllocation-explore-wrapper", "VLLocation", [] {
+gallery::Registrar wrapper{{"vllocation-explore-wrapper", "VLLocation",
+                            [] {
                                 prepare(false);
                                 auto list = std::make_shared<ui::ViewController>();
                                 list->view()->setBackgroundColor(ui::Color::colorWithRGB(0xF7F7F9));
-                                auto wrapped = VLExploreLocationAndDateWrapperViewController::wrapViewController(list, true);
+                                auto wrapped =
+                                    VLExploreLocationAndDateWrapperViewController::wrapViewController(list, true);
                                 wrapped->setupForViewControllerType(VLLocationAndDateViewControllerTypeVenues,
                                                                     std::nullopt, std::string("All Dates"));
                                 return wrapped;

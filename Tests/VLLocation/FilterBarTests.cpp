@@ -46,7 +46,8 @@ protected:
                        });
     }
 
-    static std::string title(const std::shared_ptr<ui::Button>& button, ui::ControlState state = ui::ControlStateNormal) {
+    static std::string title(const std::shared_ptr<ui::Button>& button,
+                             ui::ControlState state = ui::ControlStateNormal) {
         return button->titleForState(state).value_or("<none>");
     }
 
@@ -61,8 +62,8 @@ TEST_F(FilterBarTest, TypesDisableButtonsWithTheirPlaceholders) {
         bool dateEnabled;
     };
     const Case cases[] = {
-        {1, true, false, false}, {0, true, true, false}, {2, false, true, false}, {3, false, true, true},
-        {7, false, true, true}, // unknown types behave as the default
+        {1, true, false, false}, {0, true, true, false}, {2, false, true, false},
+        {3, false, true, true},  {7, false, true, true}, // unknown types behave as the default
     };
     for (const auto& c : cases) {
         auto bar = Bar::initWithDelegate(host);
@@ -116,8 +117,8 @@ TEST_F(FilterBarTest, TheLocationPickerOpensFromTheBarAndItsChoiceReachesTheHost
         ASSERT_TRUE(uit::runUntil([&] { return picker->presentingViewController() != nullptr; }));
         EXPECT_EQ(picker->modalPresentationStyle(), ui::ModalPresentationCustom);
         EXPECT_EQ(picker->transitioningDelegate(), bar->transitionManager());
-        EXPECT_EQ(locationtest::interactions().back(),
-                  std::make_pair(std::string("click: Host page Location Filter"), std::string("Host page Location Filter")));
+        EXPECT_EQ(locationtest::interactions().back(), std::make_pair(std::string("click: Host page Location Filter"),
+                                                                      std::string("Host page Location Filter")));
 
         picker->setSelectedRadius(VLLocationPickerAllLocationsRadius);
         picker->pressedDone();
@@ -167,9 +168,9 @@ TEST_F(FilterBarTest, CalendarAnswersAreStoredTrackedAndReported) {
         EXPECT_EQ(locationtest::interactions().back(),
                   std::make_pair(std::string("click: Calendar Picker: All dates"), std::string("Date Range")));
         EXPECT_EQ(title(bar->dateButton()), "All Dates");
-        EXPECT_EQ(host->log, (std::vector<std::string>{"display VLDatePickerController",
-                                                       "dismiss VLDatePickerController", "selectedDate",
-                                                       "dismiss VLDatePickerController", "selectedDate"}));
+        EXPECT_EQ(host->log,
+                  (std::vector<std::string>{"display VLDatePickerController", "dismiss VLDatePickerController",
+                                            "selectedDate", "dismiss VLDatePickerController", "selectedDate"}));
     });
 }
 

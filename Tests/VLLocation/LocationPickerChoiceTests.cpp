@@ -231,8 +231,8 @@ TEST_F(PickerChoiceTest, TapsReportByWhereThePanelIsAfterTheSelection) {
         ASSERT_TRUE(uit::tap(picker.searchField()));
         picker.pressedCancel();
         EXPECT_FALSE(picker.isTableUp());
-        EXPECT_EQ(lastReport(), (std::vector<std::string>{"Location filter search", "Click: Cancel",
-                                                          "Location filter search"}));
+        EXPECT_EQ(lastReport(),
+                  (std::vector<std::string>{"Location filter search", "Click: Cancel", "Location filter search"}));
     });
 }
 
@@ -243,8 +243,8 @@ TEST_F(PickerChoiceTest, CurrentLocationAsksThenUsesTheNearestCity) {
     VLLocationManager::setChosenLocation(place("Denver", "CO", 39.7392, -104.9903));
     show([&](Picker& picker) {
         ASSERT_TRUE(uit::tap(uit::findView(picker.tableView(), "CurrentLocationCell")));
-        EXPECT_EQ(lastReport(), (std::vector<std::string>{"Location filter", "click: Current location",
-                                                          "Current location"}));
+        EXPECT_EQ(lastReport(),
+                  (std::vector<std::string>{"Location filter", "click: Current location", "Current location"}));
         ASSERT_TRUE(locationtest::waitFor([&] { return picker.selectedLocation()->isGPSLocation(); }));
         EXPECT_EQ(picker.selectedLocation()->city(), "New York");
         EXPECT_DOUBLE_EQ(picker.selectedLocation()->selectedRadiusInMeters(), VLLocationDefaultRadiusInMeters);
@@ -323,7 +323,8 @@ TEST_F(PickerChoiceTest, CloseOnlyCancels) {
         ASSERT_TRUE(uit::tap(picker.closeButton()));
         EXPECT_EQ(answers->cancels, 1);
         EXPECT_EQ(answers->selections, 0);
-        EXPECT_DOUBLE_EQ(VLLocationManager::chosenLocation()->selectedRadiusInMeters(), VLLocationDefaultRadiusInMeters);
+        EXPECT_DOUBLE_EQ(VLLocationManager::chosenLocation()->selectedRadiusInMeters(),
+                         VLLocationDefaultRadiusInMeters);
         EXPECT_EQ(lastReport(), (std::vector<std::string>{"Location filter", "Click: Cancel", "Location filter"}));
     });
 }

@@ -7,8 +7,8 @@
 #include "VLUtilities/Core/VLLocale.h"
 
 #include "MapKit/DistanceFormatter.h"
-#include "PerformanceMonitor/Agent.h"
 #include "MapKit/MapView.h"
+#include "PerformanceMonitor/Agent.h"
 #include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/Screen.h"

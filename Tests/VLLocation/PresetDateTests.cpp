@@ -33,7 +33,8 @@ protected:
     }
 
     void show(const std::shared_ptr<Bar>& bar, const std::function<void()>& body) {
-        uit::runScreen(ui::DeviceProfile::smallPhone(), std::make_shared<BarScreen>(std::vector<std::shared_ptr<ui::ViewController>>{bar}),
+        uit::runScreen(ui::DeviceProfile::smallPhone(),
+                       std::make_shared<BarScreen>(std::vector<std::shared_ptr<ui::ViewController>>{bar}),
                        [&](const std::shared_ptr<ui::Window>&) {
                            locationtest::clearTracked();
                            body();
@@ -46,9 +47,7 @@ protected:
         bar.handleActionSelection(*action);
     }
 
-    static std::shared_ptr<Sheet> shownSheet() {
-        return std::dynamic_pointer_cast<Sheet>(uit::topViewController());
-    }
+    static std::shared_ptr<Sheet> shownSheet() { return std::dynamic_pointer_cast<Sheet>(uit::topViewController()); }
 
     std::shared_ptr<BarHost> host = std::make_shared<BarHost>();
     ns::ObserverToken posts;
@@ -66,7 +65,8 @@ TEST_F(PresetDateTest, TheSheetListsFiveRowsAndOnlyCustomHasAnIcon) {
             titles.push_back(action->title);
             EXPECT_EQ(action->imageName.has_value(), action->title == "Custom Dates") << action->title;
         }
-        EXPECT_EQ(titles, (std::vector<std::string>{"All Dates", "Today", "This Weekend", "This Month", "Custom Dates"}));
+        EXPECT_EQ(titles,
+                  (std::vector<std::string>{"All Dates", "Today", "This Weekend", "This Month", "Custom Dates"}));
         EXPECT_EQ(sheet->actions().back()->imageName, "calendarIcon");
         EXPECT_EQ(sheet->actions().back()->imagePosition, Sheet::ImagePosition::trailing);
         EXPECT_TRUE(PresetDateFilterOption::bundle()->pathForResource("calendarIcon@2x", "png"));
@@ -160,9 +160,8 @@ TEST_F(PresetDateTest, CustomOpensTheCalendarOnceTheSheetHasGone) {
         auto cell = shownSheet()->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(4, 0));
         ASSERT_TRUE(uit::tap(cell));
         EXPECT_EQ(locationtest::interactions().back().first, "click: Date Range: Value Selected: Custom Dates");
-        ASSERT_TRUE(uit::runUntil([&] {
-            return bar->datePickerVC() && bar->datePickerVC()->presentingViewController() != nullptr;
-        }));
+        ASSERT_TRUE(uit::runUntil(
+            [&] { return bar->datePickerVC() && bar->datePickerVC()->presentingViewController() != nullptr; }));
         EXPECT_FALSE(VLSearchDateRange::sharedDateRange()->startingDate()); // nothing until the calendar answers
         EXPECT_EQ(posted, 0);
     });

@@ -50,9 +50,8 @@ constexpr double kSmallestRadius = 1000;
 
 // List equality as the platform's arrays compare: same length, entries equal (two nulls are equal).
 bool sameEntries(const VLLocationPickerViewController::Section& a, const VLLocationPickerViewController::Section& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x == y || (x && y && x->isEqual(y.get()));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x == y || (x && y && x->isEqual(y.get())); });
 }
 
 } // namespace
@@ -306,12 +305,12 @@ void VLLocationPickerViewController::setupMapWithCoordinateAnimated() {
         const auto location = selectedLocation_->location();
         VLTrackingNewRelicClient::recordCustomEvent(
             "Location picker exception",
-            ns::Value::object({{"selectedLocation", ns::Value(location ? location->description() : "")},
-                               {"selectedRadius", ns::Value(ns::numberDescription(radius))},
-                               {"circleSpan", ns::Value(ns::numberDescription(span))},
-                               {"calculatedCenter",
-                                ns::Value(ns::format("%@,%@", ns::numberDescription(regionCentre.latitude),
-                                                     ns::numberDescription(regionCentre.longitude)))}}));
+            ns::Value::object(
+                {{"selectedLocation", ns::Value(location ? location->description() : "")},
+                 {"selectedRadius", ns::Value(ns::numberDescription(radius))},
+                 {"circleSpan", ns::Value(ns::numberDescription(span))},
+                 {"calculatedCenter", ns::Value(ns::format("%@,%@", ns::numberDescription(regionCentre.latitude),
+                                                           ns::numberDescription(regionCentre.longitude)))}}));
         mapView_->setRegion({{0, -30}, {180, 180}}, false);
         return;
     }
@@ -529,8 +528,8 @@ long VLLocationPickerViewController::numberOfRowsInSection(ui::TableView&, long 
 
 std::shared_ptr<ui::TableViewCell>
 VLLocationPickerViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCellAs<VLLocationPickerResultCell>(VLLocationPickerResultCell::cellIdentifier(),
-                                                                            indexPath);
+    auto cell = tableView.dequeueReusableCellAs<VLLocationPickerResultCell>(
+        VLLocationPickerResultCell::cellIdentifier(), indexPath);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyleGray);
     const auto& section = tableStructure()[indexPath.section];
     std::shared_ptr<VLLocationModel> model;
@@ -548,13 +547,14 @@ VLLocationPickerViewController::cellForRowAtIndexPath(ui::TableView& tableView, 
         break;
     case SectionKind::Current:
         state = selectedLocation_ && selectedLocation_->isGPSLocation() ? VLLocationPickerResultCellStateSelected
-                                                                         : VLLocationPickerResultCellStateSelectable;
+                                                                        : VLLocationPickerResultCellStateSelectable;
         cell->setAccessibilityIdentifier("CurrentLocationCell");
         break;
     case SectionKind::All:
         model = allLocationsModel();
-        state = selectedLocation_ && selectedLocation_->isEqual(model.get()) ? VLLocationPickerResultCellStateSelected
-                                                                              : VLLocationPickerResultCellStateSelectable;
+        state = selectedLocation_ && selectedLocation_->isEqual(model.get())
+                    ? VLLocationPickerResultCellStateSelected
+                    : VLLocationPickerResultCellStateSelectable;
         cell->setAccessibilityIdentifier("AllLocationCell");
         break;
     case SectionKind::Recent:
@@ -606,7 +606,8 @@ void VLLocationPickerViewController::performSearch(const std::string& text) {
 void VLLocationPickerViewController::showSuggestedLocations(
     const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& list) {
     auto& sections = tableStructure();
-    const bool showing = suggestedLocations_ && !sections.empty() && sameEntries(sections.front(), *suggestedLocations_);
+    const bool showing =
+        suggestedLocations_ && !sections.empty() && sameEntries(sections.front(), *suggestedLocations_);
     if (list && showing) {
         sections.front() = *list;
         suggestedLocations_ = list;
@@ -640,7 +641,8 @@ bool VLLocationPickerViewController::containsDuplicatedCityAndCountry(const VLLo
     }
     int count = 0;
     for (const auto& suggestion : *suggestedLocations_) {
-        if (suggestion && suggestion->city() == location.city() && suggestion->countryCode() == location.countryCode()) {
+        if (suggestion && suggestion->city() == location.city() &&
+            suggestion->countryCode() == location.countryCode()) {
             if (++count > 1) {
                 return true;
             }
@@ -722,20 +724,19 @@ void VLLocationPickerViewController::selectCurrentLocation() {
                 return;
             }
             VLProgressHUD::presentSpinnerInView(self->view());
-            VLLocationManager::sharedInstance()->getUserLocation(
-                [weak](const std::shared_ptr<VLLocationModel>& place) {
-                    auto self = weak.lock();
-                    if (!self) {
-                        return;
-                    }
-                    VLProgressHUD::removeSpinnerFromView(self->view());
-                    if (place) {
-                        place->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
-                        self->setSelectedLocation(place);
-                    } else {
-                        VLAlertView::showGenericErrorAlert();
-                    }
-                });
+            VLLocationManager::sharedInstance()->getUserLocation([weak](const std::shared_ptr<VLLocationModel>& place) {
+                auto self = weak.lock();
+                if (!self) {
+                    return;
+                }
+                VLProgressHUD::removeSpinnerFromView(self->view());
+                if (place) {
+                    place->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
+                    self->setSelectedLocation(place);
+                } else {
+                    VLAlertView::showGenericErrorAlert();
+                }
+            });
         });
     trackByTableState("Click: Current location", std::nullopt, "click: Current location",
                       std::string("Current location"));
@@ -761,8 +762,8 @@ void VLLocationPickerViewController::pressedDone() {
             auto position = std::make_shared<cl::Location>(centre);
             // The geocoder's answer keeps the picker alive until it has run.
             geocoder()->reverseGeocodeLocation(
-                position, [self = selfAs<VLLocationPickerViewController>(),
-                           position](const std::vector<std::shared_ptr<cl::Placemark>>& placemarks, const ns::ErrorPtr&) {
+                position, [self = selfAs<VLLocationPickerViewController>(), position](
+                              const std::vector<std::shared_ptr<cl::Placemark>>& placemarks, const ns::ErrorPtr&) {
                     const auto place = placemarks.empty() ? nullptr : placemarks.front();
                     auto result = self->selectedLocation_->copy();
                     result->setLocation(position);

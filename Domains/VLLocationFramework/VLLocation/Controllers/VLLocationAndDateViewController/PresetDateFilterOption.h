@@ -32,7 +32,8 @@ struct PresetDateFilterOption {
 
     // The first case, in declaration order, whose title equals `title`.
     [[nodiscard]] static std::optional<PresetDateFilterOption> initFrom(std::string_view title);
-    [[nodiscard]] ActionSheetViewController::ActionPtr makeAction(ActionSheetViewController::Action::OnSelect handler) const;
+    [[nodiscard]] ActionSheetViewController::ActionPtr
+    makeAction(ActionSheetViewController::Action::OnSelect handler) const;
     [[nodiscard]] static std::vector<ActionSheetViewController::ActionPtr>
     makeActions(const ActionSheetViewController::Action::OnSelect& handler);
 

@@ -40,9 +40,9 @@ void VLBaseLocationAndDateViewController::viewDidLoad() {
 
 // --- Buttons -----------------------------------------------------------------------------------------
 
-void VLBaseLocationAndDateViewController::setupForViewControllerType(long type,
-                                                                      const std::optional<std::string>& locationPlaceholder,
-                                                                      const std::optional<std::string>& datePlaceholder) {
+void VLBaseLocationAndDateViewController::setupForViewControllerType(
+    long type, const std::optional<std::string>& locationPlaceholder,
+    const std::optional<std::string>& datePlaceholder) {
     type_ = type;
     locationPlaceholder_ = locationPlaceholder;
     datePlaceholder_ = datePlaceholder;

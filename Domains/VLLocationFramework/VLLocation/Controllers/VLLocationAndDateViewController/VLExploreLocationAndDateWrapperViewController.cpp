@@ -122,7 +122,8 @@ void VLExploreLocationAndDateWrapperViewController::setupMainViewController() {
 // --- The bar's buttons -------------------------------------------------------------------------------
 
 void VLExploreLocationAndDateWrapperViewController::setupForViewControllerType(
-    long type, const std::optional<std::string>& locationPlaceholder, const std::optional<std::string>& datePlaceholder) {
+    long type, const std::optional<std::string>& locationPlaceholder,
+    const std::optional<std::string>& datePlaceholder) {
     setupViewControllerType_ = type;
     disabledLocationPlaceholder_ = locationPlaceholder;
     disabledDatePlaceholder_ = datePlaceholder;

@@ -76,7 +76,9 @@ public:
     void setShouldUseCustomHeader(bool value) { shouldUseCustomHeader_ = value; }
     void trackingBackClicked();
 
-    [[nodiscard]] std::shared_ptr<ui::View> locationAndDateContainer() const { return locationAndDateContainer_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::View> locationAndDateContainer() const {
+        return locationAndDateContainer_.lock();
+    }
     [[nodiscard]] std::shared_ptr<ui::View> viewContainer() const { return viewContainer_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::View> separator() const { return separator_.lock(); }
     [[nodiscard]] ui::LayoutConstraintPtr locationAndDateHeightConstraint() const {

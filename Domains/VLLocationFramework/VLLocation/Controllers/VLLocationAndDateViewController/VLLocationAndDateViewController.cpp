@@ -68,8 +68,8 @@ void VLLocationAndDateViewController::buildInterface() {
         .pin(right, root, ui::LayoutEdgeTop | ui::LayoutEdgeBottom | ui::LayoutEdgeTrailing, {.trailing = kSideSpace})
         .after(right, left)
         .width(right, (375 - kSideSpace) / 2);
-    for (const auto& [cell, box, button, accessory] :
-         {std::tuple{left, locationBox, location, locationAccessory}, std::tuple{right, dateBox, date, dateAccessory}}) {
+    for (const auto& [cell, box, button, accessory] : {std::tuple{left, locationBox, location, locationAccessory},
+                                                       std::tuple{right, dateBox, date, dateAccessory}}) {
         layout.add(cell, {box})
             .pin(box, cell, ui::LayoutEdgeLeading)
             .centerY(box, cell)

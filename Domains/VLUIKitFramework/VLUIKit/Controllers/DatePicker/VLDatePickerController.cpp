@@ -1,7 +1,8 @@
 #include "VLUIKit/Controllers/DatePicker/VLDatePickerController.h"
 
 void VLDatePickerController::loadView() {
-    setView(VLDatePickerView::instanceWithDateRange(startingDateRange_, locale_, timeZone_, singleSelection_, delegate_));
+    setView(
+        VLDatePickerView::instanceWithDateRange(startingDateRange_, locale_, timeZone_, singleSelection_, delegate_));
 }
 
 std::shared_ptr<VLDatePickerView> VLDatePickerController::pickerView() const {
