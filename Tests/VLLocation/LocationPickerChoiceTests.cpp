@@ -183,6 +183,15 @@ TEST_F(PickerChoiceTest, ANewSearchCancelsTheRunningOneAndReplacesTheSuggestions
         EXPECT_EQ(picker.tableStructure().size(), sections);
         EXPECT_EQ(texts(picker, "SuggestedLocationCell"), std::vector<std::string>{"Chicago, United States"});
 
+        // Blanks after a search: whatever the cancelled request still answers never reaches the table.
+        picker.performSearch("Madr");
+        picker.performSearch("  ");
+        EXPECT_FALSE(picker.suggestedLocations());
+        (void)locationtest::waitFor([] { return false; }, 0.5);
+        EXPECT_FALSE(picker.suggestedLocations());
+        picker.performSearch("Chicago");
+        ASSERT_TRUE(locationtest::waitFor([&] { return picker.suggestedLocations().has_value(); }));
+
         // A failed request takes the suggestions away.
         VLNetwork::sharedInstance()->setDomain("unreachable.invalid");
         picker.performSearch("Berlin");

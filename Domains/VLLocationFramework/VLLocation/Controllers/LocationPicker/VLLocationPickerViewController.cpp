@@ -586,15 +586,18 @@ bool VLLocationPickerViewController::shouldChangeCharactersInRange(ui::TextField
 
 void VLLocationPickerViewController::performSearch(const std::string& text) {
     VLNetwork::sharedInstance()->cancelRequest(searchRequest_);
+    // An answer already on its way when its request was cancelled (or its cancellation's failure) must not
+    // reach the table: only the latest search's answer counts.
+    const auto search = ++searchGeneration_;
     // Only spaces and tabs: nothing to search; the service still gets the text as typed otherwise.
     if (text.find_first_not_of(" \t") == std::string::npos) {
         clearSuggestions();
         return;
     }
     using List = std::optional<std::vector<std::shared_ptr<VLLocationModel>>>;
-    const auto show = [weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>())](
-                          const List& list) {
-        if (auto self = weak.lock()) {
+    const auto show = [weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>()),
+                       search](const List& list) {
+        if (auto self = weak.lock(); self && self->searchGeneration_ == search) {
             self->showSuggestedLocations(list);
         }
     };

@@ -28,6 +28,7 @@
 #include "UIKit/Controls/TextFieldDelegate.h"
 #include "UIKit/Core/LayoutConstraint.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +184,7 @@ private:
     std::optional<std::vector<std::shared_ptr<VLLocationModel>>> suggestedLocations_;
     std::optional<std::vector<Section>> tableStructure_;
     VLRequestPtr searchRequest_;
+    std::uint64_t searchGeneration_ = 0;
     std::shared_ptr<cl::Geocoder> geocoder_;
     double selectedRadius_ = 0;
     bool shouldShowCancel_ = false;
