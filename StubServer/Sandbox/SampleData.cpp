@@ -486,6 +486,9 @@ json SampleData::searchLocations(const Query& query) const {
         }
         matches.push_back(location);
     }
+    // Most populous first, as the service answers.
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const json& a, const json& b) { return a.value("population", 0) > b.value("population", 0); });
     return json{{"locations", page(matches, query, 50)}};
 }
 

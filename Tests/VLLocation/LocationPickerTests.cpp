@@ -2,12 +2,13 @@
 
 #include "VLLocation/Controllers/LocationPicker/VLLocationPickerViewController.h"
 #include "VLLocation/Managers/VLLocationManager.h"
-#include "VLLocation/Utilities/VLLocationTracking.h"
+#include "VLTracking/Models/VLTrackingNewRelicClient.h"
 
 #include "VLUtilities/Core/VLLocale.h"
 
 #include "MapKit/DistanceFormatter.h"
 #include "MapKit/MapView.h"
+#include "PerformanceMonitor/Agent.h"
 #include "Render/Draw/ViewRenderer.h"
 #include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/Screen.h"
@@ -41,13 +42,20 @@ class LocationPickerTest : public locationtest::LocationTest {
 protected:
     void SetUp() override {
         LocationTest::SetUp();
-        VLLocationTracking::setImpressionSink([this](const std::optional<std::string>&, const ns::Value& parameters) {
-            prop61s.push_back(parameters[kTrackingProp61].stringValue());
-        });
-        VLLocationTracking::setCustomEventSink(
-            [this](const std::string& name, const std::map<std::string, std::string>& attributes) {
-                events.emplace_back(name, attributes);
-            });
+        VLTrackingNewRelicClient::resetForTesting();
+        VLTrackingNewRelicClient::startWithApplicationToken("picker-test-token");
+    }
+
+    static std::vector<std::string> prop61s() { return locationtest::trackedValues(kTrackingProp61); }
+    // The custom events the performance-monitoring agent took.
+    static std::vector<perfmonitor::Record> events() {
+        std::vector<perfmonitor::Record> found;
+        for (const auto& record : perfmonitor::Agent::shared().records()) {
+            if (record.kind == "customEvent") {
+                found.push_back(record);
+            }
+        }
+        return found;
     }
 
     // The picker on a 375-point-wide phone, after its map has rendered.
@@ -58,9 +66,6 @@ protected:
             body(*picker);
         });
     }
-
-    std::vector<std::string> prop61s;
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 };
 
 TEST_F(LocationPickerTest, MetresPerDegreeOfLatitude) {
@@ -97,7 +102,7 @@ TEST_F(LocationPickerTest, TheCircleCoversTheSelectedRadiusAroundThePlace) {
         EXPECT_NEAR(centre.longitude, -87.6298, 1e-6);
         EXPECT_EQ(picker.radiusLabel()->text(), "50 mi");
         // 80467.2 m times 0.000621371 is just under 50; the figure is truncated.
-        EXPECT_EQ(prop61s.back(), "Set: Location filter radius 49");
+        EXPECT_EQ(prop61s().back(), "Set: Location filter radius 49");
 
         // A pinch that doubles the scale halves the radius the circle stands for.
         picker.mapView()->zoom(2);
@@ -172,9 +177,10 @@ TEST_F(LocationPickerTest, AllLocationsShowTheWholeWorldWithoutCorrection) {
         EXPECT_DOUBLE_EQ(picker.selectedRadius(), VLLocationModelMaximumWorldDistance);
         EXPECT_EQ(picker.radiusLabel()->text(), "--");
         EXPECT_LE(picker.mapView()->region().span.latitudeDelta, 180);
-        EXPECT_TRUE(events.empty());
-        // The table starts with the all-locations row, selected, then the current-location row.
-        EXPECT_TRUE(uit::findView(picker.tableView(), "AllLocationCell"));
+        EXPECT_TRUE(events().empty());
+        // The first row shows the all-locations text, selected; it counts as the selected-location row.
+        EXPECT_TRUE(uit::findView(picker.tableView(), "SelectedLocationCell"));
+        EXPECT_FALSE(uit::findView(picker.tableView(), "AllLocationCell"));
         EXPECT_TRUE(uit::isTextVisible(picker.tableView(), "All Locations"));
     });
     VLLocale::testWithDeviceRegion(std::nullopt);
@@ -184,17 +190,17 @@ TEST_F(LocationPickerTest, AMapWithoutHeightIsReportedAndShowsTheWorld) {
     VLLocationManager::setChosenLocation(place("Chicago", 41.8781, -87.6298, 80467.2));
     auto picker = std::make_shared<Picker>();
     (void)picker->view();
-    EXPECT_TRUE(events.empty()); // opening placed the map at the screen's size
+    EXPECT_TRUE(events().empty()); // opening placed the map at the screen's size
     picker->view()->setFrame({{0, 0}, {375, 0}});
     picker->view()->layoutIfNeeded();
-    events.clear();
     picker->setupMapWithCoordinateAnimated();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].first, "Location picker exception");
-    EXPECT_EQ(events[0].second.at("selectedRadius"), "80467.2");
-    EXPECT_FALSE(events[0].second.at("selectedLocation").empty());
-    EXPECT_TRUE(events[0].second.contains("circleSpan"));
-    EXPECT_TRUE(events[0].second.contains("calculatedCenter"));
+    const auto recorded = events();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].name, "Location picker exception");
+    EXPECT_EQ(recorded[0].attributes["selectedRadius"].stringValue(), "80467.2");
+    EXPECT_FALSE(recorded[0].attributes["selectedLocation"].stringValue().empty());
+    EXPECT_TRUE(recorded[0].attributes.contains("circleSpan"));
+    EXPECT_TRUE(recorded[0].attributes.contains("calculatedCenter"));
     const auto region = picker->mapView()->region();
     EXPECT_EQ(region.center.latitude, 0);
     EXPECT_EQ(region.center.longitude, -30);

@@ -1,7 +1,8 @@
 #include "LocationTestSupport.h"
 
 #include "VLLocation/Managers/VLLocationManager.h"
-#include "VLLocation/Utilities/VLLocationTracking.h"
+#include "VLTracking/Tealium/TealiumHelper.h"
+#include "VLTracking/VLTrackingConstants.h"
 
 #include "VLUtilities/Core/VLLocale.h"
 
@@ -255,10 +256,18 @@ protected:
         const auto network = VLNetwork::sharedInstance();
         network->setDomain("velbrin.localhost");
         network->setApplicationToken("app-token-A1");
-        VLLocationTracking::setImpressionSink(
-            [this](const std::optional<std::string>& key, const ns::Value& parameters) {
-                impressions.emplace_back(key, parameters);
-            });
+        TealiumHelper::shared()->tracker().clearRecorded();
+    }
+
+    // The impressions handed to the tag manager that carry the device position.
+    static std::vector<tagmanager::Dispatch> positionImpressions() {
+        std::vector<tagmanager::Dispatch> found;
+        for (const auto& dispatch : TealiumHelper::shared()->tracker().recordedDispatches()) {
+            if (dispatch.dataLayer.contains(kTrackingEVar94)) {
+                found.push_back(dispatch);
+            }
+        }
+        return found;
     }
 
     // Asks once and waits for the answer.
@@ -274,8 +283,6 @@ protected:
         EXPECT_EQ(VLLocationManager::pendingRequestCount(), 0u);
         return answer;
     }
-
-    std::vector<std::pair<std::optional<std::string>, ns::Value>> impressions;
 };
 
 TEST_F(DevicePositionTest, APositionBecomesThePhysicalLocationAndTheNearestCity) {
@@ -295,9 +302,10 @@ TEST_F(DevicePositionTest, APositionBecomesThePhysicalLocationAndTheNearestCity)
     EXPECT_FALSE(physical->city());
     EXPECT_DOUBLE_EQ(physical->location()->coordinate().latitude, 40.7);
     ASSERT_EQ(posts.objects.size(), 1u);
+    const auto impressions = positionImpressions();
     ASSERT_EQ(impressions.size(), 1u);
-    EXPECT_FALSE(impressions[0].first);
-    EXPECT_EQ(impressions[0].second[kTrackingEVar94].stringValue(), "40.7,-74");
+    EXPECT_EQ(impressions[0].name, ""); // no key
+    EXPECT_EQ(impressions[0].dataLayer[kTrackingEVar94].stringValue(), "40.7,-74");
     // Asking leaves the chosen location to the caller.
     EXPECT_FALSE(VLLocationManager::chosenLocation());
 }

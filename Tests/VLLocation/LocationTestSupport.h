@@ -2,6 +2,10 @@
 // Shared set-up of the location tests: library hooks, a pinned locale and time zone, JSON fixtures, a
 // scripted device and the sandbox marketplace for the location service.
 
+#include "VLLocation/VLLocationLibrary.h"
+
+#include "VLTracking/Tealium/TealiumHelper.h"
+
 #include "VLCore/VLCoreLibrary.h"
 
 #include "VLNetwork/VLNetwork.h"
@@ -15,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace locationtest {
 
@@ -31,10 +36,27 @@ inline void drainMainQueue() {
     (void)ns::RunLoop::main().runUntil([] { return false; }, 0.05);
 }
 
+// The analytics variable of every impression handed to the tag manager so far (absent ones skipped).
+inline std::vector<std::string> trackedValues(const std::string& variable) {
+    std::vector<std::string> values;
+    for (const auto& dispatch : TealiumHelper::shared()->tracker().recordedDispatches()) {
+        if (dispatch.dataLayer.contains(variable)) {
+            values.push_back(dispatch.dataLayer[variable].stringValue());
+        }
+    }
+    return values;
+}
+
+inline void clearTracked() {
+    TealiumHelper::shared()->tracker().clearRecorded();
+}
+
 class LocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VLCore::registerLibraryHooks();
+        VLLocation::registerLibraryHooks();
+        clearTracked();
         ns::setCurrentLocaleIdentifierForTesting("en_US");
         ns::setCurrentTimeZoneNameForTesting("America/New_York");
     }

@@ -44,6 +44,7 @@ inline const std::string kTrackingEVar68 = "eVar68";
 inline const std::string kTrackingEVar72 = "eVar72";
 inline const std::string kTrackingEVar74 = "eVar74";
 inline const std::string kTrackingEVar75 = "eVar75";
+inline const std::string kTrackingEVar94 = "eVar94";
 inline const std::string kTrackingEVar97 = "eVar97";
 inline const std::string kTrackingEVar98 = "eVar98";
 inline const std::string kTrackingEVar99 = "eVar99";

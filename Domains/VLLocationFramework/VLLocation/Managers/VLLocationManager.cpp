@@ -1,6 +1,6 @@
 #include "VLLocation/Managers/VLLocationManager.h"
 
-#include "VLLocation/Utilities/VLLocationTracking.h"
+#include "VLTracking/Models/VLTrackingClient.h"
 
 #include "VLCore/Managers/VLI18nConfigurationManager.h"
 #include "VLCore/Managers/VLLocationModelManager.h"
@@ -286,7 +286,7 @@ void VLLocationManager::locationManagerDidUpdateLocations(
         return;
     }
     const auto position = locations.back();
-    VLLocationTracking::queueImpressionByKey(
+    VLTrackingClient::sharedClient()->queueImpressionByKey(
         std::nullopt, ns::Value::object({{kTrackingEVar94, ns::Value(coordinatePair(position->coordinate()))}}));
 
     auto physical = std::make_shared<VLLocationModel>();

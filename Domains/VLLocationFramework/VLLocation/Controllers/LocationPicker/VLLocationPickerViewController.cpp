@@ -1,7 +1,19 @@
 #include "VLLocation/Controllers/LocationPicker/VLLocationPickerViewController.h"
 
+#include "VLLocation/Controllers/LocationPicker/VLLocationPickerResultCell.h"
 #include "VLLocation/Managers/VLLocationManager.h"
-#include "VLLocation/Utilities/VLLocationTracking.h"
+#include "VLLocation/Managers/VLLocationPermissionManager.h"
+#include "VLLocation/VLLocationLibrary.h"
+
+#include "VLUIKit/VLUIKitLibrary.h"
+#include "VLUIKit/Views/ProgressHUD/VLProgressHUD.h"
+#include "VLUIKit/Views/VLAlertView.h"
+
+#include "VLTracking/Models/VLTrackingNewRelicClient.h"
+
+#include "VLCore/Managers/VLLocationModelManager.h"
+
+#include "VLNetwork/VLNetwork.h"
 
 #include "VLUtilities/Core/VLLocale.h"
 #include "VLUtilities/Core/VLString.h"
@@ -9,6 +21,7 @@
 #include "VLUtilities/UI/VLFont.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Core/Text.h"
 #include "Foundation/Dispatch/DelayedPerform.h"
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/Bindings.h"
@@ -25,18 +38,27 @@
 namespace {
 
 const std::string kPageName = "Location filter";
-const std::string kCellIdentifier = "VLLocationPickerResultCell";
+const std::string kSearchPageName = "Location filter search";
 constexpr double kPanelTravel = 100.0;
 constexpr double kPanelTopInset = 100.0;
 constexpr double kTableBottomInset = 216.0;
 constexpr double kMilesPerMetre = 0.000621371;
+// Done: a map moved by more than these shares of its span no longer shows the selected place.
+constexpr double kMovedLatitudeShare = 0.03;
+constexpr double kMovedLongitudeShare = 0.02;
+constexpr double kSmallestRadius = 1000;
 
-// One table section: a place, the device's current position (no model) or the recent places.
-enum class Row { Selected, Current, All, Recent };
+// List equality as the platform's arrays compare: same length, entries equal (two nulls are equal).
+bool sameEntries(const VLLocationPickerViewController::Section& a, const VLLocationPickerViewController::Section& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x == y || (x && y && x->isEqual(y.get())); });
+}
 
 } // namespace
 
-VLLocationPickerViewController::VLLocationPickerViewController() = default;
+VLLocationPickerViewController::VLLocationPickerViewController() {
+    VLLocation::registerLibraryHooks();
+}
 
 VLLocationPickerViewController::~VLLocationPickerViewController() {
     ns::DelayedPerform::cancelPreviousPerformRequests(this);
@@ -59,7 +81,7 @@ void VLLocationPickerViewController::buildViews() {
     root->setBackgroundColor(ui::Color::whiteColor());
     mapView_ = std::make_shared<mk::MapView>();
     mapView_->setAccessibilityIdentifier("LocationPickerMap");
-    blackoutView_ = std::make_shared<VLLocationPickerBlackoutView>();
+    blackoutView_ = std::make_shared<VLCircularBlackoutView>();
     radiusLabel_ = std::make_shared<ui::Label>();
     radiusLabel_->setTextAlignment(ui::TextAlignmentCenter);
     radiusLabel_->setAccessibilityIdentifier("LocationPickerRadiusLabel");
@@ -127,20 +149,13 @@ void VLLocationPickerViewController::buildViews() {
     ui::setRoles(*containerScrollView_, this);
     ui::setRoles(*tableView_, this);
     ui::setRoles(*searchField_, this);
-    ui::onTap(*cancelButton_, this, [](VLLocationPickerViewController& self) {
-        self.animateDownTable();
-        VLLocationTracking::trackName("Location filter search", "Click: Cancel");
-    });
-    ui::onTap(*closeButton_, this, [](VLLocationPickerViewController& self) {
-        if (auto delegate = self.delegate()) {
-            delegate->didCancelSelectLocation(self);
-        }
-        VLLocationTracking::trackName(kPageName, "Click: Cancel");
-    });
+    ui::onTap(*cancelButton_, this, [](VLLocationPickerViewController& self) { self.pressedCancel(); });
+    ui::onTap(*closeButton_, this, [](VLLocationPickerViewController& self) { self.pressedClose(); });
+    ui::onTap(*doneButton_, this, [](VLLocationPickerViewController& self) { self.pressedDone(); });
 }
 
 void VLLocationPickerViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
+    VLBaseViewController::viewDidLoad();
     buildViews();
     containerScrollView_->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentNever);
     auto chosen = VLLocationManager::chosenLocation();
@@ -164,28 +179,28 @@ void VLLocationPickerViewController::viewDidLoad() {
     blackoutView_->setBlackoutColor(ui::Color::colorWithWhite(0, 0.8));
     blackoutView_->setBorderColor(ui::Color::blackColor());
 
-    cancelButton_->setImage(ui::Image::imageNamed("ClosePencilBanner"), ui::ControlStateNormal);
+    cancelButton_->setImage(VLUIKit::imageNamed("ClosePencilBanner"), ui::ControlStateNormal);
     closeButton_->setTitle(VLString::cancelButtonString(), ui::ControlStateNormal);
     closeButton_->titleLabel()->setFont(VLFont::semiboldVelbrinFontOfSize(15));
     doneButton_->setTitle(VLString::localized("velbrin_generic_done"), ui::ControlStateNormal);
     doneButton_->titleLabel()->setFont(VLFont::semiboldVelbrinFontOfSize(15));
-    searchIcon_->setImage(ui::Image::imageNamed("Dark_Search_Icon"));
+    searchIcon_->setImage(VLUIKit::imageNamed("Dark_Search_Icon"));
     searchField_->setTextColor(VLColor::velbrinSlateColor());
     searchField_->setFont(VLFont::boldVelbrinFontOfSize(20));
     searchField_->setPlaceholder(VLString::localized("velbrin_location_search_city"));
     searchField_->setAccessibilityIdentifier("LocationPickerSearchField");
     tableContainerView_->layer()->setCornerRadius(5);
-    tableView_->registerClass<ui::TableViewCell>(kCellIdentifier);
+    tableView_->registerNib(VLLocationPickerResultCell::defaultNib(), VLLocationPickerResultCell::cellIdentifier());
     tableView_->setContentInset({0, 0, kTableBottomInset, 0});
     tableView_->setRowHeight(50);
     cancelButton_->setAlpha(0);
 
-    VLLocationTracking::trackName(kPageName, "Page view: Location filter");
+    trackName(kPageName, std::string("Page view: Location filter"));
     loaded_ = true;
 }
 
 void VLLocationPickerViewController::viewDidLayoutSubviews() {
-    ui::ViewController::viewDidLayoutSubviews();
+    VLBaseViewController::viewDidLayoutSubviews();
     const auto size = view()->bounds().size;
     // The early layout of viewDidLoad (which sizes the map) is not a layout pass of the screen.
     if (!loaded_ || lastSetupHeight_ == size.height) {
@@ -209,6 +224,7 @@ void VLLocationPickerViewController::viewDidLayoutSubviews() {
 void VLLocationPickerViewController::setSelectedLocation(const std::shared_ptr<VLLocationModel>& location) {
     selectedLocation_ = location;
     setSelectedRadius(location ? location->selectedRadiusInMeters() : 0);
+    tableStructure_.reset();
     if (tableView_) {
         tableView_->reloadData();
     }
@@ -287,13 +303,14 @@ void VLLocationPickerViewController::setupMapWithCoordinateAnimated() {
     if (!cl::LocationCoordinate2DIsValid(fitted.center) || std::isnan(latitudeDelta) ||
         std::isnan(fitted.span.longitudeDelta)) {
         const auto location = selectedLocation_->location();
-        VLLocationTracking::recordCustomEvent(
+        VLTrackingNewRelicClient::recordCustomEvent(
             "Location picker exception",
-            {{"selectedLocation", location ? location->description() : ""},
-             {"selectedRadius", ns::numberDescription(radius)},
-             {"circleSpan", ns::numberDescription(span)},
-             {"calculatedCenter", ns::format("%@,%@", ns::numberDescription(regionCentre.latitude),
-                                             ns::numberDescription(regionCentre.longitude))}});
+            ns::Value::object(
+                {{"selectedLocation", ns::Value(location ? location->description() : "")},
+                 {"selectedRadius", ns::Value(ns::numberDescription(radius))},
+                 {"circleSpan", ns::Value(ns::numberDescription(span))},
+                 {"calculatedCenter", ns::Value(ns::format("%@,%@", ns::numberDescription(regionCentre.latitude),
+                                                           ns::numberDescription(regionCentre.longitude)))}}));
         mapView_->setRegion({{0, -30}, {180, 180}}, false);
         return;
     }
@@ -333,9 +350,8 @@ void VLLocationPickerViewController::setupRadiusText() {
     frame.size.width = radiusLabelWidth_->constant();
     radiusLabel_->setFrame(frame);
     // Miles, truncated: what the analytics have always received.
-    VLLocationTracking::trackName(kPageName,
-                                  ns::format("Set: Location filter radius %ld", static_cast<long>(r * kMilesPerMetre)),
-                                  "Location filter radius");
+    trackName(kPageName, ns::format("Set: Location filter radius %ld", static_cast<long>(r * kMilesPerMetre)),
+              std::string("Location filter radius"));
 }
 
 void VLLocationPickerViewController::didAddAnnotationViews(
@@ -463,73 +479,344 @@ void VLLocationPickerViewController::scrollViewWillEndDragging(ui::ScrollView&, 
     target = {0, target.y > end / 2 ? end : 0};
 }
 
-// --- Table -------------------------------------------------------------------------------------------
+// --- Table structure ---------------------------------------------------------------------------------
 
-namespace {
-
-std::vector<Row> sectionsFor(const std::shared_ptr<VLLocationModel>& selected,
-                             const std::shared_ptr<VLLocationModel>& all) {
-    if (selected && selected->isGPSLocation()) {
-        return {Row::Current, Row::All, Row::Recent};
+std::vector<VLLocationPickerViewController::Section>& VLLocationPickerViewController::tableStructure() {
+    if (!tableStructure_) {
+        std::vector<Section> sections;
+        const auto& all = allLocationsModel();
+        if (selectedLocation_ && selectedLocation_->isGPSLocation()) {
+            sections = {{nullptr}, {all}};
+        } else if (selectedLocation_ && selectedLocation_->isEqual(all.get())) {
+            sections = {{all}, {nullptr}};
+        } else {
+            sections = {{selectedLocation_}, {nullptr}, {all}};
+        }
+        sections.push_back(availableRecentLocations());
+        tableStructure_ = std::move(sections);
     }
-    if (selected && selected->isEqual(all.get())) {
-        return {Row::All, Row::Current, Row::Recent};
-    }
-    return {Row::Selected, Row::Current, Row::All, Row::Recent};
+    return *tableStructure_;
 }
 
-} // namespace
+VLLocationPickerViewController::SectionKind VLLocationPickerViewController::kindOfSection(const Section& section) {
+    if (suggestedLocations_ && sameEntries(section, *suggestedLocations_)) {
+        return SectionKind::Suggestions;
+    }
+    if (sameEntries(section, {selectedLocation_})) {
+        return SectionKind::Selected;
+    }
+    if (sameEntries(section, {nullptr})) {
+        return SectionKind::Current;
+    }
+    if (sameEntries(section, {allLocationsModel()})) {
+        return SectionKind::All;
+    }
+    return SectionKind::Recent;
+}
 
 long VLLocationPickerViewController::numberOfSectionsInTableView(ui::TableView&) {
-    return static_cast<long>(sectionsFor(selectedLocation_, allLocationsModel()).size());
+    return static_cast<long>(tableStructure().size());
 }
 
 long VLLocationPickerViewController::numberOfRowsInSection(ui::TableView&, long section) {
-    const auto sections = sectionsFor(selectedLocation_, allLocationsModel());
+    const auto& sections = tableStructure();
     if (section < 0 || section >= static_cast<long>(sections.size())) {
         return 0;
     }
-    return sections[section] == Row::Recent ? static_cast<long>(availableRecentLocations().size()) : 1;
+    return static_cast<long>(sections[section].size());
 }
 
 std::shared_ptr<ui::TableViewCell>
 VLLocationPickerViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCell(kCellIdentifier, indexPath);
-    const auto kind = sectionsFor(selectedLocation_, allLocationsModel())[indexPath.section];
-    auto label = cell->textLabel();
-    label->setFont(VLFont::boldVelbrinFontOfSize(18));
-    label->setAccessibilityIdentifier("LocationLabel");
-    const bool selectedState = (kind == Row::Selected) ||
-                               (kind == Row::Current && selectedLocation_->isGPSLocation()) ||
-                               (kind == Row::All && selectedLocation_->isEqual(allLocationsModel().get()));
-    label->setTextColor(kind == Row::Recent
-                            ? VLColor::velbrinGray30Color()
-                            : (selectedState ? VLColor::velbrinPinkColor() : VLColor::velbrinSlateColor()));
-    switch (kind) {
-    case Row::Selected:
+    auto cell = tableView.dequeueReusableCellAs<VLLocationPickerResultCell>(
+        VLLocationPickerResultCell::cellIdentifier(), indexPath);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyleGray);
+    const auto& section = tableStructure()[indexPath.section];
+    std::shared_ptr<VLLocationModel> model;
+    long state = VLLocationPickerResultCellStateSelectable;
+    switch (kindOfSection(section)) {
+    case SectionKind::Suggestions:
+        model = section[indexPath.row];
+        cell->setShowExtendedCityInfo(containsDuplicatedCityAndCountry(*model));
+        cell->setAccessibilityIdentifier("SuggestedLocationCell");
+        break;
+    case SectionKind::Selected:
+        model = selectedLocation_;
+        state = VLLocationPickerResultCellStateSelected;
         cell->setAccessibilityIdentifier("SelectedLocationCell");
-        label->setText(selectedLocation_->locationString());
         break;
-    case Row::Current:
+    case SectionKind::Current:
+        state = selectedLocation_ && selectedLocation_->isGPSLocation() ? VLLocationPickerResultCellStateSelected
+                                                                        : VLLocationPickerResultCellStateSelectable;
         cell->setAccessibilityIdentifier("CurrentLocationCell");
-        label->setText(VLString::currentLocationString());
         break;
-    case Row::All:
+    case SectionKind::All:
+        model = allLocationsModel();
+        state = selectedLocation_ && selectedLocation_->isEqual(model.get())
+                    ? VLLocationPickerResultCellStateSelected
+                    : VLLocationPickerResultCellStateSelectable;
         cell->setAccessibilityIdentifier("AllLocationCell");
-        label->setText(allLocationsModel()->locationString());
         break;
-    case Row::Recent:
+    case SectionKind::Recent:
+        model = availableRecentLocations()[indexPath.row];
+        state = VLLocationPickerResultCellStateRecent;
         cell->setAccessibilityIdentifier(ns::format("RecentLocationCell%ld", static_cast<long>(indexPath.row)));
-        label->setText(availableRecentLocations()[indexPath.row]->locationString());
         break;
     }
+    cell->setLocationModel(model, state);
     return cell;
 }
 
+// --- Search ------------------------------------------------------------------------------------------
+
+bool VLLocationPickerViewController::shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                                                   std::string_view replacementString) {
+    // Also drops a pending map placement, as every delayed call of the picker goes.
+    ns::DelayedPerform::cancelPreviousPerformRequests(this);
+    const auto text = ns::text::replacingCharactersInRange(textField.text(), range, replacementString);
+    ns::DelayedPerform::perform(
+        selfAs<VLLocationPickerViewController>(), "performSearch", kSearchDelay,
+        [weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>()), text] {
+            if (auto self = weak.lock()) {
+                self->performSearch(text);
+            }
+        });
+    return true;
+}
+
+void VLLocationPickerViewController::performSearch(const std::string& text) {
+    VLNetwork::sharedInstance()->cancelRequest(searchRequest_);
+    // An answer already on its way when its request was cancelled (or its cancellation's failure) must not
+    // reach the table: only the latest search's answer counts.
+    const auto search = ++searchGeneration_;
+    // Only spaces and tabs: nothing to search; the service still gets the text as typed otherwise.
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        clearSuggestions();
+        return;
+    }
+    using List = std::optional<std::vector<std::shared_ptr<VLLocationModel>>>;
+    const auto show = [weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>()),
+                       search](const List& list) {
+        if (auto self = weak.lock(); self && self->searchGeneration_ == search) {
+            self->showSuggestedLocations(list);
+        }
+    };
+    searchRequest_ = VLLocationModelManager::sharedInstance()->getLocationsWithName(
+        text, [show](const std::vector<std::shared_ptr<VLLocationModel>>& places) { show(places); },
+        [show](const VLNetworkErrorPtr&) { show(std::nullopt); });
+}
+
+void VLLocationPickerViewController::showSuggestedLocations(
+    const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& list) {
+    auto& sections = tableStructure();
+    const bool showing =
+        suggestedLocations_ && !sections.empty() && sameEntries(sections.front(), *suggestedLocations_);
+    if (list && showing) {
+        sections.front() = *list;
+        suggestedLocations_ = list;
+        tableView_->reloadSections({0}, ui::TableViewRowAnimationFade);
+    } else if (showing) {
+        sections.erase(sections.begin());
+        suggestedLocations_.reset();
+        tableView_->deleteSections({0}, ui::TableViewRowAnimationFade);
+    } else if (list) {
+        sections.insert(sections.begin(), *list);
+        suggestedLocations_ = list;
+        tableView_->insertSections({0}, ui::TableViewRowAnimationFade);
+    }
+}
+
+void VLLocationPickerViewController::clearSuggestions() {
+    if (!suggestedLocations_) {
+        return;
+    }
+    auto& sections = tableStructure();
+    if (!sections.empty()) {
+        sections.erase(sections.begin());
+    }
+    suggestedLocations_.reset();
+    tableView_->deleteSections({0}, ui::TableViewRowAnimationFade);
+}
+
+bool VLLocationPickerViewController::containsDuplicatedCityAndCountry(const VLLocationModel& location) const {
+    if (!suggestedLocations_) {
+        return false;
+    }
+    int count = 0;
+    for (const auto& suggestion : *suggestedLocations_) {
+        if (suggestion && suggestion->city() == location.city() &&
+            suggestion->countryCode() == location.countryCode()) {
+            if (++count > 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const std::shared_ptr<cl::Geocoder>& VLLocationPickerViewController::geocoder() {
+    if (!geocoder_) {
+        geocoder_ = std::make_shared<cl::Geocoder>();
+    }
+    return geocoder_;
+}
+
+// --- Choice ------------------------------------------------------------------------------------------
+
+void VLLocationPickerViewController::trackByTableState(const std::string& upProp61,
+                                                       const std::optional<std::string>& upProp62,
+                                                       const std::string& downProp61,
+                                                       const std::optional<std::string>& downProp62) {
+    const bool up = isTableUp();
+    const auto& name = up ? kSearchPageName : kPageName;
+    const auto& prop62 = up ? upProp62 : downProp62;
+    if (prop62) {
+        trackName(name, up ? upProp61 : downProp61, prop62);
+    } else {
+        trackName(name, up ? upProp61 : downProp61);
+    }
+}
+
+void VLLocationPickerViewController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    const auto section = tableStructure()[indexPath.section];
+    switch (kindOfSection(section)) {
+    case SectionKind::Suggestions: {
+        auto suggestion = section[indexPath.row];
+        suggestedLocations_.reset();
+        suggestion->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
+        setSelectedLocation(suggestion);
+        break;
+    }
+    case SectionKind::Selected: {
+        auto copy = selectedLocation_->copy();
+        if (!copy->isEqual(allLocationsModel().get())) {
+            copy->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
+        }
+        setSelectedLocation(copy);
+        break;
+    }
+    case SectionKind::Current:
+        selectCurrentLocation();
+        break;
+    case SectionKind::All:
+        setSelectedLocation(allLocationsModel());
+        if (isTableUp()) {
+            trackName(kSearchPageName, std::string("Click: All locations"), std::string("All locations"));
+        }
+        break;
+    case SectionKind::Recent: {
+        auto copy = availableRecentLocations()[indexPath.row]->copy();
+        copy->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
+        setSelectedLocation(copy);
+        const long number = indexPath.row + 1;
+        trackByTableState(ns::format("Click: Recent locations %ld", number), std::string("Recent location"),
+                          ns::format("Click: Recent location %ld", number), std::string("Recent locations"));
+        break;
+    }
+    }
+}
+
+void VLLocationPickerViewController::selectCurrentLocation() {
+    auto weak = std::weak_ptr<VLLocationPickerViewController>(selfAs<VLLocationPickerViewController>());
+    VLLocationPermissionManager::sharedInstance()->hardAskForLocationWithMessage(
+        VLString::localized("velbrin_location_show_events_near_you"), selfAs<VLLocationPickerViewController>(),
+        [weak](bool allowed) {
+            auto self = weak.lock();
+            if (!self || !allowed) {
+                return;
+            }
+            VLProgressHUD::presentSpinnerInView(self->view());
+            VLLocationManager::sharedInstance()->getUserLocation([weak](const std::shared_ptr<VLLocationModel>& place) {
+                auto self = weak.lock();
+                if (!self) {
+                    return;
+                }
+                VLProgressHUD::removeSpinnerFromView(self->view());
+                if (place) {
+                    place->setSelectedRadiusInMeters(VLLocationDefaultRadiusInMeters);
+                    self->setSelectedLocation(place);
+                } else {
+                    VLAlertView::showGenericErrorAlert();
+                }
+            });
+        });
+    trackByTableState("Click: Current location", std::nullopt, "click: Current location",
+                      std::string("Current location"));
+}
+
+void VLLocationPickerViewController::pressedDone() {
+    doneButton_->setEnabled(false);
+    const auto centre = mapView_->convertPointToCoordinateFromView(overlayCenterPoint(), mapView_.get());
+    const auto selected =
+        selectedLocation_->location() ? selectedLocation_->location()->coordinate() : cl::LocationCoordinate2D{};
+    const auto span = mapView_->region().span;
+    const bool moved = std::fabs(centre.latitude - selected.latitude) / span.latitudeDelta > kMovedLatitudeShare ||
+                       std::fabs(centre.longitude - selected.longitude) / span.longitudeDelta > kMovedLongitudeShare;
+    if (moved) {
+        selectedLocation_->setIsGPSLocation(false);
+    }
+    if (selectedRadius_ >= VLLocationPickerAllLocationsRadius) {
+        didSelectLocation(nullptr);
+    } else {
+        selectedLocation_->setSelectedRadiusInMeters(std::max(selectedRadius_, kSmallestRadius));
+        if (moved && !selectedLocation_->isEqual(startingLocation_.get())) {
+            VLProgressHUD::presentSpinnerInView(view());
+            auto position = std::make_shared<cl::Location>(centre);
+            // The geocoder's answer keeps the picker alive until it has run.
+            geocoder()->reverseGeocodeLocation(
+                position, [self = selfAs<VLLocationPickerViewController>(), position](
+                              const std::vector<std::shared_ptr<cl::Placemark>>& placemarks, const ns::ErrorPtr&) {
+                    const auto place = placemarks.empty() ? nullptr : placemarks.front();
+                    auto result = self->selectedLocation_->copy();
+                    result->setLocation(position);
+                    result->setCity(place ? (place->locality ? place->locality : place->subLocality) : std::nullopt);
+                    if (place && place->administrativeArea) {
+                        result->setState(place->administrativeArea);
+                        result->setStateCode(place->administrativeArea);
+                    }
+                    if (place && place->ISOcountryCode) {
+                        result->setCountryCode(place->ISOcountryCode);
+                    }
+                    if (place && place->country) {
+                        result->setCountry(place->country);
+                    }
+                    self->didSelectLocation(result);
+                    VLProgressHUD::removeSpinnerFromView(self->view());
+                });
+        } else {
+            didSelectLocation(selectedLocation_);
+        }
+    }
+    trackName(kPageName, std::string("click: Done"));
+}
+
+void VLLocationPickerViewController::didSelectLocation(const std::shared_ptr<VLLocationModel>& location) {
+    VLLocationManager::setChosenLocation(location);
+    if (auto d = delegate()) {
+        d->locationPickerDidSelectLocation(*this, location);
+    }
+}
+
+void VLLocationPickerViewController::pressedClose() {
+    if (auto d = delegate()) {
+        d->didCancelSelectLocation(*this);
+    }
+    trackName(kPageName, std::string("Click: Cancel"));
+}
+
+void VLLocationPickerViewController::pressedCancel() {
+    clearSuggestions();
+    animateDownTable();
+    trackName(kSearchPageName, std::string("Click: Cancel"));
+}
+
+// --- Text field --------------------------------------------------------------------------------------
+
 void VLLocationPickerViewController::textFieldDidBeginEditing(ui::TextField&) {
     animateUpTable();
-    VLLocationTracking::trackName(kPageName, "click: Search locations", "Search locations");
-    VLLocationTracking::trackName("Location filter search", "Page view: Location filter search");
+    trackName(kPageName, std::string("click: Search locations"), std::string("Search locations"));
+    trackName(kSearchPageName, std::string("Page view: Location filter search"));
 }
 
 void VLLocationPickerViewController::textFieldDidEndEditing(ui::TextField&) {

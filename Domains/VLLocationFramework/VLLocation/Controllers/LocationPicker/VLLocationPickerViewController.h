@@ -2,12 +2,17 @@
 // The full-screen picker of the place to search around: a map behind a dark overlay with one clear
 // circle that stands for the search radius (zooming the map changes the radius), a pill label with the
 // radius on the circle's top edge, and below the circle a rounded panel with the city search field and
-// the table of places that slides up over the map while searching. This is the layout half: views,
-// the layout pass, the circle-to-map geometry, the radius label and the sliding panel.
+// the table of places (suggestions, the selected place, the current position, all locations, recent
+// places) that slides up over the map while searching. It never dismisses itself: the choice or the
+// cancel goes to its delegate, and a choice becomes the chosen location of VLLocationManager.
 
-#include "VLLocation/Controllers/LocationPicker/VLLocationPickerBlackoutView.h"
+#include "VLUIKit/Controllers/BaseViewController/VLBaseViewController.h"
+#include "VLUIKit/Views/ImageView/VLCircularBlackoutView.h"
 
 #include "VLCore/Models/VLLocationModel.h"
+#include "VLNetwork/VLRequest.h"
+
+#include "CoreLocation/Geocoder.h"
 
 #include "MapKit/DistanceFormatter.h"
 #include "MapKit/MapView.h"
@@ -23,7 +28,9 @@
 #include "UIKit/Controls/TextFieldDelegate.h"
 #include "UIKit/Core/LayoutConstraint.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +51,7 @@ public:
     virtual void didCancelSelectLocation(VLLocationPickerViewController& /*picker*/) {}
 };
 
-class VLLocationPickerViewController : public ui::ViewController,
+class VLLocationPickerViewController : public VLBaseViewController,
                                        public ui::TableViewDataSource,
                                        public ui::TableViewDelegate,
                                        public ui::TextFieldDelegate,
@@ -59,6 +66,34 @@ public:
 
     [[nodiscard]] std::shared_ptr<VLLocationPickerViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VLLocationPickerViewControllerDelegate>& d) { delegate_ = d; }
+
+    // --- Data (the places of the table, the search, the choice) ---
+    // One table section; a null entry stands for the device's current position.
+    using Section = std::vector<std::shared_ptr<VLLocationModel>>;
+    // The search's wait after the last keystroke.
+    static constexpr double kSearchDelay = 0.5;
+
+    [[nodiscard]] std::vector<Section>& tableStructure();
+    void setTableStructure(std::optional<std::vector<Section>> structure) { tableStructure_ = std::move(structure); }
+    [[nodiscard]] std::vector<std::shared_ptr<VLLocationModel>> availableRecentLocations() const;
+    [[nodiscard]] const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& suggestedLocations() const {
+        return suggestedLocations_;
+    }
+    [[nodiscard]] const VLRequestPtr& searchRequest() const { return searchRequest_; }
+    [[nodiscard]] const std::shared_ptr<cl::Geocoder>& geocoder();
+    void performSearch(const std::string& text);
+    // The search's answer (nullopt: a failure): replaces, removes or inserts the suggestions section.
+    void showSuggestedLocations(const std::optional<std::vector<std::shared_ptr<VLLocationModel>>>& list);
+    void clearSuggestions();
+    [[nodiscard]] bool containsDuplicatedCityAndCountry(const VLLocationModel& location) const;
+    // Null means all locations.
+    void didSelectLocation(const std::shared_ptr<VLLocationModel>& location);
+    void pressedDone();
+    void pressedClose();
+    void pressedCancel();
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    bool shouldChangeCharactersInRange(ui::TextField& textField, ns::Range range,
+                                       std::string_view replacementString) override;
 
     // --- Selection state ---
     [[nodiscard]] const std::shared_ptr<VLLocationModel>& startingLocation() const { return startingLocation_; }
@@ -115,7 +150,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
     [[nodiscard]] const std::shared_ptr<ui::Button>& doneButton() const { return doneButton_; }
     [[nodiscard]] const std::shared_ptr<mk::MapView>& mapView() const { return mapView_; }
-    [[nodiscard]] const std::shared_ptr<VLLocationPickerBlackoutView>& blackoutView() const { return blackoutView_; }
+    [[nodiscard]] const std::shared_ptr<VLCircularBlackoutView>& blackoutView() const { return blackoutView_; }
     [[nodiscard]] const std::shared_ptr<ui::Label>& radiusLabel() const { return radiusLabel_; }
     [[nodiscard]] const ui::LayoutConstraintPtr& radiusLabelTop() const { return radiusLabelTop_; }
     [[nodiscard]] const ui::LayoutConstraintPtr& radiusLabelWidth() const { return radiusLabelWidth_; }
@@ -134,13 +169,23 @@ private:
     void buildViews();
     // The formatter all pickers share (abbreviated units of the locale).
     [[nodiscard]] static const mk::DistanceFormatter& distanceFormatter();
-    [[nodiscard]] std::vector<std::shared_ptr<VLLocationModel>> availableRecentLocations() const;
+    // Which kind of section a section is, by the order of the design's comparisons.
+    enum class SectionKind { Suggestions, Selected, Current, All, Recent };
+    [[nodiscard]] SectionKind kindOfSection(const Section& section);
+    void selectCurrentLocation();
+    void trackByTableState(const std::string& upProp61, const std::optional<std::string>& upProp62,
+                           const std::string& downProp61, const std::optional<std::string>& downProp62);
 
     std::weak_ptr<VLLocationPickerViewControllerDelegate> delegate_;
     std::shared_ptr<VLLocationModel> startingLocation_;
     std::shared_ptr<VLLocationModel> selectedLocation_;
     std::shared_ptr<VLLocationModel> allLocationsModel_;
     std::vector<std::shared_ptr<VLLocationModel>> recentLocations_;
+    std::optional<std::vector<std::shared_ptr<VLLocationModel>>> suggestedLocations_;
+    std::optional<std::vector<Section>> tableStructure_;
+    VLRequestPtr searchRequest_;
+    std::uint64_t searchGeneration_ = 0;
+    std::shared_ptr<cl::Geocoder> geocoder_;
     double selectedRadius_ = 0;
     bool shouldShowCancel_ = false;
     bool mapReady_ = false;
@@ -151,7 +196,7 @@ private:
     std::shared_ptr<ui::Button> closeButton_;
     std::shared_ptr<ui::Button> doneButton_;
     std::shared_ptr<mk::MapView> mapView_;
-    std::shared_ptr<VLLocationPickerBlackoutView> blackoutView_;
+    std::shared_ptr<VLCircularBlackoutView> blackoutView_;
     std::shared_ptr<ui::Label> radiusLabel_;
     ui::LayoutConstraintPtr radiusLabelTop_;
     ui::LayoutConstraintPtr radiusLabelWidth_;

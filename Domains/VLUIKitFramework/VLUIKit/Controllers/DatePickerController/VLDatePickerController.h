@@ -24,6 +24,8 @@ public:
     [[nodiscard]] ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyleDefault; }
 
     [[nodiscard]] std::shared_ptr<VLDatePickerViewDelegate> delegate() const { return delegate_.lock(); }
+    // The calendar once the view has loaded.
+    [[nodiscard]] std::shared_ptr<VLDatePickerView> pickerView() const;
     void setDelegate(std::weak_ptr<VLDatePickerViewDelegate> delegate) { delegate_ = std::move(delegate); }
     // Kept as a copy of the range given.
     [[nodiscard]] const std::shared_ptr<VLDateRange>& startingDateRange() const { return startingDateRange_; }
