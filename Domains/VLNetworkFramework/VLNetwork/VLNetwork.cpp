@@ -141,6 +141,11 @@ void VLNetwork::makeRequest(const VLRequestPtr& request, Success success, Failur
     VL_ASSERT(request != nullptr, "Invalid parameter not satisfying: %@", "request");
     VL_ASSERT(!(request->usesHawk() && request->method() == VLRequestMethodGET && request->parameters()),
               "Hawk requires the parameters to already be part of the url");
+    {
+        std::lock_guard lock(requestsLock_);
+        std::erase_if(pending_, [](const Pending& entry) { return entry.request.expired(); });
+        pending_.push_back({request, false});
+    }
     if (ns::DispatchQueue::isMainThread()) {
         // Only a request that may wait at the barrier needs a thread of its own; any other goes on at once
         // to its request queue, so a main-thread call still returns after one asynchronous dispatch.
@@ -194,13 +199,8 @@ void VLNetwork::continueMakeRequest(const VLRequestPtr& request, Success success
     auto queue = requestQueue(kind);
     VL_ASSERT(manager && queue, "value of responseSerializer invalid");
     auto self = selfAs<VLNetwork>();
-    {
-        std::lock_guard lock(requestsLock_);
-        std::erase_if(pending_, [](const Pending& entry) { return entry.request.expired(); });
-        pending_.push_back({request, false});
-    }
     queue->async([self, manager, request, success = std::move(success), failure = std::move(failure)]() mutable {
-        if (self->takePendingCancellation(request)) {
+        if (self->takePendingCancellationIfCancelled(request)) {
             auto error = ns::Error::make(ns::NSURLErrorDomain, ns::NSURLErrorCancelled);
             self->responsesQueue_->async([self, request, error, success = std::move(success),
                                           failure = std::move(failure)] {
@@ -262,8 +262,10 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     *holder = task;
     VLRequestTask::setStartingRequest(*task, request);
     task->setPriority(request->priority());
+    bool cancelledMeanwhile = false;
     {
         std::lock_guard lock(requestsLock_);
+        cancelledMeanwhile = takePendingCancellationLocked(request);
         std::erase_if(requests_, [&](const Entry& entry) {
             auto existing = entry.request.lock();
             return !existing || entry.task.expired() || existing->isEqual(request.get());
@@ -273,6 +275,9 @@ void VLNetwork::makeTaskWithManager(const std::shared_ptr<http::SessionManager>&
     // Published only once registered: a caller that sees the task can cancel it through cancelRequest.
     request->setTask(task);
     task->resume();
+    if (cancelledMeanwhile) {
+        task->cancel(); // cancelled after the queue's check and before registration
+    }
 }
 
 void VLNetwork::successStep(const std::shared_ptr<ns::URLSessionTask>& task, const VLRequestPtr& request,
@@ -328,8 +333,17 @@ void VLNetwork::failureStep(const std::shared_ptr<ns::URLSessionTask>& task, con
     }
 }
 
-bool VLNetwork::takePendingCancellation(const VLRequestPtr& request) {
+bool VLNetwork::takePendingCancellationIfCancelled(const VLRequestPtr& request) {
     std::lock_guard lock(requestsLock_);
+    for (const auto& entry : pending_) {
+        if (entry.request.lock() == request) {
+            return entry.cancelled && takePendingCancellationLocked(request);
+        }
+    }
+    return false;
+}
+
+bool VLNetwork::takePendingCancellationLocked(const VLRequestPtr& request) {
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
         if (it->request.lock() == request) {
             const bool cancelled = it->cancelled;

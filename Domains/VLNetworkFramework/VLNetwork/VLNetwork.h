@@ -167,8 +167,11 @@ private:
         bool cancelled = false;
     };
     std::vector<Pending> pending_;
-    // Whether the request was cancelled while waiting for its task; forgets it either way.
-    bool takePendingCancellation(const VLRequestPtr& request);
+    // Whether the request was cancelled while waiting for its task, forgetting it then (else it stays
+    // pending until its task is registered).
+    bool takePendingCancellationIfCancelled(const VLRequestPtr& request);
+    // Whether it was cancelled; forgets it either way (requestsLock_ held).
+    bool takePendingCancellationLocked(const VLRequestPtr& request);
     std::mutex requestsLock_;
 
     mutable std::mutex settingsMutex_;
