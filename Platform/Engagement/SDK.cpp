@@ -1,4 +1,5 @@
 #include "Engagement/SDK.h"
+#include "StandIn/Journal.h"
 
 #include "StandIn/LocalLog.h"
 
@@ -27,6 +28,7 @@ void SDK::event(const std::string& name, const std::optional<ns::Value>& payload
 }
 
 void SDK::start(long appId, const std::string& apiKey, Config config) {
+    standin::Journal::note("Engagement", "start");
     {
         std::lock_guard lock(mutex_);
         appId_ = appId;

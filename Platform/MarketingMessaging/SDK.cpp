@@ -1,5 +1,6 @@
 #include "MarketingMessaging/SDK.h"
 
+#include "StandIn/Journal.h"
 #include "StandIn/LocalLog.h"
 
 #include "Foundation/Core/Date.h"
@@ -40,6 +41,34 @@ void SDK::logPurchase(const std::string& productId, const std::string& currency,
     take({Logged::Kind::Purchase, productId, properties, currency, price});
 }
 
+void SDK::start(const ns::Value& launchOptions) {
+    standin::Journal::note("MarketingMessaging", "start");
+    std::lock_guard lock(mutex_);
+    started_ = true;
+}
+
+void SDK::changeUser(const std::string& userId) {
+    standin::Journal::note("MarketingMessaging", "changeUser");
+    std::lock_guard lock(mutex_);
+    userId_ = userId;
+}
+
+void SDK::registerDeviceToken(const std::string& tokenHex) {
+    standin::Journal::note("MarketingMessaging", "registerDeviceToken");
+    std::lock_guard lock(mutex_);
+    deviceToken_ = tokenHex;
+}
+
+bool SDK::isStarted() const {
+    std::lock_guard lock(mutex_);
+    return started_;
+}
+
+std::string SDK::userId() const {
+    std::lock_guard lock(mutex_);
+    return userId_;
+}
+
 std::vector<Logged> SDK::logged() const {
     std::lock_guard lock(mutex_);
     return logged_;
@@ -48,6 +77,9 @@ std::vector<Logged> SDK::logged() const {
 void SDK::clearForTesting() {
     std::lock_guard lock(mutex_);
     logged_.clear();
+    started_ = false;
+    userId_.clear();
+    deviceToken_.clear();
 }
 
 } // namespace messaging

@@ -31,6 +31,13 @@ class SDK {
 public:
     [[nodiscard]] static SDK& shared();
 
+    // Start-up and the signed-in user (noted in the stand-ins' journal).
+    void start(const ns::Value& launchOptions);
+    void changeUser(const std::string& userId);
+    void registerDeviceToken(const std::string& tokenHex);
+    [[nodiscard]] bool isStarted() const;
+    [[nodiscard]] std::string userId() const;
+
     void logCustomEvent(const std::string& name, const std::optional<ns::Value>& properties);
     void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
                      const std::optional<ns::Value>& properties);
@@ -46,6 +53,9 @@ private:
     std::unique_ptr<standin::LocalLog> log_;
     mutable std::mutex mutex_;
     std::vector<Logged> logged_;
+    bool started_ = false;
+    std::string userId_;
+    std::string deviceToken_;
 };
 
 } // namespace messaging

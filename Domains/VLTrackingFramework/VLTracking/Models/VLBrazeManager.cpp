@@ -2,6 +2,18 @@
 
 #include "MarketingMessaging/SDK.h"
 
+void VLBrazeManager::startInApplication(const ns::Value& launchOptions) {
+    messaging::SDK::shared().start(launchOptions);
+}
+
+void VLBrazeManager::updateUserGUID(const std::string& guid) {
+    messaging::SDK::shared().changeUser(guid);
+}
+
+void VLBrazeManager::registerDeviceToken(const ns::Data& deviceToken) {
+    messaging::SDK::shared().registerDeviceToken(deviceToken.hexString());
+}
+
 void VLBrazeManager::logEvent(const std::string& eventName, const std::optional<ns::Value>& properties) {
     messaging::SDK::shared().logCustomEvent(eventName, properties);
 }

@@ -4,6 +4,7 @@
 
 #include "Foundation/Core/Decimal.h"
 #include "Foundation/Core/Value.h"
+#include "Foundation/IO/Data.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@
 class VLBrazeManager {
 public:
     VLBrazeManager() = delete;
+
+    // Starts the SDK with the launch's options; the signed-in user's guid and the push token.
+    static void startInApplication(const ns::Value& launchOptions);
+    static void updateUserGUID(const std::string& guid);
+    static void registerDeviceToken(const ns::Data& deviceToken);
 
     static void logEvent(const std::string& eventName, const std::optional<ns::Value>& properties);
     static void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,

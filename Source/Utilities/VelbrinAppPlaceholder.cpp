@@ -1,4 +1,0 @@
-// Replaced by the application's own sources.
-namespace velbrin {
-int appLibraryVersion() { return 1; }
-} // namespace velbrin
