@@ -5,6 +5,7 @@
 // +LifeCycle, +Entry (URLs, activities, shortcuts), +Notifications, +Additions (kill switch, onboarding,
 // logger), +Tabs and +Tracking.
 
+#include "Source/Controllers/VLHandleLaunchURL.h"
 #include "Source/Screens/VLLoginViewController.h"
 
 #include "VLLocation/Managers/VLLocationPermissionManager.h"
@@ -53,6 +54,24 @@ public:
     virtual void didFailToRegisterForPushNotifications() = 0;
 };
 
+// A notification as the user-notification centre hands it to the delegate.
+struct VLDeliveredNotification {
+    std::string categoryIdentifier;
+    std::string requestIdentifier;
+    ns::Value userInfo;
+    bool deliveredByPush = false;
+};
+
+enum VLNotificationPresentationOptions : unsigned long {
+    VLNotificationPresentationOptionNone = 0,
+    VLNotificationPresentationOptionAlert = 1 << 2,
+};
+
+inline const std::string VLLocalNotificationGeoFenceReminderCategory = "VLLocalNotificationGeoFenceReminderCategory";
+inline const std::string VLLocalNotificationTicketReminderCategory = "VLLocalNotificationTicketReminderCategory";
+inline const std::string VLLocalNotificationSeeEventAction = "VLLocalNotificationSeeEventAction";
+inline const std::string VLLocalNotificationInfoKeyTracking = "VLLocalNotificationInfoKeyTracking";
+
 // A screen that may turn with the device answers canAutoRotate (nullopt: it does not answer).
 class VLAutoRotating {
 public:
@@ -73,7 +92,8 @@ class VLAppDelegate : public ns::Object,
                       public ui::TabBarControllerDelegate,
                       public VLOpenURLHandlerDelegate,
                       public VLLocationPermissionDelegate,
-                      public VLLoginViewControllerDelegate {
+                      public VLLoginViewControllerDelegate,
+                      public VLHandleLaunchURLDelegate {
 public:
     VLAppDelegate();
     ~VLAppDelegate() override;
@@ -163,6 +183,15 @@ public:
     void handleNotificationAlertViewWithPayload(const ns::Value& payload);
     void handleNotificationWithDeeplink(const std::string& link, const std::optional<std::string>& gcid);
     void handleNotificationWithVideoDeeplink(const std::optional<std::string>& gcid);
+    void handlePriceAlertNotificationWithPayload(const ns::Value& aps, const ns::Value& norvo);
+    void handleOrderLifeCycleNotificationWithPayload(const ns::Value& aps, const ns::Value& norvo);
+    void handleMultipleEventsNotificationWithPayload(const ns::Value& aps, const ns::Value& norvo);
+    // The campaign SDK forwards the user-notification centre's two questions here.
+    void willPresentNotification(const VLDeliveredNotification& notification,
+                                 const std::function<void(unsigned long options)>& completionHandler);
+    void didReceiveNotificationResponse(const VLDeliveredNotification& notification,
+                                        const std::string& actionIdentifier,
+                                        const std::function<void()>& completionHandler);
     // The device token as text: two lower-case hexadecimal digits per byte.
     [[nodiscard]] static std::string deviceTokenString(const ns::Data& deviceToken);
 
@@ -174,7 +203,8 @@ public:
     [[nodiscard]] bool canOpenURL(const ns::URL& url) override;
     void openURL(const ns::URL& url, std::function<void(bool success)> completion) override;
     void setupLoggerIfRequired();
-    void errorHappened(const ns::ErrorPtr& error, const std::string& errorMessage);
+    // The launch router could not open a page: the message in a simple alert.
+    void errorHappened(VLHandleLaunchURL& router, const std::string& errorMessage) override;
     // How the process ends (tests replace it; the kill switch calls it).
     void setExitHandler(std::function<void(int status)> handler) { exitHandler_ = std::move(handler); }
 

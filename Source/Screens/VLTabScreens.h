@@ -6,7 +6,10 @@
 
 #include "Source/Screens/VLPendingScreen.h"
 
+#include "Foundation/Core/Value.h"
+
 #include <memory>
+#include <optional>
 
 namespace ui {
 class CollectionView;

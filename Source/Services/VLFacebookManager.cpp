@@ -39,3 +39,11 @@ void VLFacebookManager::trackStandardEvent(long kind, const std::optional<ns::Va
     sdks::socialLogin().call("trackStandardEvent",
                              ns::Value::object({{"kind", kind}, {"parameters", parameters.value_or(ns::Value())}}));
 }
+
+bool VLFacebookManager::filter(const VLAnalyticsEvent& event) {
+    return !event.tag().empty();
+}
+
+void VLFacebookManager::append(const VLAnalyticsEvent& event) {
+    sdks::socialLogin().call("logEvent", event.tag());
+}

@@ -156,7 +156,7 @@ ui::EdgeInsets applicationSafeAreaInsets() {
 
 } // namespace VLViewController
 
-namespace VLNavigationController {
+namespace VLNavigationTheme {
 
 namespace {
 void theme(ui::NavigationController& navigation, std::optional<ui::Color> bar, const ui::Color& items,
@@ -186,4 +186,4 @@ void changeToTransparentTheme(ui::NavigationController& navigation) {
     navigation.navigationBar()->setBarStyle(ui::BarStyleBlack);
 }
 
-} // namespace VLNavigationController
+} // namespace VLNavigationTheme

@@ -41,11 +41,11 @@ void removeBackButtonText(ui::ViewController& controller);
 
 } // namespace VLViewController
 
-namespace VLNavigationController {
+namespace VLNavigationTheme {
 
 // White bar with slate items, slate bar with white items, and a transparent bar with white items.
 void changeToLightTheme(ui::NavigationController& navigation);
 void changeToDarkTheme(ui::NavigationController& navigation);
 void changeToTransparentTheme(ui::NavigationController& navigation);
 
-} // namespace VLNavigationController
+} // namespace VLNavigationTheme

@@ -18,6 +18,9 @@ public:
     static void updateUserGUID(const std::string& guid);
     static void registerDeviceToken(const ns::Data& deviceToken);
 
+    // A notification sent by the marketing-messaging service carries its "ab" dictionary.
+    [[nodiscard]] static bool isNotificationFromBraze(const ns::Value& userInfo) { return userInfo["ab"].isObject(); }
+
     static void logEvent(const std::string& eventName, const std::optional<ns::Value>& properties);
     static void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
                             const std::optional<ns::Value>& properties);

@@ -2,7 +2,7 @@
 
 #include "VLUIKit/Controllers/Base/VLBaseViewController.h"
 
-#include "VLUtilities/UI/VLColor.h"
+#include "VLUtilities/UI/VLViewController.h"
 
 #include "UIKit/Controllers/NavigationBar.h"
 #include "UIKit/Controllers/NavigationItem.h"
@@ -34,8 +34,7 @@ bool VLNavigationController::globalSettingLightTheme() {
 void VLNavigationController::viewDidLoad() {
     NavigationController::viewDidLoad();
     if (gLightTheme) {
-        navigationBar()->setBarTintColor(ui::Color::whiteColor());
-        navigationBar()->setTintColor(VLColor::velbrinSlateColor());
+        VLNavigationTheme::changeToLightTheme(*this);
     }
     if (!viewControllers().empty()) {
         applyHeader(viewControllers().front(), false);
