@@ -19,6 +19,8 @@
 #include "Render/Draw/WindowHost.h"
 
 #include "UIKit/Controllers/Application.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/Window.h"
 #include "UIKit/Core/Nib.h"
 
@@ -54,6 +56,20 @@ std::string safeName(std::string name) {
     return name;
 }
 
+// The screen a person sees: the last presented controller, then down tabs and navigation stacks.
+std::shared_ptr<ui::ViewController> screenOnTop(std::shared_ptr<ui::ViewController> controller) {
+    while (controller && controller->presentedViewController()) {
+        controller = controller->presentedViewController();
+    }
+    if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(controller)) {
+        return screenOnTop(tabs->selectedViewController());
+    }
+    if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller)) {
+        return screenOnTop(navigation->topViewController());
+    }
+    return controller;
+}
+
 // Watches what is on top and writes a PNG whenever a new screen has settled on it.
 class ScreenWatcher {
 public:
@@ -65,7 +81,7 @@ public:
         if (!root || root->splashController()) {
             return; // the launch screen is not a screen of the application
         }
-        auto top = delegate.topViewController();
+        auto top = screenOnTop(window_->rootViewController());
         if (!top || top == last_.lock()) {
             return;
         }
@@ -255,7 +271,7 @@ int VLApplicationMain(const VLRunOptions& options) {
         }
         if (options.tourTabs && firstFrame) {
             if (tourIndex >= 0 && watcher) {
-                auto top = delegate->topViewController();
+                auto top = screenOnTop(window->rootViewController());
                 (void)watcher->write("tab-" + std::to_string(tourIndex) + "-" +
                                      (top ? top->className() : std::string("none")));
             }

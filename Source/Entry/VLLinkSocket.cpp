@@ -202,6 +202,10 @@ void VLLinkSocket::handle(int client) {
         return;
     }
     setTimeouts(client, 2);
+    char first = 0;
+    if (::recv(client, &first, 1, MSG_PEEK) <= 0) {
+        return; // a probe that only checked someone listens
+    }
     const auto line = readLine(client, kMaxMessage);
     if (!line || !line->starts_with(kOpen)) {
         VL_LOG_WARNING("Link socket: a message that is not one OPEN line of at most %@ bytes was dropped",

@@ -9,6 +9,8 @@
 
 #include "Foundation/Core/Object.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -37,9 +39,12 @@ private:
     int downloads_ = 0;
 };
 
-// The logging backend: keeps the last lines for the log reader (the rolling files are the logger's own).
+// The logging backend: once it is the logger's delegate every line comes here; it writes them to standard
+// error and to rolling files in <data>/Logs ("Velbrin <time stamp>.log", a new file past kMaximumFileSize,
+// the oldest removed beyond VLLogger's file count) and keeps the last lines for the log reader.
 class VLLoggingManager : public ns::Object, public VLLogging {
 public:
+    ~VLLoggingManager() override;
     [[nodiscard]] static std::shared_ptr<VLLoggingManager> sharedManager();
     [[nodiscard]] std::string className() const override { return "VLLoggingManager"; }
     void log(unsigned long level, std::uint32_t line, const char* file, const char* function,
@@ -48,8 +53,11 @@ public:
     static constexpr std::size_t kKeptLines = 500;
 
 private:
+    void openFile();
     mutable std::mutex mutex_;
     std::deque<std::string> lines_;
+    std::FILE* file_ = nullptr;
+    std::uint64_t written_ = 0;
 };
 
 // The checkout's marketing purchase tracking, handed to the marketing-messaging SDK as custom events.
