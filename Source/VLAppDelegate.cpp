@@ -87,6 +87,8 @@ void VLAppDelegate::initialize() {
 
 void VLAppDelegate::resetApp() {
     VLKeychainManager::manager()->wipeAllData();
+    // Dropping the cached object alone would keep every stored value; the run must start from the defaults.
+    ns::UserDefaults::removePersistentDomainForName(ns::UserDefaults::standardSuiteName());
     ns::UserDefaults::resetStandardUserDefaults();
 }
 

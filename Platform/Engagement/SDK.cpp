@@ -41,6 +41,7 @@ void SDK::start(long appId, const std::string& apiKey, Config config) {
 }
 
 void SDK::userUpdate(const ns::Value& attributes) {
+    standin::Journal::note("Engagement", "userUpdate");
     {
         std::lock_guard lock(mutex_);
         userUpdates_.push_back(attributes);

@@ -186,27 +186,34 @@ int main(int argc, char** argv) {
 
 } // namespace VLProcessEntry
 
-int VLApplicationMain(const VLRunOptions& options) {
-    const auto started = std::chrono::steady_clock::now();
+VLMainInterface VLLoadMainInterface() {
     render::ViewRenderer::registerLibraryHooks();
     VLCore::registerLibraryHooks();
     VLSearch::registerLibraryHooks();
     VLUIKit::registerLibraryHooks();
     ui::Nib::checkBuilders();
 
-    // The main interface: window, root tab bar controller, delegate.
-    auto application = ui::Application::sharedApplication();
-    auto delegate = std::make_shared<VLAppDelegate>();
-    auto window = std::make_shared<ui::Window>();
-    auto root = std::make_shared<VLTabBarViewController>();
-    delegate->setWindow(window);
-    delegate->setRootViewController(root);
-    application->setDelegate(delegate);
+    VLMainInterface main;
+    main.delegate = std::make_shared<VLAppDelegate>();
+    main.window = std::make_shared<ui::Window>();
+    main.root = std::make_shared<VLTabBarViewController>();
+    main.delegate->setWindow(main.window);
+    main.delegate->setRootViewController(main.root);
+    ui::Application::sharedApplication()->setDelegate(main.delegate);
     VLLaunchPages::install();
-    VLVersionedDeepLink::setLaunchURLHandler([weak = std::weak_ptr(delegate)](const std::optional<ns::URL>& url) {
+    VLVersionedDeepLink::setLaunchURLHandler([weak = std::weak_ptr(main.delegate)](const std::optional<ns::URL>& url) {
         auto self = weak.lock();
         return self && url ? self->launchURL(*url) : false;
     });
+    return main;
+}
+
+int VLApplicationMain(const VLRunOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    const VLMainInterface main = VLLoadMainInterface();
+    auto application = ui::Application::sharedApplication();
+    auto delegate = main.delegate;
+    auto window = main.window;
 
     ui::LaunchOptions launchOptions;
     if (options.link) {

@@ -3,6 +3,7 @@
 // running instance, the main interface (window, root tab bar controller, delegate), the launch, and the run
 // loop in an SDL2 window or headless, writing a PNG of each screen as it appears when asked.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,21 @@ int main(int argc, char** argv);
 // arguments), exact whole-argument matches.
 void applyLaunchArguments(const std::vector<std::string>& arguments);
 } // namespace VLProcessEntry
+
+class VLAppDelegate;
+class VLTabBarViewController;
+namespace ui {
+class Window;
+}
+
+// What the main interface file supplies: the delegate, its window and the root tab bar controller, with the
+// libraries' hooks registered and the launch router's page opener installed.
+struct VLMainInterface {
+    std::shared_ptr<VLAppDelegate> delegate;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<VLTabBarViewController> root;
+};
+[[nodiscard]] VLMainInterface VLLoadMainInterface();
 
 // The application main loop; returns the process status.
 int VLApplicationMain(const VLRunOptions& options);
