@@ -206,6 +206,10 @@ std::shared_ptr<ui::ViewController> VLAppDelegate::topViewController() const {
 std::shared_ptr<ui::ViewController>
 VLAppDelegate::topViewControllerWithRootViewController(const std::shared_ptr<ui::ViewController>& root) {
     if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(root)) {
+        // A screen presented over the tab bar is the one its selected tab shows as visible on the phone.
+        if (tabs->presentedViewController()) {
+            return topViewControllerWithRootViewController(tabs->presentedViewController());
+        }
         return topViewControllerWithRootViewController(tabs->selectedViewController());
     }
     if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root)) {
