@@ -157,3 +157,19 @@ bool VLAppDelegate::handleShortcutItem(const std::optional<ui::ApplicationShortc
 void VLAppDelegate::openURLForPermissions(const ns::URL& url) {
     ui::Application::sharedApplication()->openURL(url, ns::Value::object());
 }
+
+void VLAppDelegate::openLinkFromOutside(const std::string& text) {
+    auto router = VLHandleLaunchURL::currentVLHandleLaunchURL();
+    const auto url = ns::URL::URLWithString(text);
+    if (!url || !url->scheme()) {
+        VL_LOG_WARNING("Link not opened (not a URL): %@; showing Home", ns::redactedURLString(text));
+        router->gotoPage(VLLaunchURLTypeHome);
+        return;
+    }
+    const bool handled = ui::Application::sharedApplication()->handleOpenURL(*url);
+    if (!handled || router->launchURLType() == VLLaunchURLTypeNone) {
+        VL_LOG_WARNING("Link not opened (%@): %@; showing Home", handled ? "no page in it" : "scheme not accepted",
+                       ns::redactedURLString(text));
+        router->gotoPage(VLLaunchURLTypeHome);
+    }
+}

@@ -170,6 +170,9 @@ public:
                                                  std::function<void(bool succeeded)> completion) override;
     bool handleShortcutItem(const std::optional<ui::ApplicationShortcutItem>& item);
     void openURLForPermissions(const ns::URL& url) override;
+    // A link handed over by another start or the command line: opened like a URL from the system; one that
+    // is no URL, has a scheme the router refuses or names no page opens Home, and the log says why.
+    void openLinkFromOutside(const std::string& text);
 
     // --- Notifications -------------------------------------------------------------------------------------
     void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& application,

@@ -112,24 +112,6 @@ private:
     int count_ = 0;
 };
 
-// A bad or foreign link never fails: it opens Home and the log says why.
-void openLink(const std::shared_ptr<VLAppDelegate>& delegate, const std::string& text) {
-    const auto url = ns::URL::URLWithString(text);
-    auto router = VLHandleLaunchURL::currentVLHandleLaunchURL();
-    if (!url || !url->scheme()) {
-        VL_LOG_WARNING("Link not opened (not a URL): %@; showing Home", ns::redactedURLString(text));
-        router->gotoPage(VLLaunchURLTypeHome);
-        return;
-    }
-    const bool handled = ui::Application::sharedApplication()->handleOpenURL(*url);
-    if (!handled || router->launchURLType() == VLLaunchURLTypeNone) {
-        VL_LOG_WARNING("Link not opened (%@): %@; showing Home",
-                       handled ? "no page in it" : "scheme not accepted", ns::redactedURLString(text));
-        router->gotoPage(VLLaunchURLTypeHome);
-    }
-    (void)delegate;
-}
-
 } // namespace
 
 VLRunOptions VLRunOptions::fromArguments(const std::vector<std::string>& arguments) {
@@ -221,12 +203,12 @@ int VLApplicationMain(const VLRunOptions& options) {
     }
     application->launch(launchOptions);
     if (options.link && !launchOptions.url) {
-        openLink(delegate, *options.link);
+        delegate->openLinkFromOutside(*options.link);
     }
 
     VLLinkSocket links([weak = std::weak_ptr(delegate)](const std::string& link) {
         if (auto self = weak.lock()) {
-            openLink(self, link);
+            self->openLinkFromOutside(link);
         }
     });
     if (!links.start()) {

@@ -16,6 +16,9 @@
 #include "VLTracking/Analytics/VLAnalyticsManager.h"
 #include "VLTracking/Tealium/TealiumHelper.h"
 
+#include "VLUIKit/Views/Model/VLAlert.h"
+#include "VLUIKit/Views/VLAlertView.h"
+
 #include "VLCore/User/VLUser.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -116,6 +119,7 @@ protected:
     void TearDown() override {
         settle();
         VLLogger::sharedInstance()->removeSink(sink_);
+        VLAlertView::resetForTesting();
         http::ReachabilityManager::sharedManager()->stopMonitoring();
         http::ReachabilityManager::setSharedSourceForTesting(nullptr);
         TealiumHelper::shared()->tracker().clearRecorded();
@@ -175,6 +179,13 @@ protected:
         std::lock_guard lock(logMutex_);
         return std::any_of(logLines.begin(), logLines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    // The message of the alert on screen (empty without one).
+    [[nodiscard]] static std::string alertMessage() {
+        auto view = VLAlertView::currentAlertView();
+        auto alert = view ? view->currentAlert() : nullptr;
+        return alert && alert->messageString ? alert->messageString->string() : std::string();
     }
 
     VLMainInterface main;
