@@ -7,6 +7,11 @@
 #include "Source/Services/VLBrainTreeManager.h"
 #include "Source/Services/VLFacebookManager.h"
 #include "Source/VLAppSettings.h"
+#include "Source/VLSpotlightSearchManager.h"
+#include "Source/VLUserActivityManager.h"
+
+#include "CoreSpotlight/SearchableItem.h"
+#include "CoreSpotlight/UserActivity.h"
 
 #include "OutsideSDKs/Recorder.h"
 
@@ -25,8 +30,18 @@ namespace {
 // The end of a cloud-services dynamic link's callback when the match is only a guess.
 const std::string kDynamicLinkWeakMatchMarker = "&match_type=weak";
 
-const std::string kSpotlightActivityType = "com.apple.corespotlightitem";
-const std::string kSpotlightIdentifierKey = "kCSSearchableItemActivityIdentifier";
+const std::string& kSpotlightActivityType = cs::CSSearchableItemActionType;
+const std::string& kSpotlightIdentifierKey = cs::CSSearchableItemActivityIdentifier;
+
+// The platform's activity as the activity managers take it.
+std::shared_ptr<cs::UserActivity> userActivityFrom(const ns::Value& activity) {
+    auto made = std::make_shared<cs::UserActivity>(activity["activityType"].asString().value_or(""));
+    made->setUserInfo(activity["userInfo"]);
+    if (const auto page = activity["webpageURL"].asString()) {
+        made->setWebpageURL(ns::URL::URLWithString(*page));
+    }
+    return made;
+}
 
 std::optional<long> pageTypeForShortcut(const std::string& type) {
     if (type == ".Search") {
@@ -115,18 +130,11 @@ std::optional<bool> VLAppDelegate::applicationContinueUserActivity(ui::Applicati
         }
         VLTrackingClient::sharedClient()->queueImpressionByKey(
             "", ns::Value::object({{kTrackingCampaign, "chSearchSpotlight"}}));
-        // The Spotlight index opens the identifier's page through the launch router.
-        if (const auto identifier = userInfo[kSpotlightIdentifierKey].asString()) {
-            if (const auto url = ns::URL::URLWithString(*identifier)) {
-                return launchURL(*url);
-            }
-        }
-        return false;
+        ns::Value continued = activity;
+        continued.set("userInfo", userInfo);
+        return VLSpotlightSearchManager::sharedManager()->continueUserActivity(*userActivityFrom(continued));
     }
-    if (const auto webpage = activity["webpageURL"].asString()) {
-        auto router = VLHandleLaunchURL::currentVLHandleLaunchURL();
-        router->setDelegate(std::dynamic_pointer_cast<VLHandleLaunchURLDelegate>(shared_from_this()));
-        VLHandleLaunchURL::launchWithWebpageURL(*webpage);
+    if (VLUserActivityManager::sharedManager()->continueUserActivity(*userActivityFrom(activity))) {
         return true;
     }
     return sdks::attribution().continueUserActivity(activity);

@@ -4,7 +4,9 @@
 #include "Source/VLAppDelegate.h"
 
 #include "Source/Controllers/VLOfflineScreenVC.h"
-#include "Source/VLAppLifeCycleHooks.h"
+#include "Source/Utilities/VLLocalNotificationManager.h"
+#include "Source/VLPermissionManager.h"
+#include "Source/VLSpotlightSearchManager.h"
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Services/VLAppServices.h"
 #include "Source/Services/VLFacebookManager.h"
@@ -45,15 +47,16 @@
 void VLAppDelegate::applicationDidBecomeActive(ui::Application& /*application*/) {
     updateBadgeCount(VLInboxListViewController::unviewedNotificationsAppBadgeCount());
     VLSalesForceManager::sharedClient()->startListeningNotifications();
-    VLAppLifeCycleHooks::refreshRemoteNotificationStatus();
-    VLAppLifeCycleHooks::cancelTicketReminders();
+    VLPermissionManager::refreshRemoteNotificationStatusWithCompletionBlock(nullptr);
+    VLLocalNotificationManager::sharedInstance()->cancelLocalNotificationWithCategory(
+        VLLocalNotificationTicketReminderCategory, false);
     trackingForAppBecomeActive();
     VLFacebookManager::sharedInstance()->trackStandardEvent(0, std::nullopt);
 }
 
 void VLAppDelegate::applicationDidEnterBackground(ui::Application& application) {
     VLSalesForceManager::sharedClient()->stopListeningNotifications();
-    VLAppLifeCycleHooks::addSearchableItems();
+    VLSpotlightSearchManager::sharedManager()->addSearchableItems();
     const auto task = application.beginBackgroundTask("removeExpiredFiles");
     removeExpiredFiles(task);
     // There is no GL drawing in this process to finish.

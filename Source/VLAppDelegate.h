@@ -7,6 +7,8 @@
 
 #include "Source/Controllers/VLHandleLaunchURL.h"
 #include "Source/Screens/VLLoginViewController.h"
+#include "Source/Utilities/VLLocalNotificationManager.h"
+#include "Source/VLPushPermissionDelegate.h"
 
 #include "VLLocation/Managers/VLLocationPermissionManager.h"
 
@@ -46,14 +48,6 @@ inline const std::string kVLPushNotificationReceived = "VLPushNotificationReceiv
 inline const std::string kVLKillAppSwitch = "VLKillAppSwitch";
 inline const std::string kVLAppVersionReviewed = "VLAppVersionReviewed";
 
-// Told the outcome of push registration.
-class VLPushPermissionDelegate {
-public:
-    virtual ~VLPushPermissionDelegate() = default;
-    virtual void didRegisterForPushNotifications() = 0;
-    virtual void didFailToRegisterForPushNotifications() = 0;
-};
-
 // A notification as the user-notification centre hands it to the delegate.
 struct VLDeliveredNotification {
     std::string categoryIdentifier;
@@ -67,10 +61,6 @@ enum VLNotificationPresentationOptions : unsigned long {
     VLNotificationPresentationOptionAlert = 1 << 2,
 };
 
-inline const std::string VLLocalNotificationGeoFenceReminderCategory = "VLLocalNotificationGeoFenceReminderCategory";
-inline const std::string VLLocalNotificationTicketReminderCategory = "VLLocalNotificationTicketReminderCategory";
-inline const std::string VLLocalNotificationSeeEventAction = "VLLocalNotificationSeeEventAction";
-inline const std::string VLLocalNotificationInfoKeyTracking = "VLLocalNotificationInfoKeyTracking";
 
 // A screen that may turn with the device answers canAutoRotate (nullopt: it does not answer).
 class VLAutoRotating {

@@ -69,6 +69,21 @@ std::string SDK::userId() const {
     return userId_;
 }
 
+void SDK::setPushAuthorization(bool authorized) {
+    {
+        std::lock_guard lock(mutex_);
+        pushAuthorization_ = authorized;
+    }
+    log_->append(ns::Value::object({{"type", "pushAuthorization"},
+                                    {"authorized", authorized},
+                                    {"timestamp", ns::Date::now().timeIntervalSince1970()}}));
+}
+
+std::optional<bool> SDK::pushAuthorization() const {
+    std::lock_guard lock(mutex_);
+    return pushAuthorization_;
+}
+
 std::vector<Logged> SDK::logged() const {
     std::lock_guard lock(mutex_);
     return logged_;
@@ -80,6 +95,7 @@ void SDK::clearForTesting() {
     started_ = false;
     userId_.clear();
     deviceToken_.clear();
+    pushAuthorization_.reset();
 }
 
 } // namespace messaging

@@ -42,8 +42,12 @@ public:
     void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
                      const std::optional<ns::Value>& properties);
 
+    // Whether the user allows push notifications, as the app last told it.
+    void setPushAuthorization(bool authorized);
+
     // --- Inspection (tests) ---
     [[nodiscard]] std::vector<Logged> logged() const;
+    [[nodiscard]] std::optional<bool> pushAuthorization() const;
     void clearForTesting();
 
 private:
@@ -56,6 +60,7 @@ private:
     bool started_ = false;
     std::string userId_;
     std::string deviceToken_;
+    std::optional<bool> pushAuthorization_;
 };
 
 } // namespace messaging

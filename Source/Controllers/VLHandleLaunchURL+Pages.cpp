@@ -3,6 +3,7 @@
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Screens/VLTabScreens.h"
 #include "Source/VLAppDelegate.h"
+#include "Source/VLPermissionManager.h"
 
 #include "VLUIKit/Controllers/Base/VLNavigationController.h"
 #include "VLUIKit/Controllers/Managers/VLErrorAlertManager.h"
@@ -427,8 +428,9 @@ void VLLaunchPages::didRequestBrowseEvents() {
 }
 
 void VLLaunchPages::requestPushNotifications() {
-    // The soft ask of the permission manager; the answer is only written to the console.
-    std::printf("ALLOWED NOTIFICATIONS\n");
+    VLPermissionManager::sharedManager()->softAskForPushNotifications([](bool) {
+        std::printf("ALLOWED NOTIFICATIONS\n");
+    });
 }
 
 // MARK: Discovery and event pages

@@ -79,9 +79,8 @@ void VLHandleLaunchURL::parseUniversalLinkWithURL(const ns::URL& url) {
         if (part == "my") {
             if (hasNext && equalsIgnoringCase(parts[i + 1], "profile")) {
                 ++i;
-                const bool reset = i + 1 < parts.size() &&
-                                   std::find(parts.begin() + static_cast<long>(i), parts.end(), "resetPassword") !=
-                                       parts.end();
+                const bool reset = i + 1 < parts.size() && std::find(parts.begin() + static_cast<long>(i), parts.end(),
+                                                                     "resetPassword") != parts.end();
                 launchURLType_ = reset ? VLLaunchURLTypeResetPassword : VLLaunchURLTypeMyAccount;
             }
         } else if (part == "sell") {

@@ -67,19 +67,89 @@ constexpr std::array<const char*, VLLaunchURLTypeCount> kTypeNames = {
 
 // The recognised keys of links, in their order (the favourites key stands for five keys).
 const std::vector<std::string>& linkKeys() {
-    static ns::NeverDestroyed<std::vector<std::string>> keys(std::vector<std::string>{
-        "price", "maxprice", "numtickets", "num_tickets", "number", "quantity", "gcid", "eventid", "eid",
-        "event_id", "eventids", "event_ids", "ticketid", "tid", "ticket_id", "geoid", "geo_id", "venueid",
-        "venue_id", "genreid", "genre_id", "categoryid", "category_id", "groupingid", "grouping_id", "performerid",
-        "performer_id", "artisid", "artist_id", "teamid", "team_id", "orderid", "order_id", "listingid",
-        "listing_id", "saleid", "sale_id", "sportcategorypage", "videoscategorypage", "videos", "musiccategorypage",
-        "theatercategorypage", "happeningtodaycategorypage", "happening_today", "topEventscategorypage",
-        "recentlyviewedcategorypage", "venuescategorypage", "homepage", "home", "explorepage", "explore",
-        "favoritespage", "favorites", "favorites", "favorites", "favorites", "favorites", "myaccountpage",
-        "open_account", "sellpage", "perklinepage", "currentorders", "activelistings", "active_listings", "sales",
-        "settings", "open_document", "current_order_page", "current_order", "zones", "inbox", "$deeplink_path",
-        "url", "link", "attendeesaleid", "attendeeeventid", "infoeventid", "showFilters", "orderlookup", "lookup",
-        "request_push_notifications", "sell_tickets", "sell_page"});
+    static ns::NeverDestroyed<std::vector<std::string>> keys(std::vector<std::string>{"price",
+                                                                                      "maxprice",
+                                                                                      "numtickets",
+                                                                                      "num_tickets",
+                                                                                      "number",
+                                                                                      "quantity",
+                                                                                      "gcid",
+                                                                                      "eventid",
+                                                                                      "eid",
+                                                                                      "event_id",
+                                                                                      "eventids",
+                                                                                      "event_ids",
+                                                                                      "ticketid",
+                                                                                      "tid",
+                                                                                      "ticket_id",
+                                                                                      "geoid",
+                                                                                      "geo_id",
+                                                                                      "venueid",
+                                                                                      "venue_id",
+                                                                                      "genreid",
+                                                                                      "genre_id",
+                                                                                      "categoryid",
+                                                                                      "category_id",
+                                                                                      "groupingid",
+                                                                                      "grouping_id",
+                                                                                      "performerid",
+                                                                                      "performer_id",
+                                                                                      "artisid",
+                                                                                      "artist_id",
+                                                                                      "teamid",
+                                                                                      "team_id",
+                                                                                      "orderid",
+                                                                                      "order_id",
+                                                                                      "listingid",
+                                                                                      "listing_id",
+                                                                                      "saleid",
+                                                                                      "sale_id",
+                                                                                      "sportcategorypage",
+                                                                                      "videoscategorypage",
+                                                                                      "videos",
+                                                                                      "musiccategorypage",
+                                                                                      "theatercategorypage",
+                                                                                      "happeningtodaycategorypage",
+                                                                                      "happening_today",
+                                                                                      "topEventscategorypage",
+                                                                                      "recentlyviewedcategorypage",
+                                                                                      "venuescategorypage",
+                                                                                      "homepage",
+                                                                                      "home",
+                                                                                      "explorepage",
+                                                                                      "explore",
+                                                                                      "favoritespage",
+                                                                                      "favorites",
+                                                                                      "favorites",
+                                                                                      "favorites",
+                                                                                      "favorites",
+                                                                                      "favorites",
+                                                                                      "myaccountpage",
+                                                                                      "open_account",
+                                                                                      "sellpage",
+                                                                                      "perklinepage",
+                                                                                      "currentorders",
+                                                                                      "activelistings",
+                                                                                      "active_listings",
+                                                                                      "sales",
+                                                                                      "settings",
+                                                                                      "open_document",
+                                                                                      "current_order_page",
+                                                                                      "current_order",
+                                                                                      "zones",
+                                                                                      "inbox",
+                                                                                      "$deeplink_path",
+                                                                                      "url",
+                                                                                      "link",
+                                                                                      "attendeesaleid",
+                                                                                      "attendeeeventid",
+                                                                                      "infoeventid",
+                                                                                      "showFilters",
+                                                                                      "orderlookup",
+                                                                                      "lookup",
+                                                                                      "request_push_notifications",
+                                                                                      "sell_tickets",
+                                                                                      "sell_page"});
     return *keys;
 }
 
@@ -111,7 +181,9 @@ Hooks& enlistedHooks() {
     return hooks();
 }
 
-std::string lower(std::string_view text) { return ns::text::asciiLowercased(text); }
+std::string lower(std::string_view text) {
+    return ns::text::asciiLowercased(text);
+}
 
 bool isOneOf(const std::string& lowerKey, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
@@ -126,9 +198,13 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-std::vector<std::string> splitZones(const std::string& zones) { return ns::text::componentsSeparatedByString(zones, ","); }
+std::vector<std::string> splitZones(const std::string& zones) {
+    return ns::text::componentsSeparatedByString(zones, ",");
+}
 
-bool isAnyZone(const std::optional<std::string>& zones) { return !zones || zones->empty() || lower(*zones) == "any"; }
+bool isAnyZone(const std::optional<std::string>& zones) {
+    return !zones || zones->empty() || lower(*zones) == "any";
+}
 
 } // namespace
 
@@ -141,9 +217,13 @@ const char* VLLaunchURLTypeName(long type) {
 
 // ---- Shared instance and hooks ----
 
-std::shared_ptr<VLHandleLaunchURL> VLHandleLaunchURL::currentVLHandleLaunchURL() { return vl::shared<VLHandleLaunchURL>(); }
+std::shared_ptr<VLHandleLaunchURL> VLHandleLaunchURL::currentVLHandleLaunchURL() {
+    return vl::shared<VLHandleLaunchURL>();
+}
 
-void VLHandleLaunchURL::resetSharedInstanceForTesting() { vl::resetShared<VLHandleLaunchURL>(); }
+void VLHandleLaunchURL::resetSharedInstanceForTesting() {
+    vl::resetShared<VLHandleLaunchURL>();
+}
 
 void VLHandleLaunchURL::setPageOpener(PageOpener opener) {
     std::lock_guard lock(hooksMutex());
@@ -188,11 +268,31 @@ VLHandleLaunchURL::WebpagePresenter VLHandleLaunchURLHooks::webpagePresenter() {
 // ---- Reset ----
 
 void VLHandleLaunchURL::performParamsCleanUp() {
-    for (OptString* field : {&eventID_, &eventIDs_, &venueID_, &ticketID_, &genreID_, &categoryID_, &groupingID_,
-                             &performerID_, &nibName_, &fullSiteURL_, &searchKeyword_, &orderId_, &guestOrderEmail_,
-                             &guestOrderAccessCode_, &guestOrderPhone_, &guestOrderCode_, &listingId_, &saleId_,
-                             &documentId_, &sportSubcategory_, &musicSubcategory_, &videosSubcategory_,
-                             &theaterSubcategory_, &attendeeSaleId_, &attendeeEventId_}) {
+    for (OptString* field : {&eventID_,
+                             &eventIDs_,
+                             &venueID_,
+                             &ticketID_,
+                             &genreID_,
+                             &categoryID_,
+                             &groupingID_,
+                             &performerID_,
+                             &nibName_,
+                             &fullSiteURL_,
+                             &searchKeyword_,
+                             &orderId_,
+                             &guestOrderEmail_,
+                             &guestOrderAccessCode_,
+                             &guestOrderPhone_,
+                             &guestOrderCode_,
+                             &listingId_,
+                             &saleId_,
+                             &documentId_,
+                             &sportSubcategory_,
+                             &musicSubcategory_,
+                             &videosSubcategory_,
+                             &theaterSubcategory_,
+                             &attendeeSaleId_,
+                             &attendeeEventId_}) {
         field->reset();
     }
     zonesIdsArray_.clear();
@@ -378,8 +478,8 @@ void VLHandleLaunchURL::parseLaunchURL() {
     }
 
     // Keys are visited in the order of the query (a repeated name counts once, with its last value).
-    const auto items = ns::URLComponents::componentsWithURL(*normalised, true).queryItems().value_or(
-        std::vector<ns::URLQueryItem>{});
+    const auto items =
+        ns::URLComponents::componentsWithURL(*normalised, true).queryItems().value_or(std::vector<ns::URLQueryItem>{});
     ns::Value parameters = ns::Value::object();
     std::vector<std::string> order;
     for (const auto& item : items) {

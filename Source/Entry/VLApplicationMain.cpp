@@ -5,6 +5,7 @@
 #include "Source/Controllers/VLVersionedDeepLink.h"
 #include "Source/Entry/VLLinkSocket.h"
 #include "Source/VLAppDelegate.h"
+#include "Source/VLPermissionManager.h"
 
 #include "VLUIKit/VLUIKitLibrary.h"
 
@@ -183,6 +184,12 @@ VLMainInterface VLLoadMainInterface() {
     main.delegate->setRootViewController(main.root);
     ui::Application::sharedApplication()->setDelegate(main.delegate);
     VLLaunchPages::install();
+    VLPermissionManager::setPermissionDelegateSetter(
+        [weak = std::weak_ptr(main.delegate)](const std::shared_ptr<VLPushPermissionDelegate>& waiting) {
+            if (auto self = weak.lock()) {
+                self->setPermissionDelegate(waiting);
+            }
+        });
     VLVersionedDeepLink::setLaunchURLHandler([weak = std::weak_ptr(main.delegate)](const std::optional<ns::URL>& url) {
         auto self = weak.lock();
         return self && url ? self->launchURL(*url) : false;

@@ -1,5 +1,6 @@
 #include "Source/Services/VLSwrveManager+Initialization.h"
 
+#include "Source/Utilities/VLLocalNotificationManager.h"
 #include "Source/VLAppSettings.h"
 
 #include "VLTracking/Models/VLSwrveManager.h"
@@ -29,7 +30,11 @@ void initializeSwrveWithLaunchOptions(VLSwrveManager& manager, const ns::Value& 
 } // namespace VLSwrveManagerInitialization
 
 std::vector<std::string> VLAppLocalNotificationCategories() {
-    return {"VLLocalNotificationGeoFenceReminderCategory", "VLLocalNotificationTicketReminderCategory"};
+    std::vector<std::string> identifiers;
+    for (const auto& category : VLLocalNotificationManager::notificationCategories()) {
+        identifiers.push_back(category.identifier);
+    }
+    return identifiers;
 }
 
 namespace VLI18nConfigurationManagerMain {

@@ -20,7 +20,7 @@ void initializeSwrveWithLaunchOptions(VLSwrveManager& manager, const ns::Value& 
                                       const std::vector<std::string>& notificationCategories);
 } // namespace VLSwrveManagerInitialization
 
-// The categories of the local notifications (venue and ticket reminders).
+// The identifiers of the local-notification categories the campaign SDK registers.
 [[nodiscard]] std::vector<std::string> VLAppLocalNotificationCategories();
 
 inline const std::string VLFirebaseConfigUpdated = "VLFirebaseConfigUpdated";

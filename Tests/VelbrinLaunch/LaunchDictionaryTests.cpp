@@ -83,8 +83,11 @@ TEST_F(LaunchDictionaryTest, ChoosesTheFirstRowThatHolds) {
              EXPECT_EQ(r.orderId(), "9");
              EXPECT_EQ(r.guestOrderCode(), "K");
          }},
-        {V::object({{"$deeplink_path", "guest/orderlookup"}, {"EmailId", "a@b.c"}, {"accessCode", "X"},
-                    {"phoneNumber", "555"}, {"animated", "true"}}),
+        {V::object({{"$deeplink_path", "guest/orderlookup"},
+                    {"EmailId", "a@b.c"},
+                    {"accessCode", "X"},
+                    {"phoneNumber", "555"},
+                    {"animated", "true"}}),
          41,
          [](R r) {
              EXPECT_EQ(r.guestOrderEmail(), "a@b.c");

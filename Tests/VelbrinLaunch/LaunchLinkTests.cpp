@@ -16,7 +16,9 @@ struct LinkCase {
     std::function<void(const VLHandleLaunchURL&)> check = nullptr;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.link; }
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.link;
+}
 
 using R = const VLHandleLaunchURL&;
 
@@ -103,7 +105,9 @@ std::vector<LinkCase> linkTable() {
         {"velbrin://request_push_notifications", 43, nullptr},
         // Event page presets travel with the page.
         {"velbrin://zones=12,14&eventid=5", 1,
-         [](R r) { EXPECT_EQ(r.zonesIdsArray(), (std::vector<std::string>{"12", "14"})); }},
+         [](R r) {
+             EXPECT_EQ(r.zonesIdsArray(), (std::vector<std::string>{"12", "14"}));
+         }},
         {"velbrin://zones=ANY&eventid=5", 1, [](R r) { EXPECT_TRUE(r.zonesIdsArray().empty()); }},
         {"velbrin://eventid=5&quantity=2&price=99.5", 1,
          [](R r) {
@@ -133,8 +137,7 @@ std::vector<LinkCase> linkTable() {
         {"velbrin://x?eventid=a%20b%26c", 1, [](R r) { EXPECT_EQ(r.eventID(), "a b&c"); }},
         {"velbrin://eventid=%31%32%33", 1, [](R r) { EXPECT_EQ(r.eventID(), "123"); }},
         {"velbrin://x?eventid=%E2%82%AC", 1, [](R r) { EXPECT_EQ(r.eventID(), "\xE2\x82\xAC"); }},
-        {"velbrin://x?eventid=" + std::string(200000, '7'), 1,
-         [](R r) { EXPECT_EQ(r.eventID()->size(), 200000u); }},
+        {"velbrin://x?eventid=" + std::string(200000, '7'), 1, [](R r) { EXPECT_EQ(r.eventID()->size(), 200000u); }},
         {"velbrin://x?quantity=99999999999999999999999&eventid=1", 1,
          [](R r) { EXPECT_EQ(r.quantity(), std::numeric_limits<long long>::max()); }},
         {"velbrin://x?price=1e999&eventid=1", 1, [](R r) { EXPECT_EQ(r.maxPrice(), 0); }},

@@ -4,6 +4,7 @@
 
 #include "Source/Controllers/VLHandleLaunchURL.h"
 
+#include "VLCore/VLCoreLibrary.h"
 #include "VLTracking/Tealium/TealiumHelper.h"
 
 #include "VLUtilities/Core/VLLogger.h"
@@ -19,7 +20,9 @@
 
 namespace launchtest {
 
-inline std::vector<tagmanager::Dispatch> dispatches() { return TealiumHelper::shared()->tracker().recordedDispatches(); }
+inline std::vector<tagmanager::Dispatch> dispatches() {
+    return TealiumHelper::shared()->tracker().recordedDispatches();
+}
 
 // The impressions sent under a key, as their data layers.
 inline std::vector<ns::Value> impressions(const std::string& name) {
@@ -36,12 +39,14 @@ class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ns::setCurrentLocaleIdentifierForTesting("en_US");
+        VLCore::registerLibraryHooks();
         TealiumHelper::shared()->tracker().clearRecorded();
         VLHandleLaunchURL::setPageOpener([this](VLHandleLaunchURL& router, long type) {
             openedTypes.push_back(type == 0 ? router.launchURLType() : type);
         });
-        sink_ = VLLogger::sharedInstance()->addSink(
-            [this](unsigned long level, const std::string& line) { logLines.push_back({level, line}); });
+        sink_ = VLLogger::sharedInstance()->addSink([this](unsigned long level, const std::string& line) {
+            logLines.push_back({level, line});
+        });
     }
     void TearDown() override {
         VLLogger::sharedInstance()->removeSink(sink_);

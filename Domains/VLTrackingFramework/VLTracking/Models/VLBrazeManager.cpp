@@ -22,3 +22,7 @@ void VLBrazeManager::logPurchase(const std::string& productId, const std::string
                                  const std::optional<ns::Value>& properties) {
     messaging::SDK::shared().logPurchase(productId, currency, price, properties);
 }
+
+void VLBrazeManager::updateUserAuthorization(bool authorized) {
+    messaging::SDK::shared().setPushAuthorization(authorized);
+}

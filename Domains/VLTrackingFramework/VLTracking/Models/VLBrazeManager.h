@@ -24,4 +24,6 @@ public:
     static void logEvent(const std::string& eventName, const std::optional<ns::Value>& properties);
     static void logPurchase(const std::string& productId, const std::string& currency, const ns::Decimal& price,
                             const std::optional<ns::Value>& properties);
+    // Tells the SDK whether the user allows push notifications.
+    static void updateUserAuthorization(bool authorized);
 };
