@@ -23,6 +23,8 @@
 
 #include "UIKit/Controllers/Application.h"
 
+#include "UserNotifications/Notification.h"
+
 #include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
 #include "Foundation/IO/NotificationCenter.h"
@@ -184,7 +186,8 @@ void VLAppDelegate::didReceiveNotificationResponse(const VLDeliveredNotification
             tracking.set(kTrackingProp61, ns::format("click: %@", given[kTrackingProp62].asString().value_or("")));
         }
     };
-    const bool defaultAction = actionIdentifier == VLNotificationDefaultActionIdentifier;
+    const bool defaultAction = actionIdentifier == un::NotificationDefaultActionIdentifier ||
+                               actionIdentifier == VLNotificationDefaultActionIdentifier;
     if (VLSwrveManager::isSwrveButtonClicked(actionIdentifier, userInfo)) {
         if (const auto link = VLSwrveManager::deeplinkFromNotificationButtonAction(actionIdentifier, userInfo)) {
             handleNotificationWithDeeplink(link->absoluteString(), text(userInfo, "GCID"));

@@ -9,6 +9,7 @@
 #include "Source/Services/VLFullStoryManager.h"
 #include "Source/Services/VLSimility.h"
 #include "Source/Services/VLSwrveManager+Initialization.h"
+#include "Source/Services/VLSwrvePushResponseForwarder.h"
 #include "Source/Services/VLTrackingClientManager.h"
 #include "Source/VLAppSettings.h"
 
@@ -150,6 +151,7 @@ bool VLAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application& ap
     sdks::offersWidget().call("start", settings.offersWidgetTagId.empty() ? ns::Value() : ns::Value("tag id"));
     VLSwrveManagerInitialization::initializeSwrveWithLaunchOptions(
         *VLSwrveManager::sharedClient(), launchOptionsValue, shared_from_this(), VLAppLocalNotificationCategories());
+    VLSwrvePushResponseForwarder::install(std::static_pointer_cast<VLAppDelegate>(shared_from_this()));
     {
         ns::Data defaultConfig;
         if (const auto path = ns::Bundle::mainBundle()->pathForResource("optimizely", "json")) {
