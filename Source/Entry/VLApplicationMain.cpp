@@ -6,6 +6,11 @@
 #include "Source/Entry/VLLinkSocket.h"
 #include "Source/VLAppDelegate.h"
 #include "Source/VLPermissionManager.h"
+#include "Source/VLUserActivityManager.h"
+
+#include "OutsideSDKs/Recorder.h"
+
+#include "CoreSpotlight/UserActivity.h"
 
 #include "VLUIKit/VLUIKitLibrary.h"
 
@@ -190,6 +195,10 @@ VLMainInterface VLLoadMainInterface() {
                 self->setPermissionDelegate(waiting);
             }
         });
+    VLUserActivityManager::setAttributionActivityHandler([](const cs::UserActivity& activity) {
+        return sdks::attribution().continueUserActivity(
+            ns::Value::object({{"activityType", activity.activityType()}, {"userInfo", activity.userInfo()}}));
+    });
     VLVersionedDeepLink::setLaunchURLHandler([weak = std::weak_ptr(main.delegate)](const std::optional<ns::URL>& url) {
         auto self = weak.lock();
         return self && url ? self->launchURL(*url) : false;

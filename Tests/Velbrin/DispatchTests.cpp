@@ -260,3 +260,28 @@ TEST_F(DispatchTest, LinksFromOutsideThatNameNothingOpenHome) {
         },
         10));
 }
+
+TEST_F(DispatchTest, LinksOfTheReadmeOpenTheirPages) {
+    struct Case {
+        const char* link;
+        const char* screen;
+    };
+    for (const auto& c : {Case{"velbrin://venueid=401", "VLLandingPageViewController"},
+                          Case{"velbrin://performerid=5001", "VLLandingPageViewController"},
+                          Case{"velbrin://categoryid=28", "VLGroupingPageViewController"},
+                          Case{"velbrin://explore", "Velbrin.ExploreViewController"},
+                          Case{"velbrin://orderid=55", "VLOrderDetailBaseViewController"}}) {
+        SCOPED_TRACE(c.link);
+        main.delegate->openLinkFromOutside(c.link);
+        EXPECT_TRUE(ns::RunLoop::main().runUntil(
+            [&] {
+                settle();
+                return onTopClass() == c.screen;
+            },
+            10))
+            << onTopClass();
+        closePresented();
+        main.delegate->selectAndResetHomeTab();
+        settle();
+    }
+}
