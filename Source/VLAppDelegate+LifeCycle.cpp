@@ -4,12 +4,12 @@
 #include "Source/VLAppDelegate.h"
 
 #include "Source/Controllers/VLOfflineScreenVC.h"
-#include "Source/Utilities/VLLocalNotificationManager.h"
-#include "Source/VLPermissionManager.h"
-#include "Source/VLSpotlightSearchManager.h"
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Services/VLAppServices.h"
 #include "Source/Services/VLFacebookManager.h"
+#include "Source/Utilities/VLLocalNotificationManager.h"
+#include "Source/VLPermissionManager.h"
+#include "Source/VLSpotlightSearchManager.h"
 
 #include "OutsideSDKs/Recorder.h"
 

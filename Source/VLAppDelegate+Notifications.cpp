@@ -88,7 +88,7 @@ std::string VLAppDelegate::deviceTokenString(const ns::Data& deviceToken) {
 }
 
 void VLAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& /*application*/,
-                                                                             const ns::Data& deviceToken) {
+                                                                                const ns::Data& deviceToken) {
     VLBrazeManager::registerDeviceToken(deviceToken);
     VLSwrveManager::sharedClient()->updateDeviceToken(deviceToken);
     VLSalesForceManager::sharedClient()->registerDeviceToken(deviceToken);
@@ -99,15 +99,14 @@ void VLAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(
 }
 
 void VLAppDelegate::applicationDidFailToRegisterForRemoteNotificationsWithError(ui::Application& /*application*/,
-                                                                             const ns::ErrorPtr& error) {
+                                                                                const ns::ErrorPtr& error) {
     VLSalesForceManager::sharedClient()->applicationDidFailToRegisterForRemoteNotificationsWithError(error);
     if (auto waiting = permissionDelegate()) {
         waiting->didFailToRegisterForPushNotifications();
     }
 }
 
-void VLAppDelegate::applicationDidReceiveRemoteNotification(ui::Application& /*application*/,
-                                                            const ns::Value& userInfo,
+void VLAppDelegate::applicationDidReceiveRemoteNotification(ui::Application& /*application*/, const ns::Value& userInfo,
                                                             std::function<void(ui::BackgroundFetchResult)> completion) {
     VLSwrveManager::sharedClient()->handleNotification(userInfo);
     // The marketing-messaging service owns the fetch completion (its stand-in has no fetch to wait for).
@@ -200,8 +199,8 @@ void VLAppDelegate::didReceiveNotificationResponse(const VLDeliveredNotification
         }
     } else if (notification.categoryIdentifier == VLLocalNotificationTicketReminderCategory) {
         if (defaultAction) {
-            launch = ns::Value::object({{"gcid", "chPN-_-geoUS-_-cmpAbandonCart-_-typLocal"},
-                                        {"ticketid", notification.requestIdentifier}});
+            launch = ns::Value::object(
+                {{"gcid", "chPN-_-geoUS-_-cmpAbandonCart-_-typLocal"}, {"ticketid", notification.requestIdentifier}});
             trackingFrom();
         }
     } else if (notification.deliveredByPush) {
@@ -232,7 +231,8 @@ void VLAppDelegate::handleNotificationWithPayload(const ns::Value& payload) {
     const ns::Value norvo = dictionary(payload, "norvo");
     const ns::Value aps = dictionary(payload, "aps");
     const ns::Value type = norvo.isNull() ? ns::Value() : norvo["type"];
-    const long long kind = type.asString() ? VLHandleLaunchURL::integerValueFromParam(type) : type.asInteger().value_or(0);
+    const long long kind =
+        type.asString() ? VLHandleLaunchURL::integerValueFromParam(type) : type.asInteger().value_or(0);
     switch (kind) {
     case 1:
         handlePriceAlertNotificationWithPayload(aps, norvo);
@@ -270,14 +270,15 @@ void VLAppDelegate::launchFromNotification(const ns::Value& payload) {
         }
     }
     std::weak_ptr<VLAppDelegate> weak = std::static_pointer_cast<VLAppDelegate>(shared_from_this());
-    VLAlertView::showAlertWithTitle(title, message, VLString::localized("velbrin_generic_close"),
-                                    VLString::localized("velbrin_generic_view"), nullptr,
-                                    [weak, payload] {
-                                        if (auto self = weak.lock()) {
-                                            self->handleNotificationAlertViewWithPayload(payload);
-                                        }
-                                    },
-                                    nullptr);
+    VLAlertView::showAlertWithTitle(
+        title, message, VLString::localized("velbrin_generic_close"), VLString::localized("velbrin_generic_view"),
+        nullptr,
+        [weak, payload] {
+            if (auto self = weak.lock()) {
+                self->handleNotificationAlertViewWithPayload(payload);
+            }
+        },
+        nullptr);
 }
 
 void VLAppDelegate::handleNotificationAlertViewWithPayload(const ns::Value& payload) {
@@ -322,18 +323,19 @@ void VLAppDelegate::handlePriceAlertNotificationWithPayload(const ns::Value& aps
     }
     const std::string eventId = text(norvo, "eventId").value_or("");
     const std::string message = aps.isObject() ? aps["alert"].asString().value_or("") : std::string();
-    VLAlertView::showAlertWithTitle("", message, VLString::localized("velbrin_generic_close"),
-                                    VLString::localized("velbrin_generic_view"), nullptr, open, [eventId] {
-                                        VLTrackingClient::sharedClient()->queueImpressionByKey(
-                                            "Price Alert Dismiss",
-                                            ns::Value::object({
-                                                {kTrackingProp11, "Price Alert Listing"},
-                                                {kTrackingProp61, ns::format("pageView: delete alert confirm : price alert %@", eventId)},
-                                                {kTrackingProp62, "delete alert confirm"},
-                                                {kTrackingProp63, ns::format("price alert : %@", eventId)},
-                                                {kTrackingProducts, ns::format(";%@", eventId)},
-                                            }));
-                                    });
+    VLAlertView::showAlertWithTitle(
+        "", message, VLString::localized("velbrin_generic_close"), VLString::localized("velbrin_generic_view"), nullptr,
+        open, [eventId] {
+            VLTrackingClient::sharedClient()->queueImpressionByKey(
+                "Price Alert Dismiss",
+                ns::Value::object({
+                    {kTrackingProp11, "Price Alert Listing"},
+                    {kTrackingProp61, ns::format("pageView: delete alert confirm : price alert %@", eventId)},
+                    {kTrackingProp62, "delete alert confirm"},
+                    {kTrackingProp63, ns::format("price alert : %@", eventId)},
+                    {kTrackingProducts, ns::format(";%@", eventId)},
+                }));
+        });
 }
 
 void VLAppDelegate::handleOrderLifeCycleNotificationWithPayload(const ns::Value& aps, const ns::Value& norvo) {

@@ -63,9 +63,10 @@ std::string VLAppDelegate::accesibilityIdForTabBarItem(long index) {
     return index >= 0 && index < 5 ? ids[index] : "";
 }
 
-std::shared_ptr<ui::NavigationController> VLAppDelegate::navigationControllerWithViewController(
-    const std::shared_ptr<ui::ViewController>& screen, const std::string& title,
-    const std::string& unselectedImageName, const std::string& selectedImageName, long tabBarIndex) {
+std::shared_ptr<ui::NavigationController>
+VLAppDelegate::navigationControllerWithViewController(const std::shared_ptr<ui::ViewController>& screen,
+                                                      const std::string& title, const std::string& unselectedImageName,
+                                                      const std::string& selectedImageName, long tabBarIndex) {
     auto navigation = std::make_shared<VLNavigationController>(screen);
     auto item = std::make_shared<ui::TabBarItem>(title, ui::Image::imageNamed(unselectedImageName),
                                                  ui::Image::imageNamed(selectedImageName));
@@ -85,8 +86,8 @@ std::shared_ptr<ui::NavigationController> VLAppDelegate::exploreNavigationContro
 
 namespace {
 
-std::shared_ptr<ui::NavigationController> signedInTab(VLAppDelegate& delegate, long index,
-                                                      const std::function<std::shared_ptr<ui::ViewController>()>& make) {
+std::shared_ptr<ui::NavigationController>
+signedInTab(VLAppDelegate& delegate, long index, const std::function<std::shared_ptr<ui::ViewController>()>& make) {
     const TabSpec& spec = kSignedInTabs[index - VLAppDelegateTabIndexMyTickets];
     const std::string title = VLString::localized(spec.titleKey);
     std::shared_ptr<ui::ViewController> root;
@@ -194,7 +195,8 @@ void VLAppDelegate::replaceTabs(
 }
 
 void VLAppDelegate::updateHomeAndExploreViewController() {
-    replaceTabs({{0, [this] { return homeNavigationController(); }}, {1, [this] { return exploreNavigationController(); }}});
+    replaceTabs(
+        {{0, [this] { return homeNavigationController(); }}, {1, [this] { return exploreNavigationController(); }}});
 }
 
 void VLAppDelegate::updateMyTicketsAndProfileViewController() {
@@ -232,8 +234,9 @@ std::string VLAppDelegate::profileTabImageName() const {
 
 // MARK: Tab bar controller delegate
 
-std::optional<bool> VLAppDelegate::tabBarControllerShouldSelectViewController(
-    ui::TabBarController& tabBarController, const std::shared_ptr<ui::ViewController>& controller) {
+std::optional<bool>
+VLAppDelegate::tabBarControllerShouldSelectViewController(ui::TabBarController& tabBarController,
+                                                          const std::shared_ptr<ui::ViewController>& controller) {
     const auto& tabs = tabBarController.viewControllers();
     const long target = static_cast<long>(std::find(tabs.begin(), tabs.end(), controller) - tabs.begin());
     const long current = static_cast<long>(tabBarController.selectedIndex().value_or(0));
@@ -259,7 +262,8 @@ std::optional<bool> VLAppDelegate::tabBarControllerShouldSelectViewController(
         }
         screen = fresh;
     }
-    if (auto orders = std::dynamic_pointer_cast<VLOrdersCollectionViewController>(screen); orders && target == current) {
+    if (auto orders = std::dynamic_pointer_cast<VLOrdersCollectionViewController>(screen);
+        orders && target == current) {
         orders->scrollToTop();
     }
     if (auto tabAware = std::dynamic_pointer_cast<VLTabBarDelegate>(screen)) {
@@ -319,7 +323,8 @@ void VLAppDelegate::didCompleteLogin() {
 }
 
 void VLAppDelegate::didTapTopLink(ui::ViewController& /*loginScreen*/) {
-    auto profile = std::dynamic_pointer_cast<ui::NavigationController>(viewControllerForType(VLAppDelegateTabIndexProfile));
+    auto profile =
+        std::dynamic_pointer_cast<ui::NavigationController>(viewControllerForType(VLAppDelegateTabIndexProfile));
     if (!profile) {
         return;
     }

@@ -59,14 +59,14 @@
 #include "UIKit/Core/View.h"
 
 #include "Foundation/Core/Format.h"
+#include "Foundation/Dispatch/DispatchQueue.h"
 #include "Foundation/IO/Bundle.h"
 #include "Foundation/IO/Data.h"
 #include "Foundation/IO/KeyedUnarchiver.h"
 #include "Foundation/IO/NotificationCenter.h"
+#include "Foundation/IO/URLComponents.h"
 #include "Foundation/IO/UserDefaults.h"
 #include "Foundation/Locale/Locale.h"
-#include "Foundation/IO/URLComponents.h"
-#include "Foundation/Dispatch/DispatchQueue.h"
 
 #include <cstdlib>
 
@@ -242,7 +242,8 @@ bool VLAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application& ap
     analytics->registerConfiguration(VLAnalyticsSwrveConfig::sharedInstance());
     analytics->registerConfiguration(VLFacebookManager::sharedInstance());
     analytics->registerConfiguration(AnalyticsBrazeConfig::sharedInstance());
-    VLTrackingNewRelicClient::recordCustomEvent("UserLoggedIn", ns::Value::object({{"isLoggedIn", user->isLoggedIn()}}));
+    VLTrackingNewRelicClient::recordCustomEvent("UserLoggedIn",
+                                                ns::Value::object({{"isLoggedIn", user->isLoggedIn()}}));
     return options.url && VLString::isEqualToCaselessString(options.url->scheme().value_or(""), "velbrin");
 }
 
@@ -283,28 +284,40 @@ void VLAppDelegate::finishLaunchingWithOptions(const ui::LaunchOptions& options)
 void VLAppDelegate::setupNotifications() {
     auto self = std::static_pointer_cast<VLAppDelegate>(shared_from_this());
     auto center = ns::NotificationCenter::defaultCenter();
-    center->addObserver(self, [weak = std::weak_ptr(self)](const ns::Notification&) {
-        if (auto s = weak.lock()) {
-            s->appKilled();
-        }
-    }, kVLKillAppSwitch);
-    for (const auto& name : {VLNotificationUserLoggedIn, VLNotificationUserLoggedOut}) {
-        center->addObserver(self, [weak = std::weak_ptr(self)](const ns::Notification&) {
+    center->addObserver(
+        self,
+        [weak = std::weak_ptr(self)](const ns::Notification&) {
             if (auto s = weak.lock()) {
-                s->userStateChanged();
+                s->appKilled();
             }
-        }, name);
+        },
+        kVLKillAppSwitch);
+    for (const auto& name : {VLNotificationUserLoggedIn, VLNotificationUserLoggedOut}) {
+        center->addObserver(
+            self,
+            [weak = std::weak_ptr(self)](const ns::Notification&) {
+                if (auto s = weak.lock()) {
+                    s->userStateChanged();
+                }
+            },
+            name);
     }
-    center->addObserver(self, [weak = std::weak_ptr(self)](const ns::Notification&) {
-        if (auto s = weak.lock()) {
-            s->ordersCacheTaskDone();
-        }
-    }, VLNotificationCacheTicketMetadataDidFinished);
-    center->addObserver(self, [weak = std::weak_ptr(self)](const ns::Notification&) {
-        if (auto s = weak.lock()) {
-            s->configurationStateUpdated();
-        }
-    }, VLI18nConfigurationManagerUpdateNotification);
+    center->addObserver(
+        self,
+        [weak = std::weak_ptr(self)](const ns::Notification&) {
+            if (auto s = weak.lock()) {
+                s->ordersCacheTaskDone();
+            }
+        },
+        VLNotificationCacheTicketMetadataDidFinished);
+    center->addObserver(
+        self,
+        [weak = std::weak_ptr(self)](const ns::Notification&) {
+            if (auto s = weak.lock()) {
+                s->configurationStateUpdated();
+            }
+        },
+        VLI18nConfigurationManagerUpdateNotification);
 }
 
 void VLAppDelegate::setupFirebaseManagers() {
@@ -375,7 +388,8 @@ void VLAppDelegate::handleAttributionDeepLink(const ns::Value& parameters, const
     if (const auto campaign = text("~campaign")) {
         extra.set("~campaign", *campaign);
     }
-    VLTrackingClient::sharedClient()->trackDeeplink(text("$deeplink_path").value_or(""), text("~referring_link"), extra);
+    VLTrackingClient::sharedClient()->trackDeeplink(text("$deeplink_path").value_or(""), text("~referring_link"),
+                                                    extra);
     if (error || parameters.isNull()) {
         return;
     }

@@ -61,7 +61,6 @@ enum VLNotificationPresentationOptions : unsigned long {
     VLNotificationPresentationOptionAlert = 1 << 2,
 };
 
-
 // A screen that may turn with the device answers canAutoRotate (nullopt: it does not answer).
 class VLAutoRotating {
 public:
@@ -155,8 +154,7 @@ public:
     bool launchURL(const ns::URL& url);
     std::optional<bool> applicationContinueUserActivity(ui::Application& application,
                                                         const ns::Value& activity) override;
-    void applicationPerformActionForShortcutItem(ui::Application& application,
-                                                 const ui::ApplicationShortcutItem& item,
+    void applicationPerformActionForShortcutItem(ui::Application& application, const ui::ApplicationShortcutItem& item,
                                                  std::function<void(bool succeeded)> completion) override;
     bool handleShortcutItem(const std::optional<ui::ApplicationShortcutItem>& item);
     void openURLForPermissions(const ns::URL& url) override;
@@ -219,13 +217,14 @@ public:
     [[nodiscard]] std::shared_ptr<ui::NavigationController> profileController();
     [[nodiscard]] static std::shared_ptr<ui::NavigationController>
     navigationControllerWithViewController(const std::shared_ptr<ui::ViewController>& screen, const std::string& title,
-                                           const std::string& unselectedImageName,
-                                           const std::string& selectedImageName, long tabBarIndex);
+                                           const std::string& unselectedImageName, const std::string& selectedImageName,
+                                           long tabBarIndex);
     [[nodiscard]] static std::string accesibilityIdForTabBarItem(long index);
     // The image name the Profile tab shows while unselected (the badge lives only there).
     [[nodiscard]] std::string profileTabImageName() const;
-    std::optional<bool> tabBarControllerShouldSelectViewController(
-        ui::TabBarController& tabBarController, const std::shared_ptr<ui::ViewController>& controller) override;
+    std::optional<bool>
+    tabBarControllerShouldSelectViewController(ui::TabBarController& tabBarController,
+                                               const std::shared_ptr<ui::ViewController>& controller) override;
     void tabBarControllerDidSelectViewController(ui::TabBarController& tabBarController,
                                                  const std::shared_ptr<ui::ViewController>& controller) override;
     void didCompleteLogin() override;
@@ -242,8 +241,8 @@ public:
 
 private:
     void setupAccountTabImage(const std::string& name);
-    void replaceTabs(const std::vector<std::pair<std::size_t, std::function<std::shared_ptr<ui::ViewController>()>>>&
-                         replacements);
+    void replaceTabs(
+        const std::vector<std::pair<std::size_t, std::function<std::shared_ptr<ui::ViewController>()>>>& replacements);
     [[nodiscard]] bool inboxKillSwitch() const;
 
     std::shared_ptr<ui::Window> window_;

@@ -101,8 +101,7 @@ std::optional<Run> runOnce(const std::vector<std::string>& arguments, const char
             output.append(buffer, static_cast<std::size_t>(n));
             if (!seen && output.find(marker) != std::string::npos) {
                 seen = true;
-                run.secondsToFrame =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count();
+                run.secondsToFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count();
             }
         } else if (n == 0 || errno != EINTR) {
             break;

@@ -10,7 +10,6 @@ namespace sdks {
 namespace {
 void clearAll();
 
-
 void clearAll() {
     offersWidget().clear();
     socialLogin().clear();
@@ -65,8 +64,7 @@ bool Attribution::handleDeepLink(const ns::URL& url) {
     call("handleDeepLink", url.absoluteString());
     const std::string host = url.host().value_or("");
     const bool ours = host == kAttributionLinkDomain ||
-                      (host.size() > kAttributionLinkDomain.size() &&
-                       host.ends_with("." + kAttributionLinkDomain));
+                      (host.size() > kAttributionLinkDomain.size() && host.ends_with("." + kAttributionLinkDomain));
     if (ours) {
         ns::Value parameters = ns::Value::object({{"~referring_link", url.absoluteString()}});
         parameters.set("$deeplink_path", url.path().size() > 1 ? url.path().substr(1) : std::string());

@@ -377,7 +377,8 @@ void VLLaunchPages::loginIfNecessaryWithCompletion(const std::function<void(bool
     router()->setLoginCompletion(completion);
     std::weak_ptr<VLLaunchPages> weak = std::static_pointer_cast<VLLaunchPages>(shared_from_this());
     auto screen = LoginRedesignManager::startWithType(
-        VLLoginTypeProfile, std::nullopt, [weak]() -> std::shared_ptr<VLLoginViewControllerDelegate> { return weak.lock(); });
+        VLLoginTypeProfile, std::nullopt,
+        [weak]() -> std::shared_ptr<VLLoginViewControllerDelegate> { return weak.lock(); });
     screen->setDelegate(std::static_pointer_cast<VLLaunchPages>(shared_from_this()));
     screen->setCloseButtonEnabled(true);
     screen->setTrackingFlow("Favorited");
@@ -428,9 +429,8 @@ void VLLaunchPages::didRequestBrowseEvents() {
 }
 
 void VLLaunchPages::requestPushNotifications() {
-    VLPermissionManager::sharedManager()->softAskForPushNotifications([](bool) {
-        std::printf("ALLOWED NOTIFICATIONS\n");
-    });
+    VLPermissionManager::sharedManager()->softAskForPushNotifications(
+        [](bool) { std::printf("ALLOWED NOTIFICATIONS\n"); });
 }
 
 // MARK: Discovery and event pages
@@ -476,7 +476,8 @@ void VLLaunchPages::showEventPageWithEventInfo(bool info) {
                 }
             }
             configuration.startOnInfoPage = info;
-            auto page = VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration);
+            auto page =
+                VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration);
             if (auto root = rootController(); root && page) {
                 page->setModalPresentationStyle(ui::ModalPresentationFullScreen);
                 root->present(page, !info);
@@ -545,8 +546,8 @@ void VLLaunchPages::showSearchControllerWithSearchQuery(const ns::Value& rules, 
     if (searchType == 4) {
         title = VLString::localized("velbrin_generic_events_capital");
     }
-    auto list = routed("VLEventsWithSearchParametersViewController", title.value_or("Events"),
-                       "Search: " + rules.jsonString());
+    auto list =
+        routed("VLEventsWithSearchParametersViewController", title.value_or("Events"), "Search: " + rules.jsonString());
     showViewControllerWithLocationAndDate(list, title);
 }
 
@@ -577,8 +578,8 @@ void VLLaunchPages::showCategoryVideosPage() {
     auto navigation = std::make_shared<VLNavigationController>(empty);
     navigation->setModalPresentationStyle(ui::ModalPresentationFullScreen);
     navigation->setModalTransitionStyle(ui::ModalTransitionStyleCoverVertical);
-    empty->navigationItem()->setRightBarButtonItem(ui::barButtonItem(
-        VLString::localized("velbrin_generic_close"), "CloseVideosButton", this, [](VLLaunchPages&) {
+    empty->navigationItem()->setRightBarButtonItem(
+        ui::barButtonItem(VLString::localized("velbrin_generic_close"), "CloseVideosButton", this, [](VLLaunchPages&) {
             if (auto root = rootController()) {
                 root->dismiss(true);
             }
@@ -612,10 +613,10 @@ void VLLaunchPages::showPerfomerPage() {
         id,
         [weak, id](const ns::Value& performer) {
             if (auto self = weak.lock()) {
-                self->presentDeepLinkViewController(
-                    routed("VLLandingPageViewController", performer["name"].asString().value_or("Performer " + id),
-                           "Performer " + id),
-                    0);
+                self->presentDeepLinkViewController(routed("VLLandingPageViewController",
+                                                           performer["name"].asString().value_or("Performer " + id),
+                                                           "Performer " + id),
+                                                    0);
             }
         },
         [weak](const VLNetworkErrorPtr&) {
@@ -638,17 +639,17 @@ void VLLaunchPages::showVenuePage() {
             if (!self) {
                 return;
             }
-            const auto venueId = venue["id"].asString() ? venue["id"].asString()
+            const auto venueId = venue["id"].asString()    ? venue["id"].asString()
                                  : venue["id"].asInteger() ? std::optional(std::to_string(*venue["id"].asInteger()))
                                                            : std::nullopt;
             if (!venueId) {
                 self->handleNetworkError();
                 return;
             }
-            self->presentDeepLinkViewController(
-                routed("VLLandingPageViewController", venue["name"].asString().value_or("Venue " + *venueId),
-                       "Venue " + *venueId),
-                0);
+            self->presentDeepLinkViewController(routed("VLLandingPageViewController",
+                                                       venue["name"].asString().value_or("Venue " + *venueId),
+                                                       "Venue " + *venueId),
+                                                0);
         },
         [weak](const VLNetworkErrorPtr&) {
             if (auto self = weak.lock()) {
@@ -710,7 +711,7 @@ void VLLaunchPages::showTicketPage() {
                     screen->setTicket(listing, true);
                     screen->setDelegate(self);
                     screen->setDesiredQuantity(r->ticketQuantity() != 0 ? r->ticketQuantity()
-                                                                       : static_cast<long long>(ticket->quantity()));
+                                                                        : static_cast<long long>(ticket->quantity()));
                     self->dismissPresentedViewControllerWithCompletion(
                         [self, screen] { self->presentDeepLinkViewController(screen, 1); });
                 },
@@ -756,9 +757,10 @@ void VLLaunchPages::openDocument() {
         address = VLI18nConfigurationUtil::userAgreementURL();
     } else if (document == "privacy_policy") {
         VLTrackingClient::sharedClient()->queueImpressionByKey(
-            "Native Register Privacy Policy", ns::Value::object({{"prop61", "pageView:Privacy Policy Click :Privacy Policy"},
-                                                                 {"prop62", "Privacy Policy Click"},
-                                                                 {"prop63", "Privacy Policy"}}));
+            "Native Register Privacy Policy",
+            ns::Value::object({{"prop61", "pageView:Privacy Policy Click :Privacy Policy"},
+                               {"prop62", "Privacy Policy Click"},
+                               {"prop63", "Privacy Policy"}}));
         address = VLI18nConfigurationUtil::privacyPolicyURL();
     }
     if (const auto url = ns::URL::URLWithString(address); url && !address.empty()) {
@@ -818,7 +820,8 @@ void VLLaunchPages::showMyTickets() {
     app->setupTabs();
     if (auto tickets = std::dynamic_pointer_cast<ui::NavigationController>(app->viewControllerForType(2))) {
         if (!tickets->viewControllers().empty()) {
-            if (auto orders = std::dynamic_pointer_cast<VLOrdersCollectionViewController>(tickets->viewControllers()[0])) {
+            if (auto orders =
+                    std::dynamic_pointer_cast<VLOrdersCollectionViewController>(tickets->viewControllers()[0])) {
                 orders->collectionView()->setContentOffset({0, 0}, false);
             }
         }
@@ -858,10 +861,10 @@ void VLLaunchPages::viewReviewOrder() {
 
 void VLLaunchPages::showAttendeeReviewScreen() {
     auto r = router();
-    presentDeepLinkViewController(routed("VLAttendeesReviewController", VLString::localized("velbrin_attendees_title"),
-                                         "Sale " + idText(r->attendeeSaleId()) + ", event " +
-                                             idText(r->attendeeEventId())),
-                                  0);
+    presentDeepLinkViewController(
+        routed("VLAttendeesReviewController", VLString::localized("velbrin_attendees_title"),
+               "Sale " + idText(r->attendeeSaleId()) + ", event " + idText(r->attendeeEventId())),
+        0);
 }
 
 void VLLaunchPages::showGuestOrderLookupPage() {

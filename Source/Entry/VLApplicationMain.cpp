@@ -264,9 +264,9 @@ int VLApplicationMain(const VLRunOptions& options) {
             if (!host) {
                 (void)render::ViewRenderer::renderBitmap(window, 1); // headless: the frame a display would show
             }
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  started)
-                                .count();
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                    .count();
             std::printf("velbrin: first frame of the home tab after %lld ms\n", static_cast<long long>(ms));
             std::fflush(stdout);
             if (options.exitAfterFirstFrame) {

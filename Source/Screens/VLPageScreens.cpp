@@ -47,9 +47,8 @@ VLEventPageContainerViewController::VLEventPageContainerViewController(std::shar
     setTitle(subject());
 }
 
-std::shared_ptr<ui::NavigationController>
-VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(const std::shared_ptr<VLEvent>& event,
-                                                                           const VLEventPageConfiguration& configuration) {
+std::shared_ptr<ui::NavigationController> VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(
+    const std::shared_ptr<VLEvent>& event, const VLEventPageConfiguration& configuration) {
     if (!event) {
         return nullptr;
     }

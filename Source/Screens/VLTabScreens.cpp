@@ -49,8 +49,8 @@ VLOrdersCollectionViewController::viewControllerWithScrollDirection(long directi
 
 const std::shared_ptr<ui::CollectionView>& VLOrdersCollectionViewController::collectionView() {
     if (!collectionView_) {
-        collectionView_ = std::make_shared<ui::CollectionView>(ui::Rect{},
-                                                               std::make_shared<ui::CollectionViewFlowLayout>());
+        collectionView_ =
+            std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
     }
     return collectionView_;
 }
@@ -71,8 +71,8 @@ void VLMyAccountViewController::sell(const std::shared_ptr<ns::Object>& /*sender
 }
 
 std::shared_ptr<ui::ViewController> VLMyAccountViewController::getViewControllerForListingType(long type) {
-    static const char* const names[] = {"Active listings", "Pending listings", "Inactive listings",
-                                        "Expired listings", "Sales",           "Payments"};
+    static const char* const names[] = {"Active listings", "Pending listings", "Inactive listings", "Expired listings",
+                                        "Sales",           "Payments"};
     if (type < 0 || type > 5) {
         return nullptr;
     }
@@ -94,8 +94,8 @@ VLProfileViewController::VLProfileViewController() : VLPendingScreen("Profile") 
 }
 
 std::string VLProfileViewController::titleForProfileRowType(long type) {
-    static const char* const titles[] = {"Favorites", "Notifications", "Price alerts",
-                                         "Help center", "Fan codes",   "Contacts"};
+    static const char* const titles[] = {"Favorites",   "Notifications", "Price alerts",
+                                         "Help center", "Fan codes",     "Contacts"};
     return type >= 0 && type < 6 ? titles[type] : std::string();
 }
 

@@ -43,7 +43,8 @@ public:
 // The buyer's current orders.
 class VLOrdersCollectionViewController : public VLPendingScreen {
 public:
-    [[nodiscard]] static std::shared_ptr<VLOrdersCollectionViewController> viewControllerWithScrollDirection(long direction);
+    [[nodiscard]] static std::shared_ptr<VLOrdersCollectionViewController>
+    viewControllerWithScrollDirection(long direction);
     VLOrdersCollectionViewController();
     [[nodiscard]] std::string className() const override { return "VLOrdersCollectionViewController"; }
 

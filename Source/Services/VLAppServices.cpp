@@ -119,10 +119,9 @@ void RealMarketingAnalyticsManager::trackInitiatePurchase(double totalPrice, con
 
 void RealMarketingAnalyticsManager::trackPurchase(const std::string& orderId, double totalPrice,
                                                   const std::string& currency, const ns::Value& items) {
-    VLBrazeManager::logEvent("purchase", ns::Value::object({{"orderId", orderId},
-                                                            {"total", totalPrice},
-                                                            {"currency", currency},
-                                                            {"items", items}}));
+    VLBrazeManager::logEvent(
+        "purchase",
+        ns::Value::object({{"orderId", orderId}, {"total", totalPrice}, {"currency", currency}, {"items", items}}));
 }
 
 void RealMarketingAnalyticsManager::trackListingSuccess(ns::Value& properties) {

@@ -36,10 +36,12 @@ void VLFullStoryManager::userLoggedIn() {
 void VLFullStoryManager::registerNotifications() {
     // The class observes, with no instance: the registrations last as long as the centre.
     auto center = ns::NotificationCenter::defaultCenter();
-    center->addObserverForName(VLNotificationUserLoggedIn, nullptr, nullptr,
-                               [](const ns::Notification&) { userLoggedIn(); })
+    center
+        ->addObserverForName(VLNotificationUserLoggedIn, nullptr, nullptr,
+                             [](const ns::Notification&) { userLoggedIn(); })
         .detach();
-    center->addObserverForName(VLNotificationUserLoggedOut, nullptr, nullptr,
-                               [](const ns::Notification&) { anonymize(); })
+    center
+        ->addObserverForName(VLNotificationUserLoggedOut, nullptr, nullptr,
+                             [](const ns::Notification&) { anonymize(); })
         .detach();
 }

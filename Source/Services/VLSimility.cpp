@@ -8,8 +8,8 @@
 
 #include "UIKit/Controllers/Application.h"
 
-#include "Foundation/IO/UUID.h"
 #include "Foundation/IO/NotificationCenter.h"
+#include "Foundation/IO/UUID.h"
 
 std::shared_ptr<VLSimility> VLSimility::sharedInstance() {
     return vl::shared<VLSimility>();
@@ -20,11 +20,14 @@ void VLSimility::setupObserver() {
     auto self = std::static_pointer_cast<VLSimility>(shared_from_this());
     auto center = ns::NotificationCenter::defaultCenter();
     for (const auto& name : {ui::UIApplicationDidFinishLaunchingNotification, VLNotificationUserLoggedOut}) {
-        center->addObserver(self, [weak = std::weak_ptr<VLSimility>(self)](const ns::Notification&) {
-            if (auto strong = weak.lock()) {
-                strong->setupNewTransaction();
-            }
-        }, name);
+        center->addObserver(
+            self,
+            [weak = std::weak_ptr<VLSimility>(self)](const ns::Notification&) {
+                if (auto strong = weak.lock()) {
+                    strong->setupNewTransaction();
+                }
+            },
+            name);
     }
 }
 

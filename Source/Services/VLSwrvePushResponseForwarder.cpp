@@ -52,6 +52,5 @@ void VLSwrvePushResponseForwarder::didReceiveNotificationResponse(un::UserNotifi
         completion();
         return;
     }
-    delegate->didReceiveNotificationResponse(delivered(response.notification), response.actionIdentifier,
-                                             completion);
+    delegate->didReceiveNotificationResponse(delivered(response.notification), response.actionIdentifier, completion);
 }

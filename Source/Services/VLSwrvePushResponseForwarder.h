@@ -11,7 +11,8 @@ class VLAppDelegate;
 
 class VLSwrvePushResponseForwarder : public un::UserNotificationCenterDelegate {
 public:
-    explicit VLSwrvePushResponseForwarder(const std::shared_ptr<VLAppDelegate>& pushDelegate) : delegate_(pushDelegate) {}
+    explicit VLSwrvePushResponseForwarder(const std::shared_ptr<VLAppDelegate>& pushDelegate)
+        : delegate_(pushDelegate) {}
 
     // Makes a forwarder to `pushDelegate` the current centre's delegate (kept for the process).
     static void install(const std::shared_ptr<VLAppDelegate>& pushDelegate);

@@ -7,8 +7,8 @@
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Screens/VLLoginViewController.h"
 #include "Source/Screens/VLPageScreens.h"
-#include "Source/VLAppDelegate.h"
 #include "Source/Utilities/VLLocalNotificationManager.h"
+#include "Source/VLAppDelegate.h"
 
 #include "VLCore/Models/VLLocationModel.h"
 #include "VLCore/VLCoreLibrary.h"

@@ -109,11 +109,10 @@ protected:
         messaging::SDK::shared().clearForTesting();
         main = VLLoadMainInterface();
         VLAnalyticsManager::sharedInstance()->registerConfiguration(analytics);
-        sink_ = VLLogger::sharedInstance()->addSink(
-            [this](unsigned long, const std::string& line) {
-                std::lock_guard lock(logMutex_);
-                logLines.push_back(line);
-            });
+        sink_ = VLLogger::sharedInstance()->addSink([this](unsigned long, const std::string& line) {
+            std::lock_guard lock(logMutex_);
+            logLines.push_back(line);
+        });
     }
 
     void TearDown() override {

@@ -49,8 +49,7 @@ protected:
 
     [[nodiscard]] std::shared_ptr<VLLoginViewController> presentedLogin() const {
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(main.root->presentedViewController());
-        return navigation ? std::dynamic_pointer_cast<VLLoginViewController>(navigation->topViewController())
-                          : nullptr;
+        return navigation ? std::dynamic_pointer_cast<VLLoginViewController>(navigation->topViewController()) : nullptr;
     }
 };
 
@@ -88,8 +87,10 @@ TEST_F(DispatchTest, EveryPageTypeOpensItsScreen) {
         {22, [](auto&) {}, "Velbrin.HomeViewController", 0},
         {23, [](auto&) {}, "Velbrin.ExploreViewController", 1},
         {30, [](auto&) {}, "VLProfileViewController", 4},
-        {31, [](auto& r) { r.setLaunchURL(ns::URL::URLWithString("https://www.velbrin.localhost/reset?t=1")); },
-         "VLWebViewController", {}},
+        {31,
+         [](auto& r) { r.setLaunchURL(ns::URL::URLWithString("https://www.velbrin.localhost/reset?t=1")); },
+         "VLWebViewController",
+         {}},
         {32, [](auto&) {}, "VLOrdersCollectionViewController", 2},
         {33, [](auto&) {}, "VLPendingScreen", {}},
         {34, [](auto&) {}, "VLPendingScreen", {}},
@@ -224,8 +225,8 @@ TEST_F(DispatchTest, GuestCheckoutWithoutItsCodeShowsAnError) {
     router()->setOrderId("42");
     router()->gotoPage(42);
     settle();
-    EXPECT_TRUE(ns::RunLoop::main().runUntil(
-        [] { return alertMessage() == "Something went wrong. Please try again."; }, 5));
+    EXPECT_TRUE(
+        ns::RunLoop::main().runUntil([] { return alertMessage() == "Something went wrong. Please try again."; }, 5));
     EXPECT_EQ(main.root->selectedIndex(), std::optional<std::size_t>(0)) << "no tab selected";
 }
 

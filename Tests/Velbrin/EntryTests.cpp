@@ -117,15 +117,15 @@ TEST_F(EntryTest, DeviceTokenIsTwoLowerCaseDigitsPerByte) {
     const auto token = ns::Data::fromHex("00ab0f10ff").value();
     EXPECT_EQ(VLAppDelegate::deviceTokenString(token), "00ab0f10ff");
     main.delegate->applicationDidRegisterForRemoteNotificationsWithDeviceToken(*ui::Application::sharedApplication(),
-                                                                             token);
+                                                                               token);
     EXPECT_EQ(VLUser::currentUser()->deviceToken(), "00ab0f10ff");
 }
 
 TEST_F(EntryTest, PayloadKindsReachTheirHandlers) {
     // "type" as text reads as an integer: an order life-cycle notice asks first while the app is active.
-    main.delegate->handleNotificationWithPayload(ns::Value::object(
-        {{"aps", ns::Value::object({{"alert", "Your order shipped"}})},
-         {"norvo", ns::Value::object({{"type", "2"}, {"orderid", "55"}})}}));
+    main.delegate->handleNotificationWithPayload(
+        ns::Value::object({{"aps", ns::Value::object({{"alert", "Your order shipped"}})},
+                           {"norvo", ns::Value::object({{"type", "2"}, {"orderid", "55"}})}}));
     settle();
     EXPECT_EQ(alertMessage(), "Your order shipped");
     EXPECT_TRUE(apptest::impressions("App Launcheded From Remote Notification").empty());
@@ -191,5 +191,6 @@ TEST_F(EntryTest, TheNotificationCentreReachesTheDelegateThroughTheCampaignSDK) 
     auto center = un::UserNotificationCenter::currentNotificationCenter();
     center->respondToNotification(un::UserNotificationCenter::notificationWithPayload(
         ns::Value::object(), "401", VLLocalNotificationGeoFenceReminderCategory));
-    EXPECT_TRUE(ns::RunLoop::main().runUntil([] { return router()->venueID() == std::optional<std::string>("401"); }, 5));
+    EXPECT_TRUE(
+        ns::RunLoop::main().runUntil([] { return router()->venueID() == std::optional<std::string>("401"); }, 5));
 }

@@ -116,8 +116,8 @@ TEST(ProgramTest, LinkFromASecondStartOpensItsPageInTheRunningApp) {
     ::setenv("VELBRIN_SERVICE_DOMAIN", "velbrin.localhost", 1);
     const std::string https = std::to_string(sandboxProcess.httpsPort());
     ::setenv("VELBRIN_CONNECT_TO",
-             ("*.velbrin.localhost:443:127.0.0.1:" + https + ",localhost:8080:127.0.0.1:" +
-              std::to_string(sandboxProcess.httpPort()))
+             ("*.velbrin.localhost:443:127.0.0.1:" + https +
+              ",localhost:8080:127.0.0.1:" + std::to_string(sandboxProcess.httpPort()))
                  .c_str(),
              1);
     ::setenv("VELBRIN_EXTRA_CA", (sandbox::SandboxServer::defaultCADir() + "/ca.pem").c_str(), 1);

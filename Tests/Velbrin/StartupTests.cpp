@@ -31,10 +31,10 @@ std::vector<std::string> expectedJournal(bool signedIn, bool fullLaunch) {
     if (signedIn) {
         steps.insert(steps.end(), {"Engagement.userUpdate", "SocialLogin.setUserId", "MarketingMessaging.changeUser"});
     }
-    steps.insert(steps.end(), {"CloudServices.initialize", "CloudServices.initializeStorage", "SocialLogin.start",
-                               "PaymentGateway.setReturnURLScheme", "DeviceProfiling.setupObserver",
-                               "MarketingCloudPush.configure", "Attribution.useTestKey", "Attribution.enableLogging",
-                               "Attribution.initSession"});
+    steps.insert(steps.end(),
+                 {"CloudServices.initialize", "CloudServices.initializeStorage", "SocialLogin.start",
+                  "PaymentGateway.setReturnURLScheme", "DeviceProfiling.setupObserver", "MarketingCloudPush.configure",
+                  "Attribution.useTestKey", "Attribution.enableLogging", "Attribution.initSession"});
     if (signedIn) {
         steps.push_back("Attribution.setIdentity");
     }
@@ -112,8 +112,9 @@ TEST_F(AppTest, SignedInStartUpDownloadsTicketsAndBadgesTheInbox) {
 
 TEST_F(AppTest, SignedInUserWithAWelcomeItemGetsNoBadge) {
     signIn();
-    ns::UserDefaults::standardUserDefaults()->setObject(ns::PropertyValue(std::string("2026-01-01")),
-                                                        VLInboxListViewController::inboxUserDefaultsWelcomeCreationDateKey);
+    ns::UserDefaults::standardUserDefaults()->setObject(
+        ns::PropertyValue(std::string("2026-01-01")),
+        VLInboxListViewController::inboxUserDefaultsWelcomeCreationDateKey);
     launch();
     EXPECT_EQ(main.delegate->profileTabImageName(), "tab-account-unselected");
 }

@@ -94,8 +94,8 @@ TEST_F(AppTest, TappingMyTicketsAgainScrollsTheOrdersToTheTop) {
     signIn();
     launch();
     ASSERT_TRUE(main.root->selectTabFromBar(2));
-    auto orders = std::dynamic_pointer_cast<VLOrdersCollectionViewController>(
-        rootScreenOf(main.root->viewControllers()[2]));
+    auto orders =
+        std::dynamic_pointer_cast<VLOrdersCollectionViewController>(rootScreenOf(main.root->viewControllers()[2]));
     ASSERT_NE(orders, nullptr);
     EXPECT_EQ(orders->scrollToTopCount(), 0);
     ASSERT_TRUE(main.root->selectTabFromBar(2));
