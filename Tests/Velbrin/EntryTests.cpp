@@ -16,6 +16,12 @@ namespace {
 
 using apptest::AppTest;
 
+ui::ApplicationShortcutItem shortcut(const std::string& type) {
+    ui::ApplicationShortcutItem item;
+    item.type = type;
+    return item;
+}
+
 class EntryTest : public AppTest {
 protected:
     void SetUp() override {
@@ -80,12 +86,12 @@ TEST_F(EntryTest, ShortcutsRouteTheirPagesAndUnknownTypesAreRefused) {
     auto clock = std::make_shared<ns::ManualClock>();
     ns::Clock::setCurrentForTesting(clock);
     std::optional<bool> answer;
-    main.delegate->applicationPerformActionForShortcutItem(*ui::Application::sharedApplication(), {".Tickets"},
+    main.delegate->applicationPerformActionForShortcutItem(*ui::Application::sharedApplication(), shortcut(".Tickets"),
                                                            [&](bool handled) { answer = handled; });
     EXPECT_EQ(answer, true);
-    EXPECT_FALSE(main.delegate->handleShortcutItem(ui::ApplicationShortcutItem{"Search"}));
+    EXPECT_FALSE(main.delegate->handleShortcutItem(shortcut("Search")));
     EXPECT_FALSE(main.delegate->handleShortcutItem(std::nullopt));
-    EXPECT_TRUE(main.delegate->handleShortcutItem(ui::ApplicationShortcutItem{".Search"}));
+    EXPECT_TRUE(main.delegate->handleShortcutItem(shortcut(".Search")));
     clock->advance(1.0);
     settle();
     EXPECT_EQ(main.root->selectedIndex(), std::optional<std::size_t>(1));
