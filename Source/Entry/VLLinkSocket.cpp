@@ -32,6 +32,8 @@ bool fillAddress(const std::string& path, sockaddr_un& address) {
 
 // The socket's folder: made 0700 when missing; refused when it is someone else's or open to others.
 bool privateFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
     ::mkdir(folder.c_str(), 0700);
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
