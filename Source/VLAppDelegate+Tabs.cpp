@@ -5,6 +5,7 @@
 
 #include "Source/Controllers/VLHandleLaunchURL.h"
 #include "Source/Controllers/VLTabBarViewController.h"
+#include "Source/Screens/VLPageScreens.h"
 #include "Source/Screens/VLTabScreens.h"
 
 #include "VLUIKit/Controllers/Base/VLBaseViewController.h"
@@ -329,7 +330,8 @@ void VLAppDelegate::didTapTopLink(ui::ViewController& /*loginScreen*/) {
         return;
     }
     // The settings screen's contact-us form is not built: a screen of its kind says so.
-    auto settings = std::make_shared<VLPendingScreen>(VLString::localized("velbrin_contact_us"));
+    auto settings =
+        std::make_shared<VLRoutedPage>("VLSettingsViewController", VLString::localized("velbrin_contact_us"));
     settings->setModalInPresentation(true);
     settings->setModalPresentationStyle(ui::ModalPresentationFormSheet);
     profile->present(settings, true);

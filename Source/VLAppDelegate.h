@@ -236,6 +236,10 @@ public:
                                const std::shared_ptr<ui::ViewController>& controller);
     [[nodiscard]] static std::string trackingPageNameFor(const std::shared_ptr<ui::ViewController>& screen);
 
+    // --- Start-up hooks -----------------------------------------------------------------------------------
+    // Makes the monitoring client the diagnostics library's reporter of handled errors.
+    static void setupDiagnostics();
+
     // --- Tracking --------------------------------------------------------------------------------------------
     void trackingForAppBecomeActive();
 

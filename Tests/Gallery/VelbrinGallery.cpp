@@ -2,6 +2,7 @@
 
 #include "Gallery.h"
 
+#include "Source/Controllers/VLChangeDeviceRegionTableViewController.h"
 #include "Source/Controllers/VLGeoFenceViewController.h"
 #include "Source/Controllers/VLOfflineScreenVC.h"
 #include "Source/Controllers/VLTabBarViewController.h"
@@ -91,6 +92,15 @@ gallery::Registrar eventPage{
          configuration.initialMaxPrice = 150;
          return std::shared_ptr<ui::ViewController>(
              VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration));
+     },
+     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
+
+gallery::Registrar deviceRegion{
+    {"velbrin-device-region", "Velbrin",
+     [] {
+         auto screen = std::make_shared<VLChangeDeviceRegionTableViewController>();
+         screen->setTitle("Device Region");
+         return std::shared_ptr<ui::ViewController>(std::make_shared<ui::NavigationController>(screen));
      },
      [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
 
