@@ -5,6 +5,8 @@
 #include "Source/Controllers/VLOfflineScreenVC.h"
 #include "Source/Services/VLAppServices.h"
 
+#include "MarketingCloudPush/PushManager.h"
+
 #include "VLUIKit/Views/VLAlertView.h"
 
 #include "VLCore/Managers/VLCacheManager.h"
@@ -211,4 +213,27 @@ TEST_F(AppTest, TerminationStopsObserving) {
     postReachability(http::ReachabilityStatusNotReachable);
     settle();
     EXPECT_EQ(main.delegate->offlineVC(), nullptr);
+}
+
+TEST_F(AppTest, BackgroundAndForegroundCallbacks) {
+    launch();
+    auto application = ui::Application::sharedApplication();
+    VLInboxListViewController::setUnviewedNotificationsAppBadgeCount(4);
+    application->resignActive();
+    application->enterBackground();
+    EXPECT_FALSE(cloudpush::PushManager::shared().isListening()) << "push listening stops in the background";
+    EXPECT_TRUE(ns::RunLoop::main().runUntil([&] { return application->activeBackgroundTaskCount() == 0; }, 5))
+        << "the purge of expired files ends its background task";
+
+    logLines.clear();
+    TealiumHelper::shared()->tracker().clearRecorded();
+    sdks::socialLogin().clear();
+    application->enterForeground();
+    application->becomeActive();
+    settle();
+    EXPECT_TRUE(logged("applicationWillEnterForeground"));
+    EXPECT_FALSE(apptest::impressions("").empty()) << "the locale is tracked again";
+    EXPECT_EQ(application->applicationIconBadgeNumber(), 4) << "the badge follows the inbox";
+    EXPECT_TRUE(cloudpush::PushManager::shared().isListening());
+    EXPECT_TRUE(sdks::socialLogin().called("trackStandardEvent")) << "the activation reaches the social SDK";
 }
