@@ -1,5 +1,6 @@
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
 
+#include "Source/Controllers/VLSplitViewController.h"
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Screens/VLTabScreens.h"
 #include "Source/VLAppDelegate.h"
@@ -50,8 +51,9 @@ std::shared_ptr<VLTabBarViewController> rootController() {
     return app ? app->rootViewController() : nullptr;
 }
 
-template <class T> VLLaunchPages::ClassTest isA() {
-    return [](const ui::ViewController& screen) { return dynamic_cast<const T*>(&screen) != nullptr; };
+template <class T> VLLaunchPages::ClassTest isA(std::string name) {
+    return {std::move(name),
+            [](const ui::ViewController& screen) { return dynamic_cast<const T*>(&screen) != nullptr; }};
 }
 
 std::shared_ptr<ui::ViewController> routed(const char* pageClass, std::string subject, std::string detail = {}) {
@@ -73,7 +75,7 @@ void VLLaunchPages::install() {
         [](VLHandleLaunchURL& router, long pageType) { shared()->gotoPage(router, pageType); });
     VLHandleLaunchURL::setHomeDisclosurePresenter([](VLHandleLaunchURL&) {
         auto pages = shared();
-        pages->showTab(VLAppDelegateTabIndexHome, isA<Velbrin::HomeViewController>(),
+        pages->showTab(VLAppDelegateTabIndexHome, isA<Velbrin::HomeViewController>("Velbrin.HomeViewController"),
                        [weak = std::weak_ptr(pages)](const std::shared_ptr<ui::ViewController>&) {
                            if (auto self = weak.lock()) {
                                VL_LOG_ERROR("Showing home page with disclosure because there was a problem showing "
@@ -316,8 +318,30 @@ void VLLaunchPages::showTab(long tab, const ClassTest& primaryViewControllerClas
     }
     navigation->popToRootViewControllerAnimated(false);
     auto top = navigation->topViewController();
-    // No tab holds a split container here, so the action always gets the tab's root screen.
-    (void)primaryViewControllerClass;
+    auto split = std::dynamic_pointer_cast<VLIASplitViewController>(top);
+    if (primaryViewControllerClass && split) {
+        auto primaryOf = [](VLSplitViewController& container) {
+            return container.viewControllers().empty() ? nullptr : container.viewControllers().front();
+        };
+        if (auto primary = primaryOf(*split); primary && primaryViewControllerClass.test(*primary)) {
+            if (action) {
+                action(primary);
+            }
+            return;
+        }
+        split->setViewDidAppearCompletionBlock(
+            [primaryViewControllerClass, action, primaryOf](VLIASplitViewController& c) {
+                auto primary = primaryOf(c);
+                if (primary && primaryViewControllerClass.test(*primary)) {
+                    if (action) {
+                        action(primary);
+                    }
+                } else {
+                    VL_LOG_WARNING("WARNING: The primary view controller is not %@", primaryViewControllerClass.name);
+                }
+            });
+        return;
+    }
     if (action) {
         action(top);
     }
@@ -738,10 +762,25 @@ void VLLaunchPages::showSalePage() {
 }
 
 void VLLaunchPages::openSell() {
-    if (auto app = VLAppDelegate::app()) {
-        app->selectAndResetTab(VLAppDelegateTabIndexSell);
+    auto app = VLAppDelegate::app();
+    auto root = rootController();
+    if (!app || !root) {
+        return;
     }
-    // A plain navigation-controller Sell tab: the route ends on its root screen.
+    app->selectAndResetTab(VLAppDelegateTabIndexSell);
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
+    if (!navigation || navigation->viewControllers().empty()) {
+        return;
+    }
+    // Only a split container starts the sell flow; a plain Sell tab ends on its root screen.
+    if (auto split = std::dynamic_pointer_cast<VLIASplitViewController>(navigation->viewControllers().front())) {
+        split->loadViewIfNeeded();
+        if (!split->viewControllers().empty()) {
+            if (auto account = std::dynamic_pointer_cast<VLMyAccountViewController>(split->viewControllers().front())) {
+                account->sell(nullptr);
+            }
+        }
+    }
 }
 
 void VLLaunchPages::openDocument() {
@@ -772,7 +811,7 @@ void VLLaunchPages::openDocument() {
 void VLLaunchPages::showFavoriteType(long /*kind*/, const ScreenAction& completed) {
     auto self = std::static_pointer_cast<VLLaunchPages>(shared_from_this());
     loginIfNecessaryWithSuccessCompletionBlock([self, completed] {
-        self->showTab(VLAppDelegateTabIndexProfile, isA<VLProfileViewController>(),
+        self->showTab(VLAppDelegateTabIndexProfile, isA<VLProfileViewController>("VLProfileViewController"),
                       [completed](const std::shared_ptr<ui::ViewController>& screen) {
                           if (completed) {
                               completed(screen);
@@ -784,7 +823,7 @@ void VLLaunchPages::showFavoriteType(long /*kind*/, const ScreenAction& complete
 void VLLaunchPages::showProfileSelectingType(long type) {
     auto self = std::static_pointer_cast<VLLaunchPages>(shared_from_this());
     loginIfNecessaryWithSuccessCompletionBlock([self, type] {
-        self->showTab(VLAppDelegateTabIndexProfile, isA<VLProfileViewController>(),
+        self->showTab(VLAppDelegateTabIndexProfile, isA<VLProfileViewController>("VLProfileViewController"),
                       [type](const std::shared_ptr<ui::ViewController>& screen) {
                           if (auto profile = std::dynamic_pointer_cast<VLProfileViewController>(screen)) {
                               profile->selectType(type);
@@ -826,7 +865,8 @@ void VLLaunchPages::showMyTickets() {
             }
         }
     }
-    showTab(VLAppDelegateTabIndexMyTickets, isA<VLOrdersCollectionViewController>(), nullptr);
+    showTab(VLAppDelegateTabIndexMyTickets, isA<VLOrdersCollectionViewController>("VLOrdersCollectionViewController"),
+            nullptr);
 }
 
 void VLLaunchPages::showMyAccountListingType(long type) {
@@ -841,7 +881,7 @@ void VLLaunchPages::showMyAccountListingType(long type) {
 void VLLaunchPages::showMyAccountSelectListingType(long type) {
     auto self = std::static_pointer_cast<VLLaunchPages>(shared_from_this());
     loginIfNecessaryWithSuccessCompletionBlock([self, type] {
-        self->showTab(VLAppDelegateTabIndexSell, isA<VLMyAccountViewController>(),
+        self->showTab(VLAppDelegateTabIndexSell, isA<VLMyAccountViewController>("VLMyAccountViewController"),
                       [type](const std::shared_ptr<ui::ViewController>& screen) {
                           if (auto account = std::dynamic_pointer_cast<VLMyAccountViewController>(screen)) {
                               account->loadController(type, true);
@@ -886,7 +926,7 @@ void VLLaunchPages::showGuestOrderLookupPage() {
             lookup = found;
         }
     }
-    showTab(selected, nullptr, nullptr);
+    showTab(selected, {}, nullptr);
     if (!lookup) {
         lookup = std::make_shared<VLGuestOrderLookupViewController>();
     }
@@ -919,7 +959,7 @@ void VLLaunchPages::showGuestOrderLookupPageV2() {
         return;
     }
     auto waiting = routed("XOWaitingViewController", "Order " + *r->orderId(), "Guest checkout code received.");
-    showTab(VLAppDelegateTabIndexMyTickets, nullptr, nullptr);
+    showTab(VLAppDelegateTabIndexMyTickets, {}, nullptr);
     auto navigation = std::make_shared<VLNavigationController>(waiting);
     navigation->setModalPresentationStyle(ui::ModalPresentationCurrentContext);
     navigation->setPreferredContentSize({682, 722});

@@ -26,8 +26,12 @@ class VLLaunchPages : public ns::Object,
 public:
     using Completion = std::function<void()>;
     using ScreenAction = std::function<void(const std::shared_ptr<ui::ViewController>& screen)>;
-    // Which screens a tab's primary screen may be (a class test).
-    using ClassTest = std::function<bool(const ui::ViewController&)>;
+    // Which screens a tab's primary screen may be: the class's name and its test (subclasses pass).
+    struct ClassTest {
+        std::string name;
+        std::function<bool(const ui::ViewController&)> test;
+        explicit operator bool() const { return static_cast<bool>(test); }
+    };
 
     [[nodiscard]] static std::shared_ptr<VLLaunchPages> shared();
     // Makes the shared opener the router's page opener and its Home-disclosure presenter.
