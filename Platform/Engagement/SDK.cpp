@@ -1,4 +1,5 @@
 #include "Engagement/SDK.h"
+#include "StandIn/Journal.h"
 
 #include "StandIn/LocalLog.h"
 
@@ -27,6 +28,7 @@ void SDK::event(const std::string& name, const std::optional<ns::Value>& payload
 }
 
 void SDK::start(long appId, const std::string& apiKey, Config config) {
+    standin::Journal::note("Engagement", "start");
     {
         std::lock_guard lock(mutex_);
         appId_ = appId;
@@ -69,6 +71,7 @@ void SDK::handleNotificationContent(un::NotificationContent content, const std::
 }
 
 void SDK::userUpdate(const ns::Value& attributes) {
+    standin::Journal::note("Engagement", "userUpdate");
     {
         std::lock_guard lock(mutex_);
         userUpdates_.push_back(attributes);

@@ -1,4 +1,5 @@
 #include "Experiments/Client.h"
+#include "StandIn/Journal.h"
 
 #include "StandIn/LocalLog.h"
 
@@ -154,6 +155,7 @@ Manager::Manager(std::string sdkKey, std::shared_ptr<DatafileManager> datafileMa
       defaultDatafile_(std::move(defaultDatafile)) {}
 
 std::shared_ptr<Client> Manager::initialize() {
+    standin::Journal::note("Experiments", "initialize");
     std::optional<ProjectConfig> config;
     if (datafileManager_) {
         if (const auto saved = datafileManager_->savedDatafile()) {

@@ -1,4 +1,5 @@
 #include "MarketingCloudPush/PushManager.h"
+#include "StandIn/Journal.h"
 
 #include "StandIn/LocalLog.h"
 
@@ -22,6 +23,7 @@ void PushManager::note(const std::string& call, const ns::Value& detail) {
 }
 
 bool PushManager::configure(const Configuration& configuration, ns::ErrorPtr* error) {
+    standin::Journal::note("MarketingCloudPush", "configure");
     if (!ns::UUID::fromString(configuration.appId) || configuration.accessToken.empty()) {
         if (error) {
             *error = ns::Error::make("cloudpush", 1,

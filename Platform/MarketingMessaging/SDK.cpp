@@ -1,5 +1,6 @@
 #include "MarketingMessaging/SDK.h"
 
+#include "StandIn/Journal.h"
 #include "StandIn/LocalLog.h"
 
 #include "Foundation/Core/Date.h"
@@ -29,6 +30,7 @@ void SDK::note(ns::Value record) {
 }
 
 void SDK::start(const std::string& apiKey, const ns::Value& launchOptions, const ns::Value& options) {
+    standin::Journal::note("MarketingMessaging", "start");
     {
         std::lock_guard lock(mutex_);
         if (state_.starts++ > 0) {
@@ -53,6 +55,7 @@ void SDK::setPushAuthorization(bool granted) {
 }
 
 void SDK::registerDeviceToken(const ns::Data& token) {
+    standin::Journal::note("MarketingMessaging", "registerDeviceToken");
     std::lock_guard lock(mutex_);
     state_.deviceToken = token.hexString();
 }
@@ -80,6 +83,7 @@ void SDK::handleNotificationResponse(const ns::Value& payload, const std::string
 }
 
 void SDK::changeUser(const std::string& userId) {
+    standin::Journal::note("MarketingMessaging", "changeUser");
     {
         std::lock_guard lock(mutex_);
         state_.userId = userId;

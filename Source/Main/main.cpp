@@ -1,2 +1,7 @@
 // The process entry of the application.
-int main() { return 0; }
+
+#include "Source/Entry/VLApplicationMain.h"
+
+int main(int argc, char** argv) {
+    return VLProcessEntry::main(argc, argv);
+}

@@ -102,6 +102,8 @@ TEST_F(VLStringsTest, TableHasEveryKeyUsedInCode) {
     // Keys kept in constants: snake-case literals with a key prefix.
     const ns::text::Regex keyLiteral(R"re("((?:velbrin|loyalty|flash_deals|price_alert)_[a-z0-9_]+)")re");
     std::set<std::string> missing;
+    // Literals of that shape that are wire keys, not texts (the campaign service's user attribute).
+    const std::set<std::string> wireKeys = {"velbrin_id"};
     const std::set<std::string> skipped = {"build", "Tests", "Benchmarks", ".git", "StubServer", "Platform"};
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         if (it->is_directory() && it.depth() == 0 && skipped.count(it->path().filename().string())) {
@@ -117,7 +119,7 @@ TEST_F(VLStringsTest, TableHasEveryKeyUsedInCode) {
             for (const auto& match : pattern.matches(text)) {
                 const std::string key = match.groups[1];
                 const std::string lookedUp = isPlural ? key + "##other" : key;
-                if (!bundle->textForKey(lookedUp) && !(isPlural && bundle->textForKey(key))) {
+                if (!bundle->textForKey(lookedUp) && !(isPlural && bundle->textForKey(key)) && !wireKeys.count(key)) {
                     missing.insert(key + " (" + fs::relative(it->path(), root).string() + ")");
                 }
             }

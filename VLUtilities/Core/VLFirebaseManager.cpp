@@ -1,5 +1,7 @@
 #include "VLUtilities/Core/VLFirebaseManager.h"
 
+#include "StandIn/Journal.h"
+
 #include "VLUtilities/Core/VLShared.h"
 
 #include "Foundation/Core/Text.h"
@@ -65,6 +67,7 @@ void VLFirebaseManager::resetSharedInstanceForTesting() {
 }
 
 bool VLFirebaseManager::initializeWithPathForResource(std::string_view resource) {
+    standin::Journal::note("CloudServices", "initialize");
     auto document = readJSON(resource);
     auto manager = sharedManager();
     std::lock_guard lock(manager->mutex_);
@@ -73,12 +76,14 @@ bool VLFirebaseManager::initializeWithPathForResource(std::string_view resource)
 }
 
 void VLFirebaseManager::initializeStorageWithURLString(std::string_view urlString) {
+    standin::Journal::note("CloudServices", "initializeStorage");
     auto manager = sharedManager();
     std::lock_guard lock(manager->mutex_);
     manager->storageURL_ = std::string(urlString);
 }
 
 bool VLFirebaseManager::initializeRemoteConfig(std::string_view defaultsResource) {
+    standin::Journal::note("CloudServices", "initializeRemoteConfig");
     auto document = readJSON(defaultsResource);
     auto manager = sharedManager();
     std::lock_guard lock(manager->mutex_);

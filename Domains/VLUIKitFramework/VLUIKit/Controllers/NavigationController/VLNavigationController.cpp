@@ -5,8 +5,32 @@
 #include "UIKit/Controllers/GestureRecognizer.h"
 #include "VLUtilities/UI/VLViewController.h"
 
+#include "Foundation/Core/SharedState.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<bool> gLightTheme{false};
+void resetLightTheme() {
+    gLightTheme = false;
+}
+} // namespace
+
+void VLNavigationController::setGlobalSettingLightTheme() {
+    ns::enlistSharedState<&resetLightTheme>("VLNavigationController.lightTheme");
+    gLightTheme = true;
+}
+
+bool VLNavigationController::globalSettingLightTheme() {
+    return gLightTheme;
+}
+
 void VLNavigationController::viewDidLoad() {
     ui::NavigationController::viewDidLoad();
+    // The application-wide theme first; a screen's own colour theme still overrides it when it shows.
+    if (gLightTheme) {
+        VLNavigationTheme::changeToLightTheme(*this);
+    }
     auto self = std::static_pointer_cast<VLNavigationController>(shared_from_this());
     ui::NavigationController::setDelegate(self);
     interactivePopGestureRecognizer()->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self));

@@ -37,6 +37,9 @@ public:
     using ui::NavigationController::NavigationController;
     [[nodiscard]] std::string className() const override { return "VLNavigationController"; }
 
+    // Every navigation controller loaded from now on starts with the light theme (white bar, slate titles).
+    static void setGlobalSettingLightTheme();
+    [[nodiscard]] static bool globalSettingLightTheme();
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
