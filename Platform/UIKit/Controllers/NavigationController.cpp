@@ -5,6 +5,7 @@
 #include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controllers/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Controllers/ViewControllerTransitionCoordinator.h"
 #include "UIKit/Controls/Toolbar.h"
 
 #include <algorithm>
@@ -305,6 +306,9 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         return;
     }
     transitioning_ = true;
+    auto coordinator = std::make_shared<ViewControllerTransitionCoordinator>();
+    coordinator->setTransitionDuration(animated ? kTransitionDuration : 0);
+    transitionCoordinator_ = coordinator;
     if (to) {
         to->loadViewIfNeeded(); // the new screen loads before the old one hears it will disappear
     }
@@ -324,7 +328,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (to) {
         to->view()->layoutIfNeeded();
     }
-    auto finish = [self, from, to, animated, finishMoves](bool) {
+    auto finish = [self, from, to, animated, finishMoves, coordinator](bool) {
         if (from && from != to && from->isViewLoaded()) {
             from->view()->removeFromSuperview();
         }
@@ -336,6 +340,9 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         }
         finishMoves();
         self->transitioning_ = false;
+        if (self->transitionCoordinator_ == coordinator) {
+            self->transitionCoordinator_.reset();
+        }
         if (auto tabs = self->tabBarController(); tabs && tabs->isViewLoaded()) {
             tabs->view()->setNeedsLayout(); // the tab bar hides under screens that ask for it
             tabs->view()->layoutIfNeeded();
@@ -343,6 +350,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         if (auto d = self->delegate(); d && to) {
             d->navigationControllerDidShowViewController(*self, to, animated);
         }
+        coordinator->finish();
     };
     std::shared_ptr<ViewControllerAnimatedTransitioning> animator;
     if (auto d = delegate(); d && animated && operation != Operation::Replace) {

@@ -16,6 +16,7 @@ namespace ui {
 class ScreenEdgePanGestureRecognizer;
 class Toolbar;
 class GestureRecognizer;
+class ViewControllerTransitionCoordinator;
 
 class NavigationController : public ViewController, public GestureRecognizerDelegate {
 public:
@@ -52,6 +53,10 @@ public:
     // The edge swipe that pops; its delegate may veto (the controller is the delegate until one is set).
     [[nodiscard]] std::shared_ptr<GestureRecognizer> interactivePopGestureRecognizer();
     [[nodiscard]] bool isTransitioning() const { return transitioning_; }
+    // The coordinator of the push or pop in progress (null when none): its completions run when it ends.
+    [[nodiscard]] std::shared_ptr<ViewControllerTransitionCoordinator> transitionCoordinator() const {
+        return transitionCoordinator_;
+    }
 
     void loadView() override;
     void viewDidLoad() override;
@@ -85,6 +90,7 @@ private:
     bool navigationBarHidden_ = false;
     bool toolbarHidden_ = true;
     bool transitioning_ = false;
+    std::shared_ptr<ViewControllerTransitionCoordinator> transitionCoordinator_;
 };
 
 } // namespace ui
