@@ -1,6 +1,9 @@
 #include "Source/VLSpotlightSearchManager.h"
 
 #include "Source/Controllers/VLHandleLaunchURL.h"
+#include "Source/Models/VLListing.h"
+#include "Source/Models/VLOrder.h"
+#include "Source/Services/VLExploreManager.h"
 
 #include "VLCore/Dates/DateStrings.h"
 #include "VLCore/Managers/VLI18nConfiguration.h"
@@ -247,6 +250,16 @@ void VLSpotlightSearchManager::addMyAccountPublicSearchableItems() {
 }
 
 void VLSpotlightSearchManager::addCategorySearchableItems() {
+    const auto explore = VLExploreManager::sharedInstance();
+    addSubcategorySearchableItemsForCategory(VLString::categorySportsTitle(), "VLSportsViewController",
+                                             VLSpotlightDomainSports, kPushNotificationSportCategoryPageKey,
+                                             explore->sportsFilterTypes());
+    addSubcategorySearchableItemsForCategory(VLString::categoryMusicTitle(), "VLMusicViewController",
+                                             VLSpotlightDomainMusic, kPushNotificationMusicCategoryPageKey,
+                                             explore->musicFilterTypes());
+    addSubcategorySearchableItemsForCategory(VLString::categoryTheaterTitle(), "VLTheaterViewController",
+                                             VLSpotlightDomainTheater, kPushNotificationTheaterCategoryPageKey,
+                                             explore->theaterFilterTypes());
     indexSearchableItems({topEventsSearchableItem(), venuesSearchableItem(), happeningTodaySearchableItem(),
                           recentlyViewedSearchableItem()});
 }
@@ -402,56 +415,6 @@ void VLSpotlightSearchManager::addSearchableItemForFavoriteVenue(const std::shar
     indexSearchableItems({item});
 }
 
-namespace {
-
-// An API date-time without zone: its first 19 characters, read in UTC.
-std::optional<ns::Date> apiDate(const ns::Value& dictionary, std::string_view key) {
-    const auto text = VLDictionary::stringValueForKey(dictionary, key);
-    if (!text || text->size() < 19) {
-        return std::nullopt;
-    }
-    ns::DateFormatter formatter;
-    formatter.setLocale(ns::Locale("en_US_POSIX"));
-    formatter.setTimeZone(ns::TimeZone::timeZoneForSecondsFromGMT(0));
-    formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ss");
-    return formatter.dateFromString(text->substr(0, 19));
-}
-
-} // namespace
-
-VLSpotlightOrderEntry VLSpotlightSearchManager::orderEntryFromDictionary(const ns::Value& order) {
-    const auto items = VLDictionary::arrayValueForKey(order, "items").value_or(ns::Value::array());
-    const auto index =
-        static_cast<std::size_t>(std::max(0LL, VLDictionary::integerValueForKey(order, "principalItemIndex")));
-    const ns::Value principal = items.at(index);
-    // The title: the principal item's event name, else its event description.
-    std::optional<std::string> name;
-    const auto eventId = VLDictionary::stringValueForKey(principal, "eventId");
-    const bool fromSearch = VLDictionary::boolValueForKey(order, "eventsAreFromSearch");
-    const auto events = VLDictionary::arrayValueForKey(order, "events").value_or(ns::Value::array());
-    for (const auto& dictionary : events.elements()) {
-        const auto event = fromSearch ? VLEvent::initWithDictionaryForMyTicketsBFN(dictionary)
-                                      : VLEvent::initWithDictionaryForMyTicketsCatalogBFN(dictionary);
-        if (event && eventId && event->eventId() == eventId) {
-            name = event->name();
-            break;
-        }
-    }
-    if (!name) {
-        name = VLDictionary::stringValueForKey(principal, "eventDescription");
-    }
-    return VLSpotlightOrderEntry{VLDictionary::stringValueForKey(order, "id").value_or(""), name,
-                                 static_cast<long>(items.size()), apiDate(principal, "eventDateLocal"),
-                                 VLDictionary::stringValueForKey(principal, "venueDescription").value_or("")};
-}
-
-VLSpotlightListingEntry VLSpotlightSearchManager::listingEntryFromDictionary(const ns::Value& listing) {
-    return VLSpotlightListingEntry{VLDictionary::stringValueForKey(listing, "id").value_or(""),
-                                   VLDictionary::stringValueForKey(listing, "eventDescription"),
-                                   apiDate(listing, "eventDate"),
-                                   VLDictionary::stringValueForKey(listing, "venueDescription").value_or("")};
-}
-
 void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
     const auto user = VLUser::currentUser();
     const std::string guid = user ? user->guid().value_or("") : "";
@@ -473,7 +436,7 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!listing.isObject()) {
                     continue;
                 }
-                const auto entry = listingEntryFromDictionary(listing);
+                const auto entry = VLListing::initWithDictionary(listing);
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainActiveListing},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {
@@ -485,7 +448,7 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
                 if (!order.isObject()) {
                     continue;
                 }
-                const auto entry = orderEntryFromDictionary(order);
+                const auto entry = VLOrder::initWithDictionary(order, false);
                 self->deleteSearchableItemsWithDomainIdentifiers({VLSpotlightDomainCurrentOrder},
                                                                  [weakSelf, entry](ns::ErrorPtr) {
                                                                      if (const auto m = weakSelf.lock()) {
@@ -501,14 +464,16 @@ void VLSpotlightSearchManager::addPrivateCurrentOrderActiveListing() {
     setAddSearchableItemsTimestamp(ns::Date::now());
 }
 
-void VLSpotlightSearchManager::addSearchableItemForOrder(const VLSpotlightOrderEntry& order) {
-    if (auto item = orderSearchableItem(order)) {
+void VLSpotlightSearchManager::addSearchableItemForOrder(const std::shared_ptr<VLOrder>& order) {
+    if (auto item = order ? orderSearchableItem(*order) : nullptr) {
         indexSearchableItems({item});
     }
 }
 
-void VLSpotlightSearchManager::addSearchableItemForListing(const VLSpotlightListingEntry& listing) {
-    indexSearchableItems({listingSearchableItem(listing)});
+void VLSpotlightSearchManager::addSearchableItemForListing(const std::shared_ptr<VLListing>& listing) {
+    if (listing) {
+        indexSearchableItems({listingSearchableItem(*listing)});
+    }
 }
 
 void VLSpotlightSearchManager::addUserFavoriteEventsVenuesPerformers() {
@@ -880,6 +845,132 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::recentlyViewedSearchabl
         VLSpotlightDomainRecentlyViewed, kPushNotificationRecentlyViewedCategoryPageKey);
 }
 
+namespace {
+
+// What each category page class selects of the explore vocabulary.
+struct SubcategoryVocabulary {
+    long rowType;
+    std::vector<long> (*categoryIds)(long);
+    std::vector<long> (*groupingIds)(long);
+    std::string (*title)(long, bool);
+    std::string (*identifier)(long);
+};
+
+const SubcategoryVocabulary* subcategoryVocabulary(std::string_view pageClass) {
+    static const SubcategoryVocabulary sports{VLExploreCategoryTypeSports, &VLExploreManager::categoryIdsForSportsSubcategory,
+                                              &VLExploreManager::groupingIdsForSportsSubcategory,
+                                              &VLExploreManager::titleForSportsSubcategoryType,
+                                              &VLExploreManager::identifierForSportsCategoryType};
+    static const SubcategoryVocabulary music{VLExploreCategoryTypeMusic, &VLExploreManager::categoryIdsForMusicSubcategory,
+                                             &VLExploreManager::groupingIdsForMusicSubcategory,
+                                             &VLExploreManager::titleForMusicSubcategoryType,
+                                             &VLExploreManager::identifierForMusicCategoryType};
+    static const SubcategoryVocabulary theater{
+        VLExploreCategoryTypeTheater, &VLExploreManager::categoryIdsForTheaterSubcategory,
+        &VLExploreManager::groupingIdsForTheaterSubcategory, &VLExploreManager::titleForTheaterSubcategoryType,
+        &VLExploreManager::identifierForTheaterCategoryType};
+    if (pageClass == "VLSportsViewController") {
+        return &sports;
+    }
+    if (pageClass == "VLMusicViewController") {
+        return &music;
+    }
+    if (pageClass == "VLTheaterViewController") {
+        return &theater;
+    }
+    return nullptr;
+}
+
+ns::Value idDictionary(long type, long id) {
+    return ns::Value::object({{VLEventWithFilterKeyIDType, ns::Value(type)}, {VLEventWithFilterKeyIDValue, ns::Value(id)}});
+}
+
+} // namespace
+
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::sportsSearchableItemForSubcategory(long subcategory) const {
+    const auto ids =
+        VLExploreManager::categoryOrGroupingIDForSubcategory(subcategory, VLExploreCategoryTypeSports, false);
+    return ids ? subcategorySearchableItemForCategory(VLString::categorySportsTitle(), subcategory, *ids,
+                                                      "VLSportsViewController", VLSpotlightDomainSports,
+                                                      kPushNotificationSportCategoryPageKey)
+               : nullptr;
+}
+
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::musicSearchableItemForSubcategory(long subcategory) const {
+    const auto ids = VLExploreManager::categoryOrGroupingIDForSubcategory(subcategory, VLExploreCategoryTypeMusic, false);
+    return ids ? subcategorySearchableItemForCategory(VLString::categoryMusicTitle(), subcategory, *ids,
+                                                      "VLMusicViewController", VLSpotlightDomainMusic,
+                                                      kPushNotificationMusicCategoryPageKey)
+               : nullptr;
+}
+
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::theaterSearchableItemForSubcategory(long subcategory) const {
+    const auto ids =
+        VLExploreManager::categoryOrGroupingIDForSubcategory(subcategory, VLExploreCategoryTypeTheater, false);
+    return ids ? subcategorySearchableItemForCategory(VLString::categoryTheaterTitle(), subcategory, *ids,
+                                                      "VLTheaterViewController", VLSpotlightDomainTheater,
+                                                      kPushNotificationTheaterCategoryPageKey)
+               : nullptr;
+}
+
+void VLSpotlightSearchManager::addSubcategorySearchableItemsForCategory(const std::string& category,
+                                                                        std::string_view pageClass,
+                                                                        const std::string& domain,
+                                                                        const std::string& key,
+                                                                        const std::vector<long>& subcategories) {
+    std::vector<Item> items;
+    for (const long subcategory : subcategories) {
+        auto built = subcategorySearchableItemsForCategory(category, subcategory, pageClass, domain, key);
+        items.insert(items.end(), built.begin(), built.end());
+    }
+    indexSearchableItems(items);
+}
+
+std::vector<VLSpotlightSearchManager::Item>
+VLSpotlightSearchManager::subcategorySearchableItemsForCategory(const std::string& category, long subcategory,
+                                                                std::string_view pageClass, const std::string& domain,
+                                                                const std::string& key) const {
+    std::vector<Item> items;
+    const auto* vocabulary = subcategoryVocabulary(pageClass);
+    if (!vocabulary) {
+        return items;
+    }
+    for (const long id : vocabulary->categoryIds(subcategory)) {
+        items.push_back(
+            subcategorySearchableItemForCategory(category, subcategory, idDictionary(0, id), pageClass, domain, key));
+    }
+    for (const long id : vocabulary->groupingIds(subcategory)) {
+        items.push_back(
+            subcategorySearchableItemForCategory(category, subcategory, idDictionary(1, id), pageClass, domain, key));
+    }
+    return items;
+}
+
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::subcategorySearchableItemForCategory(
+    const std::string&, long subcategory, const ns::Value& categoryOrGroupingID, std::string_view pageClass,
+    const std::string& domain, const std::string&) const {
+    const auto* vocabulary = subcategoryVocabulary(pageClass);
+    if (!vocabulary) {
+        return nullptr;
+    }
+    const bool grouping = VLDictionary::integerValueForKey(categoryOrGroupingID, VLEventWithFilterKeyIDType) == 1;
+    const long id = static_cast<long>(VLDictionary::integerValueForKey(categoryOrGroupingID, VLEventWithFilterKeyIDValue));
+    const std::string displayName = (grouping ? NSStringTypes::groupingTitleForGroupingID(id)
+                                              : NSStringTypes::categoryTitleForCategoryID(id))
+                                        .value_or("");
+    const auto webpage =
+        grouping ? VLExploreManager::webpageURLForGroupingID(id) : VLExploreManager::webpageURLForCategoryID(id);
+    auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
+    set->setDisplayName(displayName);
+    set->setContentDescription(VLString::localizedFormat("velbrin_explore_event_name_near_you", displayName));
+    set->setKeywords({vocabulary->title(subcategory, true)});
+    set->setContentURL(urlFrom(webpage));
+    auto item = std::make_shared<cs::SearchableItem>(
+        webpage.value_or(""), domainIdentifierWithDomain(domain, vocabulary->identifier(subcategory)), set);
+    item->setExpirationDate(ns::Date::now().dateByAddingTimeInterval(kOneYear));
+    return item;
+}
+
 void VLSpotlightSearchManager::searchableItemForEvent(const std::shared_ptr<VLEvent>& event, const std::string& domain,
                                                       ItemCompletion completion) {
     const auto venue = event ? event->venue() : nullptr;
@@ -967,45 +1058,48 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::searchableItemForVenue(
     return item;
 }
 
-VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(const VLSpotlightOrderEntry& order) {
-    if (!order.displayName) {
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(const VLOrder& order) {
+    const auto displayName = order.displayName();
+    if (!displayName) {
         return nullptr;
     }
+    const auto principal = order.principalItem(); // a display name means there is one
     auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
-    const std::string name = VLString::localizedFormat("Your ticket(s): %@", order.itemCount, *order.displayName);
+    const std::string name =
+        VLString::localizedFormat("Your ticket(s): %@", static_cast<long>(order.items().size()), *displayName);
     set->setDisplayName(name);
-    set->setContentDescription(
-        ns::format("%@\n%@", order.eventDate ? DateStrings::dateAndTimeString(*order.eventDate) : std::string(),
-                   order.venueDescription));
+    set->setContentDescription(ns::format(
+        "%@\n%@", principal->eventDateLocal() ? DateStrings::dateAndTimeString(*principal->eventDateLocal()) : std::string(),
+        principal->venueDescription().value_or("")));
     set->setKeywords(
         {name, text("velbrin_spotlight_order"), text("velbrin_spotlight_bought"), text("velbrin_spotlight_upcoming")});
     set->setContentURL(urlFrom(configuration()->ordersURLPath()));
     auto item = std::make_shared<cs::SearchableItem>(
-        uniqueIdentifierWithDomain(VLSpotlightDomainCurrentOrder, kPushNotificationOrderIdKey, order.orderId),
+        uniqueIdentifierWithDomain(VLSpotlightDomainCurrentOrder, kPushNotificationOrderIdKey, order.orderId()),
         VLSpotlightDomainCurrentOrder, set);
-    item->setExpirationDate(order.eventDate);
+    item->setExpirationDate(principal->eventDateLocal());
     return item;
 }
 
-VLSpotlightSearchManager::Item VLSpotlightSearchManager::listingSearchableItem(const VLSpotlightListingEntry& listing) {
+VLSpotlightSearchManager::Item VLSpotlightSearchManager::listingSearchableItem(const VLListing& listing) {
     auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
-    set->setDisplayName(VLString::localizedFormat("velbrin_spotlight_your_listing", listing.eventDescription));
+    set->setDisplayName(VLString::localizedFormat("velbrin_spotlight_your_listing", listing.eventDescription()));
     set->setContentDescription(ns::format(
         "%@\n%@",
-        listing.eventDate
-            ? DateStrings::dateAndTimeStringForTimeZone(*listing.eventDate, ns::TimeZone::timeZoneForSecondsFromGMT(0))
+        listing.eventDate()
+            ? DateStrings::dateAndTimeStringForTimeZone(*listing.eventDate(), ns::TimeZone::timeZoneForSecondsFromGMT(0))
             : std::string(),
-        listing.venueDescription));
+        listing.venueDescription().value_or("")));
     std::vector<std::string> keywords{text("velbrin_spotlight_selling"), text("velbrin_spotlight_for_sale")};
-    if (listing.eventDescription) {
-        keywords.push_back(*listing.eventDescription);
+    if (listing.eventDescription()) {
+        keywords.push_back(*listing.eventDescription());
     }
     set->setKeywords(keywords);
     set->setContentURL(urlFrom(configuration()->listingsURLPath()));
     auto item = std::make_shared<cs::SearchableItem>(uniqueIdentifierWithDomain(VLSpotlightDomainActiveListing,
                                                                                 kPushNotificationActiveListingIdKey,
-                                                                                listing.listingId),
+                                                                                listing.listingId()),
                                                      VLSpotlightDomainActiveListing, set);
-    item->setExpirationDate(listing.eventDate);
+    item->setExpirationDate(listing.eventDate());
     return item;
 }

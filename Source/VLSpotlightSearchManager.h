@@ -24,6 +24,8 @@ class DispatchQueue;
 class VLEvent;
 class VLPerformer;
 class VLVenue;
+class VLOrder;
+class VLListing;
 class VLRequest;
 namespace http {
 class ResponseObject;
@@ -58,23 +60,6 @@ inline const std::string VLSpotlightDomainFavorite = VLSpotlightSearchDomain + "
 inline const std::string VLSpotlightDomainFavoriteEvent = VLSpotlightDomainFavorite + ".event";
 inline const std::string VLSpotlightDomainFavoritePerformer = VLSpotlightDomainFavorite + ".performer";
 inline const std::string VLSpotlightDomainFavoriteVenue = VLSpotlightDomainFavorite + ".venue";
-
-// What an order entry shows (the order model's principal item).
-struct VLSpotlightOrderEntry {
-    std::string orderId;
-    std::optional<std::string> displayName;
-    long itemCount = 0;
-    std::optional<ns::Date> eventDate;
-    std::string venueDescription;
-};
-
-// What a listing entry shows.
-struct VLSpotlightListingEntry {
-    std::string listingId;
-    std::optional<std::string> eventDescription;
-    std::optional<ns::Date> eventDate;
-    std::string venueDescription;
-};
 
 class VLSpotlightSearchManager : public ns::Object {
 public:
@@ -120,8 +105,8 @@ public:
     void removeUserSearchableItems();
     void addMenuSearchableItems();
     void addMyAccountPublicSearchableItems();
-    // The top-events, venues, happening-today and recently-viewed entries. The sub-category entries need
-    // the explore vocabulary of the category pages, which is not part of this program yet.
+    // The sub-category entries of sports, music and theatre (one index call each), then the top-events,
+    // venues, happening-today and recently-viewed entries.
     void addCategorySearchableItems();
     void addSpotlightSearchEventItems();
     void addRecommendedEventsItem();
@@ -131,8 +116,8 @@ public:
     void addSearchableItemForFavoritePerformer(const std::shared_ptr<VLPerformer>& performer);
     void addSearchableItemForFavoriteVenue(const std::shared_ptr<VLVenue>& venue);
     void addPrivateCurrentOrderActiveListing();
-    void addSearchableItemForOrder(const VLSpotlightOrderEntry& order);
-    void addSearchableItemForListing(const VLSpotlightListingEntry& listing);
+    void addSearchableItemForOrder(const std::shared_ptr<VLOrder>& order);
+    void addSearchableItemForListing(const std::shared_ptr<VLListing>& listing);
     void addUserFavoriteEventsVenuesPerformers();
 
     // ---- Index calls ----
@@ -166,16 +151,32 @@ public:
     [[nodiscard]] Item categorySearchableItemWithDisplayName(const std::string& displayName,
                                                              const std::string& contentDescription,
                                                              const std::string& domain, const std::string& key) const;
+    // Sub-category entries. The page class name ("VLSportsViewController", "VLMusicViewController",
+    // "VLTheaterViewController") chooses the vocabulary; any other gives no entries. The category title and
+    // key do not enter the entries.
+    [[nodiscard]] Item sportsSearchableItemForSubcategory(long subcategory) const;
+    [[nodiscard]] Item musicSearchableItemForSubcategory(long subcategory) const;
+    [[nodiscard]] Item theaterSearchableItemForSubcategory(long subcategory) const;
+    void addSubcategorySearchableItemsForCategory(const std::string& category, std::string_view pageClass,
+                                                  const std::string& domain, const std::string& key,
+                                                  const std::vector<long>& subcategories);
+    [[nodiscard]] std::vector<Item> subcategorySearchableItemsForCategory(const std::string& category,
+                                                                        long subcategory, std::string_view pageClass,
+                                                                        const std::string& domain,
+                                                                        const std::string& key) const;
+    [[nodiscard]] Item subcategorySearchableItemForCategory(const std::string& category, long subcategory,
+                                                            const ns::Value& categoryOrGroupingID,
+                                                            std::string_view pageClass, const std::string& domain,
+                                                            const std::string& key) const;
     void searchableItemForEvent(const std::shared_ptr<VLEvent>& event, const std::string& domain,
                                 ItemCompletion completion);
     void searchableItemForPerformer(const std::shared_ptr<VLPerformer>& performer, const std::string& domain,
                                     const std::optional<std::string>& description, ItemCompletion completion);
     [[nodiscard]] Item searchableItemForVenue(const std::shared_ptr<VLVenue>& venue, const std::string& domain) const;
-    [[nodiscard]] static Item orderSearchableItem(const VLSpotlightOrderEntry& order);
-    // What the entries take from an order and a seller's listing of the orders-and-listings answer.
-    [[nodiscard]] static VLSpotlightOrderEntry orderEntryFromDictionary(const ns::Value& order);
-    [[nodiscard]] static VLSpotlightListingEntry listingEntryFromDictionary(const ns::Value& listing);
-    [[nodiscard]] static Item listingSearchableItem(const VLSpotlightListingEntry& listing);
+    // The entries of addSearchableItemForOrder and addSearchableItemForListing (null for an order without
+    // a display name).
+    [[nodiscard]] static Item orderSearchableItem(const VLOrder& order);
+    [[nodiscard]] static Item listingSearchableItem(const VLListing& listing);
 
     [[nodiscard]] static std::string uniqueIdentifierWithDomain(const std::string& domain, const std::string& key,
                                                                 const ns::Value& value);

@@ -1,5 +1,6 @@
 #include "LaunchTestSupport.h"
 
+#include "Source/Models/VLOrder.h"
 #include "Source/VLSpotlightSearchManager.h"
 #include "Source/VLUserActivityManager.h"
 
@@ -172,8 +173,19 @@ TEST_F(SpotlightTest, EntryBuildersReportMissingNames) {
     EXPECT_EQ(built->attributeSet()->keywords(), (std::vector<std::string>{"Show", "Hall"}));
     EXPECT_FALSE(built->expirationDate()) << "an event without a date has no expiry";
 
-    EXPECT_FALSE(VLSpotlightSearchManager::orderSearchableItem({"1", std::nullopt, 1, std::nullopt, "v"}));
-    const auto order = VLSpotlightSearchManager::orderSearchableItem({"12345", "Concert", 3, std::nullopt, "Hall"});
+    const auto item = [](std::optional<std::string> description) {
+        auto entry = ns::Value::object({{"venueDescription", "Hall"}});
+        if (description) {
+            entry.set("eventDescription", *description);
+        }
+        return entry;
+    };
+    EXPECT_FALSE(VLSpotlightSearchManager::orderSearchableItem(*VLOrder::initWithDictionary(
+        ns::Value::object({{"id", "1"}, {"items", ns::Value::array({item(std::nullopt)})}}), false)));
+    const auto order = VLSpotlightSearchManager::orderSearchableItem(*VLOrder::initWithDictionary(
+        ns::Value::object(
+            {{"id", "12345"}, {"items", ns::Value::array({item("Concert"), item("Concert"), item("Concert")})}}),
+        false));
     ASSERT_TRUE(order);
     EXPECT_EQ(order->uniqueIdentifier(),
               "com.velbrin.velbrin.spotlightsearch.private.myaccount.currentorder/orderid/12345");
