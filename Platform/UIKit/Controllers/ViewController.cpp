@@ -58,6 +58,22 @@ void ViewController::setView(std::shared_ptr<View> view) {
     }
 }
 
+std::shared_ptr<ns::Object> ViewController::associatedObject(std::string_view key) const {
+    for (const auto& [name, object] : associated_) {
+        if (name == key) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void ViewController::setAssociatedObject(std::string_view key, std::shared_ptr<ns::Object> object) {
+    std::erase_if(associated_, [key](const auto& entry) { return entry.first == key; });
+    if (object) {
+        associated_.emplace_back(std::string(key), std::move(object));
+    }
+}
+
 void ViewController::loadViewIfNeeded() {
     (void)view();
 }

@@ -145,6 +145,10 @@ public:
     [[nodiscard]] std::shared_ptr<PopoverPresentationController> popoverPresentationController();
     [[nodiscard]] bool isModalInPresentation() const { return modalInPresentation_; }
     void setModalInPresentation(bool modal) { modalInPresentation_ = modal; }
+
+    // State other code keeps with this controller, released with it (by key; null removes).
+    [[nodiscard]] std::shared_ptr<ns::Object> associatedObject(std::string_view key) const;
+    void setAssociatedObject(std::string_view key, std::shared_ptr<ns::Object> object);
     [[nodiscard]] bool definesPresentationContext() const { return definesPresentationContext_; }
     void setDefinesPresentationContext(bool defines) { definesPresentationContext_ = defines; }
     // Pushes when in a navigation stack, else presents.
@@ -234,6 +238,7 @@ private:
     bool beingPresented_ = false;
     bool beingDismissed_ = false;
     bool modalInPresentation_ = false;
+    std::vector<std::pair<std::string, std::shared_ptr<ns::Object>>> associated_;
     bool definesPresentationContext_ = false;
     bool hidesBottomBarWhenPushed_ = false;
     bool editing_ = false;
