@@ -34,6 +34,7 @@ inline const std::string kTrackingProp62 = "prop62";
 inline const std::string kTrackingProp63 = "prop63";
 inline const std::string kTrackingProp65 = "prop65";
 inline const std::string kTrackingProp70 = "prop70";
+inline const std::string kTrackingEVar11 = "eVar11";
 inline const std::string kTrackingEVar8 = "eVar8";
 inline const std::string kTrackingEVar25 = "eVar25";
 inline const std::string kTrackingEVar27 = "eVar27";
