@@ -8,6 +8,7 @@
 #include "UIKit/Controllers/NavigationItem.h"
 #include "UIKit/Controllers/ViewControllerTransitionCoordinator.h"
 #include "UIKit/Controls/BarButtonItem.h"
+#include "UIKit/Core/Image.h"
 
 VLNavigationRouter::VLNavigationRouter(const std::shared_ptr<ui::NavigationController>& navigationController,
                                        const std::shared_ptr<ui::ViewController>& mainViewController)
@@ -45,7 +46,11 @@ void VLNavigationRouter::presentInFormSheetWithoutNavigationBar(const Screen& sc
 
 void VLNavigationRouter::presentWithCloseButton(const Screen& screen, bool animated) {
     std::weak_ptr<VLNavigationRouter> weakSelf = selfAs<VLNavigationRouter>();
-    auto close = std::make_shared<ui::BarButtonItem>(VLImage::closeButtonImageDarkTheme(), ui::BarButtonItemStyleDone,
+    // Bar items draw their image in the bar's tint, as the phone's bars do.
+    auto image = VLImage::closeButtonImageDarkTheme();
+    auto close = std::make_shared<ui::BarButtonItem>(image ? image->imageWithRenderingMode(ui::ImageRenderingModeAlwaysTemplate)
+                                                           : nullptr,
+                                                     ui::BarButtonItemStyleDone,
                                                      weakSelf, [weakSelf](ui::BarButtonItem&) {
                                                          if (auto self = weakSelf.lock()) {
                                                              self->dismiss();
