@@ -857,14 +857,14 @@ struct SubcategoryVocabulary {
 };
 
 const SubcategoryVocabulary* subcategoryVocabulary(std::string_view pageClass) {
-    static const SubcategoryVocabulary sports{VLExploreCategoryTypeSports, &VLExploreManager::categoryIdsForSportsSubcategory,
-                                              &VLExploreManager::groupingIdsForSportsSubcategory,
-                                              &VLExploreManager::titleForSportsSubcategoryType,
-                                              &VLExploreManager::identifierForSportsCategoryType};
-    static const SubcategoryVocabulary music{VLExploreCategoryTypeMusic, &VLExploreManager::categoryIdsForMusicSubcategory,
-                                             &VLExploreManager::groupingIdsForMusicSubcategory,
-                                             &VLExploreManager::titleForMusicSubcategoryType,
-                                             &VLExploreManager::identifierForMusicCategoryType};
+    static const SubcategoryVocabulary sports{
+        VLExploreCategoryTypeSports, &VLExploreManager::categoryIdsForSportsSubcategory,
+        &VLExploreManager::groupingIdsForSportsSubcategory, &VLExploreManager::titleForSportsSubcategoryType,
+        &VLExploreManager::identifierForSportsCategoryType};
+    static const SubcategoryVocabulary music{
+        VLExploreCategoryTypeMusic, &VLExploreManager::categoryIdsForMusicSubcategory,
+        &VLExploreManager::groupingIdsForMusicSubcategory, &VLExploreManager::titleForMusicSubcategoryType,
+        &VLExploreManager::identifierForMusicCategoryType};
     static const SubcategoryVocabulary theater{
         VLExploreCategoryTypeTheater, &VLExploreManager::categoryIdsForTheaterSubcategory,
         &VLExploreManager::groupingIdsForTheaterSubcategory, &VLExploreManager::titleForTheaterSubcategoryType,
@@ -882,7 +882,8 @@ const SubcategoryVocabulary* subcategoryVocabulary(std::string_view pageClass) {
 }
 
 ns::Value idDictionary(long type, long id) {
-    return ns::Value::object({{VLEventWithFilterKeyIDType, ns::Value(type)}, {VLEventWithFilterKeyIDValue, ns::Value(id)}});
+    return ns::Value::object(
+        {{VLEventWithFilterKeyIDType, ns::Value(type)}, {VLEventWithFilterKeyIDValue, ns::Value(id)}});
 }
 
 } // namespace
@@ -897,7 +898,8 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::sportsSearchableItemFor
 }
 
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::musicSearchableItemForSubcategory(long subcategory) const {
-    const auto ids = VLExploreManager::categoryOrGroupingIDForSubcategory(subcategory, VLExploreCategoryTypeMusic, false);
+    const auto ids =
+        VLExploreManager::categoryOrGroupingIDForSubcategory(subcategory, VLExploreCategoryTypeMusic, false);
     return ids ? subcategorySearchableItemForCategory(VLString::categoryMusicTitle(), subcategory, *ids,
                                                       "VLMusicViewController", VLSpotlightDomainMusic,
                                                       kPushNotificationMusicCategoryPageKey)
@@ -954,10 +956,11 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::subcategorySearchableIt
         return nullptr;
     }
     const bool grouping = VLDictionary::integerValueForKey(categoryOrGroupingID, VLEventWithFilterKeyIDType) == 1;
-    const long id = static_cast<long>(VLDictionary::integerValueForKey(categoryOrGroupingID, VLEventWithFilterKeyIDValue));
-    const std::string displayName = (grouping ? NSStringTypes::groupingTitleForGroupingID(id)
-                                              : NSStringTypes::categoryTitleForCategoryID(id))
-                                        .value_or("");
+    const long id =
+        static_cast<long>(VLDictionary::integerValueForKey(categoryOrGroupingID, VLEventWithFilterKeyIDValue));
+    const std::string displayName =
+        (grouping ? NSStringTypes::groupingTitleForGroupingID(id) : NSStringTypes::categoryTitleForCategoryID(id))
+            .value_or("");
     const auto webpage =
         grouping ? VLExploreManager::webpageURLForGroupingID(id) : VLExploreManager::webpageURLForCategoryID(id);
     auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
@@ -1069,7 +1072,8 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(con
         VLString::localizedFormat("Your ticket(s): %@", static_cast<long>(order.items().size()), *displayName);
     set->setDisplayName(name);
     set->setContentDescription(ns::format(
-        "%@\n%@", principal->eventDateLocal() ? DateStrings::dateAndTimeString(*principal->eventDateLocal()) : std::string(),
+        "%@\n%@",
+        principal->eventDateLocal() ? DateStrings::dateAndTimeString(*principal->eventDateLocal()) : std::string(),
         principal->venueDescription().value_or("")));
     set->setKeywords(
         {name, text("velbrin_spotlight_order"), text("velbrin_spotlight_bought"), text("velbrin_spotlight_upcoming")});
@@ -1084,12 +1088,12 @@ VLSpotlightSearchManager::Item VLSpotlightSearchManager::orderSearchableItem(con
 VLSpotlightSearchManager::Item VLSpotlightSearchManager::listingSearchableItem(const VLListing& listing) {
     auto set = std::make_shared<cs::SearchableItemAttributeSet>(cs::kUTTypeContent);
     set->setDisplayName(VLString::localizedFormat("velbrin_spotlight_your_listing", listing.eventDescription()));
-    set->setContentDescription(ns::format(
-        "%@\n%@",
-        listing.eventDate()
-            ? DateStrings::dateAndTimeStringForTimeZone(*listing.eventDate(), ns::TimeZone::timeZoneForSecondsFromGMT(0))
-            : std::string(),
-        listing.venueDescription().value_or("")));
+    set->setContentDescription(ns::format("%@\n%@",
+                                          listing.eventDate()
+                                              ? DateStrings::dateAndTimeStringForTimeZone(
+                                                    *listing.eventDate(), ns::TimeZone::timeZoneForSecondsFromGMT(0))
+                                              : std::string(),
+                                          listing.venueDescription().value_or("")));
     std::vector<std::string> keywords{text("velbrin_spotlight_selling"), text("velbrin_spotlight_for_sale")};
     if (listing.eventDescription()) {
         keywords.push_back(*listing.eventDescription());

@@ -160,10 +160,10 @@ public:
     void addSubcategorySearchableItemsForCategory(const std::string& category, std::string_view pageClass,
                                                   const std::string& domain, const std::string& key,
                                                   const std::vector<long>& subcategories);
-    [[nodiscard]] std::vector<Item> subcategorySearchableItemsForCategory(const std::string& category,
-                                                                        long subcategory, std::string_view pageClass,
-                                                                        const std::string& domain,
-                                                                        const std::string& key) const;
+    [[nodiscard]] std::vector<Item> subcategorySearchableItemsForCategory(const std::string& category, long subcategory,
+                                                                          std::string_view pageClass,
+                                                                          const std::string& domain,
+                                                                          const std::string& key) const;
     [[nodiscard]] Item subcategorySearchableItemForCategory(const std::string& category, long subcategory,
                                                             const ns::Value& categoryOrGroupingID,
                                                             std::string_view pageClass, const std::string& domain,

@@ -12,6 +12,6 @@ void VLBaseTableViewController::viewDidLoad() {
 }
 
 std::shared_ptr<ui::TableViewCell> VLBaseTableViewController::cellForRowAtIndexPath(ui::TableView&,
-                                                                                   const ui::IndexPath&) {
+                                                                                    const ui::IndexPath&) {
     throw ns::Exception(ns::NSGenericException, "Subclass must implement");
 }

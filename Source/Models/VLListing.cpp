@@ -8,7 +8,8 @@ std::shared_ptr<VLListing> VLListing::initWithDictionary(const ns::Value& dictio
     auto listing = std::make_shared<VLListing>();
     listing->listingId_ = VLDictionary::stringValueForKey(dictionary, "id").value_or("");
     listing->eventDescription_ = VLDictionary::stringValueForKey(dictionary, "eventDescription");
-    listing->eventDate_ = VLDateHelpers::dateFromDateTimeStringNoTimezone(VLDictionary::stringValueForKey(dictionary, "eventDate"));
+    listing->eventDate_ =
+        VLDateHelpers::dateFromDateTimeStringNoTimezone(VLDictionary::stringValueForKey(dictionary, "eventDate"));
     listing->venueDescription_ = VLDictionary::stringValueForKey(dictionary, "venueDescription");
     return listing;
 }

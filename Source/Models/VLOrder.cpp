@@ -5,13 +5,12 @@
 
 #include "VLUtilities/Core/VLDictionary.h"
 
-
-
 std::shared_ptr<VLOrderItem> VLOrderItem::initWithDictionary(const ns::Value& dictionary) {
     auto item = std::make_shared<VLOrderItem>();
     item->eventId_ = VLDictionary::stringValueForKey(dictionary, "eventId");
     item->eventDescription_ = VLDictionary::stringValueForKey(dictionary, "eventDescription");
-    item->eventDateLocal_ = VLDateHelpers::dateFromDateTimeStringNoTimezone(VLDictionary::stringValueForKey(dictionary, "eventDateLocal"));
+    item->eventDateLocal_ =
+        VLDateHelpers::dateFromDateTimeStringNoTimezone(VLDictionary::stringValueForKey(dictionary, "eventDateLocal"));
     item->venueDescription_ = VLDictionary::stringValueForKey(dictionary, "venueDescription");
     return item;
 }
@@ -23,13 +22,15 @@ std::shared_ptr<VLOrder> VLOrder::initWithDictionary(const ns::Value& dictionary
     order->principalItemIndex_ = VLDictionary::integerValueForKey(dictionary, "principalItemIndex");
     const bool fromSearch = VLDictionary::boolValueForKey(dictionary, "eventsAreFromSearch");
     std::vector<std::shared_ptr<VLEvent>> events;
-    for (const auto& event : VLDictionary::arrayValueForKey(dictionary, "events").value_or(ns::Value::array()).elements()) {
+    for (const auto& event :
+         VLDictionary::arrayValueForKey(dictionary, "events").value_or(ns::Value::array()).elements()) {
         if (auto parsed = fromSearch ? VLEvent::initWithDictionaryForMyTicketsBFN(event)
                                      : VLEvent::initWithDictionaryForMyTicketsCatalogBFN(event)) {
             events.push_back(std::move(parsed));
         }
     }
-    for (const auto& entry : VLDictionary::arrayValueForKey(dictionary, "items").value_or(ns::Value::array()).elements()) {
+    for (const auto& entry :
+         VLDictionary::arrayValueForKey(dictionary, "items").value_or(ns::Value::array()).elements()) {
         if (!entry.isObject()) {
             continue;
         }

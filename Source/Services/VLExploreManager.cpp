@@ -55,35 +55,34 @@ struct Vocabulary {
 };
 
 const Vocabulary& sports() {
-    static const Vocabulary table{
-        {
-            {1, "", "allsports", {28}, {}},
-            {2, "velbrin_event_grouping_sports_mlb", "mlb", {}, {81}},
-            {3, "velbrin_event_grouping_sports_nfl", "nfl", {}, {121}},
-            {4, "velbrin_category_sports_nba", "nba", {}, {115}},
-            {5, "velbrin_event_grouping_sports_nhl", "nhl", {}, {144}},
-            {6, "velbrin_event_grouping_sports_ncaa_football", "ncaafootball", {}, {122}},
-            {7, "velbrin_event_grouping_sports_ncaa_basketball", "ncaabasketball", {}, {333}},
-            {8, "velbrin_category_sports_ncaa_baseball", "ncaabaseball", {}, {8148}},
-            {9, "velbrin_category_sports_motorsports", "motorsports", {110}, {}},
-            {10, "velbrin_category_sports_fight", "fight", {7368}, {}},
-            {11, "velbrin_category_sports_cricket", "cricket", {490473}, {}},
-            {12, "velbrin_category_sports_darts", "darts", {700278}, {}},
-            {13, "velbrin_category_sports_rugby", "rugby", {135925}, {}},
-            {14, "velbrin_category_sports_wrestling", "wrestling", {113}, {}},
-            {15, "velbrin_category_sports_tennis", "tennis", {7667}, {}},
-            {16, "velbrin_category_sports_golf", "golf", {111}, {}},
-            {17, "velbrin_category_sports_soccer", "soccer", {114}, {}},
-            {18, "velbrin_category_sports_basketball", "basketball", {30}, {}},
-            {19, "velbrin_category_sports_handball", "handball", {727875}, {}},
-            {20, "velbrin_category_sports_hockey", "hockey", {32}, {}},
-            {21, "velbrin_category_sports_volleyball", "volleyball", {154993}, {}},
-            {22, "velbrin_category_sports_biathlon", "biathlon", {3643}, {}},
-            {23, "velbrin_category_sports_boxing", "boxing", {10949}, {}},
-        },
-        VLLocalizedStringKeyAllSportsEvents,
-        VLLocalizedStringKeyAllSportsPerformers,
-        "allsports"};
+    static const Vocabulary table{{
+                                      {1, "", "allsports", {28}, {}},
+                                      {2, "velbrin_event_grouping_sports_mlb", "mlb", {}, {81}},
+                                      {3, "velbrin_event_grouping_sports_nfl", "nfl", {}, {121}},
+                                      {4, "velbrin_category_sports_nba", "nba", {}, {115}},
+                                      {5, "velbrin_event_grouping_sports_nhl", "nhl", {}, {144}},
+                                      {6, "velbrin_event_grouping_sports_ncaa_football", "ncaafootball", {}, {122}},
+                                      {7, "velbrin_event_grouping_sports_ncaa_basketball", "ncaabasketball", {}, {333}},
+                                      {8, "velbrin_category_sports_ncaa_baseball", "ncaabaseball", {}, {8148}},
+                                      {9, "velbrin_category_sports_motorsports", "motorsports", {110}, {}},
+                                      {10, "velbrin_category_sports_fight", "fight", {7368}, {}},
+                                      {11, "velbrin_category_sports_cricket", "cricket", {490473}, {}},
+                                      {12, "velbrin_category_sports_darts", "darts", {700278}, {}},
+                                      {13, "velbrin_category_sports_rugby", "rugby", {135925}, {}},
+                                      {14, "velbrin_category_sports_wrestling", "wrestling", {113}, {}},
+                                      {15, "velbrin_category_sports_tennis", "tennis", {7667}, {}},
+                                      {16, "velbrin_category_sports_golf", "golf", {111}, {}},
+                                      {17, "velbrin_category_sports_soccer", "soccer", {114}, {}},
+                                      {18, "velbrin_category_sports_basketball", "basketball", {30}, {}},
+                                      {19, "velbrin_category_sports_handball", "handball", {727875}, {}},
+                                      {20, "velbrin_category_sports_hockey", "hockey", {32}, {}},
+                                      {21, "velbrin_category_sports_volleyball", "volleyball", {154993}, {}},
+                                      {22, "velbrin_category_sports_biathlon", "biathlon", {3643}, {}},
+                                      {23, "velbrin_category_sports_boxing", "boxing", {10949}, {}},
+                                  },
+                                  VLLocalizedStringKeyAllSportsEvents,
+                                  VLLocalizedStringKeyAllSportsPerformers,
+                                  "allsports"};
     return table;
 }
 

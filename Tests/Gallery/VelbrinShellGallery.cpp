@@ -82,9 +82,7 @@ public:
 
 gallery::Registrar routerSheet{
     {"velbrin-router-close-button-sheet", "Velbrin",
-     [] {
-         return std::shared_ptr<ui::ViewController>(std::make_shared<VLNavigationController>(titled("Event")));
-     },
+     [] { return std::shared_ptr<ui::ViewController>(std::make_shared<VLNavigationController>(titled("Event"))); },
      [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& root) {
          static std::shared_ptr<VLNavigationRouter> router; // coordinators keep theirs
          auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root);
@@ -173,12 +171,12 @@ gallery::Registrar whitelist{
      },
      settleOnly}};
 
-gallery::Registrar onboardingLocation{
-    {"velbrin-onboarding-location", "Velbrin",
-     [] {
-         return std::shared_ptr<ui::ViewController>(std::make_shared<VLOnboardingLaunchViewController>(
-             std::make_shared<VLOnboardingUseLocationViewController>()));
-     },
-     settleOnly}};
+gallery::Registrar onboardingLocation{{"velbrin-onboarding-location", "Velbrin",
+                                       [] {
+                                           return std::shared_ptr<ui::ViewController>(
+                                               std::make_shared<VLOnboardingLaunchViewController>(
+                                                   std::make_shared<VLOnboardingUseLocationViewController>()));
+                                       },
+                                       settleOnly}};
 
 } // namespace

@@ -29,7 +29,8 @@ void setUpDatafile(const std::string& experimentsJSON) {
 
 std::string experiment(const std::string& id, const std::string& key, const std::string& forced = "{}") {
     return R"({"id": ")" + id + R"(", "key": ")" + key + R"(", "status": "Running", "layerId": "l", "audienceIds": [],
-        "trafficAllocation": [], "variations": [{"id": "v1", "key": "control"}], "forcedVariations": )" + forced + "}";
+        "trafficAllocation": [], "variations": [{"id": "v1", "key": "control"}], "forcedVariations": )" +
+           forced + "}";
 }
 
 } // namespace
@@ -51,7 +52,8 @@ TEST(ExperimentsDebugTest, ListsTheExperimentsLoadedOnceAndOpensTheWhiteList) {
 
         list->didSelectRowAtIndexPath(table, ui::IndexPath{0, 1});
         (void)ui::testing::waitForAnimations();
-        auto whitelist = std::dynamic_pointer_cast<VLOptimizelyWhitelistViewController>(navigation->topViewController());
+        auto whitelist =
+            std::dynamic_pointer_cast<VLOptimizelyWhitelistViewController>(navigation->topViewController());
         ASSERT_TRUE(whitelist);
         EXPECT_EQ(whitelist->title(), "Select");
         EXPECT_EQ(whitelist->experiment()->experimentKey(), "filter-forward");

@@ -35,8 +35,9 @@ protected:
     void TearDown() override { ns::setCurrentLocaleIdentifierForTesting(std::nullopt); }
 
     // The page in its onboarding screen on a device of the profile.
-    void run(const ui::DeviceProfile& profile,
-             const std::function<void(VLOnboardingUseLocationViewController&, VLOnboardingLaunchViewController&)>& body) {
+    void
+    run(const ui::DeviceProfile& profile,
+        const std::function<void(VLOnboardingUseLocationViewController&, VLOnboardingLaunchViewController&)>& body) {
         auto page = std::make_shared<VLOnboardingUseLocationViewController>();
         auto host = std::make_shared<VLOnboardingLaunchViewController>(page);
         ui::testing::runScreen(profile, host, [&](const std::shared_ptr<ui::Window>&) { body(*page, *host); });
@@ -74,8 +75,9 @@ TEST_F(OnboardingLocationTest, PicturesStartBelowAndRestByTheScreensHeight) {
         ui::DeviceProfile profile;
         std::vector<double> rest;
     };
-    for (const auto& c : {Case{shortPhone, {-62, 36, 78, -105}}, Case{ui::DeviceProfile::smallPhone(), {-97, 71, 123, -140}},
-                          Case{ui::DeviceProfile::phone(), {-97, 71, 123, -140}}}) {
+    for (const auto& c :
+         {Case{shortPhone, {-62, 36, 78, -105}}, Case{ui::DeviceProfile::smallPhone(), {-97, 71, 123, -140}},
+          Case{ui::DeviceProfile::phone(), {-97, 71, 123, -140}}}) {
         SCOPED_TRACE(c.profile.name);
         run(c.profile, [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController&) {
             (void)ui::testing::waitForAnimations();
@@ -92,50 +94,52 @@ TEST_F(OnboardingLocationTest, TracksTheAnswerToTheSystemPrompt) {
         std::optional<long> status;
         const char* click; // nullptr: nothing recorded
     };
-    run(ui::DeviceProfile::phone(), [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController&) {
-        EXPECT_EQ(page.pageName(), "Onboarding Location");
-        EXPECT_EQ(page.trackingParentName(), "Onboarding");
-        for (const auto& c : {Case{std::nullopt, nullptr}, Case{0, nullptr}, Case{2, "Disable GPS"},
-                              Case{1, "Enable GPS"}, Case{3, "Enable GPS"}, Case{4, "Enable GPS"}}) {
-            TealiumHelper::shared()->tracker().clearRecorded();
-            ns::Value info = ns::Value::object();
-            if (c.status) {
-                info.set("status", *c.status);
+    run(ui::DeviceProfile::phone(),
+        [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController&) {
+            EXPECT_EQ(page.pageName(), "Onboarding Location");
+            EXPECT_EQ(page.trackingParentName(), "Onboarding");
+            for (const auto& c : {Case{std::nullopt, nullptr}, Case{0, nullptr}, Case{2, "Disable GPS"},
+                                  Case{1, "Enable GPS"}, Case{3, "Enable GPS"}, Case{4, "Enable GPS"}}) {
+                TealiumHelper::shared()->tracker().clearRecorded();
+                ns::Value info = ns::Value::object();
+                if (c.status) {
+                    info.set("status", *c.status);
+                }
+                ns::NotificationCenter::defaultCenter()->postNotificationName(
+                    VLLocationAuthorizationStatusChangeNotification, nullptr, info);
+                const auto all = reports();
+                if (!c.click) {
+                    EXPECT_TRUE(all.empty()) << c.status.value_or(-1);
+                    continue;
+                }
+                ASSERT_EQ(all.size(), 1u) << *c.status;
+                EXPECT_NE(all[0].first.find(std::string("click: ") + c.click), std::string::npos) << all[0].first;
+                EXPECT_EQ(all[0].second, "System permission");
             }
-            ns::NotificationCenter::defaultCenter()->postNotificationName(
-                VLLocationAuthorizationStatusChangeNotification, nullptr, info);
-            const auto all = reports();
-            if (!c.click) {
-                EXPECT_TRUE(all.empty()) << c.status.value_or(-1);
-                continue;
-            }
-            ASSERT_EQ(all.size(), 1u) << *c.status;
-            EXPECT_NE(all[0].first.find(std::string("click: ") + c.click), std::string::npos) << all[0].first;
-            EXPECT_EQ(all[0].second, "System permission");
-        }
-    });
+        });
 }
 
 TEST_F(OnboardingLocationTest, NotNowMovesOnFirstThenRecordsAndStopsListening) {
     EXPECT_EQ(OnboardingManager::getNextControllerOfCurrent(VLOnboardingUseLocationViewController()), nullptr)
         << "the word-cloud page that follows is not part of this program";
-    run(ui::DeviceProfile::phone(), [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController& host) {
-        EXPECT_TRUE(ui::testing::findView(host.view(), "PrimaryCalltoActionButton"));
-        TealiumHelper::shared()->tracker().clearRecorded();
-        page.secondaryCTASelector();
-        EXPECT_EQ(host.onboardingCompleted(), true) << "no next page: the onboarding ends as completed";
-        const auto all = reports();
-        ASSERT_EQ(all.size(), 2u);
-        EXPECT_EQ(all[0].first, "View Pushed");
-        EXPECT_NE(all[1].first.find("Disallow Location Services"), std::string::npos);
-        const auto dispatches = TealiumHelper::shared()->tracker().recordedDispatches();
-        EXPECT_EQ(dispatches[0].dataLayer["eVar11"].stringValue(), "Notifications");
+    run(ui::DeviceProfile::phone(),
+        [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController& host) {
+            EXPECT_TRUE(ui::testing::findView(host.view(), "PrimaryCalltoActionButton"));
+            TealiumHelper::shared()->tracker().clearRecorded();
+            page.secondaryCTASelector();
+            EXPECT_EQ(host.onboardingCompleted(), true) << "no next page: the onboarding ends as completed";
+            const auto all = reports();
+            ASSERT_EQ(all.size(), 2u);
+            EXPECT_EQ(all[0].first, "View Pushed");
+            EXPECT_NE(all[1].first.find("Disallow Location Services"), std::string::npos);
+            const auto dispatches = TealiumHelper::shared()->tracker().recordedDispatches();
+            EXPECT_EQ(dispatches[0].dataLayer["eVar11"].stringValue(), "Notifications");
 
-        TealiumHelper::shared()->tracker().clearRecorded();
-        ns::NotificationCenter::defaultCenter()->postNotificationName(VLLocationAuthorizationStatusChangeNotification,
-                                                                      nullptr, ns::Value::object({{"status", 2}}));
-        EXPECT_TRUE(reports().empty()) << "no longer listening once moved on";
-    });
+            TealiumHelper::shared()->tracker().clearRecorded();
+            ns::NotificationCenter::defaultCenter()->postNotificationName(
+                VLLocationAuthorizationStatusChangeNotification, nullptr, ns::Value::object({{"status", 2}}));
+            EXPECT_TRUE(reports().empty()) << "no longer listening once moved on";
+        });
 }
 
 TEST_F(OnboardingLocationTest, SharingLocationChoosesTheDevicePositionAndMovesOn) {
@@ -144,17 +148,18 @@ TEST_F(OnboardingLocationTest, SharingLocationChoosesTheDevicePositionAndMovesOn
     VLNetwork::sharedInstance()->setApplicationToken("app-token-A1");
     auto source = cl::LocationSource::shared();
     source->setAuthorizationStatus(cl::kCLAuthorizationStatusAuthorizedWhenInUse);
-    run(ui::DeviceProfile::phone(), [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController& host) {
-        source->setPosition(std::nullopt);
-        page.primaryCTASelector();
-        EXPECT_TRUE(reported("Allow Location Services"));
-        (void)ui::testing::runUntil([] { return VLLocationManager::pendingRequestCount() == 0; }, 2);
-        EXPECT_FALSE(host.onboardingCompleted()) << "no position: the page stays";
+    run(ui::DeviceProfile::phone(),
+        [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController& host) {
+            source->setPosition(std::nullopt);
+            page.primaryCTASelector();
+            EXPECT_TRUE(reported("Allow Location Services"));
+            (void)ui::testing::runUntil([] { return VLLocationManager::pendingRequestCount() == 0; }, 2);
+            EXPECT_FALSE(host.onboardingCompleted()) << "no position: the page stays";
 
-        source->setPosition(cl::LocationCoordinate2D{40.7, -74.0});
-        page.primaryCTASelector();
-        EXPECT_TRUE(ui::testing::runUntil([&] { return host.onboardingCompleted().has_value(); }, 20));
-        ASSERT_TRUE(VLLocationManager::chosenLocation());
-        EXPECT_TRUE(VLLocationManager::chosenLocation()->isGPSLocation());
-    });
+            source->setPosition(cl::LocationCoordinate2D{40.7, -74.0});
+            page.primaryCTASelector();
+            EXPECT_TRUE(ui::testing::runUntil([&] { return host.onboardingCompleted().has_value(); }, 20));
+            ASSERT_TRUE(VLLocationManager::chosenLocation());
+            EXPECT_TRUE(VLLocationManager::chosenLocation()->isGPSLocation());
+        });
 }

@@ -4,8 +4,8 @@
 #include "Source/Controllers/Redirection/VLBaseViewController+RedirectionPopUp.h"
 #include "Source/Controllers/Redirection/VLEventPageRedirectionViewController.h"
 
-#include "VLLocation/Managers/VLLocationManager.h"
 #include "CoreLocation/Location.h"
+#include "VLLocation/Managers/VLLocationManager.h"
 #include "VLUIKit/Views/VLPopupView.h"
 
 #include "VLCore/Managers/VLI18nConfigurationManager.h"
@@ -28,8 +28,10 @@ const std::string kBuyFlow = "https://buy.example.test/event/eventId/checkout";
 
 void configure(const std::string& allowed) {
     const auto document = ns::Value::parseJSON(R"({"base": {"default": {
-        "VLLocation": {"allowedCountryCode": )" + allowed + R"(, "redirectionURL": ")" + kIntl + R"("},
-        "VLBuy": {"redirectToInternational": {"url": ")" + kBuyFlow + R"("}}}}})");
+        "VLLocation": {"allowedCountryCode": )" +
+                                               allowed + R"(, "redirectionURL": ")" + kIntl + R"("},
+        "VLBuy": {"redirectToInternational": {"url": ")" +
+                                               kBuyFlow + R"("}}}}})");
     ASSERT_TRUE(document);
     VLI18nConfigurationManager::sharedInstance()->setConfigurations(*document, "1.0");
 }

@@ -80,11 +80,11 @@ TEST_F(SpotlightCategoryTest, VocabularyAnswersIdsIdentifiersAndTitles) {
         return ns::Value::object({{VLEventWithFilterKeyIDType, type}, {VLEventWithFilterKeyIDValue, value}});
     };
     for (const auto& c : {
-             Case{10, 1, false, dictionary(0, 209736)},                                        // category ids first
-             Case{2, 1, true, dictionary(0, ns::Value::array({209986, 441194}))},              // the whole set
-             Case{4, 0, false, dictionary(1, 115)},                                            // else a grouping id
-             Case{99, 2, false, dictionary(0, 174)},                                           // else the all ids
-             Case{4, 7, false, std::nullopt},                                                  // no such row type
+             Case{10, 1, false, dictionary(0, 209736)},                           // category ids first
+             Case{2, 1, true, dictionary(0, ns::Value::array({209986, 441194}))}, // the whole set
+             Case{4, 0, false, dictionary(1, 115)},                               // else a grouping id
+             Case{99, 2, false, dictionary(0, 174)},                              // else the all ids
+             Case{4, 7, false, std::nullopt},                                     // no such row type
          }) {
         EXPECT_EQ(VLExploreManager::categoryOrGroupingIDForSubcategory(c.subcategory, c.rowType, c.getAll), c.expected)
             << c.subcategory << " " << c.rowType;
@@ -94,7 +94,8 @@ TEST_F(SpotlightCategoryTest, VocabularyAnswersIdsIdentifiersAndTitles) {
 }
 
 TEST_F(SpotlightCategoryTest, CategoryAndGroupingTitlesOfIds) {
-    EXPECT_EQ(NSStringTypes::categoryTitleForCategoryID(0), VLString::localized(VLLocalizedStringKeyAllForEventCategories));
+    EXPECT_EQ(NSStringTypes::categoryTitleForCategoryID(0),
+              VLString::localized(VLLocalizedStringKeyAllForEventCategories));
     EXPECT_EQ(NSStringTypes::categoryTitleForCategoryID(174740), std::nullopt) << "the ballet page's id has no title";
     EXPECT_EQ(NSStringTypes::groupingTitleForGroupingID(8148),
               VLString::localized("velbrin_category_sports_ncaa_baseball"));
@@ -104,9 +105,8 @@ TEST_F(SpotlightCategoryTest, CategoryAndGroupingTitlesOfIds) {
 }
 
 TEST_F(SpotlightCategoryTest, SubcategoryEntriesOneForEachIdCategoriesFirst) {
-    const auto rock =
-        manager()->subcategorySearchableItemsForCategory("Music", 10, "VLMusicViewController", VLSpotlightDomainMusic,
-                                                         kPushNotificationMusicCategoryPageKey);
+    const auto rock = manager()->subcategorySearchableItemsForCategory(
+        "Music", 10, "VLMusicViewController", VLSpotlightDomainMusic, kPushNotificationMusicCategoryPageKey);
     ASSERT_EQ(rock.size(), 5u);
     EXPECT_EQ(rock[0]->uniqueIdentifier(), kCategoryURL + "209736");
     for (const auto& item : rock) {
@@ -168,9 +168,8 @@ TEST_F(SpotlightCategoryTest, TheCategorySetIndexesTheConfiguredSubcategories) {
 
 TEST(OrderModelTest, PrincipalItemAndDisplayName) {
     const auto item = [](const char* eventId, std::optional<std::string> description) {
-        auto entry = ns::Value::object({{"eventId", eventId},
-                                        {"eventDateLocal", "2027-03-01T19:30:00"},
-                                        {"venueDescription", "Hall"}});
+        auto entry = ns::Value::object(
+            {{"eventId", eventId}, {"eventDateLocal", "2027-03-01T19:30:00"}, {"venueDescription", "Hall"}});
         if (description) {
             entry.set("eventDescription", *description);
         }
@@ -186,9 +185,11 @@ TEST(OrderModelTest, PrincipalItemAndDisplayName) {
                                      {"principalItemIndex", 1},
                                      {"items", ns::Value::array({item("5", "First"), item("6", "Second")})}}),
                   "Second"},
-             Case{ns::Value::object({{"id", "2"}, {"principalItemIndex", 2}, {"items", ns::Value::array({item("5", "A")})}}),
+             Case{ns::Value::object(
+                      {{"id", "2"}, {"principalItemIndex", 2}, {"items", ns::Value::array({item("5", "A")})}}),
                   std::nullopt}, // the index lies outside the items
-             Case{ns::Value::object({{"id", "3"}, {"items", ns::Value::array({item("5", std::nullopt)})}}), std::nullopt},
+             Case{ns::Value::object({{"id", "3"}, {"items", ns::Value::array({item("5", std::nullopt)})}}),
+                  std::nullopt},
              Case{ns::Value::object({{"id", "4"},
                                      {"items", ns::Value::array({item("77", "Description")})},
                                      {"events", ns::Value::array({event})}}),
@@ -207,8 +208,10 @@ TEST(OrderModelTest, PrincipalItemAndDisplayName) {
     EXPECT_EQ(entry->attributeSet()->displayName(), VLString::localizedFormat("Your ticket(s): %@", 3L, "A"));
     EXPECT_EQ(entry->expirationDate(), order->principalItem()->eventDateLocal());
 
-    const auto listing = VLListing::initWithDictionary(ns::Value::object(
-        {{"id", "55"}, {"eventDescription", "Gig"}, {"eventDate", "2027-01-02T03:04:05"}, {"venueDescription", "Club"}}));
+    const auto listing = VLListing::initWithDictionary(ns::Value::object({{"id", "55"},
+                                                                          {"eventDescription", "Gig"},
+                                                                          {"eventDate", "2027-01-02T03:04:05"},
+                                                                          {"venueDescription", "Club"}}));
     EXPECT_EQ(listing->listingId(), "55");
     const auto listed = VLSpotlightSearchManager::listingSearchableItem(*listing);
     EXPECT_EQ(listed->uniqueIdentifier(), VLSpotlightDomainActiveListing + "/listingid/55");

@@ -6,11 +6,11 @@
 #include "VLTracking/Models/VLOptimizelyManager.h"
 
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/Screen.h"
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Controls/TableView.h"
 #include "UIKit/Controls/TableViewCell.h"
-#include "UIKit/Controllers/Screen.h"
 
 void VLOptimizelyABTestViewController::loadView() {
     // The table is the screen's view, as a table screen's is.
@@ -31,8 +31,8 @@ void VLOptimizelyABTestViewController::loadExperiments() {
     setExperiments(VLOptimizelyManager::sharedInstance()->experiments());
 }
 
-std::shared_ptr<ui::TableViewCell> VLOptimizelyABTestViewController::cellForRowAtIndexPath(ui::TableView& tableView,
-                                                                                          const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::TableViewCell>
+VLOptimizelyABTestViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     auto cell = tableView.dequeueReusableCell(VLOptimizelyABTestCellIdentifier, indexPath);
     cell->textLabel()->setText(experiments_.at(static_cast<std::size_t>(indexPath.row))->experimentKey());
     cell->setAccessoryType(ui::TableViewCellAccessoryDisclosureIndicator);

@@ -44,8 +44,9 @@ VLOptimizelyWhitelistViewController::cellForRowAtIndexPath(ui::TableView& tableV
     const auto& [variation, userId] = rows_.at(static_cast<std::size_t>(indexPath.row));
     cell->textLabel()->setText(variation);
     cell->detailTextLabel()->setText(userId);
-    const auto chosen = experiment_ ? VLOptimizelyManager::sharedInstance()->userIdForTestId(experiment_->experimentKey())
-                                    : std::nullopt;
+    const auto chosen = experiment_
+                            ? VLOptimizelyManager::sharedInstance()->userIdForTestId(experiment_->experimentKey())
+                            : std::nullopt;
     cell->setAccessoryType(chosen == userId ? ui::TableViewCellAccessoryCheckmark : ui::TableViewCellAccessoryNone);
     return cell;
 }

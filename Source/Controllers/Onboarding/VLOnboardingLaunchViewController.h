@@ -27,7 +27,9 @@ public:
     void showPage(const std::shared_ptr<VLOnboardingChildViewController>& page) override;
     // Dismisses the onboarding, recording whether it was completed; the handler hears the outcome.
     void dismissAnimated(bool animated, bool onboardingCompleted) override;
-    void setDismissHandler(std::function<void(bool onboardingCompleted)> handler) { dismissHandler_ = std::move(handler); }
+    void setDismissHandler(std::function<void(bool onboardingCompleted)> handler) {
+        dismissHandler_ = std::move(handler);
+    }
     [[nodiscard]] std::optional<bool> onboardingCompleted() const { return onboardingCompleted_; }
 
 private:

@@ -148,8 +148,7 @@ void VLOnboardingUseLocationViewController::primaryCTASelector() {
     trackClick("Allow Location Services");
     std::weak_ptr<VLOnboardingUseLocationViewController> weakSelf = selfAs<VLOnboardingUseLocationViewController>();
     VLLocationPermissionManager::sharedInstance()->hardAskForLocationWithMessage(
-        VLString::localized("velbrin_location_show_events_near_you"), selfAs<ui::ViewController>(),
-        [weakSelf](bool) {
+        VLString::localized("velbrin_location_show_events_near_you"), selfAs<ui::ViewController>(), [weakSelf](bool) {
             VLLocationManager::sharedInstance()->getUserLocation([weakSelf](const auto& location) {
                 if (!location) {
                     return; // the page stays; "not now" still moves on

@@ -90,8 +90,8 @@ namespace RedirectionPopUp {
 
 void checkIfRedirectToInternational(VLBaseViewController& screen) {
     const auto config = configuration();
-    const auto allowed = config ? config->allowedCountryCode().value_or(std::vector<std::string>{})
-                                : std::vector<std::string>{};
+    const auto allowed =
+        config ? config->allowedCountryCode().value_or(std::vector<std::string>{}) : std::vector<std::string>{};
     if (allowed.empty()) {
         return; // every country is served
     }

@@ -48,14 +48,13 @@ void VLNavigationRouter::presentWithCloseButton(const Screen& screen, bool anima
     std::weak_ptr<VLNavigationRouter> weakSelf = selfAs<VLNavigationRouter>();
     // Bar items draw their image in the bar's tint, as the phone's bars do.
     auto image = VLImage::closeButtonImageDarkTheme();
-    auto close = std::make_shared<ui::BarButtonItem>(image ? image->imageWithRenderingMode(ui::ImageRenderingModeAlwaysTemplate)
-                                                           : nullptr,
-                                                     ui::BarButtonItemStyleDone,
-                                                     weakSelf, [weakSelf](ui::BarButtonItem&) {
-                                                         if (auto self = weakSelf.lock()) {
-                                                             self->dismiss();
-                                                         }
-                                                     });
+    auto close = std::make_shared<ui::BarButtonItem>(
+        image ? image->imageWithRenderingMode(ui::ImageRenderingModeAlwaysTemplate) : nullptr,
+        ui::BarButtonItemStyleDone, weakSelf, [weakSelf](ui::BarButtonItem&) {
+            if (auto self = weakSelf.lock()) {
+                self->dismiss();
+            }
+        });
     close->setAccessibilityIdentifier("RouterCloseButton");
     screen->navigationItem()->setRightBarButtonItem(close);
     presentInFormSheet(screen, animated, false);
@@ -133,8 +132,8 @@ void VLNavigationRouter::finishTransition(const std::shared_ptr<ui::NavigationCo
         return; // nothing moved, nothing ends
     }
     if (auto coordinator = navigation->transitionCoordinator()) {
-        coordinator->animateAlongsideTransition(nullptr,
-                                                [completion](ui::ViewControllerTransitionCoordinator&) { completion(); });
+        coordinator->animateAlongsideTransition(
+            nullptr, [completion](ui::ViewControllerTransitionCoordinator&) { completion(); });
         return;
     }
     // An off-screen stack moves without a transition; its completion is not dropped.
