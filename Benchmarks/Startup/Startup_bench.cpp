@@ -7,27 +7,21 @@
 
 #include "StartupProbe.h"
 
+#include "ChildRun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 struct Start {
-    long long spawned = 0; // just before posix_spawn
+    long long spawned = 0; // just before posix_spawn, CLOCK_MONOTONIC like the child's instants
     long long init = 0;    // the program's first static initialiser
     long long main = 0;
     long long frame = 0;
@@ -50,47 +44,19 @@ long long valueOf(const std::string& output, const char* event) {
 
 // Runs `path` once; nullopt (with `error` set) when it could not start or did not exit cleanly.
 std::optional<Start> runOnce(const std::string& path, std::string& error) {
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        error = "pipe failed";
+    const auto child = bench::runChild({path}, error);
+    if (!child) {
         return std::nullopt;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    Start start;
-    pid_t child = 0;
-    start.spawned = startup::monotonicNanoseconds();
-    const int spawnError = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawnError != 0) {
-        ::close(pipeEnds[0]);
-        error = path + ": " + std::strerror(spawnError);
-        return std::nullopt;
-    }
-    std::string output;
-    char buffer[256];
-    for (;;) {
-        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (n > 0) {
-            output.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!child->exitedCleanly()) {
         error = path + " did not exit cleanly";
         return std::nullopt;
     }
-    start.init = valueOf(output, "init");
-    start.main = valueOf(output, "main");
-    start.frame = valueOf(output, "frame");
+    Start start;
+    start.spawned = std::chrono::duration_cast<std::chrono::nanoseconds>(child->spawned.time_since_epoch()).count();
+    start.init = valueOf(child->output, "init");
+    start.main = valueOf(child->output, "main");
+    start.frame = valueOf(child->output, "frame");
     return start;
 }
 

@@ -4,24 +4,16 @@
 // way until it says its (empty) frame. Both run warm (files in the page cache after a first start) with
 // private data, cache and runtime folders, so no start finds another's state.
 
+#include "ChildRun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -58,66 +50,19 @@ std::vector<std::string> childEnvironment() {
     return variables;
 }
 
-// Starts the program and reads its output until `marker`; then waits for its end.
+// Starts the program, notes when it prints `marker`, and waits for its end.
 std::optional<Run> runOnce(const std::vector<std::string>& arguments, const char* marker, std::string& error) {
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        error = "pipe failed";
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
     static std::vector<std::string> variables = childEnvironment();
-    std::vector<char*> envp;
-    for (auto& variable : variables) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-
-    pid_t child = 0;
-    const auto spawned = std::chrono::steady_clock::now();
-    const int spawnError = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawnError != 0) {
-        ::close(pipeEnds[0]);
-        error = arguments[0] + ": " + std::strerror(spawnError);
+    const auto child = bench::runChild(arguments, error, marker, &variables, true);
+    if (!child) {
         return std::nullopt;
     }
-    Run run;
-    std::string output;
-    char buffer[512];
-    bool seen = false;
-    for (;;) {
-        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (n > 0) {
-            output.append(buffer, static_cast<std::size_t>(n));
-            if (!seen && output.find(marker) != std::string::npos) {
-                seen = true;
-                run.secondsToFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count();
-            }
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    rusage usage{};
-    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
-    if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!child->toMarker || !child->exitedCleanly()) {
         error = arguments[0] + " did not report its frame and exit cleanly";
         return std::nullopt;
     }
-    run.residentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    return run;
+    return Run{std::chrono::duration<double>(*child->toMarker).count(),
+               static_cast<double>(child->usage.ru_maxrss) / 1024.0};
 }
 
 void measure(benchmark::State& state, const std::vector<std::string>& arguments, const char* marker) {

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool isComplete() const { return complete_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    // The colour texture, for drawing what was drawn here into another buffer.
+    [[nodiscard]] unsigned colourTexture() const { return colour_; }
     // Draws go here, with the viewport over the whole buffer.
     void bind();
     // What was drawn, after every command before it ran.

@@ -2,6 +2,7 @@
 
 #include "StereoViewer/Eye.h"
 #include "StereoViewer/GLView.h"
+#include "StereoViewer/LensCorrection.h"
 #include "StereoViewer/RendererDelegate.h"
 
 #include "GL/Context.h"
@@ -26,6 +27,10 @@ StereoViewController::~StereoViewController() {
     auto view = std::dynamic_pointer_cast<GLView>(viewIfLoaded());
     if (auto delegate = rendererDelegate(); delegate && view && view->context()) {
         delegate->shutdownRendererWithView(*view);
+    }
+    // The lens pass's GL objects belong to the view's context.
+    if (lens_ && view && view->context() && view->context()->makeCurrent()) {
+        lens_.reset();
     }
 }
 
@@ -141,10 +146,23 @@ bool StereoViewController::drawFrame() {
         const auto y = static_cast<GLint>(area.origin.y);
         const auto w = static_cast<GLsizei>(area.size.width);
         const auto h = static_cast<GLsizei>(area.size.height);
+        const Eye eye(type, eyeView, fieldOfView, area);
+        if (type != EyeType::Monocular) {
+            // Through the lens: the eye draws into a buffer of its own, which is then drawn distorted.
+            if (!lens_) {
+                lens_ = std::make_unique<LensCorrection>();
+            }
+            if (lens_->beginEye(w, h)) {
+                delegate->drawEyeWithEye(eye);
+                view->bindDrawable();
+                lens_->finishEye(area);
+                return;
+            }
+        }
         glViewport(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
-        delegate->drawEyeWithEye(Eye(type, eyeView, fieldOfView, area));
+        delegate->drawEyeWithEye(eye);
         glDisable(GL_SCISSOR_TEST);
     };
     if (vrModeEnabled_) {

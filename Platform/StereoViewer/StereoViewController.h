@@ -2,9 +2,9 @@
 // The headset viewer's view controller: its view is a GL view with a fresh OpenGL ES 2.0 context; once the
 // view is loaded (before the subclass's viewDidLoad) it hands the view to the renderer delegate, then
 // draws frames: the head's matrix, each eye with the viewport and scissor box of its area (left then
-// right in stereo mode, one monocular eye filling the view otherwise), and the end of the frame. Frames
-// are drawn when something changed (appearing, a new size, the head turning, requestFrame()), never while
-// paused. Main thread only.
+// right in stereo mode, each through the lens correction, one monocular eye filling the view otherwise), and
+// the end of the frame. Frames are drawn when something changed (appearing, a new size, the head turning,
+// requestFrame()), never while paused. Main thread only.
 
 #include "StereoViewer/HeadTracker.h"
 
@@ -16,6 +16,7 @@
 namespace stereo {
 
 class GLView;
+class LensCorrection;
 class RendererDelegate;
 
 class StereoViewController : public ui::ViewController {
@@ -68,6 +69,7 @@ private:
     ui::Size lastSize_;
     HeadTracker headTracker_;
     std::string contextError_;
+    std::unique_ptr<LensCorrection> lens_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

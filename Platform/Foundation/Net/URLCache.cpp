@@ -77,7 +77,12 @@ CachedURLResponsePtr URLCache::cachedResponseForRequest(const URLRequest& reques
     if (directory_.empty()) {
         return nullptr;
     }
-    CachedURLResponsePtr cached = readFromDisk(key);
+    sweepLegacyFilesOnce();
+    const auto entry = Data::contentsOfFile(pathFor(key) + kEntrySuffix);
+    if (!entry) {
+        return nullptr; // nothing stored: a plain miss costs one failed open
+    }
+    CachedURLResponsePtr cached = decodeEntry(*entry);
     // A stored file whose URL differs (a hash collision or a foreign file) is not ours to serve.
     if (!cached || cached->response()->url().absoluteString() != request.url().absoluteString()) {
         // An entry that cannot be read is a miss, and is removed so that the next answer can take its place.
@@ -148,18 +153,10 @@ void URLCache::writeToDisk(const std::string& key, const CachedURLResponse& cach
     // body after it. A kill can no longer pair a new body with the validators of an old one.
     Data entry = Data::fromString(meta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     entry.append(cached.data());
+    sweepLegacyFilesOnce();
     if (entry.writeToFile(pathFor(key) + kEntrySuffix, true, 0600)) {
-        removeLegacyFiles(key);
         trimDisk();
     }
-}
-
-CachedURLResponsePtr URLCache::readFromDisk(const std::string& key) const {
-    if (directory_.empty()) {
-        return nullptr;
-    }
-    auto entry = Data::contentsOfFile(pathFor(key) + kEntrySuffix);
-    return entry ? decodeEntry(*entry) : nullptr;
 }
 
 CachedURLResponsePtr URLCache::decodeEntry(const Data& entry) {
@@ -223,14 +220,20 @@ CachedURLResponsePtr URLCache::decodeEntry(const Data& entry) {
 void URLCache::removeFromDisk(const std::string& key) {
     std::error_code ignored;
     fs::remove(pathFor(key) + kEntrySuffix, ignored);
-    removeLegacyFiles(key);
 }
 
-void URLCache::removeLegacyFiles(const std::string& key) {
-    // Entries of earlier versions kept the record and the body in two files; they are never read.
-    std::error_code ignored;
-    fs::remove(pathFor(key) + ".json", ignored);
-    fs::remove(pathFor(key) + ".body", ignored);
+void URLCache::sweepLegacyFilesOnce() {
+    // Entries of earlier versions kept the record and the body in two files; they are never read. One pass
+    // over the folder per cache clears them, instead of two failed unlinks on every miss and store.
+    std::call_once(legacySweep_, [this] {
+        std::error_code ignored;
+        for (const auto& file : fs::directory_iterator(directory_, ignored)) {
+            const auto extension = file.path().extension();
+            if (extension == ".json" || extension == ".body") {
+                fs::remove(file.path(), ignored);
+            }
+        }
+    });
 }
 
 void URLCache::trimDisk() {

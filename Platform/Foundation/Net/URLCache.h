@@ -54,15 +54,15 @@ private:
     [[nodiscard]] std::string pathFor(const std::string& key) const;
     void insertInMemory(const std::string& key, const CachedURLResponsePtr& cached);
     void writeToDisk(const std::string& key, const CachedURLResponse& cached);
-    [[nodiscard]] CachedURLResponsePtr readFromDisk(const std::string& key) const;
     void removeFromDisk(const std::string& key);
-    void removeLegacyFiles(const std::string& key);
+    void sweepLegacyFilesOnce();
     void trimDisk();
 
     const std::size_t memoryCapacity_;
     const std::size_t diskCapacity_;
     const std::string directory_;
     mutable std::mutex mutex_;
+    std::once_flag legacySweep_;
     std::list<std::string> order_; // most recently used first
     std::map<std::string, std::pair<Entry, std::list<std::string>::iterator>> memory_;
     std::size_t memoryUsage_ = 0;
