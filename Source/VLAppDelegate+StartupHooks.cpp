@@ -1,7 +1,13 @@
 // The start-up hooks beside the launch sequence: the monitoring client as the diagnostics library's error
-// reporter. (The launch sequence calls none of them; they are there for it and any other caller.)
+// reporter, and the advisory currency's rate refresh. (The launch sequence calls none of them; they are there for it
+// and any other caller.)
 
 #include "Source/VLAppDelegate.h"
+
+#include "Source/Features/AdvisoryCurrency/AdvisoryCurrency.h"
+
+#include "VLCore/Managers/VLI18nConfiguration.h"
+#include "VLCore/Managers/VLI18nConfigurationManager.h"
 
 #include "VLTracking/Models/VLTrackingNewRelicClient.h"
 
@@ -28,4 +34,17 @@ public:
 
 void VLAppDelegate::setupDiagnostics() {
     diag::Logger::setErrorReporter(std::make_shared<MonitoringErrorReporter>());
+}
+
+void VLAppDelegate::initAdvisoryCurrency() {
+    const auto configuration = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration();
+    if (!configuration || !configuration->showAdvisoryCurrency()) {
+        return;
+    }
+    if (CacheAdvisoryCurrencyStorage::shared()->getDefaultCurrency().empty()) {
+        return;
+    }
+    GetCurrenciesUseCase().execute([](const std::vector<std::string>&) {
+        DefaultCurrencyUseCase().set(CacheAdvisoryCurrencyStorage::shared()->getDefaultCurrency());
+    });
 }

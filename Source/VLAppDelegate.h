@@ -239,6 +239,9 @@ public:
     // --- Start-up hooks -----------------------------------------------------------------------------------
     // Makes the monitoring client the diagnostics library's reporter of handled errors.
     static void setupDiagnostics();
+    // When the configuration shows advisory currencies and one was chosen in an earlier run: fills the
+    // offered list and fetches that currency's rates again.
+    static void initAdvisoryCurrency();
 
     // --- Tracking --------------------------------------------------------------------------------------------
     void trackingForAppBecomeActive();

@@ -4,6 +4,7 @@
 #include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxCurrencyRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 
@@ -547,6 +548,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     installFaults(s);
     installCache(s);
     installAuthRoutes(s, &s == https.get());
+    installCurrencyRoutes(s);
     // Static answers last, so that computed routes win.
     const auto staticRoute = [this](const httplib::Request& req, httplib::Response& res) {
         if (auto body = data.staticAnswer(req.method, req.path)) {
