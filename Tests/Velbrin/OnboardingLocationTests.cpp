@@ -4,6 +4,7 @@
 #include "Source/Controllers/Onboarding/OnboardingManager.h"
 #include "Source/Controllers/Onboarding/VLOnboardingLaunchViewController.h"
 #include "Source/Controllers/Onboarding/VLOnboardingUseLocationViewController.h"
+#include "Source/Controllers/Router/UIStoryboard+Static.h"
 
 #include "VLLocation/Managers/VLLocationManager.h"
 #include "VLLocation/Managers/VLLocationPermissionManager.h"
@@ -122,6 +123,11 @@ TEST_F(OnboardingLocationTest, TracksTheAnswerToTheSystemPrompt) {
 TEST_F(OnboardingLocationTest, NotNowMovesOnFirstThenRecordsAndStopsListening) {
     EXPECT_EQ(OnboardingManager::getNextControllerOfCurrent(VLOnboardingUseLocationViewController()), nullptr)
         << "the word-cloud page that follows is not part of this program";
+    EXPECT_EQ(OnboardingManager::pageWithClassName("VLOnboardingUseLocationViewController")->className(),
+              "VLOnboardingUseLocationViewController")
+        << "a scene of the onboarding storyboard under its class name";
+    EXPECT_EQ(UIStoryboardStatic::onboardingStoryboard().name(), "VLOnboardingStoryboard");
+    EXPECT_EQ(UIStoryboardStatic::wordCloudStoryboard().name(), "VLWordCloudStoryboard");
     run(ui::DeviceProfile::phone(),
         [&](VLOnboardingUseLocationViewController& page, VLOnboardingLaunchViewController& host) {
             EXPECT_TRUE(ui::testing::findView(host.view(), "PrimaryCalltoActionButton"));

@@ -1,8 +1,10 @@
 #include "Source/Controllers/Onboarding/OnboardingManager.h"
 
 #include "Source/Controllers/Onboarding/VLOnboardingUseLocationViewController.h"
+#include "Source/Controllers/Router/UIStoryboard+Static.h"
 
 #include <algorithm>
+#include <mutex>
 
 const std::vector<std::string>& OnboardingManager::onboardingOrder() {
     static const std::vector<std::string> order{"VLOnboardingBuySellViewController",
@@ -12,10 +14,17 @@ const std::vector<std::string>& OnboardingManager::onboardingOrder() {
 }
 
 std::shared_ptr<VLOnboardingChildViewController> OnboardingManager::pageWithClassName(const std::string& name) {
-    if (name == "VLOnboardingUseLocationViewController") {
-        return std::make_shared<VLOnboardingUseLocationViewController>();
+    static std::once_flag scenes;
+    std::call_once(scenes, [] {
+        VLStoryboard::registerScene("VLOnboardingStoryboard", "VLOnboardingUseLocationViewController",
+                                    [] { return std::make_shared<VLOnboardingUseLocationViewController>(); });
+    });
+    if (name == "VLWordCloudViewController") {
+        return nullptr; // made from its class; the word cloud is not part of this program yet
     }
-    return nullptr; // the other pages are not part of this program yet
+    // The buy-and-sell, location and notifications pages are scenes of the onboarding storyboard.
+    return std::dynamic_pointer_cast<VLOnboardingChildViewController>(
+        UIStoryboardStatic::onboardingStoryboard().instantiateViewControllerWithIdentifier(name));
 }
 
 std::shared_ptr<VLOnboardingChildViewController>
