@@ -8,7 +8,7 @@
 #include "Source/Controllers/Onboarding/VLOnboardingLaunchViewController.h"
 #include "Source/Controllers/Onboarding/VLOnboardingUseLocationViewController.h"
 #include "Source/Controllers/Redirection/VLBaseViewController+RedirectionPopUp.h"
-#include "Source/Controllers/Router/VLNavigationRouter.h"
+#include "Source/Controllers/VLNavigationRouter.h"
 #include "Source/Controllers/VLBaseTableViewController.h"
 #include "Source/Controllers/VLModalViewController.h"
 

@@ -1,9 +1,9 @@
 // The router coordinators move screens with, the coordinator base, and the modal sheet and table bases.
 
-#include "Source/Controllers/Router/VLCoordinator.h"
-#include "Source/Controllers/Router/VLNavigationRouter.h"
 #include "Source/Controllers/VLBaseTableViewController.h"
+#include "Source/Controllers/VLCoordinator.h"
 #include "Source/Controllers/VLModalViewController.h"
+#include "Source/Controllers/VLNavigationRouter.h"
 
 #include "VLUIKit/Controllers/NavigationController/VLNavigationController.h"
 
@@ -17,6 +17,9 @@
 #include "Foundation/Core/Exception.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -143,21 +146,17 @@ TEST(NavigationRouterTest, ARouterWhoseScreensHaveGoneDoesNothing) {
     EXPECT_TRUE(ran);
 }
 
-TEST(CoordinatorTest, TheBaseStartIsAProgrammingError) {
-    class Bare : public VLCoordinator {
-    public:
-        [[nodiscard]] std::shared_ptr<VLRouterProtocol> router() const override { return router_; }
-        void setRouter(std::shared_ptr<VLRouterProtocol> router) override { router_ = std::move(router); }
-
-    private:
-        std::shared_ptr<VLRouterProtocol> router_;
-    };
-    Bare coordinator;
-    try {
-        coordinator.start();
-        FAIL() << "start of the base must not return";
-    } catch (const ns::AssertionFailure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("subclasses should implement"), std::string::npos);
+TEST(CoordinatorTest, TheBaseStartAndRouterAreProgrammingErrors) {
+    VLCoordinator coordinator;
+    for (const auto& call :
+         std::vector<std::function<void()>>{[&] { coordinator.start(); }, [&] { (void)coordinator.router(); },
+                                            [&] { coordinator.setRouter(nullptr); }}) {
+        try {
+            call();
+            FAIL() << "the base must not return";
+        } catch (const ns::AssertionFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("subclasses should implement"), std::string::npos);
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 #include "Source/Controllers/Onboarding/OnboardingManager.h"
 #include "Source/Controllers/Onboarding/VLOnboardingLaunchViewController.h"
 #include "Source/Controllers/Onboarding/VLOnboardingUseLocationViewController.h"
-#include "Source/Controllers/Router/UIStoryboard+Static.h"
+#include "Source/Controllers/UIStoryboard+Static.h"
 
 #include "VLLocation/Managers/VLLocationManager.h"
 #include "VLLocation/Managers/VLLocationPermissionManager.h"

@@ -1,7 +1,7 @@
 #include "Source/Controllers/Onboarding/OnboardingManager.h"
 
 #include "Source/Controllers/Onboarding/VLOnboardingUseLocationViewController.h"
-#include "Source/Controllers/Router/UIStoryboard+Static.h"
+#include "Source/Controllers/UIStoryboard+Static.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "Source/Controllers/Router/VLNavigationRouter.h"
+#include "Source/Controllers/VLNavigationRouter.h"
 
 #include "VLUIKit/Controllers/NavigationController/VLNavigationController.h"
 

@@ -1,4 +1,4 @@
-#include "Source/Controllers/Router/UIStoryboard+Static.h"
+#include "Source/Controllers/UIStoryboard+Static.h"
 
 #include "Foundation/Core/NeverDestroyed.h"
 #include "Foundation/Core/SharedState.h"

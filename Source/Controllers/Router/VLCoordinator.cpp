@@ -1,7 +1,0 @@
-#include "Source/Controllers/Router/VLCoordinator.h"
-
-#include "Foundation/Core/Assert.h"
-
-void VLCoordinator::start() {
-    VL_ASSERTION_FAILURE("subclasses should implement");
-}
