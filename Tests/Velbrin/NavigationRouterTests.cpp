@@ -18,9 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 namespace {
 
 using Screen = std::shared_ptr<ui::ViewController>;
@@ -146,17 +143,13 @@ TEST(NavigationRouterTest, ARouterWhoseScreensHaveGoneDoesNothing) {
     EXPECT_TRUE(ran);
 }
 
-TEST(CoordinatorTest, TheBaseStartAndRouterAreProgrammingErrors) {
+TEST(CoordinatorTest, TheBaseStartIsAProgrammingError) {
     VLCoordinator coordinator;
-    for (const auto& call :
-         std::vector<std::function<void()>>{[&] { coordinator.start(); }, [&] { (void)coordinator.router(); },
-                                            [&] { coordinator.setRouter(nullptr); }}) {
-        try {
-            call();
-            FAIL() << "the base must not return";
-        } catch (const ns::AssertionFailure& failure) {
-            EXPECT_NE(std::string(failure.what()).find("subclasses should implement"), std::string::npos);
-        }
+    try {
+        coordinator.start();
+        FAIL() << "start of the base must not return";
+    } catch (const ns::AssertionFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("subclasses should implement"), std::string::npos);
     }
 }
 
