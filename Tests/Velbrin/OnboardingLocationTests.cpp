@@ -16,9 +16,12 @@
 
 #include "CoreLocation/LocationSource.h"
 #include "UIKit/Controllers/Window.h"
+#include "UIKit/Controls/Button.h"
 #include "UIKit/Testing/UITesting.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/Dispatch/Clock.h"
+#include "Foundation/Dispatch/RunLoop.h"
 #include "Foundation/IO/NotificationCenter.h"
 #include "Foundation/Net/SandboxRouting.h"
 
@@ -168,4 +171,45 @@ TEST_F(OnboardingLocationTest, SharingLocationChoosesTheDevicePositionAndMovesOn
             ASSERT_TRUE(VLLocationManager::chosenLocation());
             EXPECT_TRUE(VLLocationManager::chosenLocation()->isGPSLocation());
         });
+}
+
+// The onboarding screen around any page: its texts and colour come from the page, a tapped button rests for
+// half a second, and only the page on screen may move the onboarding on.
+TEST_F(OnboardingLocationTest, HostDrawsThePageAndRestsATappedButton) {
+    class CountingPage : public VLOnboardingChildViewController {
+    public:
+        [[nodiscard]] std::string pageTitle() const override { return "Title"; }
+        [[nodiscard]] std::string primaryCTATitle() const override { return "Go"; }
+        [[nodiscard]] bool showSecondaryCallToActionButton() const override { return true; }
+        void primaryCTASelector() override { ++taps; }
+        int taps = 0;
+    };
+    auto clock = std::make_shared<ns::ManualClock>();
+    ns::Clock::setCurrentForTesting(clock);
+    auto page = std::make_shared<CountingPage>();
+    auto host = std::make_shared<VLOnboardingLaunchViewController>(page);
+    ui::testing::runScreen(ui::DeviceProfile::phone(), host, [&](const std::shared_ptr<ui::Window>&) {
+        auto primary =
+            std::dynamic_pointer_cast<ui::Button>(ui::testing::findView(host->view(), "PrimaryCalltoActionButton"));
+        ASSERT_TRUE(primary);
+        EXPECT_EQ(primary->titleForState(ui::ControlStateNormal), "Go");
+        EXPECT_TRUE(ui::testing::findView(host->view(), "MaybeLaterButton"));
+        EXPECT_TRUE(ui::testing::tap(primary));
+        EXPECT_EQ(page->taps, 1);
+        EXPECT_FALSE(primary->isEnabled());
+        clock->advance(0.4);
+        ns::RunLoop::main().runPending();
+        EXPECT_FALSE(primary->isEnabled());
+        clock->advance(0.1);
+        ns::RunLoop::main().runPending();
+        EXPECT_TRUE(primary->isEnabled());
+
+        auto other = std::make_shared<CountingPage>();
+        other->setHost(std::static_pointer_cast<VLOnboardingHost>(host));
+        other->goNextStage(std::make_shared<CountingPage>());
+        EXPECT_EQ(host->currentPage(), page) << "a page not on screen moves nothing";
+        page->goNextStage(other);
+        EXPECT_EQ(host->currentPage(), other);
+    });
+    ns::Clock::setCurrentForTesting(nullptr);
 }
