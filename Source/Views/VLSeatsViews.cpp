@@ -1,11 +1,21 @@
 #include "Source/Views/VLSeatsViews.h"
 
 #include "Source/Controllers/EventPage2/Filter/ActionSheets/VLSeatSortTableViewCell.h"
+#include "Source/Views/VLQuantitiesFilterView.h"
+#include "Source/Views/VLSeatDeliveryFilterCell.h"
+#include "Source/Views/VLSeatFilterHeaderCell.h"
+#include "Source/Views/VLSeatFilterHeaderView.h"
+#include "Source/Views/VLSeatQuantitiesFilterCell.h"
 
 namespace VLSeatsViews {
 
 void registerInterfaceFiles() {
     VLSeatSortTableViewCell::registerInterfaceFile();
+    VLQuantitiesFilterView::registerInterfaceFile();
+    VLSeatQuantitiesFilterCell::registerInterfaceFile();
+    VLSeatDeliveryFilterCell::registerInterfaceFile();
+    VLSeatFilterHeaderView::registerInterfaceFile();
+    VLSeatFilterHeaderCell::registerInterfaceFile();
 }
 
 } // namespace VLSeatsViews
