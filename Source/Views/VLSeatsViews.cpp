@@ -2,6 +2,7 @@
 
 #include "Source/Controllers/EventPage2/Filter/ActionSheets/VLSeatSortTableViewCell.h"
 #include "Source/Views/VLQuantitiesFilterView.h"
+#include "Source/Views/VLSeatCell.h"
 #include "Source/Views/VLSeatDeliveryFilterCell.h"
 #include "Source/Views/VLSeatFilterHeaderCell.h"
 #include "Source/Views/VLSeatFilterHeaderView.h"
@@ -14,6 +15,7 @@ void registerInterfaceFiles() {
     VLQuantitiesFilterView::registerInterfaceFile();
     VLSeatQuantitiesFilterCell::registerInterfaceFile();
     VLSeatDeliveryFilterCell::registerInterfaceFile();
+    VLSeatCell::registerInterfaceFile();
     VLSeatFilterHeaderView::registerInterfaceFile();
     VLSeatFilterHeaderCell::registerInterfaceFile();
 }
