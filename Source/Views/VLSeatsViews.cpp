@@ -1,12 +1,15 @@
 #include "Source/Views/VLSeatsViews.h"
 
 #include "Source/Controllers/EventPage2/Filter/ActionSheets/VLSeatSortTableViewCell.h"
+#include "Source/Controllers/EventPage2/InfoPage/Cell/VLEventInfoVenueCell.h"
 #include "Source/Views/VLQuantitiesFilterView.h"
 #include "Source/Views/VLSeatCell.h"
 #include "Source/Views/VLSeatDeliveryFilterCell.h"
 #include "Source/Views/VLSeatFilterHeaderCell.h"
 #include "Source/Views/VLSeatFilterHeaderView.h"
+#include "Source/Views/VLSeatNavigationTitleView.h"
 #include "Source/Views/VLSeatQuantitiesFilterCell.h"
+#include "Source/Views/VLTicketDisclosuresAndFeaturesCell.h"
 
 namespace VLSeatsViews {
 
@@ -16,6 +19,9 @@ void registerInterfaceFiles() {
     VLSeatQuantitiesFilterCell::registerInterfaceFile();
     VLSeatDeliveryFilterCell::registerInterfaceFile();
     VLSeatCell::registerInterfaceFile();
+    VLSeatNavigationTitleView::registerInterfaceFile();
+    VLTicketDisclosuresAndFeaturesCell::registerInterfaceFile();
+    VLEventInfoVenueCell::registerInterfaceFile();
     VLSeatFilterHeaderView::registerInterfaceFile();
     VLSeatFilterHeaderCell::registerInterfaceFile();
 }
