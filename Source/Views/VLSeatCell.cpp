@@ -69,7 +69,7 @@ void VLSeatCell::registerInterfaceFile() {
             .add(valueCaption->trailingAnchor().constraintEqualToAnchor(bar->leadingAnchor(), -6));
         // An own listing pushes the section below its label; other rows keep it near the top.
         layout.add(section->topAnchor().constraintEqualToAnchor(content->topAnchor(), 12))
-            .priority(ui::LayoutPriorityDefaultHigh);
+            .priority(ui::LayoutPriorityDefaultLow);
         layout.activate();
         cell.ownListingLabelZeroHeight_ = own->heightAnchor().constraintEqualToConstant(0);
         cell.ownListingToSectionConstraint_ = section->topAnchor().constraintEqualToAnchor(own->bottomAnchor(), 2);

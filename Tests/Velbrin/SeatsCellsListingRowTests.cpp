@@ -172,8 +172,13 @@ TEST_F(ListingRowTests, OwnListingStateFollowsEachListingInAReusedCell) {
     EXPECT_TRUE(cell->colorViewFullHeightConstraint()->isActive());
     EXPECT_TRUE(cell->ownListingToSectionConstraint()->isActive());
     EXPECT_FALSE(cell->ownListingLabelZeroHeight()->isActive());
+    cell->setFrame({0, 0, 390, 84});
     cell->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(cell->colorView()->frame().size.height, cell->contentView()->frame().size.height);
+    const auto label = cell->yourListingLabel()->frame();
+    EXPECT_GT(label.size.height, 0);
+    EXPECT_GT(label.size.width, 0);
+    EXPECT_DOUBLE_EQ(cell->sectionLabel()->frame().origin.y, label.maxY() + 2) << "the section sits under the label";
 
     cell->prepareForReuse();
     cell->setupCellWithTicket(listing({}), false, false, false, false);
