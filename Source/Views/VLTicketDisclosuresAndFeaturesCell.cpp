@@ -13,6 +13,8 @@ void VLTicketDisclosuresAndFeaturesCell::registerInterfaceFile() {
         cell.setFrame({0, 0, 375, 120});
         auto heading = std::make_shared<ui::Label>();
         heading->setAccessibilityIdentifier("DisclosuresHeaderLabel");
+        // The heading and the list keep their own heights; a taller row goes to the notice.
+        heading->setContentHuggingPriority(ui::LayoutPriorityDefaultHigh + 1, ui::LayoutConstraintAxisVertical);
         ui::Layout()
             .add(cell.contentView(), {heading})
             .pin(heading, cell.contentView(), ui::LayoutEdgesHorizontal | ui::LayoutEdgeTop,
@@ -54,6 +56,8 @@ void VLTicketDisclosuresAndFeaturesCell::setupUI() {
         disclosuresListView_ = std::make_shared<VLDisclosuresListView>();
         disclosuresListView_->setAccessibilityIdentifier("DisclosuresListView");
         disclosuresListView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+        disclosuresListView_->setContentHuggingPriority(ui::LayoutPriorityDefaultHigh + 1,
+                                                        ui::LayoutConstraintAxisVertical);
         disclosuresListView_->setDisclosures(disclosures_);
         content->addSubview(disclosuresListView_);
         disclosuresListViewBottomConstraint_ =
@@ -79,19 +83,27 @@ void VLTicketDisclosuresAndFeaturesCell::setupUI() {
                 .add(attendeeInfoView_->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -15))
                 .add(attendeeInfoView_->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -15))
                 .add(attendeeInfoView_->heightAnchor().constraintGreaterThanOrEqualToConstant(100));
-            if (disclosuresListView_->groupedDisclosures().empty()) {
-                layout.add(attendeeInfoView_->topAnchor().constraintEqualToAnchor(heading->bottomAnchor(), 5));
-            }
             layout.activate();
+            noticeToHeadingConstraint_ =
+                attendeeInfoView_->topAnchor().constraintEqualToAnchor(heading->bottomAnchor(), 5);
         }
     }
 
     if (attendeeInfoView_) {
         disclosuresListViewBottomConstraint_->setActive(false);
-        if (!listToNoticeConstraint_) {
+        // The notice sits 5 points under the list. Tying the list's bottom to 5 points below the notice's
+        // top, as the older code did, let the notice cover the list's last line. Without groups the notice
+        // hangs from the heading instead.
+        const bool hasGroups = !disclosuresListView_->groupedDisclosures().empty();
+        if (hasGroups && !listToNoticeConstraint_) {
             listToNoticeConstraint_ =
-                disclosuresListView_->bottomAnchor().constraintEqualToAnchor(attendeeInfoView_->topAnchor(), 5);
-            listToNoticeConstraint_->setActive(true);
+                attendeeInfoView_->topAnchor().constraintEqualToAnchor(disclosuresListView_->bottomAnchor(), 5);
+        }
+        if (listToNoticeConstraint_) {
+            listToNoticeConstraint_->setActive(hasGroups);
+        }
+        if (noticeToHeadingConstraint_) {
+            noticeToHeadingConstraint_->setActive(!hasGroups);
         }
     } else {
         disclosuresListViewBottomConstraint_->setActive(true);

@@ -49,6 +49,7 @@ private:
     std::shared_ptr<VLDisclosuresListView> disclosuresListView_;
     ui::LayoutConstraintPtr disclosuresListViewBottomConstraint_;
     ui::LayoutConstraintPtr listToNoticeConstraint_;
+    ui::LayoutConstraintPtr noticeToHeadingConstraint_;
     std::vector<std::shared_ptr<VLTicketTrait>> disclosures_;
     std::optional<std::string> attendeeMessage_;
     bool setUp_ = false;

@@ -279,8 +279,8 @@ gallery::Registrar infoCells{
     {"velbrin-event-info-and-disclosures-cells",
      "Velbrin",
      [] {
-         return screen([](CellsScreen&, const std::shared_ptr<ui::View>& root) {
-             root->setBackgroundColor(ui::Color::whiteColor());
+         registerAll();
+         return std::shared_ptr<ui::ViewController>(std::make_shared<RowsScreen>([] {
              auto venueCell = VLView::nibInstance<VLEventInfoVenueCell>();
              auto venue = std::make_shared<VLVenue>();
              venue->setName("Harbour Arena");
@@ -290,19 +290,20 @@ gallery::Registrar infoCells{
              address->setCountryCode("GB");
              venue->setAddress(address);
              venueCell->loadUIWithVenue(venue);
-             venueCell->heightAnchor().constraintEqualToConstant(120)->setActive(true);
 
              auto features = VLTicketDisclosuresAndFeaturesCell::make();
              features->setAttendeeMessage(std::string("Each attendee must give their full name before the event."));
              features->setDisclosures({trait("101", 6, "Aisle seat"), trait("102", 4, "Parking pass included"),
                                        trait("300", 3, "Age limit 18+", "Listing Restrictions"),
                                        trait("77", 0, "No re-entry")});
-             auto column = ui::vstack({venueCell, features}, {.spacing = 0});
-             ui::Layout()
-                 .add(root, {column})
-                 .pin(column, root->safeAreaLayoutGuide(), ui::LayoutEdgesHorizontal | ui::LayoutEdgeTop)
-                 .activate();
-         });
+             features->setFrame({0, 0, 390, 600});
+             const double height = features->contentView()
+                                       ->systemLayoutSizeFittingSize({390, 0}, ui::LayoutPriorityRequired,
+                                                                     ui::LayoutPriorityFittingSizeLevel)
+                                       .height;
+             return std::vector<std::pair<std::shared_ptr<ui::TableViewCell>, double>>{{venueCell, 120},
+                                                                                       {features, height}};
+         }));
      },
      {}}};
 

@@ -87,8 +87,9 @@ TEST_F(DisclosuresCellTests, TheNoticeSitsUnderTheListOrUnderTheHeadingWhenThere
             EXPECT_DOUBLE_EQ(box.maxX(), content.maxX() - 15);
             EXPECT_DOUBLE_EQ(box.maxY(), content.maxY() - 15);
             EXPECT_GE(box.size.height, 100);
-            EXPECT_DOUBLE_EQ(list.maxY(), box.origin.y + 5);
-            if (!c.traits) {
+            if (c.traits) {
+                EXPECT_DOUBLE_EQ(box.origin.y, list.maxY() + 5) << "the notice never covers the list";
+            } else {
                 EXPECT_DOUBLE_EQ(box.origin.y, heading.maxY() + 5);
             }
             EXPECT_EQ(notice->attendeeTitleLabel()->text(), "Attendee information required");
@@ -104,6 +105,7 @@ TEST_F(DisclosuresCellTests, TheNoticeSitsUnderTheListOrUnderTheHeadingWhenThere
             }
             EXPECT_EQ(notices, 1u);
             EXPECT_EQ(made->disclosuresListView()->groupedDisclosures().front().iconName, "parking");
+            EXPECT_DOUBLE_EQ(notice->frame().origin.y, made->disclosuresListView()->frame().maxY() + 5);
         });
     }
 }
