@@ -7,6 +7,7 @@
 #include "Source/VLAppDelegate.h"
 #include "Source/VLPermissionManager.h"
 #include "Source/VLUserActivityManager.h"
+#include "Source/Views/VLSeatsViews.h"
 
 #include "OutsideSDKs/Recorder.h"
 
@@ -183,6 +184,7 @@ VLMainInterface VLLoadMainInterface() {
     VLUIKit::registerLibraryHooks();
     VLLocation::registerLibraryHooks();
     VLSeatMap::registerLibraryHooks();
+    VLSeatsViews::registerInterfaceFiles();
     ui::Nib::checkBuilders();
 
     VLMainInterface main;
