@@ -7,6 +7,7 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/ImageView.h"
+#include "UIKit/Core/Image.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutConstraint.h"
@@ -65,7 +66,7 @@ void VLUrgencyContainer::activateFormats(std::initializer_list<const char*> form
 }
 
 void VLUrgencyContainer::setupWithText(const std::string& text, const ui::Color& backgroundColor) {
-    setupWithText(text, nullptr, backgroundColor);
+    setupWithText(text, std::shared_ptr<ui::Image>(), backgroundColor);
 }
 
 void VLUrgencyContainer::setupWithText(const std::string& text, std::shared_ptr<ui::Image> icon,
