@@ -12,6 +12,7 @@
 #include "Foundation/IO/URL.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 class VLEvent;
 class VLPerformer;
 class VLTicket;
+class VLTicketTrait;
 class VLBlendedListing;
 class VLEventSearchQuery;
 
@@ -77,6 +79,12 @@ public:
     void setDesiredQuantity(long long quantity);
     void setDelegate(const std::shared_ptr<VLTicketDetailsViewControllerDelegate>& d) { delegate_ = d; }
     void close();
+    [[nodiscard]] bool isShowingPricesWithFees() const { return isShowingPricesWithFees_; }
+    void setIsShowingPricesWithFees(bool v) { isShowingPricesWithFees_ = v; }
+    [[nodiscard]] bool threeDViewShown() const { return threeDViewShown_; }
+    void setThreeDViewShown(bool v) { threeDViewShown_ = v; }
+    [[nodiscard]] const std::map<std::string, std::shared_ptr<VLTicketTrait>>& eventTraits() const { return eventTraits_; }
+    void setEventTraits(std::map<std::string, std::shared_ptr<VLTicketTrait>> v) { eventTraits_ = std::move(v); }
 
 private:
     void describe();
@@ -84,6 +92,9 @@ private:
     std::shared_ptr<VLBlendedListing> ticket_;
     long long desiredQuantity_ = 0;
     std::weak_ptr<VLTicketDetailsViewControllerDelegate> delegate_;
+    bool isShowingPricesWithFees_ = false;
+    bool threeDViewShown_ = false;
+    std::map<std::string, std::shared_ptr<VLTicketTrait>> eventTraits_;
 };
 
 // A category, sports, music or theatre page with its chosen sub-category.
