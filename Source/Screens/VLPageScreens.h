@@ -3,7 +3,6 @@
 // showing what it was asked to show, with the operations the router calls on it; and the least of the
 // catalogue and order services the router asks before opening them.
 
-#include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
 #include "Source/Screens/VLPendingScreen.h"
 
 #include "VLNetwork/VLNetworkError.h"
@@ -28,27 +27,6 @@ class VLEventSearchQuery;
 namespace ui {
 class NavigationController;
 }
-
-// The newer event page's container: the event, what it was asked to preset.
-class VLEventPageContainerViewController : public VLPendingScreen {
-public:
-    VLEventPageContainerViewController(std::shared_ptr<VLEvent> event,
-                                       std::shared_ptr<VLEventPageConfiguration> configuration);
-    [[nodiscard]] std::string className() const override { return "VLEventPageContainerViewController"; }
-    [[nodiscard]] const std::shared_ptr<VLEvent>& event() const { return event_; }
-    [[nodiscard]] const std::shared_ptr<VLEventPageConfiguration>& configuration() const { return configuration_; }
-
-private:
-    std::shared_ptr<VLEvent> event_;
-    std::shared_ptr<VLEventPageConfiguration> configuration_;
-};
-
-class VLEventPageFactory {
-public:
-    [[nodiscard]] static std::shared_ptr<ui::NavigationController>
-    eventPageViewControllerEmbeddedInNavControllerForEvent(
-        const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLEventPageConfiguration>& configuration);
-};
 
 // A page of the router shown under a title with the identifiers it was given.
 class VLRoutedPage : public VLPendingScreen {
