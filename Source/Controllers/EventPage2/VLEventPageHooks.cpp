@@ -2,9 +2,7 @@
 
 #include "Source/Controllers/EventPage2/VLEventPageSeatCell.h"
 
-#include <mutex>
-
+// Registering again replaces the builder; tests may have reset the registry in between.
 void VLEventPage::registerLibraryHooks() {
-    static std::once_flag once;
-    std::call_once(once, [] { VLEventPageSeatCell::registerInterfaceFile(); });
+    VLEventPageSeatCell::registerInterfaceFile();
 }
