@@ -21,6 +21,9 @@
 
 #include "VLUtilities/Core/VLString.h"
 
+#include "VLTracking/Models/VLOptimizelyConstants.h"
+#include "VLTracking/Models/VLOptimizelyManager.h"
+
 #include "VLCore/Models/VLMoney.h"
 #include "VLCore/Models/VLSeatFilterParameter.h"
 #include "VLCore/Models/VLTicketInfo.h"
@@ -144,6 +147,11 @@ TEST_F(EventPageTest, SortQuantityPriceAndChipNarrowTheListings) {
     auto api = useSamples({.listings = 120});
     open(eventpage::sampleEvent(), withoutPreselect());
     ASSERT_TRUE(waitForRows(100));
+    // The chips of quantity and price belong to the filter-forward experiment's default variation.
+    auto experiments = VLOptimizelyManager::sharedInstance();
+    auto variants = experiments->variantKeysDictionary().value_or(std::map<std::string, std::string>{});
+    variants[VLFilterForwardABTestVariantKey] = VLFilterForwarABTestControlVariation;
+    experiments->setVariantKeysDictionary(variants);
 
     // Sort by lowest price.
     ASSERT_TRUE(uit::tap("SortButton"));
