@@ -4,6 +4,7 @@
 #include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxEventPageRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 
@@ -543,6 +544,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     });
     s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
     installSearchRoutes(s, data, options.dataDir); // before the catalogue's listings and blended routes
+    installEventPageRoutes(s);
     installCatalog(s);
     installFaults(s);
     installCache(s);

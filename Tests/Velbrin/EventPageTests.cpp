@@ -315,6 +315,17 @@ TEST_F(EventPageSandboxTest, LinkOpensTheSampleEventWithItsListings) {
     EXPECT_FALSE(coordinator()->dataController()->feesIncludeLabelText().empty());
 }
 
+TEST_F(EventPageSandboxTest, LargeSampleEventPagesThroughItsListings) {
+    open(eventWithId("9000011"), withoutPreselect());
+    ASSERT_TRUE(uit::runUntil([&] { settle(); return !coordinator()->listingController()->isLoading() && rows() == 100; }, 15))
+        << rows() << " " << alertMessage();
+    scrollToBottom();
+    ASSERT_TRUE(uit::runUntil([&] { settle(); return rows() == 102; }, 15)) << rows();
+    // Best value first: the sandbox sorts by value.
+    const auto& list = coordinator()->listingController()->filteredListings();
+    EXPECT_GE(list.front()->valuePercentage(), list.back()->valuePercentage());
+}
+
 TEST_F(EventPageSandboxTest, SoldOutEventShowsTheZeroInventoryPage) {
     open(eventWithId("9000006"), nullptr);
     ASSERT_TRUE(uit::runUntil([&] { settle(); return coordinator()->emptyController() != nullptr; }, 15))
