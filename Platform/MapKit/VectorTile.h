@@ -1,0 +1,49 @@
+#pragma once
+// The open vector-tile encoding (protobuf): layers of features, each feature with attributes and a
+// geometry of integer tile coordinates (0..extent, y down). Decoding refuses malformed bytes as a whole
+// with a reason instead of throwing; the writer is what the sandbox and tests make tiles with.
+
+#include "UIKit/Core/Geometry.h"
+
+#include "Foundation/Core/Value.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vmap {
+
+enum class VectorTileGeometryType : int { Unknown = 0, Point = 1, LineString = 2, Polygon = 3 };
+
+struct VectorTileFeature {
+    std::optional<std::uint64_t> identifier;
+    VectorTileGeometryType type = VectorTileGeometryType::Unknown;
+    std::map<std::string, ns::Value, std::less<>> attributes;
+    // Points: one ring per point; lines: one ring per line; polygons: exterior and interior rings as
+    // stored (exterior clockwise, holes anticlockwise in tile coordinates), unclosed.
+    std::vector<std::vector<ui::Point>> rings;
+};
+
+struct VectorTileLayer {
+    std::string name;
+    std::uint32_t extent = 4096;
+    std::vector<VectorTileFeature> features;
+};
+
+struct VectorTile {
+    std::vector<VectorTileLayer> layers;
+    [[nodiscard]] const VectorTileLayer* layerNamed(std::string_view name) const;
+};
+
+// nullopt with `error` set when the bytes are not a tile (bad wire data, a geometry command that runs
+// past its data, a tag pointing outside the layer's keys or values).
+[[nodiscard]] std::optional<VectorTile> decodeVectorTile(std::string_view bytes, std::string* error = nullptr);
+
+// Encodes `tile`; attribute values that are strings, booleans, integers or doubles are kept, others are
+// left out. Ring points are rounded to whole tile units.
+[[nodiscard]] std::string encodeVectorTile(const VectorTile& tile);
+
+} // namespace vmap
