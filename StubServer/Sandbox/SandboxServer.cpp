@@ -5,6 +5,7 @@
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
+#include "Sandbox/SandboxMapRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 
 #include <httplib.h>
@@ -229,6 +230,7 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         }
     });
     // The pictures are made on demand; registered before the storage folder so the placeholder is one of them.
+    installMapRoutes(s, options.storageDir);
     installImageRoutes(s);
     // Cloud storage: the objects of the storage folder by their path ("shared/seatmap/401-1401.json.gz").
     s.Get(R"(/storage/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
