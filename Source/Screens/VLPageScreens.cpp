@@ -29,26 +29,29 @@ std::string describeEvent(const std::shared_ptr<VLEvent>& event) {
 
 } // namespace
 
-VLEventPageContainerViewController::VLEventPageContainerViewController(std::shared_ptr<VLEvent> event,
-                                                                       VLEventPageConfiguration configuration)
+VLEventPageContainerViewController::VLEventPageContainerViewController(
+    std::shared_ptr<VLEvent> event, std::shared_ptr<VLEventPageConfiguration> configuration)
     : VLPendingScreen(event && event->name() ? *event->name() : "Event"), event_(std::move(event)),
       configuration_(std::move(configuration)) {
     std::string detail = describeEvent(event_);
-    if (configuration_.startOnInfoPage) {
+    if (!configuration_) {
+        configuration_ = std::make_shared<VLEventPageConfiguration>();
+    }
+    if (configuration_->startOnInfoPage()) {
         detail += "\nOpens on its information page.";
     }
-    if (configuration_.initialQuantity) {
-        detail += ns::format("\n%@ tickets preselected.", *configuration_.initialQuantity);
+    if (configuration_->initialQuantity()) {
+        detail += ns::format("\n%@ tickets preselected.", configuration_->initialQuantity());
     }
-    if (configuration_.initialMaxPrice) {
-        detail += ns::format("\nPrices up to %@.", *configuration_.initialMaxPrice);
+    if (configuration_->initialMaxPrice()) {
+        detail += ns::format("\nPrices up to %@.", configuration_->initialMaxPrice());
     }
     setDetail(detail);
     setTitle(subject());
 }
 
 std::shared_ptr<ui::NavigationController> VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(
-    const std::shared_ptr<VLEvent>& event, const VLEventPageConfiguration& configuration) {
+    const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLEventPageConfiguration>& configuration) {
     if (!event) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // showing what it was asked to show, with the operations the router calls on it; and the least of the
 // catalogue and order services the router asks before opening them.
 
+#include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
 #include "Source/Screens/VLPendingScreen.h"
 
 #include "VLNetwork/VLNetworkError.h"
@@ -26,34 +27,25 @@ namespace ui {
 class NavigationController;
 }
 
-// How the event page opens (the deep-link configuration).
-struct VLEventPageConfiguration {
-    bool presentedAsDeepLink = false;
-    bool hideQuantityPreselectPage = false;
-    bool startOnInfoPage = false;
-    std::optional<long long> initialQuantity;
-    std::optional<long long> initialMaxPrice;
-    std::vector<std::string> initialZonesSelected;
-};
-
 // The newer event page's container: the event, what it was asked to preset.
 class VLEventPageContainerViewController : public VLPendingScreen {
 public:
-    VLEventPageContainerViewController(std::shared_ptr<VLEvent> event, VLEventPageConfiguration configuration);
+    VLEventPageContainerViewController(std::shared_ptr<VLEvent> event,
+                                       std::shared_ptr<VLEventPageConfiguration> configuration);
     [[nodiscard]] std::string className() const override { return "VLEventPageContainerViewController"; }
     [[nodiscard]] const std::shared_ptr<VLEvent>& event() const { return event_; }
-    [[nodiscard]] const VLEventPageConfiguration& configuration() const { return configuration_; }
+    [[nodiscard]] const std::shared_ptr<VLEventPageConfiguration>& configuration() const { return configuration_; }
 
 private:
     std::shared_ptr<VLEvent> event_;
-    VLEventPageConfiguration configuration_;
+    std::shared_ptr<VLEventPageConfiguration> configuration_;
 };
 
 class VLEventPageFactory {
 public:
     [[nodiscard]] static std::shared_ptr<ui::NavigationController>
-    eventPageViewControllerEmbeddedInNavControllerForEvent(const std::shared_ptr<VLEvent>& event,
-                                                           const VLEventPageConfiguration& configuration);
+    eventPageViewControllerEmbeddedInNavControllerForEvent(
+        const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLEventPageConfiguration>& configuration);
 };
 
 // A page of the router shown under a title with the identifiers it was given.

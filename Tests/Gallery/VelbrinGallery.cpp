@@ -86,10 +86,10 @@ gallery::Registrar eventPage{
          auto event = std::make_shared<VLEvent>();
          event->setEventId("9000001");
          event->setName("The Lantern Fold - Live");
-         VLEventPageConfiguration configuration;
-         configuration.presentedAsDeepLink = true;
-         configuration.initialQuantity = 2;
-         configuration.initialMaxPrice = 150;
+         auto configuration = std::make_shared<VLEventPageConfiguration>();
+         configuration->setPresentedAsDeepLink(true);
+         configuration->setInitialQuantity(2);
+         configuration->setInitialMaxPrice(150);
          return std::shared_ptr<ui::ViewController>(
              VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration));
      },

@@ -131,10 +131,10 @@ TEST_F(DispatchTest, EventPagePresetsFollowTheLink) {
         router()->setZonesIdsArray({"z1"});
         ASSERT_TRUE(opens(1, "VLEventPageContainerViewController"));
         auto page = std::dynamic_pointer_cast<VLEventPageContainerViewController>(onTop());
-        EXPECT_EQ(page->configuration().initialMaxPrice, c.price);
-        EXPECT_EQ(page->configuration().initialQuantity, c.preselected);
-        EXPECT_EQ(page->configuration().initialZonesSelected.empty(), !c.price);
-        EXPECT_TRUE(page->configuration().presentedAsDeepLink);
+        EXPECT_EQ(page->configuration()->initialMaxPrice(), c.price.value_or(0));
+        EXPECT_EQ(page->configuration()->initialQuantity(), c.preselected.value_or(0));
+        EXPECT_EQ(page->configuration()->initialZonesSelected().empty(), !c.price);
+        EXPECT_TRUE(page->configuration()->presentedAsDeepLink());
         closePresented();
     }
 }
