@@ -39,7 +39,7 @@ TileID tileOf(cl::LocationCoordinate2D c, int z) {
 }
 
 std::string& baseURLStorage() {
-    static std::string base = "https://maps.velbrin.localhost/storage/tilesets/";
+    static std::string base; // none until the app sets it
     return base;
 }
 
