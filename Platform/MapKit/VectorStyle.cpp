@@ -153,8 +153,10 @@ void VectorTileSource::didLoadDescription(const std::string& baseURL, const std:
         }
         bounds = {{b[1].get<double>(), b[0].get<double>()}, {b[3].get<double>(), b[2].get<double>()}};
     }
-    const auto first = tileOf({bounds.ne.latitude, bounds.sw.longitude}, maxzoom);
-    const auto last = tileOf({bounds.sw.latitude, bounds.ne.longitude}, maxzoom);
+    // Corners nudged inwards, so that bounds ending on a tile's edge do not ask for the tile beyond it.
+    constexpr double inward = 1e-9;
+    const auto first = tileOf({bounds.ne.latitude - inward, bounds.sw.longitude + inward}, maxzoom);
+    const auto last = tileOf({bounds.sw.latitude + inward, bounds.ne.longitude - inward}, maxzoom);
     const long count = static_cast<long>(last.x - first.x + 1) * (last.y - first.y + 1);
     if (count > kMaximumTileCount) {
         fail("too many tiles (" + std::to_string(count) + ")");
