@@ -199,6 +199,16 @@ bool makeVenue(const fs::path& storage, const std::string& configId, const nlohm
         return false;
     }
 
+    const auto south = toCoordinate({0, kMapUnits});
+    const auto north = toCoordinate({kMapUnits, 0});
+    // Every tile of the bounds is written, the empty ones too, so that a reader finds no gaps.
+    const auto northWest = tilePosition({north.lat, south.lon});
+    const auto southEast = tilePosition({south.lat, north.lon});
+    for (int x = static_cast<int>(std::floor(northWest.x)); x < static_cast<int>(std::ceil(southEast.x)); ++x) {
+        for (int y = static_cast<int>(std::floor(northWest.y)); y < static_cast<int>(std::ceil(southEast.y)); ++y) {
+            tiles.try_emplace({x, y}, vmap::VectorTileLayer{layerName, kExtent, {}});
+        }
+    }
     const fs::path folder = storage / "tilesets" / ("vlmapz." + configId + "-sections");
     fs::remove_all(folder);
     for (auto& [key, layer] : tiles) {
@@ -210,8 +220,6 @@ bool makeVenue(const fs::path& storage, const std::string& configId, const nlohm
             return false;
         }
     }
-    const auto south = toCoordinate({0, kMapUnits});
-    const auto north = toCoordinate({kMapUnits, 0});
     const nlohmann::json description = {
         {"tilejson", "2.2.0"},
         {"name", "vlmapz." + configId + "-sections"},
