@@ -2,6 +2,8 @@
 // sandbox, painted by availability, selected by taps one by one or by zone and reported to the bridge, and
 // the highlighted listing's price in a callout over its section.
 
+#include "EventPageMapSupport.h"
+
 #include "Source/Controllers/EventPage2/VLEventPageMBBubbleView.h"
 #include "Source/Controllers/EventPage2/VLEventPageMBSeatMapViewController.h"
 
@@ -24,7 +26,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include <filesystem>
 
@@ -33,39 +34,7 @@ using Screen = VLEventPageMBSeatMapViewController;
 
 namespace {
 
-std::shared_ptr<VLSeatMapModel> storedSeatMap() {
-    const auto path = sandbox::SandboxServer::defaultStorageDir() + "/shared/seatmap/401-1401.json.gz";
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (!file) {
-        return nullptr;
-    }
-    std::string text;
-    char buffer[65536];
-    for (int n = 0; (n = gzread(file, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    gzclose(file);
-    return VLSeatMapModel::initWithDictionary(ns::Value::fromJSON(nlohmann::json::parse(text)));
-}
-
-// The seat-map bridge as the map sees it: it keeps every report.
-struct Bridge : VLEventPageSeatMapServiceProvider {
-    std::shared_ptr<VLEvent> event_ = std::make_shared<VLEvent>();
-    std::shared_ptr<VLSeatMapModel> model;
-    std::shared_ptr<VLSeatMapUserConfig> config = std::make_shared<VLSeatMapUserConfig>();
-    std::vector<std::optional<std::vector<std::string>>> reports;
-    int ready = 0;
-
-    std::shared_ptr<VLEvent> event() const override { return event_; }
-    std::shared_ptr<VLSeatMapModel> seatMapData() const override { return model; }
-    std::shared_ptr<VLSeatMapUserConfig> seatMapUserConfig() const override { return config; }
-    void didChangeSelectedSections(const std::optional<std::vector<std::string>>& ids) override {
-        reports.push_back(ids);
-    }
-    void viewControllerReadyForService(const std::shared_ptr<ui::ViewController>&) override { ++ready; }
-    std::shared_ptr<ui::ViewController> createViewController() override { return nullptr; }
-    std::shared_ptr<ui::ViewController> viewController() const override { return nullptr; }
-};
+using eventpagemap::Bridge;
 
 std::vector<std::string> predicateValues(const std::shared_ptr<vmap::MapView>& map, const char* layer) {
     auto found = std::dynamic_pointer_cast<vmap::VectorStyleLayer>(map->style()->layerWithIdentifier(layer));
@@ -81,13 +50,8 @@ class EventPageMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vltest::routeClientsToSandbox();
-        vmap::VectorTileSource::setTilesetBaseURL("https://maps.velbrin.localhost/storage/tilesets/");
-        auto configuration = std::make_shared<VLVenueConfiguration>();
-        configuration->setVenueId("401");
-        configuration->setVenueConfigId("1401");
-        bridge->event_->setVenueConfiguration(configuration);
-        bridge->model = storedSeatMap();
-        ASSERT_TRUE(bridge->model) << "no stored seat map for 401-1401";
+        vmap::VectorTileSource::setTilesetBaseURL(eventpagemap::kTilesetBaseURL);
+        ASSERT_FALSE(bridge->model->sections().empty()) << "no stored seat map for 401-1401";
         // Sections of the two bowls (the floor's ring has its centre in its hole), by zone in map order.
         for (const auto& section : bridge->model->sections()) {
             if (section->zoneId() != "1") {

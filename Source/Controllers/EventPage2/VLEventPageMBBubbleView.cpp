@@ -1,6 +1,7 @@
 #include "Source/Controllers/EventPage2/VLEventPageMBBubbleView.h"
 
 #include "UIKit/Core/Layer.h"
+#include "UIKit/Core/LayoutConstraint.h"
 #include "UIKit/Core/LayoutTypes.h"
 
 void VLEventPageMBBubbleView::setBubbleViewContent(const std::shared_ptr<ui::View>& content) {
@@ -14,9 +15,12 @@ void VLEventPageMBBubbleView::setBubbleViewContent(const std::shared_ptr<ui::Vie
     content_->removeFromSuperview();
     // The bubble moved the content's anchor to place it over a section; here it sits at our origin.
     content_->layer()->setAnchorPoint({0.5, 0.5});
-    content_->setTranslatesAutoresizingMaskIntoConstraints(true);
+    content_->setTranslatesAutoresizingMaskIntoConstraints(false);
     content_->setHidden(false);
     addSubview(content_);
+    // Its own constraints size it; it hangs from our top left, the caret below it.
+    ui::LayoutConstraint::activateConstraints({content_->topAnchor().constraintEqualToAnchor(topAnchor()),
+                                               content_->leftAnchor().constraintEqualToAnchor(leftAnchor())});
 }
 
 void VLEventPageMBBubbleView::presentCalloutFromRect(const ui::Rect& rect, const std::shared_ptr<ui::View>& view,
@@ -27,14 +31,8 @@ void VLEventPageMBBubbleView::presentCalloutFromRect(const ui::Rect& rect, const
     }
     const bool appearing = superview() != view;
     if (content_) {
-        content_->setNeedsLayout();
-        content_->layoutIfNeeded();
-        auto size = content_->systemLayoutSizeFittingSize(ui::LayoutFittingCompressedSize);
-        if (size.width <= 0 || size.height <= 0) {
-            size = content_->bounds().size;
-        }
-        content_->setFrame({{0, 0}, size});
-        setBounds({{0, 0}, size});
+        const auto size = content_->systemLayoutSizeFittingSize(ui::LayoutFittingCompressedSize);
+        setBounds({{0, 0}, {size.width, size.height + kCaretHeight}});
     }
     vmap::CalloutView::presentCalloutFromRect(rect, view, constrainedRect, animated);
     if (appearing && animated) {

@@ -10,6 +10,8 @@
 class VLEventPageMBBubbleView : public vmap::CalloutView {
 public:
     static constexpr double kFadeDuration = 0.2;
+    // The price bubble's caret hangs below its content; its tip is the callout's bottom.
+    static constexpr double kCaretHeight = 6;
 
     [[nodiscard]] std::string className() const override { return "VLEventPageMBBubbleView"; }
     [[nodiscard]] const std::shared_ptr<ui::View>& bubbleViewContent() const { return content_; }

@@ -310,6 +310,7 @@ VLEventPageMBSeatMapViewController::calloutViewForAnnotation(vmap::MapView&,
                                                              const std::shared_ptr<vmap::PointAnnotation>& annotation) {
     auto callout = std::make_shared<VLEventPageMBBubbleView>();
     if (const auto& bubble = bubbleView()) {
+        bubble->setDirection(VLSeatMapBubbleDirectionUp); // above the section, caret pointing at it
         callout->setBubbleViewContent(bubble->contentView());
     }
     callout->setRepresentedObject(annotation);
