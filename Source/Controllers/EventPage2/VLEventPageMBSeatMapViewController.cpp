@@ -47,6 +47,12 @@ void VLEventPageMBSeatMapViewController::initMap() {
         vmap::VectorTileSource::setTilesetBaseURL(VLAppSettings::current().mapTilesetURL);
     }
     const auto root = view();
+    if (mapView_) {
+        // Built once by the bridge; a second image replaces the map rather than stacking another.
+        mapView_->removeFromSuperview();
+        oneMarker_ = nullptr;
+        mapboxToolTipView_ = nullptr;
+    }
     mapView_ = vmap::MapView::initWithFrame(root->bounds(), vmap::kDarkStyleURL);
     mapView_->setCenterCoordinate(kHomeCenter, kInitialZoomLevel, false);
     mapView_->setMinimumZoomLevel(kMinimumZoomLevel);
@@ -153,7 +159,10 @@ void VLEventPageMBSeatMapViewController::updateWithAvailableSections(const std::
         // A list no longer than the one painted (say, narrowed to the user's own selection) leaves the
         // available sections as they are.
         if (availableSectionsToHighlight_.size() < sectionIds.size() && listed != selected) {
-            availableSectionsToHighlight_ = sectionIds;
+            {
+                std::lock_guard guard(lock_);
+                availableSectionsToHighlight_ = sectionIds;
+            }
             paintSection(kAvailableLayerId, sectionIds, availableSectionsColor());
         }
     } else if (mode_ == 1) {
@@ -161,8 +170,11 @@ void VLEventPageMBSeatMapViewController::updateWithAvailableSections(const std::
             changeOpacityBasedOnArray(selectedZoneSectionIds_);
             return;
         }
-        if (availableSectionsToHighlight_.empty()) {
-            availableSectionsToHighlight_ = sectionIds;
+        {
+            std::lock_guard guard(lock_);
+            if (availableSectionsToHighlight_.empty()) {
+                availableSectionsToHighlight_ = sectionIds;
+            }
         }
         paintSection(kAvailableLayerId, sectionIds, availableSectionsColor());
     }
