@@ -240,10 +240,9 @@ void MapView::setMaximumZoomLevel(double level) {
 }
 
 ui::Point MapView::worldPoint(cl::LocationCoordinate2D c) const {
+    const auto p = webMercatorTilePosition(c.latitude, c.longitude, 0);
     const double size = worldSize(zoom_);
-    const double lat = std::clamp(c.latitude, -kMaxLatitude, kMaxLatitude) * std::numbers::pi / 180;
-    return {(c.longitude + 180) / 360 * size,
-            (1 - std::log(std::tan(lat) + 1 / std::cos(lat)) / std::numbers::pi) / 2 * size};
+    return {p.x * size, p.y * size};
 }
 
 ui::Point MapView::convertCoordinateToPointToView(cl::LocationCoordinate2D coordinate,
@@ -261,7 +260,8 @@ cl::LocationCoordinate2D MapView::convertPointToCoordinateFromView(ui::Point poi
     const double size = worldSize(zoom_);
     const double x = local.x - bounds().size.width / 2 + c.x;
     const double y = local.y - bounds().size.height / 2 + c.y;
-    return {std::atan(std::sinh(std::numbers::pi * (1 - 2 * y / size))) * 180 / std::numbers::pi, x / size * 360 - 180};
+    const auto [lat, lon] = webMercatorCoordinate({x / size, y / size}, 0);
+    return {lat, lon};
 }
 
 void MapView::setVisibleCoordinateBounds(const CoordinateBounds& bounds, bool animated) {

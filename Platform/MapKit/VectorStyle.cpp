@@ -27,15 +27,12 @@ std::string replaceAll(std::string text, std::string_view what, const std::strin
     return text;
 }
 
-// Web-mercator tile of a coordinate at zoom z.
+// The web-mercator tile of a coordinate at zoom z.
 TileID tileOf(cl::LocationCoordinate2D c, int z) {
-    const double n = std::ldexp(1.0, z);
-    const double lat = std::clamp(c.latitude, -85.05112878, 85.05112878) * std::numbers::pi / 180;
-    const int x = static_cast<int>(std::floor((c.longitude + 180) / 360 * n));
-    const int y =
-        static_cast<int>(std::floor((1 - std::log(std::tan(lat) + 1 / std::cos(lat)) / std::numbers::pi) / 2 * n));
-    const int last = static_cast<int>(n) - 1;
-    return {z, std::clamp(x, 0, last), std::clamp(y, 0, last)};
+    const auto p = webMercatorTilePosition(c.latitude, c.longitude, z);
+    const int last = (1 << z) - 1;
+    return {z, std::clamp(static_cast<int>(std::floor(p.x)), 0, last),
+            std::clamp(static_cast<int>(std::floor(p.y)), 0, last)};
 }
 
 std::string& baseURLStorage() {

@@ -4,8 +4,10 @@
 #include <protozero/pbf_message.hpp>
 #include <protozero/pbf_writer.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 namespace vmap {
 namespace {
@@ -200,6 +202,19 @@ std::uint32_t command(std::uint32_t id, std::uint32_t count) {
 }
 
 } // namespace
+
+ui::Point webMercatorTilePosition(double latitude, double longitude, double z) {
+    constexpr double limit = 85.05112878;
+    const double n = std::exp2(z);
+    const double lat = std::clamp(latitude, -limit, limit) * std::numbers::pi / 180;
+    return {(longitude + 180) / 360 * n, (1 - std::log(std::tan(lat) + 1 / std::cos(lat)) / std::numbers::pi) / 2 * n};
+}
+
+std::pair<double, double> webMercatorCoordinate(ui::Point position, double z) {
+    const double n = std::exp2(z);
+    return {std::atan(std::sinh(std::numbers::pi * (1 - 2 * position.y / n))) * 180 / std::numbers::pi,
+            position.x / n * 360 - 180};
+}
 
 const VectorTileLayer* VectorTile::layerNamed(std::string_view name) const {
     for (const auto& layer : layers) {

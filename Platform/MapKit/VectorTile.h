@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vmap {
@@ -37,6 +38,12 @@ struct VectorTile {
     std::vector<VectorTileLayer> layers;
     [[nodiscard]] const VectorTileLayer* layerNamed(std::string_view name) const;
 };
+
+// Web-mercator position of a coordinate in tiles of zoom `z` (x east, y south from the north edge), latitude held
+// within the projection's ±85.05 degrees. Tiles, the map's camera and the tile makers all place points with it.
+[[nodiscard]] ui::Point webMercatorTilePosition(double latitude, double longitude, double z);
+// The inverse: the latitude and longitude (in that order) of a position in tiles of zoom `z`.
+[[nodiscard]] std::pair<double, double> webMercatorCoordinate(ui::Point position, double z);
 
 // nullopt with `error` set when the bytes are not a tile (bad wire data, a geometry command that runs
 // past its data, a tag pointing outside the layer's keys or values).

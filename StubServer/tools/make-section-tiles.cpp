@@ -112,11 +112,8 @@ LatLon toCoordinate(ui::Point p) {
     return {(kMapUnits - p.y) * kDegreesPerUnit, p.x * kDegreesPerUnit};
 }
 
-// Web-mercator position in tiles of zoom kZoom.
 ui::Point tilePosition(LatLon c) {
-    const double n = std::exp2(kZoom);
-    const double lat = c.lat * std::numbers::pi / 180;
-    return {(c.lon + 180) / 360 * n, (1 - std::log(std::tan(lat) + 1 / std::cos(lat)) / std::numbers::pi) / 2 * n};
+    return vmap::webMercatorTilePosition(c.lat, c.lon, kZoom);
 }
 
 bool writeFile(const fs::path& path, const std::string& bytes) {

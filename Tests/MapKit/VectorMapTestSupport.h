@@ -20,11 +20,8 @@ inline constexpr int kTileY = 511;
 
 // A coordinate in the units of the test tile.
 inline ui::Point tilePoint(double lat, double lon) {
-    const double n = std::exp2(kZoom);
-    const double r = lat * std::numbers::pi / 180;
-    const double x = (lon + 180) / 360 * n;
-    const double y = (1 - std::log(std::tan(r) + 1 / std::cos(r)) / std::numbers::pi) / 2 * n;
-    return {(x - kTileX) * 4096, (y - kTileY) * 4096};
+    const auto p = vmap::webMercatorTilePosition(lat, lon, kZoom);
+    return {(p.x - kTileX) * 4096, (p.y - kTileY) * 4096};
 }
 
 // A square section from (lat0, lon0) to (lat1, lon1).
