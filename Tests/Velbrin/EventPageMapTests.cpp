@@ -7,8 +7,10 @@
 #include "Source/Controllers/EventPage2/VLEventPageMBBubbleView.h"
 #include "Source/Controllers/EventPage2/VLEventPageMBSeatMapViewController.h"
 
+#include "VLCore/Models/VLVenueMap.h"
 #include "VLSeatMap/Models/VLSeatMapModel.h"
 #include "VLSeatMap/Models/VLSeatMapUserConfig.h"
+#include "VLSeatMap/VLSeatMapLibrary.h"
 #include "VLSeatMap/Views/VLSeatMapBubbleView.h"
 
 #include "VLCore/Models/VLEvent.h"
@@ -373,4 +375,25 @@ TEST_F(EventPageMapTest, TheSandboxServesTheGeneratedVenueImage) {
     const auto served = ui::Image::imageWithData(outcome.data->toString());
     ASSERT_TRUE(served);
     EXPECT_EQ(served->size(), image->size());
+}
+
+TEST_F(EventPageMapTest, HighlightedListingsOpenTheViewFromSectionOnlyInSectionMode) {
+    VLSeatMap::registerLibraryHooks();
+    auto venueMap = std::make_shared<VLVenueMap>();
+    venueMap->setViewFromSection(true);
+    bridge->event_->venueConfiguration()->setMap(venueMap);
+    const auto all = available();
+    show([&](const std::shared_ptr<ui::Window>&) {
+        screen->updateWithAvailableSections(all);
+        auto ticket = std::make_shared<VLTicket>();
+        ticket->setSectionId(all[0]);
+        screen->highlightSection(all[0], ticket);
+        EXPECT_TRUE(screen->vfsView());
+        ASSERT_TRUE(uit::tap(VLSectionZoneToggleView::kToggleButtonIdentifier));
+        ASSERT_TRUE(uit::tap(VLSectionZoneToggleView::kZoneButtonIdentifier));
+        EXPECT_FALSE(screen->vfsView()); // the zone button closes it
+        ticket->setSectionId(all[1]);
+        screen->highlightSection(all[1], ticket);
+        EXPECT_FALSE(screen->vfsView());
+    });
 }
