@@ -15,6 +15,7 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "Foundation/Core/CurrentLocale.h"
+#include "Foundation/IO/Data.h"
 #include "Foundation/Dispatch/Clock.h"
 #include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -59,6 +60,16 @@ protected:
             std::map<std::string, std::string>{{VLFilterForwardABTestVariantKey, variation}});
     }
 
+    // The experiments answer `variation` for the experiment (everyone is in it).
+    static void forceVariation(const std::string& key, const std::string& id, const std::string& variation) {
+        const std::string datafile = R"({"revision": "1", "experiments": [{"id": ")" + id + R"(", "key": ")" + key +
+                                     R"(", "status": "Running", "variations": [{"id": "1", "key": ")" + variation +
+                                     R"("}], "trafficAllocation": [{"entityId": "1", "endOfRange": 10000}],
+                                     "forcedVariations": {}}], "groups": [], "featureFlags": []})";
+        VLOptimizelyManager::sharedInstance()->setupWithSDKKey("sdk-key-test-0000000000",
+                                                               ns::Data::fromString(datafile));
+    }
+
     // An event page's filter in US dollars: quantities 1 to 4 and 6, 120 tickets, prices 40 to 400 without
     // fees and 48 to 460 with them, nothing chosen, two delivery methods and two seat features on offer.
     static std::shared_ptr<VLSeatFilterParameter> sampleFilter() {
@@ -87,5 +98,22 @@ protected:
 
     std::shared_ptr<ns::ManualClock> clock;
 };
+
+} // namespace eventpagetest
+
+#include "VLTracking/Tealium/TealiumHelper.h"
+
+namespace eventpagetest {
+
+// The data layers of the impressions recorded under `name`.
+inline std::vector<ns::Value> impressions(const std::string& name) {
+    std::vector<ns::Value> found;
+    for (const auto& dispatch : TealiumHelper::shared()->tracker().recordedDispatches()) {
+        if (dispatch.name == name) {
+            found.push_back(dispatch.dataLayer);
+        }
+    }
+    return found;
+}
 
 } // namespace eventpagetest
