@@ -117,3 +117,14 @@ inline std::vector<ns::Value> impressions(const std::string& name) {
 }
 
 } // namespace eventpagetest
+
+#include "UIKit/Core/Image.h"
+
+namespace eventpagetest {
+
+// The same picture, pixel for pixel (drawn icons are made afresh on every call).
+inline bool samePicture(const std::shared_ptr<ui::Image>& a, const std::shared_ptr<ui::Image>& b) {
+    return a && b && a->bitmap() && b->bitmap() && a->bitmap()->pixels == b->bitmap()->pixels;
+}
+
+} // namespace eventpagetest
