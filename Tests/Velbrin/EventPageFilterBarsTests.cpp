@@ -99,8 +99,7 @@ TEST_F(FilterBarTest, ChipRowShowsOnlyForAFilterWithSomethingChosen) {
         {"nothing chosen", [](VLSeatFilterParameter&) {}, false},
         {"fees on", [](VLSeatFilterParameter& f) { f.setIsAllInPrice(true); }, true},
         {"empty delivery list", [](VLSeatFilterParameter& f) { f.setSelectedDeliveryMethodIds({}); }, true},
-        {"any delivery and a feature",
-         [](VLSeatFilterParameter& f) { f.setSelectedSeatFeatureIds({"1"}); }, true},
+        {"any delivery and a feature", [](VLSeatFilterParameter& f) { f.setSelectedSeatFeatureIds({"1"}); }, true},
         {"quantity", [](VLSeatFilterParameter& f) { f.setSelectedQuantity(2); }, true},
         {"minimum 0 with another origin", [](VLSeatFilterParameter& f) { f.setSelectedMinimumPrice(0); }, false},
         {"minimum raised", [](VLSeatFilterParameter& f) { f.setSelectedMinimumPrice(60); }, true},
@@ -139,9 +138,12 @@ TEST_F(FilterBarTest, ChipsFollowTheFilterInTheirOrderAndVariation) {
     };
     const Case cases[] = {
         {"nothing", VLFilterForwarABTestControlVariation, [](VLSeatFilterParameter&) {}, {}},
-        {"fees only", VLFilterForwarABTestControlVariation, [](VLSeatFilterParameter& f) { f.setIsAllInPrice(true); },
+        {"fees only",
+         VLFilterForwarABTestControlVariation,
+         [](VLSeatFilterParameter& f) { f.setIsAllInPrice(true); },
          {feePill}},
-        {"quantity, price and fees", VLFilterForwarABTestControlVariation,
+        {"quantity, price and fees",
+         VLFilterForwarABTestControlVariation,
          [](VLSeatFilterParameter& f) {
              f.setIsAllInPrice(true);
              f.setSelectedQuantity(2);
@@ -149,32 +151,37 @@ TEST_F(FilterBarTest, ChipsFollowTheFilterInTheirOrderAndVariation) {
              f.setSelectedMaximumPrice(300);
          },
          {"2 ticket(s)", "$60 – $300", feePill}},
-        {"maximum 0 never gives a price chip", VLFilterForwarABTestControlVariation,
+        {"maximum 0 never gives a price chip",
+         VLFilterForwarABTestControlVariation,
          [](VLSeatFilterParameter& f) {
              f.setSelectedMinimumPrice(70);
              f.setSelectedMaximumPrice(0);
          },
          {}},
-        {"minimum 0 with a changed maximum", VLFilterForwarABTestControlVariation,
+        {"minimum 0 with a changed maximum",
+         VLFilterForwarABTestControlVariation,
          [](VLSeatFilterParameter& f) {
              f.setSelectedMinimumPrice(0);
              f.setSelectedMaximumPrice(250);
          },
          {"$0 – $250"}},
-        {"delivery and features besides any and all", VLFilterForwarABTestControlVariation,
+        {"delivery and features besides any and all",
+         VLFilterForwarABTestControlVariation,
          [](VLSeatFilterParameter& f) {
              f.setSelectedDeliveryMethodIds({"0", "9"});
              f.setSelectedSeatFeatureIds({"All", "1"});
          },
          {mobile, obstructed}},
-        {"variation A leaves quantity and price to its bar", VLFilterForwarABTestTestVariationA,
+        {"variation A leaves quantity and price to its bar",
+         VLFilterForwarABTestTestVariationA,
          [](VLSeatFilterParameter& f) {
              f.setSelectedQuantity(2);
              f.setSelectedMaximumPrice(300);
              f.setIsAllInPrice(true);
          },
          {feePill}},
-        {"no variation known", std::nullopt,
+        {"no variation known",
+         std::nullopt,
          [](VLSeatFilterParameter& f) {
              f.setSelectedQuantity(2);
              f.setSelectedMaximumPrice(300);
@@ -337,10 +344,10 @@ TEST_F(FilterBarTest, OlderBarRefitsItsFontOnlyWhenTheFilterButtonChangesSize) {
     pass();
     pass();
     EXPECT_EQ(bar->fontFitCount(), fits + 1);
-    EXPECT_EQ(bar->lastFiltersTitleSizeUsedForFontSize(),
-              (ui::Size{bar->filterButton()->frame().size.width - bar->filterButton()->imageView()->frame().size.width -
-                            12,
-                        50 - 16}));
+    EXPECT_EQ(
+        bar->lastFiltersTitleSizeUsedForFontSize(),
+        (ui::Size{bar->filterButton()->frame().size.width - bar->filterButton()->imageView()->frame().size.width - 12,
+                  50 - 16}));
 }
 
 TEST_F(FilterBarTest, FloatingButtonOpensTheFilterPageAndHidesWhileLoading) {
@@ -349,7 +356,8 @@ TEST_F(FilterBarTest, FloatingButtonOpensTheFilterPageAndHidesWhileLoading) {
     service->screen = floating;
     show(floating, [&] {
         EXPECT_EQ(title(floating->floatingFilterButton()), "Filters");
-        EXPECT_EQ(floating->floatingFilterButton()->titleColorForState(ui::ControlStateNormal), ui::Color::whiteColor());
+        EXPECT_EQ(floating->floatingFilterButton()->titleColorForState(ui::ControlStateNormal),
+                  ui::Color::whiteColor());
         ASSERT_TRUE(uit::tap("FloatingFilterButton"));
         EXPECT_EQ(service->log, std::vector<std::string>{"filter page"});
         floating->showLoadingView();

@@ -15,8 +15,8 @@
 #include "VLUIKit/VLUIKitLibrary.h"
 
 #include "Foundation/Core/CurrentLocale.h"
-#include "Foundation/IO/Data.h"
 #include "Foundation/Dispatch/Clock.h"
+#include "Foundation/IO/Data.h"
 #include "UIKit/Controllers/DeviceProfile.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Controllers/Window.h"
@@ -78,10 +78,11 @@ protected:
                 {"deliveryTypeId": 9, "deliveryMethodDisplayName": "Mobile"},
                 {"deliveryTypeId": 1, "deliveryMethodDisplayName": "E-ticket"}]},
             "seatFeatureFilter": {"availableTicketTraitCategories": [1, 4]}
-        })").value_or(ns::Value::object()));
+        })")
+                                                                    .value_or(ns::Value::object()));
         filter->setCurrency("USD");
-        filter->setAvailableQuantities(ns::Value::array({ns::Value(1), ns::Value(2), ns::Value(3), ns::Value(4),
-                                                         ns::Value(6)}));
+        filter->setAvailableQuantities(
+            ns::Value::array({ns::Value(1), ns::Value(2), ns::Value(3), ns::Value(4), ns::Value(6)}));
         filter->setAvailableTickets(120);
         filter->setOriginMinimumPrice(40);
         filter->setOriginMaximumPrice(400);

@@ -56,9 +56,9 @@ TEST_F(HeaderTest, HeaderShowsTheEventWithBackOrCloseAndPassesTaps) {
             EXPECT_EQ(header->infoButton()->titleForState(ui::ControlStateNormal), "Info");
             EXPECT_EQ(header->infoButton()->backgroundColor(), VLColor::velbrinSteelColor());
             EXPECT_EQ(header->backButton()->accessibilityIdentifier(), "BackButton") << close;
-            EXPECT_TRUE(samePicture(header->backButton()->imageForState(ui::ControlStateNormal),
-                                    close ? VLImage::closeButtonImageLightTheme()
-                                          : VLImage::backButtonImageLightTheme()))
+            EXPECT_TRUE(
+                samePicture(header->backButton()->imageForState(ui::ControlStateNormal),
+                            close ? VLImage::closeButtonImageLightTheme() : VLImage::backButtonImageLightTheme()))
                 << close;
             ASSERT_TRUE(uit::tap("BackButton"));
             ASSERT_TRUE(uit::tap("InfoButton"));
@@ -123,7 +123,8 @@ TEST_F(HeaderTest, OverlayShowsTheTooltipOnceAndLetsTouchesThrough) {
     auto button = ui::Button::buttonWithType(ui::ButtonTypeSystem);
     button->setTitle("Listing", ui::ControlStateNormal);
     int taps = 0;
-    button->addTarget(std::weak_ptr<ns::Object>(), std::function<void()>([&] { ++taps; }), ui::ControlEventTouchUpInside);
+    button->addTarget(std::weak_ptr<ns::Object>(), std::function<void()>([&] { ++taps; }),
+                      ui::ControlEventTouchUpInside);
     show(page, [&] {
         page->view()->addSubview(button);
         button->setFrame({100, 200, 160, 44});
@@ -140,7 +141,8 @@ TEST_F(HeaderTest, OverlayShowsTheTooltipOnceAndLetsTouchesThrough) {
         EXPECT_EQ(service->ready, 1) << "only the first appearance";
         ASSERT_TRUE(overlay->toolTipView());
         EXPECT_FALSE(overlay->view()->isHidden());
-        const double width = VLEventPageOverlayViewController::tooltipWidthForViewWidth(page->view()->bounds().size.width);
+        const double width =
+            VLEventPageOverlayViewController::tooltipWidthForViewWidth(page->view()->bounds().size.width);
         EXPECT_DOUBLE_EQ(overlay->toolTipView()->contentView()->frame().size.width, width);
         EXPECT_DOUBLE_EQ(overlay->toolTipView()->arrowOffset(), width / 2 - 10);
         EXPECT_EQ(overlay->toolTipView()->arrowDirection(), VLToolTipArrowDirectionUp);
@@ -167,7 +169,8 @@ public:
     void didLoadSeatmap(const std::shared_ptr<ui::ViewController>& vc, bool success) override {
         log.push_back(vc == map && success ? "loaded" : "loaded?");
     }
-    std::shared_ptr<VLEventPageStaticSeatMapViewController> map = std::make_shared<VLEventPageStaticSeatMapViewController>();
+    std::shared_ptr<VLEventPageStaticSeatMapViewController> map =
+        std::make_shared<VLEventPageStaticSeatMapViewController>();
     std::vector<std::string> log;
 };
 

@@ -157,9 +157,8 @@ TEST_F(QuantitySheetTest, BuyerChangesTheQuantityOnTheSheetAndApplies) {
         ASSERT_TRUE(uit::tap("QuantityPlusButton"));
         ASSERT_TRUE(uit::tap("QuantityPlusButton"));
         ASSERT_TRUE(uit::tap("QuantityMinusButton"));
-        ASSERT_TRUE(uit::runUntil([] {
-            return impressions("Event Details: Toggle Splitscreen: QtyQuestionOverlay").size() == 3;
-        }));
+        ASSERT_TRUE(uit::runUntil(
+            [] { return impressions("Event Details: Toggle Splitscreen: QtyQuestionOverlay").size() == 3; }));
         const auto last = impressions("Event Details: Toggle Splitscreen: QtyQuestionOverlay").back();
         EXPECT_EQ(last["prop61"].stringValue(),
                   "Event Details: Toggle Splitscreen: QtyQuestionOverlay: Reduce Quantity");
@@ -309,15 +308,16 @@ TEST_F(PreselectTest, ThreeDVariantOffersStandardAndThreeDViews) {
     show(sheet, [&] {
         EXPECT_EQ(sheet->viewType(), VLEventPagePreselectViewType3D);
         EXPECT_TRUE(uit::isVisible(sheet->threeDContainer()));
-        EXPECT_EQ(sheet->threeDTitleLabel()->text(), "See your seats in the stadium in 3-D");
+        EXPECT_EQ(sheet->threeDTitleLabel()->text(), "See the stadium in 3-D");
         EXPECT_EQ(sheet->threeDImageView()->image()->name(), "stadium");
         EXPECT_FALSE(uit::isVisible(sheet->viewTicketContainer()));
         EXPECT_EQ(sheet->dividerLine(), nullptr) << "removed from the view";
         EXPECT_EQ(sheet->quantityTitle()->font(), VLFont::semiboldVelbrinFontOfSize(20));
         EXPECT_EQ(sheet->allQuantitiesButton()->titleForState(ui::ControlStateNormal), "Standard view");
         EXPECT_EQ(sheet->view3DButton()->titleForState(ui::ControlStateNormal), "3-D view");
-        EXPECT_GE(sheet->quantityTitle()->frame().origin.y,
-                  sheet->threeDContainer()->frame().origin.y + sheet->threeDContainer()->frame().size.height + 30 - 0.5);
+        EXPECT_GE(sheet->quantityTitle()->frame().origin.y, sheet->threeDContainer()->frame().origin.y +
+                                                                sheet->threeDContainer()->frame().size.height + 30 -
+                                                                0.5);
 
         ASSERT_TRUE(uit::tap("QuantityCell4"));
         ASSERT_TRUE(uit::tap("View3DButton"));

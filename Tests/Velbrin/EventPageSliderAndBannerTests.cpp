@@ -152,8 +152,9 @@ TEST_F(BannerTest, VariantsLayOutToTheirSmallestSizes) {
     };
     const Case cases[] = {
         {"message", [](VLUrgencyContainer& b) { b.setupWithText("", VLColor::velbrinPinkColor()); }, 35, 20},
-        {"nil icon", [](VLUrgencyContainer& b) { b.setupWithText("", std::shared_ptr<ui::Image>(), VLColor::velbrinPinkColor()); }, 35,
-         20},
+        {"nil icon",
+         [](VLUrgencyContainer& b) { b.setupWithText("", std::shared_ptr<ui::Image>(), VLColor::velbrinPinkColor()); },
+         35, 20},
         {"icon",
          [](VLUrgencyContainer& b) {
              b.setupWithText("", ui::Image::imageNamed("check"), VLColor::velbrinPinkColor());

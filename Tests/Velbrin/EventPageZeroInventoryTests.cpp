@@ -187,10 +187,10 @@ TEST_F(ZeroInventoryTest, OlderViewDiffersInLookAndServesThePriceRecommendation)
     EXPECT_EQ(service->log, std::vector<std::string>{"create"});
 
     view->hideButtonsAndMessage();
-    for (const auto& hidden : {std::static_pointer_cast<ui::View>(outlets.notifyButton.lock()),
-                               outlets.notifiedViewContainer.lock(),
-                               std::static_pointer_cast<ui::View>(outlets.sellButton.lock()),
-                               std::static_pointer_cast<ui::View>(outlets.detailLabel.lock())}) {
+    for (const auto& hidden :
+         {std::static_pointer_cast<ui::View>(outlets.notifyButton.lock()), outlets.notifiedViewContainer.lock(),
+          std::static_pointer_cast<ui::View>(outlets.sellButton.lock()),
+          std::static_pointer_cast<ui::View>(outlets.detailLabel.lock())}) {
         EXPECT_TRUE(hidden->isHidden());
     }
     EXPECT_FALSE(outlets.noTicketLabel.lock()->isHidden());

@@ -15,12 +15,7 @@ std::shared_ptr<VLNoInventoryEventView> VLNoInventoryEventView::loadFromNib() {
     view->setBackgroundColor(ui::Color::whiteColor());
     view->setAccessibilityIdentifier("NoInventoryEventView");
     auto content = std::make_shared<ui::View>();
-    ui::Layout()
-        .add(*view, {content})
-        .pin(content, *view)
-        .width(content, *view)
-        .height(content, *view)
-        .activate();
+    ui::Layout().add(*view, {content}).pin(content, *view).width(content, *view).height(content, *view).activate();
     view->contentView_ = content;
     view->views_.build(*content);
     view->awakeFromNib();

@@ -197,8 +197,8 @@ void VLZeroInventoryViews::showLoadingView() {
     spinner->setHidden(false);
     auto rotation = ui::BasicAnimation::animationWithKeyPath("transform.rotation.z");
     // One full turn every half second, until removed.
-    rotation->toValue = singlePrecisionSpinner_ ? static_cast<double>(static_cast<float>(2 * std::numbers::pi))
-                                                : 2 * std::numbers::pi;
+    rotation->toValue =
+        singlePrecisionSpinner_ ? static_cast<double>(static_cast<float>(2 * std::numbers::pi)) : 2 * std::numbers::pi;
     rotation->speed = 20;
     rotation->duration = 10;
     rotation->repeatCount = std::numeric_limits<double>::infinity();

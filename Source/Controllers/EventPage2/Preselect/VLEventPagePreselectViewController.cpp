@@ -107,7 +107,8 @@ void VLEventPagePreselectViewController::loadView() {
         .activate();
     ui::Layout()
         .add(bottomBar, {filtered, all})
-        .pin(filtered, bottomBar, ui::LayoutEdgesHorizontal | ui::LayoutEdgeTop, {.top = 15, .leading = 20, .trailing = 20})
+        .pin(filtered, bottomBar, ui::LayoutEdgesHorizontal | ui::LayoutEdgeTop,
+             {.top = 15, .leading = 20, .trailing = 20})
         .height(filtered, 50)
         .pin(all, bottomBar, ui::LayoutEdgesHorizontal | ui::LayoutEdgeTop, {.top = 15, .leading = 20, .trailing = 20})
         .height(all, 50)
@@ -177,10 +178,9 @@ void VLEventPagePreselectViewController::viewDidAppear(bool animated) {
 }
 
 void VLEventPagePreselectViewController::setupABTest() {
-    isViewAllTicketsCTAEnabled_ =
-        VLOptimizelyManager::sharedInstance()->variationKeyForExperimentKey(
-            VLViewAllTicketsCTAABTestKey, VLViewAllTicketsCTAABTestId, VLViewAllTicketsCTAABTestControl) ==
-        VLViewAllTicketsCTAABTestEnable;
+    isViewAllTicketsCTAEnabled_ = VLOptimizelyManager::sharedInstance()->variationKeyForExperimentKey(
+                                      VLViewAllTicketsCTAABTestKey, VLViewAllTicketsCTAABTestId,
+                                      VLViewAllTicketsCTAABTestControl) == VLViewAllTicketsCTAABTestEnable;
 }
 
 void VLEventPagePreselectViewController::setupImportantMessage() {
@@ -210,9 +210,9 @@ void VLEventPagePreselectViewController::setupCollectionViewQuantitiesContainer(
         quantitiesController_->didMoveToParentViewController(selfAs<ui::ViewController>());
         container->setHidden(false);
     }
-    quantitiesController_->setAvailableQuantities(
-        filterParam_ && filterParam_->availableQuantities() ? *filterParam_->availableQuantities()
-                                                            : ns::Value::array({}));
+    quantitiesController_->setAvailableQuantities(filterParam_ && filterParam_->availableQuantities()
+                                                      ? *filterParam_->availableQuantities()
+                                                      : ns::Value::array({}));
     if (auto title = quantityTitle()) {
         title->setText(VLString::localized("velbrin_price_alert_tickets_quantity"));
         title->setFont(viewType_ == VLEventPagePreselectViewType3D ? VLFont::semiboldVelbrinFontOfSize(20)

@@ -60,8 +60,8 @@ ui::Size VLEventPageQuantitiesViewController::sizeForItemAtIndexPath(const ui::I
     return {kCellSize, kCellSize};
 }
 
-ui::EdgeInsets VLEventPageQuantitiesViewController::insertForHorizontalLayoutForCollectionView(
-    ui::CollectionView& collectionView) {
+ui::EdgeInsets
+VLEventPageQuantitiesViewController::insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) {
     const double count = static_cast<double>(dataArray().size());
     const double total = count * kCellSize + std::max(count - 1, 0.0) * kSpacing;
     const double side = (collectionView.bounds().size.width - total) / 2;

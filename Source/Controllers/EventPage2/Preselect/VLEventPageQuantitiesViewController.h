@@ -45,7 +45,8 @@ public:
     using VLCollectionViewController::sizeForItemAtIndexPath;
     void configureCollectionViewCell(ui::CollectionViewCell& cell, const ui::IndexPath& indexPath) override;
     [[nodiscard]] ui::Size sizeForItemAtIndexPath(const ui::IndexPath& indexPath) override;
-    [[nodiscard]] ui::EdgeInsets insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) override;
+    [[nodiscard]] ui::EdgeInsets
+    insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) override;
     [[nodiscard]] double cellSpace() override { return kSpacing; }
     void didSelectItemAtIndexPath(const ui::IndexPath& indexPath) override;
 

@@ -7,8 +7,8 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/ImageView.h"
-#include "UIKit/Core/Image.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Core/Image.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutConstraint.h"
 
