@@ -29,6 +29,13 @@ void VLEventPageOverlayViewController::viewDidAppear(bool animated) {
     }
 }
 
+VLEventPageOverlayViewController::~VLEventPageOverlayViewController() {
+    if (toolTipView_) {
+        toolTipView_->cancelDismissTimer();
+        toolTipView_->removeFromSuperview();
+    }
+}
+
 double VLEventPageOverlayViewController::tooltipWidthForViewWidth(double viewWidth) {
     return std::min(viewWidth - 70, kMaxTooltipWidth);
 }

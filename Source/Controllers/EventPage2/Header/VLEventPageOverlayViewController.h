@@ -21,6 +21,8 @@ public:
     static constexpr double kMaxTooltipWidth = 325;
     static constexpr double kDismissAfterSeconds = 3;
 
+    // The tip's pending dismissal holds the tip: cancel it so the tip does not outlive the overlay.
+    ~VLEventPageOverlayViewController() override;
     [[nodiscard]] std::string className() const override { return "VLEventPageOverlayViewController"; }
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
