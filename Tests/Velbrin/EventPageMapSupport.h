@@ -46,6 +46,7 @@ struct Bridge : VLEventPageSeatMapServiceProvider {
         reports.push_back(ids);
     }
     void viewControllerReadyForService(const std::shared_ptr<ui::ViewController>&) override { ++ready; }
+    void didLoadSeatmap(const std::shared_ptr<ui::ViewController>&, bool) override {}
     std::shared_ptr<ui::ViewController> createViewController() override { return nullptr; }
     std::shared_ptr<ui::ViewController> viewController() const override { return nullptr; }
 };

@@ -37,9 +37,10 @@ ui::Color VLEventPageMBSeatMapViewController::selectedSectionsColor() {
     return ui::Color::colorWithRed(26 / 255.0, 199 / 255.0, 199 / 255.0, 0.5);
 }
 
-void VLEventPageMBSeatMapViewController::loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) {
+bool VLEventPageMBSeatMapViewController::loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) {
     initMap();
     seatMapInteractiveImage_ = image;
+    return true;
 }
 
 void VLEventPageMBSeatMapViewController::initMap() {

@@ -62,7 +62,7 @@ public:
     }
 
     // Calls of the bridge.
-    void loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) override;
+    bool loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) override;
     void updateWithAvailableSections(const std::vector<std::string>& sectionIds) override;
     void highlightSection(const std::optional<std::string>& sectionId,
                           const std::shared_ptr<VLTicket>& ticket) override;

@@ -2,7 +2,7 @@
 // What a seat-map screen of the event page asks of its service (the seat-map bridge): the event, the seat-map
 // model and the user's seat-map options, and where it reports the sections the user selected.
 
-#include "Source/Controllers/EventPage2/VLServiceProvider.h"
+#include "Source/Controllers/EventPage2/SeatMap/VLSeatMapDisplayable.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@ class VLEvent;
 class VLSeatMapModel;
 class VLSeatMapUserConfig;
 
-class VLEventPageSeatMapServiceProvider : public virtual VLServiceProvider {
+class VLEventPageSeatMapServiceProvider : public virtual VLEventPageSeatMapBasicProvider {
 public:
     [[nodiscard]] virtual std::shared_ptr<VLEvent> event() const = 0;
     // nullptr when no seat map was loaded for the event's venue configuration.
@@ -23,5 +23,4 @@ public:
     virtual void didChangeSelectedSections(const std::optional<std::vector<std::string>>& sectionIds) = 0;
     // Whether the event's map is interactive (the view-from-section panel is only offered then).
     [[nodiscard]] virtual bool isInteractiveMap() const { return true; }
-    virtual void didLoadSeatmap(bool success) { (void)success; }
 };

@@ -71,8 +71,10 @@ std::shared_ptr<VLEvent> VLEventPageSeatMapViewController::event() const {
     return provider ? provider->event() : nullptr;
 }
 
-void VLEventPageSeatMapViewController::loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) {
+// The layer map draws from the seat-map model, not from an image.
+bool VLEventPageSeatMapViewController::loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) {
     (void)image;
+    return false;
 }
 
 void VLEventPageSeatMapViewController::showLoader() {

@@ -6,7 +6,6 @@
 #include "Source/Controllers/EventPage2/VLEventPageSeatMapServiceProvider.h"
 #include "Source/Controllers/EventPage2/VLSeatMapInteractiveDisplayable.h"
 #include "Source/Controllers/EventPage2/VLSectionZoneToggleView.h"
-#include "Source/Controllers/EventPage2/VLServiceProvider.h"
 
 #include "UIKit/Controllers/ViewController.h"
 
@@ -20,7 +19,6 @@ class VLSeatMapBubbleView;
 class VLPerspectiveView;
 
 class VLEventPageSeatMapViewController : public ui::ViewController,
-                                         public VLServiceable,
                                          public VLSeatMapInteractiveDisplayable,
                                          public VLSectionZoneToggleViewDelegate {
 public:
@@ -43,7 +41,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::View>& contentViewCopy() const { return contentViewCopy_; }
 
     // VLSeatMapDisplayable
-    void loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) override;
+    bool loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) override;
     void showLoader() override;
     void hideLoader() override;
     // VLSeatMapInteractiveDisplayable

@@ -1,27 +1,17 @@
 #pragma once
-// The seat-map screens as the seat-map bridge drives them: the venue image once it has arrived, the loader,
-// and for interactive maps the available sections, the highlighted listing with its price, and the
-// section/zone mode.
+// The interactive seat-map screens as the seat-map bridge drives them, beyond what every seat-map screen
+// offers: the available sections, the highlighted listing with its price, and the section/zone mode.
+
+#include "Source/Controllers/EventPage2/SeatMap/VLSeatMapDisplayable.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace ui {
-class Image;
-}
 class VLTicket;
 
-class VLSeatMapDisplayable {
-public:
-    virtual ~VLSeatMapDisplayable() = default;
-    virtual void loadWithSeatmapImage(const std::shared_ptr<ui::Image>& image) = 0;
-    virtual void showLoader() = 0;
-    virtual void hideLoader() = 0;
-};
-
-class VLSeatMapInteractiveDisplayable : public virtual VLSeatMapDisplayable {
+class VLSeatMapInteractiveDisplayable : public VLSeatMapDisplayable {
 public:
     virtual void updateWithAvailableSections(const std::vector<std::string>& sectionIds) = 0;
     virtual void highlightSection(const std::optional<std::string>& sectionId,
