@@ -544,20 +544,20 @@ void MapView::selectAnnotation(const std::shared_ptr<PointAnnotation>& annotatio
             }
         });
         callout_->addGestureRecognizer(tap);
-        presentCallout();
+        presentCallout(animateSelection);
     }
     if (completion) {
         completion();
     }
 }
 
-void MapView::presentCallout() {
+void MapView::presentCallout(bool animated) {
     auto annotation = selected_.lock();
     if (!callout_ || !annotation) {
         return;
     }
     const auto p = convertCoordinateToPointToView(annotation->coordinate(), nullptr);
-    callout_->presentCalloutFromRect({p, {0, 0}}, selfAs<MapView>(), {{0, 0}, bounds().size}, false);
+    callout_->presentCalloutFromRect({p, {0, 0}}, selfAs<MapView>(), {{0, 0}, bounds().size}, animated);
 }
 
 void MapView::deselectAnnotation(const std::shared_ptr<PointAnnotation>& annotation, bool animated) {

@@ -225,7 +225,7 @@ private:
                                              const VectorTileFeature& feature) const;
     template <class Visit> void forEachDrawnFeature(const std::set<std::string>& layers, Visit visit) const;
     void placeAnnotations();
-    void presentCallout();
+    void presentCallout(bool animated = false);
     void wireGestures();
 
     std::weak_ptr<MapViewDelegate> delegate_;
