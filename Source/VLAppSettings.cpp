@@ -45,6 +45,7 @@ VLAppSettings load() {
     settings.campaignAppId = static_cast<long>(values["campaignAppId"].asDouble().value_or(0));
     settings.campaignAPIKey = text("campaignAPIKey");
     settings.paymentReturnScheme = text("paymentReturnScheme", "com.velbrin.velbrin.payments");
+    settings.mapTilesetURL = text("mapTilesetURL", "https://maps." + settings.serviceDomain + "/storage/tilesets/");
     return settings;
 }
 

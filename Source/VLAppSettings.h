@@ -21,6 +21,8 @@ struct VLAppSettings {
     long campaignAppId = 0;
     std::string campaignAPIKey;
     std::string paymentReturnScheme = "com.velbrin.velbrin.payments";
+    // Where the vector map reads its tilesets ("mapTilesetURL"; by default the maps host of the service domain).
+    std::string mapTilesetURL;
 
     // The settings of this process (read on first use).
     [[nodiscard]] static const VLAppSettings& current();

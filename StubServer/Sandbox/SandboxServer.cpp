@@ -6,6 +6,7 @@
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxEventPageRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
+#include "Sandbox/SandboxMapRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 
 #include <httplib.h>
@@ -230,6 +231,7 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         }
     });
     // The pictures are made on demand; registered before the storage folder so the placeholder is one of them.
+    installMapRoutes(s, options.storageDir);
     installImageRoutes(s);
     // Cloud storage: the objects of the storage folder by their path ("shared/seatmap/401-1401.json.gz").
     s.Get(R"(/storage/(.+))", [this](const httplib::Request& req, httplib::Response& res) {

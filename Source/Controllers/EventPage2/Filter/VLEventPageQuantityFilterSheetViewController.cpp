@@ -27,13 +27,13 @@ void trackingForQuantity(long quantity, bool isReduce) {
     const std::string pageName = "Event Details: Toggle Splitscreen: QtyQuestionOverlay";
     VLTrackingClient::sharedClient()->queueImpressionByKey(
         pageName,
-        ns::Value::object({{kTrackingPageName, ns::Value(pageName)},
-                           {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
-                           {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
-                           {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(),
-                                                                  isReduce ? "Reduce" : "Add"))},
-                           {kTrackingProp62, ns::Value(pageName)},
-                           {kTrackingProp63, ns::Value("Event Details")}}));
+        ns::Value::object(
+            {{kTrackingPageName, ns::Value(pageName)},
+             {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
+             {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
+             {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(), isReduce ? "Reduce" : "Add"))},
+             {kTrackingProp62, ns::Value(pageName)},
+             {kTrackingProp63, ns::Value("Event Details")}}));
 }
 
 } // namespace VLEventPageQuantityTracking
@@ -95,18 +95,15 @@ void VLEventPageQuantityFilterSheetViewController::viewDidLoad() {
     }
     if (auto cancel = cancelButton()) {
         cancel->setImage(VLImage::closeButtonImageLightTheme(), ui::ControlStateNormal);
-        ui::onTap(*cancel, this, [](VLEventPageQuantityFilterSheetViewController& self) {
-            self.cancelButtonDidClick();
-        });
+        ui::onTap(*cancel, this,
+                  [](VLEventPageQuantityFilterSheetViewController& self) { self.cancelButtonDidClick(); });
         cancel->setAccessibilityIdentifier("QuantityFilterCloseButton");
     }
     setupTapVersionQuantitiesContainer();
     if (auto apply = applyButton()) {
         VLButton::setButtonType(*apply, VLButtonTypeCallToAction);
         apply->setTitle(VLString::localized("velbrin_generic_apply"), ui::ControlStateNormal);
-        ui::onTap(*apply, this, [](VLEventPageQuantityFilterSheetViewController& self) {
-            self.applyButtonDidClick();
-        });
+        ui::onTap(*apply, this, [](VLEventPageQuantityFilterSheetViewController& self) { self.applyButtonDidClick(); });
     }
     if (auto backdrop = backdropView()) {
         backdrop->setBackgroundColor(ui::Color::blackColor().colorWithAlphaComponent(0.5));
