@@ -26,14 +26,23 @@ std::u16string initialOf(const std::string& text) {
     return std::u16string(1, c);
 }
 
+// Only a string is a name or an id: a number or an object under the key reads as absent.
+std::optional<std::string> stringFor(const ns::Value& dictionary, std::string_view key) {
+    if (!dictionary.isObject()) {
+        return std::nullopt;
+    }
+    const ns::Value value = dictionary[key];
+    return value.isString() ? std::optional<std::string>(value.stringValue()) : std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<VLFriend> VLFriend::initWithDictionaryForSocialPresence(const ns::Value& dictionary) {
     auto f = std::make_shared<VLFriend>();
-    f->firstName_ = VLDictionary::stringValueForKey(dictionary, "firstName");
-    f->lastName_ = VLDictionary::stringValueForKey(dictionary, "lastName");
-    f->guid_ = VLDictionary::stringValueForKey(dictionary, "guid");
-    if (const auto url = VLDictionary::stringValueForKey(dictionary, "profileImageUrl")) {
+    f->firstName_ = stringFor(dictionary, "firstName");
+    f->lastName_ = stringFor(dictionary, "lastName");
+    f->guid_ = stringFor(dictionary, "guid");
+    if (const auto url = stringFor(dictionary, "profileImageUrl")) {
         f->profileImageUrl_ = ns::URL::URLWithString(*url);
     }
     return f;
@@ -41,20 +50,20 @@ std::shared_ptr<VLFriend> VLFriend::initWithDictionaryForSocialPresence(const ns
 
 std::shared_ptr<VLFriend> VLFriend::initWithConnectionDictionary(const ns::Value& dictionary) {
     auto f = std::make_shared<VLFriend>();
-    f->isActive_ = VLDictionary::stringValueForKey(dictionary, "status") == std::optional<std::string>("active");
+    f->isActive_ = stringFor(dictionary, "status") == std::optional<std::string>("active");
     const auto user = VLDictionary::dictionaryValueForKey(dictionary, "user").value_or(ns::Value());
-    f->firstName_ = VLDictionary::stringValueForKey(user, "firstName");
-    f->lastName_ = VLDictionary::stringValueForKey(user, "lastName");
-    f->guid_ = VLDictionary::stringValueForKey(user, "userGuid");
-    f->connectionId_ = VLDictionary::stringValueForKey(dictionary, "connectionID");
+    f->firstName_ = stringFor(user, "firstName");
+    f->lastName_ = stringFor(user, "lastName");
+    f->guid_ = stringFor(user, "userGuid");
+    f->connectionId_ = stringFor(dictionary, "connectionID");
     return f;
 }
 
 std::shared_ptr<VLFriend> VLFriend::initWithActivityDictionary(const ns::Value& dictionary) {
     auto f = std::make_shared<VLFriend>();
-    f->firstName_ = VLDictionary::stringValueForKey(dictionary, "firstName");
-    f->lastName_ = VLDictionary::stringValueForKey(dictionary, "lastName");
-    f->guid_ = VLDictionary::stringValueForKey(dictionary, "userGuid");
+    f->firstName_ = stringFor(dictionary, "firstName");
+    f->lastName_ = stringFor(dictionary, "lastName");
+    f->guid_ = stringFor(dictionary, "userGuid");
     f->isActive_ = true;
     return f;
 }

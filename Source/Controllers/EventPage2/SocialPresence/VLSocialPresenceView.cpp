@@ -154,7 +154,8 @@ void VLSocialPresenceView::showToolTipIfFirstTime() {
 }
 
 ui::Size VLSocialPresenceView::toolTipContentSize(const ui::AttributedString& text) {
-    const double unbounded = std::numeric_limits<double>::max();
+    // Large but finite: the text engine measures in integer units.
+    constexpr double unbounded = 100000;
     const ui::Rect single = text.boundingRectWithSize({unbounded, kToolTipHeight});
     if (single.size.width > kToolTipMaxWidth) {
         const ui::Rect wrapped = text.boundingRectWithSize({kToolTipMaxWidth, unbounded});
