@@ -24,6 +24,8 @@ VLEventInfoSellAndPriceAlertCell::VLEventInfoSellAndPriceAlertCell()
 // the two buttons side by side below the venue, and the divider at the bottom.
 std::shared_ptr<VLEventInfoSellAndPriceAlertCell> VLEventInfoSellAndPriceAlertCell::nibInstance() {
     auto cell = std::make_shared<VLEventInfoSellAndPriceAlertCell>();
+    // The interface file's size, so that the cell measures itself before a table has placed it.
+    cell->setFrame({0, 0, 375, 200});
     auto content = cell->contentView();
     auto date = std::make_shared<ui::Label>();
     auto title = std::make_shared<ui::Label>();

@@ -38,6 +38,8 @@ VLEventInfoTeamCell::VLEventInfoTeamCell() : ui::TableViewCell(ui::TableViewCell
 // The interface file: the title on top, the inner table below it with its height constraint.
 std::shared_ptr<VLEventInfoTeamCell> VLEventInfoTeamCell::nibInstance() {
     auto cell = std::make_shared<VLEventInfoTeamCell>();
+    // The interface file's size, so that the cell measures itself before a table has placed it.
+    cell->setFrame({0, 0, 375, 400});
     auto content = cell->contentView();
     auto title = std::make_shared<ui::Label>();
     auto table = std::make_shared<ui::TableView>(ui::Rect::zero(), ui::TableViewStylePlain);
@@ -136,6 +138,7 @@ VLEventInfoTeamCellInnerCell::VLEventInfoTeamCellInnerCell()
 
 std::shared_ptr<VLEventInfoTeamCellInnerCell> VLEventInfoTeamCellInnerCell::nibInstance() {
     auto cell = std::make_shared<VLEventInfoTeamCellInnerCell>();
+    cell->setFrame({0, 0, 375, 80});
     auto content = cell->contentView();
     auto image = std::make_shared<ui::ImageView>();
     auto name = std::make_shared<ui::Label>();
