@@ -20,6 +20,8 @@ void VLEventPageInfoViewController::loadView() {
     root->setBackgroundColor(ui::Color::whiteColor());
     tableView_ = std::make_shared<ui::TableView>(ui::Rect::zero(), ui::TableViewStylePlain);
     tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyleNone);
+    // Rows other than the teams/artists cell size themselves.
+    tableView_->setRowHeight(ui::TableViewAutomaticDimension);
     tableView_->setAccessibilityIdentifier("EventInfoTableView");
     ui::Layout().add(root, {tableView_}).pin(tableView_, root->safeAreaLayoutGuide()).activate();
     setView(root);

@@ -225,6 +225,10 @@ std::shared_ptr<ui::CollectionReusableView> VLSocialPresenceFriendsViewControlle
     auto self = selfAs<VLSocialPresenceFriendsViewController>();
     if (kind == ui::CollectionElementKindSectionHeader && indexPath.section == 1) {
         auto header = cv.dequeueReusableSupplementaryView(kind, kHeaderIdentifier, indexPath);
+        // The header comes with its place already given, so the rounded mask fits it.
+        if (const auto attributes = cv.layoutAttributesForSupplementaryElementOfKind(kind, indexPath)) {
+            header->setFrame(attributes->frame());
+        }
         for (const auto& sub : header->subviews()) {
             sub->removeFromSuperview();
         }
