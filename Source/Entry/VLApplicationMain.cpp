@@ -1,3 +1,4 @@
+#include "Source/Controllers/EventPage2/VLEventPageHooks.h"
 #include "Source/Entry/VLApplicationMain.h"
 
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
@@ -183,6 +184,7 @@ VLMainInterface VLLoadMainInterface() {
     VLUIKit::registerLibraryHooks();
     VLLocation::registerLibraryHooks();
     VLSeatMap::registerLibraryHooks();
+    VLEventPage::registerLibraryHooks();
     ui::Nib::checkBuilders();
 
     VLMainInterface main;
