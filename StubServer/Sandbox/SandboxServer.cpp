@@ -8,6 +8,7 @@
 #include "Sandbox/SandboxImageRoutes.h"
 #include "Sandbox/SandboxMapRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
+#include "Sandbox/SandboxSocialRoutes.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -547,6 +548,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
     installSearchRoutes(s, data, options.dataDir); // before the catalogue's listings and blended routes
     installEventPageRoutes(s);
+    installSocialRoutes(s);
     installCatalog(s);
     installFaults(s);
     installCache(s);
