@@ -44,6 +44,7 @@ VLAppSettings load() {
     settings.cloudStorageBucket = text("cloudStorageBucket");
     settings.campaignAppId = static_cast<long>(values["campaignAppId"].asDouble().value_or(0));
     settings.campaignAPIKey = text("campaignAPIKey");
+    settings.messagingShortLink = text("messagingShortLink");
     settings.paymentReturnScheme = text("paymentReturnScheme", "com.velbrin.velbrin.payments");
     return settings;
 }

@@ -20,6 +20,8 @@ struct VLAppSettings {
     std::string cloudStorageBucket;
     long campaignAppId = 0;
     std::string campaignAPIKey;
+    // The short link of the deep-link attribution service that opens the messaging extension.
+    std::string messagingShortLink;
     std::string paymentReturnScheme = "com.velbrin.velbrin.payments";
 
     // The settings of this process (read on first use).

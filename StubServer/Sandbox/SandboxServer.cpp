@@ -6,6 +6,7 @@
 #include "Sandbox/SandboxAuthRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
+#include "Sandbox/SandboxSocialRoutes.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -543,6 +544,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     });
     s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
     installSearchRoutes(s, data, options.dataDir); // before the catalogue's listings and blended routes
+    installSocialRoutes(s);
     installCatalog(s);
     installFaults(s);
     installCache(s);
