@@ -14,12 +14,15 @@
 #include "Source/Controllers/EventPage2/Views/VLUrgencyContainer.h"
 #include "Source/Controllers/Seats/VLEventFilterView.h"
 #include "Source/Controllers/Seats/VLNoInventoryEventView.h"
+#include "Source/Controllers/Seats/VLSeatsController.h"
 
 #include "VLTracking/Models/VLOptimizelyConstants.h"
 #include "VLTracking/Models/VLOptimizelyManager.h"
 
+#include "VLCore/Models/VLEvent.h"
 #include "VLCore/Models/VLMoney.h"
 #include "VLCore/Models/VLSeatFilterParameter.h"
+#include "VLCore/Models/VLTicketInfo.h"
 #include "VLCore/VLCoreLibrary.h"
 #include "VLUIKit/VLUIKitLibrary.h"
 
@@ -27,6 +30,7 @@
 #include "VLUtilities/UI/VLColor.h"
 #include "VLUtilities/UI/VLFont.h"
 
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/BezierPath.h"
 #include "UIKit/Core/GraphicsContext.h"
@@ -428,25 +432,26 @@ gallery::Registrar emptyPageNotified{
          gallery::settle();
      }}};
 
+// The older seats screen for an event without tickets: its bar, and its zero-inventory view asking to notify.
 gallery::Registrar seatsNoInventory{
     {"velbrin-seats-no-inventory", "Velbrin",
      [] {
          hooks();
-         auto screen = std::make_shared<StackScreen>();
-         auto bar = VLEventFilterView::loadFromNib();
-         bar->addLoadingView();
-         screen->addView(bar, 50);
-         auto view = VLNoInventoryEventView::loadFromNib();
-         view->setEventNotified(false);
-         screen->addView(view, 420);
-         return std::shared_ptr<ui::ViewController>(screen);
+         auto event = std::make_shared<VLEvent>();
+         event->setEventId("9000001");
+         event->setName("The Lantern Fold - Live");
+         event->setTicketInfo(std::make_shared<VLTicketInfo>());
+         return std::shared_ptr<ui::ViewController>(
+             std::make_shared<ui::NavigationController>(std::make_shared<VLSeatsController>(event)));
      },
      [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>& vc) {
-         for (const auto& sub : vc->view()->subviews()) {
-             if (auto view = std::dynamic_pointer_cast<VLNoInventoryEventView>(sub)) {
-                 view->animationForTicketImage();
-                 view->createNotification();
-             }
+         auto seats = std::dynamic_pointer_cast<VLSeatsController>(
+             std::dynamic_pointer_cast<ui::NavigationController>(vc)->viewControllers().front());
+         seats->setupFilterBar();
+         seats->setupFilterView();
+         seats->setSortType(1);
+         if (seats->shouldShowEmptyInventoryPage()) {
+             seats->showEmptyInventoryPage();
          }
          gallery::settle();
      }}};
