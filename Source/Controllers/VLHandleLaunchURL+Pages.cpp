@@ -1,5 +1,7 @@
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
 
+#include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
+#include "Source/Controllers/EventPage2/VLEventPageFactory.h"
 #include "Source/Controllers/VLSplitViewController.h"
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Screens/VLTabScreens.h"

@@ -1,3 +1,4 @@
+#include "Source/Controllers/EventPage2/VLEventPageHooks.h"
 #include "Source/Entry/VLApplicationMain.h"
 
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
@@ -185,6 +186,7 @@ VLMainInterface VLLoadMainInterface() {
     VLLocation::registerLibraryHooks();
     VLSeatMap::registerLibraryHooks();
     VLSeatsViews::registerInterfaceFiles();
+    VLEventPage::registerLibraryHooks();
     ui::Nib::checkBuilders();
 
     VLMainInterface main;

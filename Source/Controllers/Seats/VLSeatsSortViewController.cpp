@@ -10,6 +10,36 @@
 
 #include <algorithm>
 
+namespace {
+
+class ChoiceDelegate : public VLSeatsSortViewControllerDelegate {
+public:
+    explicit ChoiceDelegate(VLSeatsSortViewController::Choice choice) : choice_(std::move(choice)) {}
+    void sortWithEventSortType(long sortType) override {
+        if (choice_) {
+            choice_(sortType);
+        }
+    }
+    void sortCancelButtonDidClick() override {}
+
+private:
+    VLSeatsSortViewController::Choice choice_;
+};
+
+} // namespace
+
+std::shared_ptr<VLSeatsSortViewController>
+VLSeatsSortViewController::chooserWithChoice(bool isGeneralAdmissionEvent, bool shouldShowSortWithBestValue,
+                                             long selectedSortType, Choice choice) {
+    auto chooser = std::make_shared<VLSeatsSortViewController>();
+    chooser->setIsGeneralAdmissionEvent(isGeneralAdmissionEvent);
+    chooser->setShouldShowSortWithBestValue(shouldShowSortWithBestValue);
+    chooser->setSelectedSortType(selectedSortType);
+    chooser->ownedDelegate_ = std::make_shared<ChoiceDelegate>(std::move(choice));
+    chooser->delegate_ = chooser->ownedDelegate_;
+    return chooser;
+}
+
 void VLSeatsSortViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     setupUI();

@@ -24,6 +24,14 @@ public:
     static constexpr double kSlideDuration = 0.36;
     static constexpr double kSlideInTop = 94;
 
+    using Choice = std::function<void(long sortType)>;
+    // A chooser for a caller that takes a new order as a function: the chooser keeps a delegate that calls it
+    // (a cancel calls nothing).
+    [[nodiscard]] static std::shared_ptr<VLSeatsSortViewController> chooserWithChoice(bool isGeneralAdmissionEvent,
+                                                                                      bool shouldShowSortWithBestValue,
+                                                                                      long selectedSortType,
+                                                                                      Choice choice);
+
     [[nodiscard]] std::string className() const override { return "VLSeatsSortViewController"; }
     void viewDidLoad() override;
     void setupUI();
@@ -56,6 +64,7 @@ private:
     void moveTableTopTo(double constant);
 
     std::weak_ptr<VLSeatsSortViewControllerDelegate> delegate_;
+    std::shared_ptr<VLSeatsSortViewControllerDelegate> ownedDelegate_;
     std::shared_ptr<ui::TableView> sortTableView_;
     ui::LayoutConstraintPtr iPadTopConstraint_;
     ui::LayoutConstraintPtr iPadTableViewHeightConstraint_;

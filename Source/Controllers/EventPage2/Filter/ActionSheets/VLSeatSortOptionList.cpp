@@ -79,6 +79,10 @@ void VLSeatSortOptionList::hideExplanationForCell(const std::shared_ptr<VLSeatSo
 }
 
 void VLSeatSortOptionList::registerOptionCell(ui::TableView& tableView) const {
+    // Hosts that did not run the app's start-up (a test of another screen) still get their rows.
+    if (!ui::Nib::hasBuilder(VLView::cellIdentifier<VLSeatSortTableViewCell>())) {
+        VLSeatSortTableViewCell::registerInterfaceFile();
+    }
     tableView.registerNib(VLView::defaultNib<VLSeatSortTableViewCell>(),
                           VLView::cellIdentifier<VLSeatSortTableViewCell>());
 }
