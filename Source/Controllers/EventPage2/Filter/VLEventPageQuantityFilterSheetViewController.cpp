@@ -12,14 +12,12 @@
 #include "VLUtilities/UI/VLView.h"
 
 #include "UIKit/Controllers/TapGestureRecognizer.h"
-#include "UIKit/Controllers/ViewControllerContextTransitioning.h"
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
 #include "UIKit/Core/Layout.h"
 #include "UIKit/Core/LayoutAnchor.h"
 #include "UIKit/Core/LayoutConstraint.h"
-
 
 void VLEventPageQuantityFilterSheetViewController::loadView() {
     // The interface file: backdrop over the whole view, the sheet below the bottom edge until presented.
@@ -110,11 +108,6 @@ void VLEventPageQuantityFilterSheetViewController::setupTapVersionQuantitiesCont
     }
 }
 
-void VLEventPageQuantityFilterSheetViewController::prepareCustomPresentation() {
-    setModalPresentationStyle(ui::ModalPresentationCustom);
-    setTransitioningDelegate(std::dynamic_pointer_cast<ui::ViewControllerTransitioningDelegate>(shared_from_this()));
-}
-
 void VLEventPageQuantityFilterSheetViewController::applyButtonDidClick() {
     if (filterParameter_ && tapQuantityView_) {
         filterParameter_->setSelectedQuantity(tapQuantityView_->selectedNumber());
@@ -136,59 +129,4 @@ void VLEventPageQuantityFilterSheetViewController::tapLeftThumbWithSelectedNumbe
 
 void VLEventPageQuantityFilterSheetViewController::tapRightThumbWithSelectedNumber(long selectedNumber) {
     VLEventPageTrackingManager::sharedInstance()->trackingForQuantity(selectedNumber, false);
-}
-
-std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-VLEventPageQuantityFilterSheetViewController::animationControllerForPresentedController(
-    const std::shared_ptr<ui::ViewController>&, const std::shared_ptr<ui::ViewController>&,
-    const std::shared_ptr<ui::ViewController>&) {
-    isPresenting_ = true;
-    return std::dynamic_pointer_cast<ui::ViewControllerAnimatedTransitioning>(shared_from_this());
-}
-
-std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-VLEventPageQuantityFilterSheetViewController::animationControllerForDismissedController(
-    const std::shared_ptr<ui::ViewController>&) {
-    isPresenting_ = false;
-    return std::dynamic_pointer_cast<ui::ViewControllerAnimatedTransitioning>(shared_from_this());
-}
-
-double VLEventPageQuantityFilterSheetViewController::transitionDuration(
-    const std::shared_ptr<ui::ViewControllerContextTransitioning>&) {
-    return 1.0;
-}
-
-void VLEventPageQuantityFilterSheetViewController::animateTransition(
-    const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
-    auto root = view();
-    auto top = actionSheetContainerTopConstraint();
-    auto height = actionSheetContainerHeightConstraint();
-    double targetAlpha = 0;
-    if (isPresenting_) {
-        context->containerView()->addSubview(root);
-        root->setFrame(context->containerView()->frame());
-        root->layoutIfNeeded();
-        if (top && height) {
-            top->setConstant(-height->constant());
-        }
-        if (auto backdrop = backdropView()) {
-            backdrop->setAlpha(0);
-        }
-        targetAlpha = 1;
-    } else {
-        if (top) {
-            top->setConstant(root->frame().size.height);
-        }
-        root->setNeedsLayout();
-    }
-    std::weak_ptr<ui::View> backdrop = backdropView_;
-    ui::View::animate(
-        0.4, 0, ui::ViewAnimationOptionCurveEaseOut,
-        [backdrop, root, targetAlpha] {
-            if (auto b = backdrop.lock()) {
-                b->setAlpha(targetAlpha);
-            }
-            root->layoutIfNeeded();
-        },
-        [context](bool) { context->completeTransition(true); });
 }

@@ -4,10 +4,8 @@
 // delegate; close (or a tap on the backdrop) only tells the delegate. The sheet is its own transitioning
 // delegate and animator: it slides up from the bottom while the backdrop fades in.
 
+#include "Source/Controllers/EventPage2/Filter/ActionSheets/VLEventPageActionSheetViewController.h"
 #include "Source/Controllers/EventPage2/Filter/VLTabRangeView.h"
-
-#include "UIKit/Controllers/ViewController.h"
-#include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 
 #include <memory>
 #include <string>
@@ -26,10 +24,8 @@ public:
     virtual void filterCancelButtonDidClick() = 0;
 };
 
-class VLEventPageQuantityFilterSheetViewController : public ui::ViewController,
-                                                     public VLTabRangeViewDelegate,
-                                                     public ui::ViewControllerTransitioningDelegate,
-                                                     public ui::ViewControllerAnimatedTransitioning {
+class VLEventPageQuantityFilterSheetViewController : public VLEventPageActionSheetViewController,
+                                                     public VLTabRangeViewDelegate {
 public:
     static constexpr double kSheetHeight = 260;
 
@@ -37,25 +33,12 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    // Custom presentation with the sheet as its own transitioning delegate (what the presenting service sets).
-    void prepareCustomPresentation();
-
     void applyButtonDidClick();
     void cancelButtonDidClick();
 
     // VLTabRangeViewDelegate: each tap goes to analytics.
     void tapLeftThumbWithSelectedNumber(long selectedNumber) override;
     void tapRightThumbWithSelectedNumber(long selectedNumber) override;
-
-    // Transitions.
-    std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-    animationControllerForPresentedController(const std::shared_ptr<ui::ViewController>& presented,
-                                              const std::shared_ptr<ui::ViewController>& presenting,
-                                              const std::shared_ptr<ui::ViewController>& source) override;
-    std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-    animationControllerForDismissedController(const std::shared_ptr<ui::ViewController>& dismissed) override;
-    double transitionDuration(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) override;
-    void animateTransition(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) override;
 
     [[nodiscard]] std::shared_ptr<VLEventPageQuantityFilterSheetViewControllerDelegate> delegate() const {
         return delegate_.lock();
@@ -66,7 +49,6 @@ public:
     [[nodiscard]] const std::shared_ptr<VLSeatFilterParameter>& filterParameter() const { return filterParameter_; }
     void setFilterParameter(std::shared_ptr<VLSeatFilterParameter> filter) { filterParameter_ = std::move(filter); }
     [[nodiscard]] const std::shared_ptr<VLTabRangeView>& tapQuantityView() const { return tapQuantityView_; }
-    [[nodiscard]] bool isPresenting() const { return isPresenting_; }
     [[nodiscard]] std::shared_ptr<ui::View> actionSheetContainer() const { return actionSheetContainer_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::Label> quantityTitle() const { return quantityTitle_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::Button> cancelButton() const { return cancelButton_.lock(); }
@@ -74,11 +56,11 @@ public:
     [[nodiscard]] std::shared_ptr<ui::View> quantityTapVersionContainer() const {
         return quantityTapVersionContainer_.lock();
     }
-    [[nodiscard]] std::shared_ptr<ui::View> backdropView() const { return backdropView_.lock(); }
-    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint() const {
+    [[nodiscard]] std::shared_ptr<ui::View> backdropView() const override { return backdropView_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint() const override {
         return actionSheetContainerTopConstraint_.lock();
     }
-    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint() const {
+    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint() const override {
         return actionSheetContainerHeightConstraint_.lock();
     }
 
@@ -97,5 +79,4 @@ private:
     // The layout owns its constraints; the sheet moves them.
     std::weak_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint_;
     std::weak_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint_;
-    bool isPresenting_ = false;
 };

@@ -6,7 +6,6 @@
 #include "VLUtilities/UI/VLImage.h"
 
 #include "UIKit/Controllers/TapGestureRecognizer.h"
-#include "UIKit/Controllers/ViewControllerContextTransitioning.h"
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/Label.h"
@@ -87,11 +86,6 @@ void VLEventPageSeatsSortSheetViewController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::clearColor());
 }
 
-void VLEventPageSeatsSortSheetViewController::prepareCustomPresentation() {
-    setModalPresentationStyle(ui::ModalPresentationCustom);
-    setTransitioningDelegate(std::dynamic_pointer_cast<ui::ViewControllerTransitioningDelegate>(shared_from_this()));
-}
-
 std::weak_ptr<VLSeatSortTableViewCellDelegate> VLEventPageSeatsSortSheetViewController::optionCellDelegate() {
     return std::dynamic_pointer_cast<VLSeatSortTableViewCellDelegate>(shared_from_this());
 }
@@ -119,74 +113,20 @@ void VLEventPageSeatsSortSheetViewController::cancelButtonDidClick() {
     }
 }
 
-std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-VLEventPageSeatsSortSheetViewController::animationControllerForPresentedController(
-    const std::shared_ptr<ui::ViewController>&, const std::shared_ptr<ui::ViewController>&,
-    const std::shared_ptr<ui::ViewController>&) {
-    isPresenting_ = true;
-    return std::dynamic_pointer_cast<ui::ViewControllerAnimatedTransitioning>(shared_from_this());
-}
-
-std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-VLEventPageSeatsSortSheetViewController::animationControllerForDismissedController(
-    const std::shared_ptr<ui::ViewController>&) {
-    isPresenting_ = false;
-    return std::dynamic_pointer_cast<ui::ViewControllerAnimatedTransitioning>(shared_from_this());
-}
-
-double VLEventPageSeatsSortSheetViewController::transitionDuration(
-    const std::shared_ptr<ui::ViewControllerContextTransitioning>&) {
-    return 1.0;
-}
-
-void VLEventPageSeatsSortSheetViewController::animateTransition(
-    const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
-    auto root = view();
-    auto top = actionSheetContainerTopConstraint();
+void VLEventPageSeatsSortSheetViewController::sheetWillSlideIn() {
+    // An explanation opened later scrolls inside the table.
+    auto table = sortTableView();
     auto height = actionSheetContainerHeightConstraint();
-    if (isPresenting_) {
-        context->containerView()->addSubview(root);
-        root->setFrame(context->containerView()->frame());
-        // The sheet's height is fixed here: an explanation opened later scrolls inside the table.
-        if (auto table = sortTableView()) {
-            table->reloadData();
-            table->layoutIfNeeded();
-            const double content = table->contentSize().height;
-            if (height) {
-                height->setConstant(height->constant() + content);
-            }
-            if (auto tableHeight = sortTableViewHeightConstraint()) {
-                tableHeight->setConstant(content);
-            }
-        }
-        root->layoutIfNeeded();
-        if (top && height) {
-            top->setConstant(-height->constant());
-        }
-        if (auto backdrop = backdropView()) {
-            backdrop->setAlpha(0);
-        }
-        changeBackdropViewAlpha(1, context);
-    } else {
-        if (top) {
-            top->setConstant(root->frame().size.height);
-        }
-        root->setNeedsLayout();
-        changeBackdropViewAlpha(0, context);
+    if (!table) {
+        return;
     }
-}
-
-void VLEventPageSeatsSortSheetViewController::changeBackdropViewAlpha(
-    double alpha, const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) {
-    std::weak_ptr<ui::View> backdrop = backdropView_;
-    auto root = view();
-    ui::View::animate(
-        0.4, 0, ui::ViewAnimationOptionCurveEaseOut,
-        [backdrop, root, alpha] {
-            if (auto b = backdrop.lock()) {
-                b->setAlpha(alpha);
-            }
-            root->layoutIfNeeded();
-        },
-        [context](bool) { context->completeTransition(true); });
+    table->reloadData();
+    table->layoutIfNeeded();
+    const double content = table->contentSize().height;
+    if (height) {
+        height->setConstant(height->constant() + content);
+    }
+    if (auto tableHeight = sortTableViewHeightConstraint()) {
+        tableHeight->setConstant(content);
+    }
 }

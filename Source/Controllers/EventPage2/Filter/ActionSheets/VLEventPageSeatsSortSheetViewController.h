@@ -4,10 +4,8 @@
 // on the backdrop cancels. The sheet never dismisses itself: its delegate does. It is its own
 // transitioning delegate and animator: it slides up while the backdrop fades in.
 
+#include "Source/Controllers/EventPage2/Filter/ActionSheets/VLEventPageActionSheetViewController.h"
 #include "Source/Controllers/EventPage2/Filter/ActionSheets/VLSeatSortOptionList.h"
-
-#include "UIKit/Controllers/ViewController.h"
-#include "UIKit/Controllers/ViewControllerTransitioningDelegate.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 namespace ui {
 class Button;
 class Label;
+class LayoutConstraint;
 } // namespace ui
 
 class VLEventPageSeatsSortSheetViewControllerDelegate {
@@ -24,10 +23,8 @@ public:
     virtual void sortCancelButtonDidClick() = 0;
 };
 
-class VLEventPageSeatsSortSheetViewController : public ui::ViewController,
-                                                public VLSeatSortOptionList,
-                                                public ui::ViewControllerTransitioningDelegate,
-                                                public ui::ViewControllerAnimatedTransitioning {
+class VLEventPageSeatsSortSheetViewController : public VLEventPageActionSheetViewController,
+                                                public VLSeatSortOptionList {
 public:
     // The sheet container's designed height, without the option table.
     static constexpr double kSheetHeightWithoutOptions = 110;
@@ -36,21 +33,8 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    // The custom modal presentation with the sheet as its own transitioning delegate.
-    void prepareCustomPresentation();
-
     void reloadUIWithDetailView() override;
     void cancelButtonDidClick();
-
-    std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-    animationControllerForPresentedController(const std::shared_ptr<ui::ViewController>& presented,
-                                              const std::shared_ptr<ui::ViewController>& presenting,
-                                              const std::shared_ptr<ui::ViewController>& source) override;
-    std::shared_ptr<ui::ViewControllerAnimatedTransitioning>
-    animationControllerForDismissedController(const std::shared_ptr<ui::ViewController>& dismissed) override;
-    double transitionDuration(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) override;
-    void animateTransition(const std::shared_ptr<ui::ViewControllerContextTransitioning>& context) override;
-    void changeBackdropViewAlpha(double alpha, const std::shared_ptr<ui::ViewControllerContextTransitioning>& context);
 
     [[nodiscard]] std::shared_ptr<VLEventPageSeatsSortSheetViewControllerDelegate> delegate() const {
         return delegate_.lock();
@@ -58,8 +42,7 @@ public:
     void setDelegate(std::weak_ptr<VLEventPageSeatsSortSheetViewControllerDelegate> delegate) {
         delegate_ = std::move(delegate);
     }
-    [[nodiscard]] bool isPresenting() const { return isPresenting_; }
-    [[nodiscard]] std::shared_ptr<ui::View> backdropView() const { return backdropView_.lock(); }
+    [[nodiscard]] std::shared_ptr<ui::View> backdropView() const override { return backdropView_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::View> actionSheetContainer() const { return actionSheetContainer_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::Label> sortTitle() const { return sortTitle_.lock(); }
     [[nodiscard]] std::shared_ptr<ui::Button> cancelButton() const { return cancelButton_.lock(); }
@@ -68,14 +51,16 @@ public:
     [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> sortTableViewHeightConstraint() const {
         return sortTableViewHeightConstraint_.lock();
     }
-    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint() const {
+    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint() const override {
         return actionSheetContainerTopConstraint_.lock();
     }
-    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint() const {
+    [[nodiscard]] std::shared_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint() const override {
         return actionSheetContainerHeightConstraint_.lock();
     }
 
 protected:
+    // The sheet grows by its options' height, fixed from here on.
+    void sheetWillSlideIn() override;
     void didChooseSortType(long sortType, bool changed) override;
     [[nodiscard]] std::weak_ptr<VLSeatSortTableViewCellDelegate> optionCellDelegate() override;
 
@@ -90,5 +75,4 @@ private:
     std::weak_ptr<ui::LayoutConstraint> sortTableViewHeightConstraint_;
     std::weak_ptr<ui::LayoutConstraint> actionSheetContainerTopConstraint_;
     std::weak_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint_;
-    bool isPresenting_ = false;
 };
