@@ -44,7 +44,9 @@ VLAppSettings load() {
     settings.cloudStorageBucket = text("cloudStorageBucket");
     settings.campaignAppId = static_cast<long>(values["campaignAppId"].asDouble().value_or(0));
     settings.campaignAPIKey = text("campaignAPIKey");
+    settings.messagingShortLink = text("messagingShortLink");
     settings.paymentReturnScheme = text("paymentReturnScheme", "com.velbrin.velbrin.payments");
+    settings.mapTilesetURL = text("mapTilesetURL", "https://maps." + settings.serviceDomain + "/storage/tilesets/");
     return settings;
 }
 

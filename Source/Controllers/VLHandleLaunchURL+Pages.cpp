@@ -1,5 +1,7 @@
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
 
+#include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
+#include "Source/Controllers/EventPage2/VLEventPageFactory.h"
 #include "Source/Controllers/VLSplitViewController.h"
 #include "Source/Controllers/VLTabBarViewController.h"
 #include "Source/Screens/VLTabScreens.h"
@@ -485,21 +487,21 @@ void VLLaunchPages::showEventPageWithEventInfo(bool info) {
                 }
                 return;
             }
-            VLEventPageConfiguration configuration;
-            configuration.presentedAsDeepLink = true;
-            configuration.hideQuantityPreselectPage = true;
+            auto configuration = std::make_shared<VLEventPageConfiguration>();
+            configuration->setPresentedAsDeepLink(true);
+            configuration->setHideQuantityPreselectPage(true);
             if (std::fabs(r->maxPrice() - 99999.0) >= std::numeric_limits<float>::epsilon()) {
                 if (r->quantity() > 0) {
-                    configuration.initialQuantity = r->quantity();
+                    configuration->setInitialQuantity(r->quantity());
                 }
                 if (r->maxPrice() > 0) {
-                    configuration.initialMaxPrice = static_cast<long long>(r->maxPrice());
+                    configuration->setInitialMaxPrice(static_cast<long long>(r->maxPrice()));
                 }
                 if (!r->zonesIdsArray().empty()) {
-                    configuration.initialZonesSelected = r->zonesIdsArray();
+                    configuration->setInitialZonesSelected(r->zonesIdsArray());
                 }
             }
-            configuration.startOnInfoPage = info;
+            configuration->setStartOnInfoPage(info);
             auto page =
                 VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration);
             if (auto root = rootController(); root && page) {

@@ -1,3 +1,4 @@
+#include "Source/Controllers/EventPage2/VLEventPageHooks.h"
 #include "Source/Entry/VLApplicationMain.h"
 
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
@@ -7,6 +8,7 @@
 #include "Source/VLAppDelegate.h"
 #include "Source/VLPermissionManager.h"
 #include "Source/VLUserActivityManager.h"
+#include "Source/Views/VLSeatsViews.h"
 
 #include "OutsideSDKs/Recorder.h"
 
@@ -183,6 +185,8 @@ VLMainInterface VLLoadMainInterface() {
     VLUIKit::registerLibraryHooks();
     VLLocation::registerLibraryHooks();
     VLSeatMap::registerLibraryHooks();
+    VLSeatsViews::registerInterfaceFiles();
+    VLEventPage::registerLibraryHooks();
     ui::Nib::checkBuilders();
 
     VLMainInterface main;

@@ -13,8 +13,11 @@
 
 class VLEvent;
 
+// One item of an order: its event and, for the seat chooser of the order screens, its seat number.
 class VLOrderItem : public ns::Object {
 public:
+    VLOrderItem() = default;
+    explicit VLOrderItem(std::optional<std::string> seat) : seat_(std::move(seat)) {}
     [[nodiscard]] static std::shared_ptr<VLOrderItem> initWithDictionary(const ns::Value& dictionary);
     [[nodiscard]] std::string className() const override { return "VLOrderItem"; }
 
@@ -24,6 +27,8 @@ public:
     [[nodiscard]] const std::optional<std::string>& venueDescription() const { return venueDescription_; }
     [[nodiscard]] const std::shared_ptr<VLEvent>& event() const { return event_; }
     void setEvent(std::shared_ptr<VLEvent> event) { event_ = std::move(event); }
+    // The seat number; may be missing.
+    [[nodiscard]] const std::optional<std::string>& seat() const { return seat_; }
 
 private:
     std::optional<std::string> eventId_;
@@ -31,6 +36,7 @@ private:
     std::optional<ns::Date> eventDateLocal_;
     std::optional<std::string> venueDescription_;
     std::shared_ptr<VLEvent> event_;
+    std::optional<std::string> seat_;
 };
 
 class VLOrder : public ns::Object {

@@ -29,33 +29,6 @@ std::string describeEvent(const std::shared_ptr<VLEvent>& event) {
 
 } // namespace
 
-VLEventPageContainerViewController::VLEventPageContainerViewController(std::shared_ptr<VLEvent> event,
-                                                                       VLEventPageConfiguration configuration)
-    : VLPendingScreen(event && event->name() ? *event->name() : "Event"), event_(std::move(event)),
-      configuration_(std::move(configuration)) {
-    std::string detail = describeEvent(event_);
-    if (configuration_.startOnInfoPage) {
-        detail += "\nOpens on its information page.";
-    }
-    if (configuration_.initialQuantity) {
-        detail += ns::format("\n%@ tickets preselected.", *configuration_.initialQuantity);
-    }
-    if (configuration_.initialMaxPrice) {
-        detail += ns::format("\nPrices up to %@.", *configuration_.initialMaxPrice);
-    }
-    setDetail(detail);
-    setTitle(subject());
-}
-
-std::shared_ptr<ui::NavigationController> VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(
-    const std::shared_ptr<VLEvent>& event, const VLEventPageConfiguration& configuration) {
-    if (!event) {
-        return nullptr;
-    }
-    return std::make_shared<VLNavigationController>(
-        std::make_shared<VLEventPageContainerViewController>(event, configuration));
-}
-
 VLRoutedPage::VLRoutedPage(std::string pageClass, std::string subject, std::string detail)
     : VLPendingScreen(std::move(subject)), pageClass_(std::move(pageClass)) {
     setDetail(std::move(detail));

@@ -11,6 +11,7 @@
 #include "Foundation/IO/URL.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,42 +20,13 @@
 class VLEvent;
 class VLPerformer;
 class VLTicket;
+class VLTicketTrait;
 class VLBlendedListing;
 class VLEventSearchQuery;
 
 namespace ui {
 class NavigationController;
 }
-
-// How the event page opens (the deep-link configuration).
-struct VLEventPageConfiguration {
-    bool presentedAsDeepLink = false;
-    bool hideQuantityPreselectPage = false;
-    bool startOnInfoPage = false;
-    std::optional<long long> initialQuantity;
-    std::optional<long long> initialMaxPrice;
-    std::vector<std::string> initialZonesSelected;
-};
-
-// The newer event page's container: the event, what it was asked to preset.
-class VLEventPageContainerViewController : public VLPendingScreen {
-public:
-    VLEventPageContainerViewController(std::shared_ptr<VLEvent> event, VLEventPageConfiguration configuration);
-    [[nodiscard]] std::string className() const override { return "VLEventPageContainerViewController"; }
-    [[nodiscard]] const std::shared_ptr<VLEvent>& event() const { return event_; }
-    [[nodiscard]] const VLEventPageConfiguration& configuration() const { return configuration_; }
-
-private:
-    std::shared_ptr<VLEvent> event_;
-    VLEventPageConfiguration configuration_;
-};
-
-class VLEventPageFactory {
-public:
-    [[nodiscard]] static std::shared_ptr<ui::NavigationController>
-    eventPageViewControllerEmbeddedInNavControllerForEvent(const std::shared_ptr<VLEvent>& event,
-                                                           const VLEventPageConfiguration& configuration);
-};
 
 // A page of the router shown under a title with the identifiers it was given.
 class VLRoutedPage : public VLPendingScreen {
@@ -85,6 +57,12 @@ public:
     void setDesiredQuantity(long long quantity);
     void setDelegate(const std::shared_ptr<VLTicketDetailsViewControllerDelegate>& d) { delegate_ = d; }
     void close();
+    [[nodiscard]] bool isShowingPricesWithFees() const { return isShowingPricesWithFees_; }
+    void setIsShowingPricesWithFees(bool v) { isShowingPricesWithFees_ = v; }
+    [[nodiscard]] bool threeDViewShown() const { return threeDViewShown_; }
+    void setThreeDViewShown(bool v) { threeDViewShown_ = v; }
+    [[nodiscard]] const std::map<std::string, std::shared_ptr<VLTicketTrait>>& eventTraits() const { return eventTraits_; }
+    void setEventTraits(std::map<std::string, std::shared_ptr<VLTicketTrait>> v) { eventTraits_ = std::move(v); }
 
 private:
     void describe();
@@ -92,6 +70,9 @@ private:
     std::shared_ptr<VLBlendedListing> ticket_;
     long long desiredQuantity_ = 0;
     std::weak_ptr<VLTicketDetailsViewControllerDelegate> delegate_;
+    bool isShowingPricesWithFees_ = false;
+    bool threeDViewShown_ = false;
+    std::map<std::string, std::shared_ptr<VLTicketTrait>> eventTraits_;
 };
 
 // A category, sports, music or theatre page with its chosen sub-category.

@@ -47,3 +47,13 @@ bool VLFacebookManager::filter(const VLAnalyticsEvent& event) {
 void VLFacebookManager::append(const VLAnalyticsEvent& event) {
     sdks::socialLogin().call("logEvent", event.tag());
 }
+
+void VLFacebookManager::connectWithFacebookFrom(const std::shared_ptr<ui::ViewController>& /*from*/,
+                                                ConnectSuccess success, ConnectFailure failure) {
+    sdks::socialLogin().call("connect");
+    if (connectAnswer_) {
+        connectAnswer_(std::move(success), std::move(failure));
+    } else if (failure) {
+        failure(3, "Connecting a social account is not available on this device.");
+    }
+}

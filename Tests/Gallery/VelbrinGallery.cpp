@@ -80,21 +80,6 @@ gallery::Registrar signIn{
      },
      [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
 
-gallery::Registrar eventPage{
-    {"velbrin-event-page-from-link", "Velbrin",
-     [] {
-         auto event = std::make_shared<VLEvent>();
-         event->setEventId("9000001");
-         event->setName("The Lantern Fold - Live");
-         VLEventPageConfiguration configuration;
-         configuration.presentedAsDeepLink = true;
-         configuration.initialQuantity = 2;
-         configuration.initialMaxPrice = 150;
-         return std::shared_ptr<ui::ViewController>(
-             VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration));
-     },
-     [](const std::shared_ptr<ui::Window>&, const std::shared_ptr<ui::ViewController>&) { gallery::settle(); }}};
-
 gallery::Registrar deviceRegion{
     {"velbrin-device-region", "Velbrin",
      [] {

@@ -4,6 +4,9 @@
 #include "AppTestSupport.h"
 
 #include "Source/Controllers/VLHandleLaunchURL+Pages.h"
+#include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
+#include "Source/Controllers/EventPage2/VLEventPageCoordinator.h"
+#include "Source/Controllers/EventPage2/VLEventPageiPhoneViewController.h"
 #include "Source/Screens/VLTabScreens.h"
 
 #include "Foundation/Dispatch/Clock.h"
@@ -64,7 +67,7 @@ struct PageCase {
 
 TEST_F(DispatchTest, EveryPageTypeOpensItsScreen) {
     const PageCase cases[] = {
-        {1, [](auto& r) { r.setEventID("9000001"); }, "VLEventPageContainerViewController", {}},
+        {1, [](auto& r) { r.setEventID("9000001"); }, "VLEventPageiPhoneViewController", {}},
         {2, [](auto& r) { r.setTicketID("700000001"); }, "VLTicketDetailsViewController", {}},
         {3, [](auto& r) { r.setGenreID("1"); }, "VLGroupingPageViewController", {}},
         {4, [](auto& r) { r.setCategoryID("28"); }, "VLGroupingPageViewController", {}},
@@ -97,7 +100,7 @@ TEST_F(DispatchTest, EveryPageTypeOpensItsScreen) {
         {36, [](auto& r) { r.setEventIDs("9000001,9000002"); }, "VLEventsWithSearchParametersViewController", {}},
         {37, [](auto&) {}, "VLPendingScreen", 4},
         {39, [](auto& r) { r.setAttendeeSaleId("88"); }, "VLAttendeesReviewController", {}},
-        {40, [](auto& r) { r.setEventID("9000002"); }, "VLEventPageContainerViewController", {}},
+        {40, [](auto& r) { r.setEventID("9000002"); }, "VLEventPageiPhoneViewController", {}},
         {41, [](auto& r) { r.setGuestOrderEmail("a@b.c"); }, "VLGuestOrderLookupViewController", {}},
         {42, [](auto& r) { r.setGuestOrderCode("CODE"), r.setOrderId("42"); }, "XOWaitingViewController", {}},
     };
@@ -129,12 +132,12 @@ TEST_F(DispatchTest, EventPagePresetsFollowTheLink) {
         router()->setMaxPrice(c.maxPrice);
         router()->setQuantity(c.quantity);
         router()->setZonesIdsArray({"z1"});
-        ASSERT_TRUE(opens(1, "VLEventPageContainerViewController"));
-        auto page = std::dynamic_pointer_cast<VLEventPageContainerViewController>(onTop());
-        EXPECT_EQ(page->configuration().initialMaxPrice, c.price);
-        EXPECT_EQ(page->configuration().initialQuantity, c.preselected);
-        EXPECT_EQ(page->configuration().initialZonesSelected.empty(), !c.price);
-        EXPECT_TRUE(page->configuration().presentedAsDeepLink);
+        ASSERT_TRUE(opens(1, "VLEventPageiPhoneViewController"));
+        auto page = std::dynamic_pointer_cast<VLEventPageiPhoneViewController>(onTop());
+        EXPECT_EQ(page->coordinator()->configuration()->initialMaxPrice(), c.price.value_or(0));
+        EXPECT_EQ(page->coordinator()->configuration()->initialQuantity(), c.preselected.value_or(0));
+        EXPECT_EQ(page->coordinator()->configuration()->initialZonesSelected().empty(), !c.price);
+        EXPECT_TRUE(page->coordinator()->configuration()->presentedAsDeepLink());
         closePresented();
     }
 }
@@ -257,7 +260,7 @@ TEST_F(DispatchTest, LinksFromOutsideThatNameNothingOpenHome) {
     EXPECT_TRUE(ns::RunLoop::main().runUntil(
         [&] {
             settle();
-            return onTopClass() == "VLEventPageContainerViewController";
+            return onTopClass() == "VLEventPageiPhoneViewController";
         },
         10));
 }

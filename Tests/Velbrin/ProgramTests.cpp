@@ -132,8 +132,8 @@ TEST(ProgramTest, LinkFromASecondStartOpensItsPageInTheRunningApp) {
     ASSERT_TRUE(fs::exists(socket));
 
     ASSERT_TRUE(VLLinkSocket::sendLink("velbrin://eventid=9000001", socket));
-    ASSERT_TRUE(app.waitForOutput("02-VLEventPageContainerViewController.png")) << app.output();
-    EXPECT_GT(fs::file_size(shots / "02-VLEventPageContainerViewController.png"), 0u);
+    ASSERT_TRUE(app.waitForOutput("02-VLEventPageiPhoneViewController.png")) << app.output();
+    EXPECT_GT(fs::file_size(shots / "02-VLEventPageiPhoneViewController.png"), 0u);
 
     for (const char* bad : {"velbrin://%%zz", "not a link at all", "velbrin://eventid=1\x01"}) {
         EXPECT_TRUE(VLLinkSocket::sendLink(bad, socket)) << bad;

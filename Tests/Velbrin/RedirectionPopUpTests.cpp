@@ -2,7 +2,7 @@
 // browser and what closing it does to the screen.
 
 #include "Source/Controllers/Redirection/VLBaseViewController+RedirectionPopUp.h"
-#include "Source/Controllers/Redirection/VLEventPageRedirectionViewController.h"
+#include "Source/Controllers/EventPage2/RedirectionViewController/VLEventPageRedirectionViewController.h"
 
 #include "CoreLocation/Location.h"
 #include "VLLocation/Managers/VLLocationManager.h"
@@ -116,7 +116,7 @@ TEST_F(RedirectionPopUpTest, ContinueOpensTheBrowserAndClosingItTakesThePopUpAwa
     configure(R"(["US"])");
     onTab([&](VLBaseViewController& screen, ui::TabBarController&) {
         RedirectionPopUp::showRedirectToWebAlertWithTitle(screen, "Title", std::nullopt, std::nullopt);
-        EXPECT_TRUE(ui::testing::tap("RedirectionCancelButton"));
+        EXPECT_TRUE(ui::testing::tap("EventRedirectionCancelButton"));
         (void)ui::testing::waitForAnimations();
         EXPECT_FALSE(RedirectionPopUp::userDidSelectContinue(screen));
         EXPECT_TRUE(gone(RedirectionPopUp::eventRedirectionPopUp(screen))) << "dismissed, still kept";
@@ -124,7 +124,7 @@ TEST_F(RedirectionPopUpTest, ContinueOpensTheBrowserAndClosingItTakesThePopUpAwa
 
         RedirectionPopUp::showRedirectToWebAlertWithTitle(screen, "Title", "Message", std::nullopt);
         RedirectionPopUp::eventRedirectionController(screen)->setEventID("9000001");
-        EXPECT_TRUE(ui::testing::tap("RedirectionContinueButton"));
+        EXPECT_TRUE(ui::testing::tap("EventRedirectionContinueButton"));
         (void)ui::testing::waitForAnimations();
         EXPECT_TRUE(RedirectionPopUp::userDidSelectContinue(screen));
         auto browser = browserOf(screen);

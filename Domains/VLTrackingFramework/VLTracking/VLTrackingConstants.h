@@ -79,3 +79,15 @@ inline const std::string knorvoWAT_myAccount_ConfirmDetail = "My Account: Confir
 inline const std::string knorvoWAT_myAccount_TicketDownload = "My Account: See Tickets";
 inline const std::string knorvoWAT_nativeReg_privacyPolicy = "Native Register Privacy Policy";
 inline const std::string knorvoWAT_nativeReg_userAgreement = "Native Register User Agreement";
+
+// Variables of the event page's page view and clicks.
+inline const std::string kTrackingProp2 = "prop2";
+inline const std::string kTrackingProp3 = "prop3";
+inline const std::string kTrackingProp4 = "prop4";
+inline const std::string kTrackingEVar36 = "eVar36";
+inline const std::string kTrackingEVar49 = "eVar49";
+inline const std::string kTrackingEVar58 = "eVar58";
+inline const std::string kTrackingEVar141 = "eVar141";
+inline const std::string kTrackingEVar142 = "eVar142";
+inline const std::string kTrackingEVar147 = "eVar147";
+inline const std::string kTrackingEVar179 = "eVar179";

@@ -1,6 +1,6 @@
 #include "Source/Controllers/Redirection/VLBaseViewController+RedirectionPopUp.h"
 
-#include "Source/Controllers/Redirection/VLEventPageRedirectionViewController.h"
+#include "Source/Controllers/EventPage2/RedirectionViewController/VLEventPageRedirectionViewController.h"
 
 #include "VLLocation/Managers/VLLocationManager.h"
 #include "VLUIKit/Views/VLPopupView.h"
@@ -147,7 +147,7 @@ void didTapContinueButton(VLBaseViewController& screen) {
     } else if (const auto config = configuration()) {
         address = config->buyFlowRedirectionToWebURL().value_or("");
     }
-    const std::string eventID = s->controller ? s->controller->eventID() : std::string();
+    const std::string eventID = s->controller ? s->controller->eventID().value_or(std::string()) : std::string();
     if (!eventID.empty() && address.find("eventId") != std::string::npos) {
         address = ns::text::replacingOccurrences(address, "eventId", eventID);
     }

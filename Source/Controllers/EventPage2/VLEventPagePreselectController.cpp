@@ -1,0 +1,35 @@
+#include "Source/Controllers/EventPage2/VLEventPagePreselectController.h"
+
+#include "UIKit/Controllers/ViewController.h"
+
+std::shared_ptr<ui::ViewController> VLEventPagePreselectController::createViewController() {
+    viewController_ = nullptr;
+    return viewController_;
+}
+
+void VLEventPagePreselectController::setShouldShow3D(bool v) {
+    shouldShow3D_ = v;
+}
+
+void VLEventPagePreselectController::setFilterParameter(const std::shared_ptr<VLSeatFilterParameter>& filter) {
+    filterParameter_ = filter;
+}
+
+void VLEventPagePreselectController::filterTicketWithFilterParameter(
+    const std::shared_ptr<VLSeatFilterParameter>& filter) {
+    if (auto d = delegate_.lock()) {
+        d->filterTicketWithFilterParameter(filter);
+    }
+}
+
+void VLEventPagePreselectController::viewFilteredTickets() {
+    if (auto d = delegate_.lock()) {
+        d->viewFilteredTickets();
+    }
+}
+
+void VLEventPagePreselectController::show3DView() {
+    if (auto d = delegate_.lock()) {
+        d->show3DView();
+    }
+}
