@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <system_error>
 
@@ -67,6 +68,7 @@ public:
         if (digits == 0) {
             return false;
         }
+        const std::size_t digitsEnd = p;
         if (p < text_.size() && (text_[p] == 'e' || text_[p] == 'E')) {
             std::size_t e = p + 1;
             if (e < text_.size() && (text_[e] == '+' || text_[e] == '-')) {
@@ -78,6 +80,28 @@ public:
                 }
                 p = e;
             }
+        }
+        if (p == digitsEnd && digits <= 15) {
+            // Up to 15 digits and no exponent (nearly all map data): the digits as an integer and the power of
+            // ten are both exact doubles, so the one division rounds as from_chars would.
+            static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            std::uint64_t value = 0;
+            int fraction = 0;
+            bool inFraction = false;
+            for (std::size_t i = mantissa; i < p; ++i) {
+                if (text_[i] == '.') {
+                    inFraction = true;
+                    continue;
+                }
+                value = value * 10 + static_cast<std::uint64_t>(text_[i] - '0');
+                fraction += inFraction ? 1 : 0;
+            }
+            const double magnitude = static_cast<double>(value) / kPowers[fraction];
+            out = text_[start] == '-' ? -magnitude : magnitude;
+            pos_ = p;
+            skipCommaSpace();
+            return true;
         }
         // from_chars takes no leading '+'.
         const char* first = text_.data() + (text_[start] == '+' ? mantissa : start);
@@ -425,6 +449,7 @@ std::string describe(const std::map<std::string, std::string, std::less<>>& attr
 
 SVGPathDocument parseSVGPathElements(std::string_view svg) {
     SVGPathDocument document;
+    std::vector<std::pair<std::string_view, std::string_view>> read;
     std::size_t pos = 0;
     while (pos < svg.size()) {
         const std::size_t open = svg.find('<', pos);
@@ -441,8 +466,8 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             !(isSpace(svg[open + 5]) || svg[open + 5] == '/' || svg[open + 5] == '>')) {
             continue;
         }
-        // Attributes up to "/>" or ">".
-        std::map<std::string, std::string, std::less<>> attributes;
+        // Attributes up to "/>" or ">", as read (a repeated name: the last counts).
+        read.clear();
         std::size_t p = open + 5;
         bool complete = false;
         while (p < svg.size()) {
@@ -466,7 +491,7 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             if (p == nameStart) {
                 break;
             }
-            const std::string name(svg.substr(nameStart, p - nameStart));
+            const std::string_view name = svg.substr(nameStart, p - nameStart);
             while (p < svg.size() && isSpace(svg[p])) {
                 ++p;
             }
@@ -486,21 +511,26 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
                 p = svg.size();
                 break;
             }
-            attributes[name] = std::string(svg.substr(p, end - p));
+            read.emplace_back(name, svg.substr(p, end - p));
             p = end + 1;
         }
         pos = p;
+        // The path data is read where it stands; only the other attributes are copied.
+        std::string_view data;
+        std::map<std::string, std::string, std::less<>> attributes;
+        for (const auto& [name, value] : read) {
+            if (name == "d" && complete) {
+                data = value;
+            } else {
+                attributes.insert_or_assign(std::string(name), std::string(value));
+            }
+        }
         if (!complete) {
             document.problems.push_back(describe(attributes) + ": the element is not well formed");
             continue;
         }
         SVGPathElement element;
         std::string error;
-        std::string data;
-        if (auto d = attributes.find("d"); d != attributes.end()) {
-            data = std::move(d->second);
-            attributes.erase(d);
-        }
         auto path = bezierPathFromSVGPathData(data, &error);
         if (!path) {
             document.problems.push_back(describe(attributes) + ": " + error);

@@ -16,11 +16,13 @@ const std::string* attribute(const ui::SVGPathElement& element, std::string_view
     return found == element.attributes.end() ? nullptr : &found->second;
 }
 
-// The outline moved into the layer's own coordinates.
-ui::BezierPath localPath(const ui::BezierPath& path, const ui::Rect& box) {
+// The layer at its outline's box, with the outline moved into the layer's own coordinates.
+void place(VLSeatMapBaseLayer& layer, const ui::BezierPath& path) {
+    const ui::Rect& box = layer.bezierPathBounds();
+    layer.setFrame(box);
     ui::BezierPath moved = path;
     moved.applyTransform(ui::AffineTransform::makeTranslation(-box.origin.x, -box.origin.y));
-    return moved;
+    layer.setPath(std::move(moved));
 }
 
 } // namespace
@@ -53,6 +55,9 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     sectionsContainingRowLayer_.clear();
     sectionDictionary_.clear();
     rowDictionary_.clear();
+    pendingRows_.clear();
+    pendingRowsBySection_.clear();
+    laidOut_ = false;
 
     // Both passes skip the same paths: look at each once. The rows of a section follow one another, so the
     // last section found is asked first.
@@ -135,46 +140,73 @@ void VLSeatMapLayer::addPathForRow(ui::SVGPathElement& element, const std::strin
     if (!row) {
         return; // a row its section does not have is dropped
     }
-    auto layer = std::make_shared<VLSeatMapRowLayer>();
-    layer->setBezierPath(std::move(element.path));
-    layer->setPath(layer->bezierPath());
-    layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
     static const std::string kNoId;
     const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNoId;
-    layer->setRenderConfig(renderConfig_->configForSectionId(sectionId));
-    layer->setDefaultFillColor(section->sectionColor());
-    layer->setState(VLSeatMapSectionStateUnavailable);
-    layer->setSection(section);
-    layer->setRow(std::move(row));
-    // Rows show only in row-level mode, and a row without listings not even then.
-    layer->setHidden(true);
-    rowsLayer_->addSublayer(layer);
-    auto& rows = rowDictionary_[sectionId];
-    if (rows.empty()) {
+    auto& indices = pendingRowsBySection_[sectionId];
+    if (indices.empty()) {
         sectionsContainingRowLayer_.insert(sectionId);
     }
-    rows.push_back(std::move(layer));
+    indices.push_back(pendingRows_.size());
+    pendingRows_.push_back(
+        {std::move(element.path), section, std::move(row), renderConfig_->configForSectionId(sectionId), {}});
+}
+
+void VLSeatMapLayer::makeRowLayers() const {
+    if (pendingRows_.empty()) {
+        return;
+    }
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    for (auto& pending : pendingRows_) {
+        auto layer = std::make_shared<VLSeatMapRowLayer>();
+        layer->setBezierPath(std::move(pending.path));
+        layer->setPath(layer->bezierPath());
+        layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
+        layer->setRenderConfig(std::move(pending.renderConfig));
+        layer->setDefaultFillColor(pending.section->sectionColor());
+        layer->setState(VLSeatMapSectionStateUnavailable);
+        for (const long state : pending.states) {
+            layer->setState(state);
+        }
+        layer->setSection(pending.section);
+        layer->setRow(std::move(pending.row));
+        // Rows show only in row-level mode, and a row without listings not even then.
+        layer->setHidden(true);
+        if (laidOut_) {
+            placeRowLayer(*layer);
+        }
+        rowsLayer_->addSublayer(layer);
+        rowDictionary_[pending.section->sectionId().value_or("")].push_back(std::move(layer));
+    }
+    pendingRows_.clear();
+    pendingRowsBySection_.clear();
+    ui::Transaction::commit();
 }
 
 void VLSeatMapLayer::layoutSublayers() {
     ui::Layer::layoutSublayers();
     VL_ASSERT(sectionLayers_.size() == sectionPaths_.size(), "must be equal");
-    auto place = [](VLSeatMapBaseLayer& layer, const ui::BezierPath& path, const ui::Rect& box) {
-        layer.setFrame(box);
-        layer.setPath(localPath(path, box));
-    };
     for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        place(*sectionLayers_[i], sectionPaths_[i], sectionLayers_[i]->bezierPathBounds());
+        place(*sectionLayers_[i], sectionPaths_[i]);
     }
+    // Rows not made yet are placed when they are.
     for (const auto& [sectionId, rows] : rowDictionary_) {
         for (const auto& row : rows) {
-            place(*row, row->bezierPath(), row->bezierPathBounds());
+            placeRowLayer(*row);
         }
     }
+    laidOut_ = true;
+}
+
+void VLSeatMapLayer::placeRowLayer(VLSeatMapRowLayer& layer) const {
+    place(layer, layer.bezierPath());
 }
 
 void VLSeatMapLayer::setRowLevelMode(bool rowLevelMode) {
     rowLevelMode_ = rowLevelMode;
+    if (rowLevelMode) {
+        makeRowLayers();
+    }
     for (const auto& sectionId : sectionsContainingRowLayer_) {
         if (const auto layer = layerAtSectionId(sectionId)) {
             layer->setRowLevelMode(rowLevelMode);
@@ -222,6 +254,7 @@ VLSeatMapSectionLayerPtr VLSeatMapLayer::layerAtSectionId(std::string_view secti
 }
 
 VLSeatMapRowLayerPtr VLSeatMapLayer::layerAtSectionId(std::string_view sectionId, std::string_view rowId) const {
+    makeRowLayers();
     const auto rows = rowDictionary_.find(sectionId);
     if (rows == rowDictionary_.end()) {
         return nullptr;
@@ -268,8 +301,7 @@ bool VLSeatMapLayer::hasRowLevelDataForSection(const std::optional<std::string>&
     if (!sectionId) {
         return false;
     }
-    const auto rows = rowDictionary_.find(*sectionId);
-    return rows != rowDictionary_.end() && !rows->second.empty();
+    return sectionsContainingRowLayer_.contains(*sectionId);
 }
 
 ui::Size VLSeatMapLayer::preferredFrameSize() const {
@@ -287,19 +319,38 @@ void VLSeatMapLayer::stateDidChangeForSectionLayer(VLSeatMapSectionLayer& sectio
     if (!section) {
         return;
     }
-    const auto rows = rowDictionary_.find(section->sectionId().value_or(""));
-    if (rows == rowDictionary_.end()) {
+    const long state = sectionLayer.state();
+    if (state != VLSeatMapSectionStateUnavailable && state != VLSeatMapSectionStateAvailable &&
+        state != VLSeatMapSectionStateSelected) {
         return;
     }
-    const long state = sectionLayer.state();
-    if (state == VLSeatMapSectionStateUnavailable || state == VLSeatMapSectionStateAvailable) {
-        for (const auto& row : rows->second) {
-            row->setState(state);
+    auto rowState = [&](const VLSeatMapRowPtr& row) {
+        if (state != VLSeatMapSectionStateSelected) {
+            return state;
         }
-    } else if (state == VLSeatMapSectionStateSelected) {
+        const bool hasTicket = rowHasTicketAtSection(section->sectionId(), row->rowId());
+        return hasTicket ? long{VLSeatMapSectionStateSelected} : long{VLSeatMapSectionStateUnavailable};
+    };
+    const std::string_view sectionId = section->sectionId() ? std::string_view(*section->sectionId()) : "";
+    if (const auto rows = rowDictionary_.find(sectionId); rows != rowDictionary_.end()) {
         for (const auto& row : rows->second) {
-            const bool hasTicket = rowHasTicketAtSection(section->sectionId(), row->row()->rowId());
-            row->setState(hasTicket ? VLSeatMapSectionStateSelected : VLSeatMapSectionStateUnavailable);
+            row->setState(rowState(row->row()));
+        }
+        return;
+    }
+    const auto pending = pendingRowsBySection_.find(sectionId);
+    if (pending == pendingRowsBySection_.end()) {
+        return;
+    }
+    for (const std::size_t index : pending->second) {
+        // Kept for the layer to go through when it is made; a state that sets every paint ends the list.
+        PendingRow& row = pendingRows_[index];
+        const long next = rowState(row.row);
+        if (VLSeatMapRowLayer::statePaintsFully(row.renderConfig, next)) {
+            row.states.clear();
+        }
+        if (row.states.empty() || row.states.back() != next) {
+            row.states.push_back(next);
         }
     }
 }
