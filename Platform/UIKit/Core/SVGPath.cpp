@@ -447,9 +447,34 @@ std::string describe(const std::map<std::string, std::string, std::less<>>& attr
 
 } // namespace
 
-SVGPathDocument parseSVGPathElements(std::string_view svg) {
-    SVGPathDocument document;
-    std::vector<std::pair<std::string_view, std::string_view>> read;
+std::optional<std::string_view> SVGPathElementInText::attribute(std::string_view name) const {
+    std::optional<std::string_view> found;
+    for (const auto& [key, value] : attributes) {
+        if (key == name) {
+            found = value; // a repeated name: the last counts
+        }
+    }
+    return found;
+}
+
+namespace {
+
+std::map<std::string, std::string, std::less<>>
+attributeMap(const std::vector<std::pair<std::string_view, std::string_view>>& read, bool withData) {
+    std::map<std::string, std::string, std::less<>> attributes;
+    for (const auto& [name, value] : read) {
+        if (withData || name != "d") {
+            attributes.insert_or_assign(std::string(name), std::string(value));
+        }
+    }
+    return attributes;
+}
+
+} // namespace
+
+void readSVGPathElements(std::string_view svg, const std::function<void(SVGPathElementInText&)>& visit,
+                         std::vector<std::string>& problems) {
+    SVGPathElementInText element;
     std::size_t pos = 0;
     while (pos < svg.size()) {
         const std::size_t open = svg.find('<', pos);
@@ -466,7 +491,8 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             !(isSpace(svg[open + 5]) || svg[open + 5] == '/' || svg[open + 5] == '>')) {
             continue;
         }
-        // Attributes up to "/>" or ">", as read (a repeated name: the last counts).
+        // Attributes up to "/>" or ">", as they stand in the text.
+        auto& read = element.attributes;
         read.clear();
         std::size_t p = open + 5;
         bool complete = false;
@@ -515,41 +541,39 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             p = end + 1;
         }
         pos = p;
-        // The path data is read where it stands; only the other attributes are copied.
-        std::string_view data;
-        std::map<std::string, std::string, std::less<>> attributes;
-        for (const auto& [name, value] : read) {
-            if (name == "d" && complete) {
-                data = value;
-            } else {
-                attributes.insert_or_assign(std::string(name), std::string(value));
-            }
-        }
         if (!complete) {
-            document.problems.push_back(describe(attributes) + ": the element is not well formed");
+            problems.push_back(describe(attributeMap(read, true)) + ": the element is not well formed");
             continue;
         }
-        SVGPathElement element;
         std::string error;
-        auto path = bezierPathFromSVGPathData(data, &error);
+        auto path = bezierPathFromSVGPathData(element.attribute("d").value_or(""), &error);
         if (!path) {
-            document.problems.push_back(describe(attributes) + ": " + error);
+            problems.push_back(describe(attributeMap(read, false)) + ": " + error);
             continue;
         }
         element.path = std::move(*path);
-        if (const auto rule = attributes.find("fill-rule"); rule != attributes.end() && rule->second == "evenodd") {
-            element.path.usesEvenOddFillRule = true;
-        }
-        if (const auto transform = attributes.find("transform"); transform != attributes.end()) {
-            element.transform = affineTransformFromSVGTransform(transform->second, &error);
+        element.path.usesEvenOddFillRule = element.attribute("fill-rule") == "evenodd";
+        element.transform.reset();
+        if (const auto transform = element.attribute("transform")) {
+            element.transform = affineTransformFromSVGTransform(*transform, &error);
             if (!element.transform) {
-                document.problems.push_back(describe(attributes) + ": transform " + error);
+                problems.push_back(describe(attributeMap(read, false)) + ": transform " + error);
                 continue;
             }
         }
-        element.attributes = std::move(attributes);
-        document.paths.push_back(std::move(element));
+        visit(element);
     }
+}
+
+SVGPathDocument parseSVGPathElements(std::string_view svg) {
+    SVGPathDocument document;
+    readSVGPathElements(
+        svg,
+        [&](SVGPathElementInText& read) {
+            document.paths.push_back(
+                {std::move(read.path), attributeMap(read.attributes, false), std::move(read.transform)});
+        },
+        document.problems);
     return document;
 }
 

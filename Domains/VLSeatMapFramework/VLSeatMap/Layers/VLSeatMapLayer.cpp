@@ -11,11 +11,6 @@
 
 namespace {
 
-const std::string* attribute(const ui::SVGPathElement& element, std::string_view name) {
-    const auto found = element.attributes.find(name);
-    return found == element.attributes.end() ? nullptr : &found->second;
-}
-
 // The layer at its outline's box, with the outline moved into the layer's own coordinates.
 void place(VLSeatMapBaseLayer& layer, const ui::BezierPath& path) {
     const ui::Rect& box = layer.bezierPathBounds();
@@ -38,11 +33,6 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     if (!svg || svg->empty()) {
         return;
     }
-    auto document = ui::parseSVGPathElements(*svg);
-    for (const auto& problem : document.problems) {
-        // One bad outline costs its own shape only; the rest of the map is drawn.
-        VL_LOG_WARNING("Seat map path skipped: %@", problem);
-    }
     for (const auto& layer : sectionLayers_) {
         layer->removeFromSuperlayer();
     }
@@ -59,58 +49,73 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     pendingRowsBySection_.clear();
     laidOut_ = false;
 
-    // Both passes skip the same paths: look at each once. The rows of a section follow one another, so the
-    // last section found is asked first.
-    std::vector<UsablePath> usable;
-    usable.reserve(document.paths.size());
-    const std::string* lastId = nullptr;
+    // The rows of a section follow one another: what was found for the last section id is asked first.
+    std::optional<std::string_view> lastId;
     const VLSeatMapSectionPtr* lastSection = nullptr;
-    for (auto& element : document.paths) {
-        const std::string* sectionId = attribute(element, "section");
-        if (!sectionId) {
-            continue;
-        }
-        if (!lastId || *lastId != *sectionId) {
-            const auto found = sectionData.find(*sectionId);
-            lastId = sectionId;
-            lastSection = found == sectionData.end() || !found->second ? nullptr : &found->second;
-        }
-        if (!lastSection) {
-            continue;
-        }
-        if (const std::string* display = attribute(element, "display"); display && *display == "none") {
-            continue;
-        }
-        const ui::Rect box = element.path.bounds();
-        if (box.isNull() || (box.size.width == 0 && box.size.height == 0)) {
-            continue;
-        }
-        usable.push_back({&element, lastSection, box, attribute(element, "row")});
-    }
-
+    VLSeatMapSectionRenderConfigurationPtr lastRowConfig;
+    std::vector<std::size_t>* lastRowIndices = nullptr;
+    std::vector<std::string> problems;
     ui::Transaction::begin();
     ui::Transaction::setDisableActions(true);
-    addPaths(usable, PassType::Sections);
+    ui::readSVGPathElements(
+        *svg,
+        [&](ui::SVGPathElementInText& element) {
+            const auto sectionId = element.attribute("section");
+            if (!sectionId) {
+                return;
+            }
+            if (lastId != sectionId) {
+                const auto found = sectionData.find(*sectionId);
+                lastId = sectionId;
+                lastSection = found == sectionData.end() || !found->second ? nullptr : &found->second;
+                lastRowConfig = nullptr;
+                lastRowIndices = nullptr;
+            }
+            if (!lastSection || element.attribute("display") == "none") {
+                return;
+            }
+            const ui::Rect box = element.path.bounds();
+            if (box.isNull() || (box.size.width == 0 && box.size.height == 0)) {
+                return;
+            }
+            const auto rowId = element.attribute("row");
+            if (!rowId || rowId->empty()) {
+                addPathForSection(element, *lastSection);
+                return;
+            }
+            // A row: its layer is made on first need (see the header).
+            const VLSeatMapSectionPtr& section = *lastSection;
+            VLSeatMapRowPtr row;
+            if (section->rows()) {
+                if (const auto found = section->rows()->find(*rowId); found != section->rows()->end()) {
+                    row = found->second;
+                }
+            }
+            if (!row) {
+                return; // a row its section does not have is dropped
+            }
+            if (!lastRowIndices) {
+                static const std::string kNoId;
+                const std::string& id = section->sectionId() ? *section->sectionId() : kNoId;
+                lastRowConfig = renderConfig_->configForSectionId(id);
+                lastRowIndices = &pendingRowsBySection_[id];
+                sectionsContainingRowLayer_.insert(id);
+            }
+            lastRowIndices->push_back(pendingRows_.size());
+            pendingRows_.push_back({std::move(element.path), section, std::move(row), lastRowConfig, {}});
+        },
+        problems);
+    for (const auto& problem : problems) {
+        // One bad outline costs its own shape only; the rest of the map is drawn.
+        VL_LOG_WARNING("Seat map path skipped: %@", problem);
+    }
     insertSublayer(rowsLayer_, 0);
-    addPaths(usable, PassType::Rows);
     setNeedsLayout();
     ui::Transaction::commit();
 }
 
-void VLSeatMapLayer::addPaths(const std::vector<UsablePath>& paths, PassType type) {
-    for (const auto& path : paths) {
-        const bool hasRow = path.rowId && !path.rowId->empty();
-        if (type == PassType::Sections && !hasRow) {
-            addPathForSection(*path.element, *path.section);
-        } else if (type == PassType::Rows && hasRow) {
-            addPathForRow(*path.element, *path.rowId, *path.section);
-        }
-    }
-}
-
-void VLSeatMapLayer::addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section) {
+void VLSeatMapLayer::addPathForSection(ui::SVGPathElementInText& element, const VLSeatMapSectionPtr& section) {
     auto layer = std::make_shared<VLSeatMapSectionLayer>();
-    // Each element reaches one pass only, so its path can be taken.
     ui::BezierPath path = std::move(element.path);
     if (element.transform) {
         path.applyTransform(*element.transform);
@@ -127,28 +132,6 @@ void VLSeatMapLayer::addPathForSection(ui::SVGPathElement& element, const VLSeat
     sectionLayers_.push_back(layer);
     sectionPaths_.push_back(std::move(path));
     sectionDictionary_.insert_or_assign(section->sectionId().value_or(""), std::move(layer));
-}
-
-void VLSeatMapLayer::addPathForRow(ui::SVGPathElement& element, const std::string& rowId,
-                                   const VLSeatMapSectionPtr& section) {
-    VLSeatMapRowPtr row;
-    if (section->rows()) {
-        if (const auto found = section->rows()->find(rowId); found != section->rows()->end()) {
-            row = found->second;
-        }
-    }
-    if (!row) {
-        return; // a row its section does not have is dropped
-    }
-    static const std::string kNoId;
-    const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNoId;
-    auto& indices = pendingRowsBySection_[sectionId];
-    if (indices.empty()) {
-        sectionsContainingRowLayer_.insert(sectionId);
-    }
-    indices.push_back(pendingRows_.size());
-    pendingRows_.push_back(
-        {std::move(element.path), section, std::move(row), renderConfig_->configForSectionId(sectionId), {}});
 }
 
 void VLSeatMapLayer::makeRowLayers() const {

@@ -87,17 +87,7 @@ public:
     }
 
 private:
-    // A path that passed the checks of both passes, with what they look up.
-    struct UsablePath {
-        ui::SVGPathElement* element;
-        const VLSeatMapSectionPtr* section;
-        ui::Rect box;
-        const std::string* rowId; // null or empty: a section outline
-    };
-    enum class PassType { Sections = 0, Rows = 1 };
-    void addPaths(const std::vector<UsablePath>& paths, PassType type);
-    void addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section);
-    void addPathForRow(ui::SVGPathElement& element, const std::string& rowId, const VLSeatMapSectionPtr& section);
+    void addPathForSection(ui::SVGPathElementInText& element, const VLSeatMapSectionPtr& section);
     // A row whose layer is not made yet: what the layer would hold, and the states its section passed on
     // since (oldest first; none: still unavailable, as made).
     struct PendingRow {
