@@ -1,5 +1,6 @@
 #include "UIKit/Core/SVGPath.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,14 +56,19 @@ public:
             ++p;
         }
         const std::size_t mantissa = p;
+        // The digits as an integer as they are read (exact while there are at most 15; wraps harmlessly past).
+        std::uint64_t value = 0;
         int digits = 0;
+        int fraction = 0;
         while (p < text_.size() && isDigit(text_[p])) {
+            value = value * 10 + static_cast<std::uint64_t>(text_[p] - '0');
             ++p, ++digits;
         }
         if (p < text_.size() && text_[p] == '.') {
             ++p;
             while (p < text_.size() && isDigit(text_[p])) {
-                ++p, ++digits;
+                value = value * 10 + static_cast<std::uint64_t>(text_[p] - '0');
+                ++p, ++digits, ++fraction;
             }
         }
         if (digits == 0) {
@@ -82,21 +88,10 @@ public:
             }
         }
         if (p == digitsEnd && digits <= 15) {
-            // Up to 15 digits and no exponent (nearly all map data): the digits as an integer and the power of
-            // ten are both exact doubles, so the one division rounds as from_chars would.
+            // Up to 15 digits and no exponent (nearly all map data): the integer and the power of ten are both
+            // exact doubles, so the one division rounds as from_chars would.
             static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            std::uint64_t value = 0;
-            int fraction = 0;
-            bool inFraction = false;
-            for (std::size_t i = mantissa; i < p; ++i) {
-                if (text_[i] == '.') {
-                    inFraction = true;
-                    continue;
-                }
-                value = value * 10 + static_cast<std::uint64_t>(text_[i] - '0');
-                fraction += inFraction ? 1 : 0;
-            }
             const double magnitude = static_cast<double>(value) / kPowers[fraction];
             out = text_[start] == '-' ? -magnitude : magnitude;
             pos_ = p;
@@ -133,7 +128,31 @@ private:
 };
 
 bool isCommand(char c) {
-    return c != '\0' && std::string_view("MmZzLlHhVvCcSsQqTtAa").find(c) != std::string_view::npos;
+    switch (c) {
+    case 'M':
+    case 'm':
+    case 'Z':
+    case 'z':
+    case 'L':
+    case 'l':
+    case 'H':
+    case 'h':
+    case 'V':
+    case 'v':
+    case 'C':
+    case 'c':
+    case 'S':
+    case 's':
+    case 'Q':
+    case 'q':
+    case 'T':
+    case 't':
+    case 'A':
+    case 'a':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Endpoint arc to cubic curves (the SVG implementation notes' centre parameterisation), at most a quarter
@@ -217,6 +236,8 @@ std::string failure(const char* what, std::size_t offset) {
 std::optional<BezierPath> bezierPathFromSVGPathData(std::string_view data, std::string* error) {
     Scanner in(data);
     BezierPath path;
+    // Most commands give one element (an arc one to four): room for one each saves regrowing.
+    path.reserveElements(static_cast<std::size_t>(std::count_if(data.begin(), data.end(), isCommand)));
     auto fail = [&](const char* what) -> std::optional<BezierPath> {
         if (error) {
             *error = failure(what, in.offset());

@@ -27,6 +27,21 @@ std::optional<std::string> VLSeatMapModel::svgRepresentationWithFillColor(std::s
     }
     // Inserted as they stand: the layer's SVG reader expects exactly these element forms.
     std::string elements = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n";
+    // The text is large (megabytes for a stadium): its size first, so it is written without regrowing.
+    constexpr std::size_t kElementText = 49; // the fixed text of an element, less the row's
+    constexpr std::size_t kRowText = 8;
+    std::size_t size = elements.size() + 6;
+    for (const auto& section : sections_) {
+        const std::size_t idSize = section->sectionId() ? section->sectionId()->size() : 0;
+        size += kElementText + fill.size() + idSize + (section->path() ? section->path()->size() : 0);
+        if (section->rows()) {
+            for (const auto& [rowKey, row] : *section->rows()) {
+                size += kElementText + kRowText + fill.size() + idSize + (row->path() ? row->path()->size() : 0) +
+                        (row->rowId() ? row->rowId()->size() : 0);
+            }
+        }
+    }
+    elements.reserve(size);
     for (const auto& section : sections_) {
         static const std::string kNone;
         const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNone;
