@@ -1,6 +1,7 @@
 #include "UIKit/Core/SVGPath.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -127,32 +128,16 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isCommand(char c) {
-    switch (c) {
-    case 'M':
-    case 'm':
-    case 'Z':
-    case 'z':
-    case 'L':
-    case 'l':
-    case 'H':
-    case 'h':
-    case 'V':
-    case 'v':
-    case 'C':
-    case 'c':
-    case 'S':
-    case 's':
-    case 'Q':
-    case 'q':
-    case 'T':
-    case 't':
-    case 'A':
-    case 'a':
-        return true;
-    default:
-        return false;
+constexpr auto kCommandTable = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("MmZzLlHhVvCcSsQqTtAa")) {
+        table[static_cast<unsigned char>(c)] = true;
     }
+    return table;
+}();
+
+inline bool isCommand(char c) {
+    return kCommandTable[static_cast<unsigned char>(c)];
 }
 
 // Endpoint arc to cubic curves (the SVG implementation notes' centre parameterisation), at most a quarter
