@@ -42,6 +42,7 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     }
     rowsLayer_ = ui::Layer::layer();
     sectionPaths_.clear();
+    sectionBoxes_.clear();
     sectionsContainingRowLayer_.clear();
     sectionDictionary_.clear();
     rowDictionary_.clear();
@@ -130,6 +131,8 @@ void VLSeatMapLayer::addPathForSection(ui::SVGPathElementInText& element, const 
     layer->setSection(section);
     insertSublayer(layer, sectionLayers_.size());
     sectionLayers_.push_back(layer);
+    const ui::Rect& box = layer->bezierPathBounds();
+    sectionBoxes_.push_back({box.minX(), box.minY(), box.maxX(), box.maxY()});
     sectionPaths_.push_back(std::move(path));
     sectionDictionary_.insert_or_assign(section->sectionId().value_or(""), std::move(layer));
 }
@@ -219,9 +222,9 @@ void VLSeatMapLayer::showOnlySectionsWithSectionIds(const std::vector<std::strin
 }
 
 VLSeatMapSectionLayerPtr VLSeatMapLayer::layerContainingPoint(ui::Point point) const {
-    for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        const ui::Rect& box = sectionLayers_[i]->bezierPathBounds();
-        if (point.x < box.minX() || point.x > box.maxX() || point.y < box.minY() || point.y > box.maxY()) {
+    for (std::size_t i = 0; i < sectionBoxes_.size(); ++i) {
+        const Box& box = sectionBoxes_[i];
+        if (point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY) {
             continue;
         }
         if (sectionLayers_[i]->bezierPath().containsPoint(point)) {
@@ -289,10 +292,9 @@ bool VLSeatMapLayer::hasRowLevelDataForSection(const std::optional<std::string>&
 
 ui::Size VLSeatMapLayer::preferredFrameSize() const {
     double minX = 0, minY = 0, maxX = 0, maxY = 0; // the map origin is always inside
-    for (const auto& layer : sectionLayers_) {
-        const ui::Rect& box = layer->bezierPathBounds();
-        minX = std::min(minX, box.minX()), minY = std::min(minY, box.minY());
-        maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
+    for (const Box& box : sectionBoxes_) {
+        minX = std::min(minX, box.minX), minY = std::min(minY, box.minY);
+        maxX = std::max(maxX, box.maxX), maxY = std::max(maxY, box.maxY);
     }
     return {maxX - minX, maxY - minY};
 }

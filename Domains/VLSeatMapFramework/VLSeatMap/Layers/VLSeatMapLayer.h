@@ -107,6 +107,11 @@ private:
     std::map<std::string, VLSeatMapSectionLayerPtr, std::less<>> sectionDictionary_;
     std::vector<ui::BezierPath> sectionPaths_;
     std::vector<VLSeatMapSectionLayerPtr> sectionLayers_;
+    // The outlines' boxes side by side as edges, so the hit test's walk over them is a few plain compares.
+    struct Box {
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Box> sectionBoxes_;
     // Made on first need (see the top of this file): filled by makeRowLayers() from the pending rows.
     mutable std::map<std::string, std::vector<VLSeatMapRowLayerPtr>, std::less<>> rowDictionary_;
     mutable std::vector<PendingRow> pendingRows_; // in document order
