@@ -143,14 +143,24 @@ void VLSeatMapLayer::makeRowLayers() const {
     }
     ui::Transaction::begin();
     ui::Transaction::setDisableActions(true);
+    const VLSeatMapSection* lastSection = nullptr;
+    std::vector<VLSeatMapRowLayerPtr>* lastRows = nullptr;
     for (auto& pending : pendingRows_) {
         auto layer = std::make_shared<VLSeatMapRowLayer>();
         layer->setBezierPath(std::move(pending.path));
-        layer->setPath(layer->bezierPath());
+        if (laidOut_) {
+            placeRowLayer(*layer);
+        } else {
+            layer->setPath(layer->bezierPath());
+        }
         layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
         layer->setRenderConfig(std::move(pending.renderConfig));
         layer->setDefaultFillColor(pending.section->sectionColor());
-        layer->setState(VLSeatMapSectionStateUnavailable);
+        // As made at once: unavailable, then each state passed on (the first may repaint everything itself).
+        if (pending.states.empty() ||
+            !VLSeatMapRowLayer::statePaintsFully(layer->renderConfig(), pending.states.front())) {
+            layer->setState(VLSeatMapSectionStateUnavailable);
+        }
         for (const long state : pending.states) {
             layer->setState(state);
         }
@@ -158,11 +168,12 @@ void VLSeatMapLayer::makeRowLayers() const {
         layer->setRow(std::move(pending.row));
         // Rows show only in row-level mode, and a row without listings not even then.
         layer->setHidden(true);
-        if (laidOut_) {
-            placeRowLayer(*layer);
-        }
         rowsLayer_->addSublayer(layer);
-        rowDictionary_[pending.section->sectionId().value_or("")].push_back(std::move(layer));
+        if (pending.section.get() != lastSection) {
+            lastSection = pending.section.get();
+            lastRows = &rowDictionary_[pending.section->sectionId().value_or("")];
+        }
+        lastRows->push_back(std::move(layer));
     }
     pendingRows_.clear();
     pendingRowsBySection_.clear();
