@@ -1,7 +1,8 @@
 // The seat map as a screen first shows it: the largest generated sample (venue 498, 1,000 sections with
 // rows, gunzipped outside the timing) parsed into the model, turned into its SVG text and layers, laid out
-// and drawn once into a 1024 by 1024 bitmap; the parts on their own; and the section hit test at a point
-// in the last section of the document and at a point in no section. Peak allocation is a counter.
+// and drawn once into a 1024 by 1024 bitmap; the parts on their own; the section hit test at a point in
+// the last section of the document and at a point in no section; a tap selecting a section and the next
+// deselecting it; and the first switch to row-level mode. Peak allocation is a counter.
 
 #include "../Support/AllocationCounter.h"
 
@@ -155,16 +156,18 @@ void BM_DrawOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond);
 
+// A point inside the last section of the document (the walk goes through all before it).
+ui::Point pointInLastSection(const VLSeatMapLayer& layer) {
+    const auto& last = layer.sectionPaths().back();
+    const ui::Rect box = last.bounds();
+    const ui::Point middle{box.midX(), box.midY()};
+    return last.containsPoint(middle) ? middle : last.elements().front().points[0];
+}
+
 void BM_HitTest(benchmark::State& state) {
     const auto model = parse();
     const auto layer = build(*model);
-    // A point inside the last section of the document (the walk goes through all before it), or none.
-    const auto& last = layer->sectionPaths().back();
-    const ui::Rect box = last.bounds();
-    ui::Point inside{box.midX(), box.midY()};
-    if (!last.containsPoint(inside)) {
-        inside = last.elements().front().points[0];
-    }
+    const ui::Point inside = pointInLastSection(*layer);
     const ui::Point point = state.range(0) == 0 ? inside : ui::Point{2048, 2048};
     for (auto _ : state) {
         auto hit = layer->layerContainingPoint(point);
@@ -173,5 +176,50 @@ void BM_HitTest(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "last section" : "no section");
 }
 BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Listings in every other row: selecting a section asks about each of its rows.
+class EveryOtherRow : public VLSeatMapLayerDelegate {
+public:
+    bool rowHasTicketAtSection(const std::string&, const std::string& rowId) override {
+        return !rowId.empty() && rowId.back() % 2 == 0;
+    }
+};
+
+// A tap on the last section of the document: found by the hit test and selected (its rows follow), then
+// the next tap deselects it (available again). One iteration is both taps.
+void BM_SelectSection(benchmark::State& state) {
+    const auto model = parse();
+    const auto layer = build(*model);
+    const auto delegate = std::make_shared<EveryOtherRow>();
+    layer->setMapDelegate(delegate);
+    const ui::Point point = pointInLastSection(*layer);
+    for (auto _ : state) {
+        const auto section = layer->layerContainingPoint(point);
+        section->setState(VLSeatMapSectionStateSelected);
+        layer->layerContainingPoint(point)->setState(VLSeatMapSectionStateAvailable);
+        benchmark::DoNotOptimize(section.get());
+    }
+}
+BENCHMARK(BM_SelectSection)->Unit(benchmark::kMicrosecond);
+
+// The first switch to row-level mode after the map is shown (zooming in past the threshold): the row
+// layers take their states and visibility (and, where they are made on first need, are made).
+void BM_FirstRowLevelSwitch(benchmark::State& state) {
+    const auto model = parse();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto layer = build(*model);
+        state.ResumeTiming();
+        layer->setRowLevelMode(true);
+        benchmark::DoNotOptimize(layer.get());
+        state.PauseTiming();
+        rows = layer->rowsLayer()->sublayers().size();
+        layer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FirstRowLevelSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,13 +1,20 @@
 // The seat-map layer: which paths become layers, look-ups, section states carried to rows, row-level mode,
-// the hit test (inside, outside, holes, overlaps), layout in map units and the section and row paints.
+// the hit test (inside, outside, holes, overlaps), layout in map units, the section and row paints, and row
+// layers made on first need coming out as if made at once.
+
+#include "SeatMapSupport/SeatMapSamples.h"
 
 #include "VLSeatMap/Layers/VLSeatMapLayer.h"
 #include "VLSeatMap/Models/VLSeatMapModel.h"
 
+#include "Render/Draw/LayerDrawing.h"
+
 #include "Foundation/Core/Value.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -303,6 +310,112 @@ TEST_F(SeatMapLayerTest, LayersInZonesAndTransforms) {
                       model->sectionDictionary());
     EXPECT_TRUE(map->layerAtSectionId("B")->bezierPath().bounds() == ui::Rect(100, 50, 20, 20));
     EXPECT_TRUE(map->layerAtSectionId("C", "R1")->bezierPath().bounds() == ui::Rect(0, 0, 10, 10));
+}
+
+// Row layers are made when first needed: after the same states and switches, a map whose rows were made at
+// once and one whose rows wait for row-level mode have the same rows, paints, hits and pixels.
+TEST(SeatMapLazyRowsTest, RowsMadeOnFirstNeedMatchRowsMadeAtOnce) {
+    using namespace seatmapsamples;
+    const auto model = VLSeatMapModel::initWithDictionary(seatMapDocument(kArenaVenue, kArenaConfig));
+    ASSERT_GT(model->sections().size(), 10u);
+    const auto svg = model->svgRepresentationWithFillColor("#3FA9FF");
+    auto delegate = std::make_shared<Delegate>();
+    delegate->withTickets = {{kArenaLowerFirst, "B"}, {kArenaLowerSecond, "A"}, {kArenaLowerSecond, "D"}};
+    auto config = sampleRenderConfiguration();
+    // A state with a paint but no outline colour keeps the outline of the state before it.
+    auto partial = std::make_shared<VLSeatMapSectionStateRenderConfiguration>();
+    partial->setFillColor(kRed);
+    config->defaultSectionConfig()->setConfig(partial, 7);
+
+    auto makeMap = [&](bool rowsAtOnce) {
+        auto map = VLSeatMapLayer::layer();
+        map->setRenderConfig(config);
+        map->setMapDelegate(delegate);
+        map->setSvgString(svg, model->sectionDictionary());
+        if (rowsAtOnce) {
+            EXPECT_FALSE(map->rowDictionary().empty());
+        }
+        map->layoutIfNeeded();
+        map->setRowLevelMode(false);
+        std::vector<std::string> available;
+        for (std::size_t i = 0; i < model->sections().size(); i += 2) {
+            available.push_back(*model->sections()[i]->sectionId());
+        }
+        map->setInitialSectionStateWithSectionIds(available);
+        map->layerAtSectionId(kArenaLowerFirst)->setState(VLSeatMapSectionStateSelected);
+        map->layerAtSectionId(kArenaLowerSecond)->setState(VLSeatMapSectionStateAvailable);
+        map->layerAtSectionId(kArenaLowerSecond)->setState(7);
+        map->layerAtSectionId(kArenaLowerSecond)->setState(VLSeatMapSectionStateSelected);
+        map->layerAtSectionId(kArenaUpperFirst)->setState(VLSeatMapSectionStateAvailable);
+        map->layerAtSectionId(kArenaUpperFirst)->setState(7);
+        return map;
+    };
+    const auto early = makeMap(true);
+    const auto lazy = makeMap(false);
+    EXPECT_TRUE(early->rowLayersMade());
+    EXPECT_FALSE(lazy->rowLayersMade());
+    EXPECT_EQ(lazy->sectionsContainingRowLayer(), early->sectionsContainingRowLayer());
+    EXPECT_TRUE(lazy->hasRowLevelDataForSection(kArenaLowerFirst));
+    // Outside row-level mode nothing of the rows shows: the same pixels before the rows exist.
+    auto render = [](VLSeatMapLayer& map) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 512);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        // The lower ring, where the rows are, fills the bitmap.
+        cairo_scale(cr, 0.25, 0.25);
+        cairo_translate(cr, -1024, -1024);
+        render::drawLayerTree(cr, map);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const auto* data = cairo_image_surface_get_data(surface);
+        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * 512);
+        cairo_surface_destroy(surface);
+        return pixels;
+    };
+    EXPECT_TRUE(render(*early) == render(*lazy));
+    EXPECT_FALSE(lazy->rowLayersMade());
+
+    early->setRowLevelMode(true);
+    lazy->setRowLevelMode(true);
+    ASSERT_TRUE(lazy->rowLayersMade());
+    ASSERT_EQ(lazy->rowsLayer()->sublayers().size(), early->rowsLayer()->sublayers().size());
+    ASSERT_GT(lazy->rowsLayer()->sublayers().size(), 100u);
+    int shown = 0;
+    for (std::size_t i = 0; i < early->rowsLayer()->sublayers().size(); ++i) {
+        const auto& a = dynamic_cast<const VLSeatMapRowLayer&>(*early->rowsLayer()->sublayers()[i]);
+        const auto& b = dynamic_cast<const VLSeatMapRowLayer&>(*lazy->rowsLayer()->sublayers()[i]);
+        SCOPED_TRACE(*a.section()->sectionId() + "/" + *a.row()->rowId());
+        EXPECT_EQ(b.section(), a.section());
+        EXPECT_EQ(b.row(), a.row());
+        EXPECT_EQ(b.state(), a.state());
+        EXPECT_EQ(b.fillColor(), a.fillColor());
+        EXPECT_EQ(b.strokeColor(), a.strokeColor());
+        EXPECT_EQ(b.lineWidth(), a.lineWidth());
+        EXPECT_EQ(b.opacity(), a.opacity());
+        EXPECT_EQ(b.isHidden(), a.isHidden());
+        EXPECT_TRUE(b.frame() == a.frame());
+        EXPECT_TRUE(b.path() && a.path() && *b.path() == *a.path());
+        shown += a.isHidden() ? 0 : 1;
+    }
+    EXPECT_GT(shown, 10);
+    for (const auto& [sectionId, rows] : early->rowDictionary()) {
+        ASSERT_EQ(lazy->rowDictionary().at(sectionId).size(), rows.size());
+        for (const auto& row : rows) {
+            EXPECT_EQ(lazy->layerAtSectionId(sectionId, *row->row()->rowId())->row(), row->row());
+        }
+    }
+    for (int y = 0; y < 4096; y += 64) {
+        for (int x = 0; x < 4096; x += 64) {
+            const auto a = early->layerContainingPoint({double(x), double(y)});
+            const auto b = lazy->layerContainingPoint({double(x), double(y)});
+            ASSERT_EQ(a ? a->section() : nullptr, b ? b->section() : nullptr) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(render(*early) == render(*lazy));
+    // The states keep reaching the made rows.
+    lazy->layerAtSectionId(kArenaLowerSecond)->setState(VLSeatMapSectionStateAvailable);
+    EXPECT_EQ(lazy->layerAtSectionId(kArenaLowerSecond, "B")->state(), VLSeatMapSectionStateAvailable);
 }
 
 } // namespace

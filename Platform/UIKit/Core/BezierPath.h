@@ -48,6 +48,8 @@ public:
     void addArcWithCenter(Point center, double radius, double startAngle, double endAngle, bool clockwise);
     void closePath();
     void removeAllPoints();
+    // Room for `count` elements in all, so that building a path of known size allocates once.
+    void reserveElements(std::size_t count) { elements_.reserve(count); }
     void appendPath(const BezierPath& other);
     void applyTransform(const AffineTransform& transform);
     [[nodiscard]] BezierPath bezierPathByReversingPath() const;

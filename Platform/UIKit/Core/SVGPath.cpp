@@ -1,7 +1,10 @@
 #include "UIKit/Core/SVGPath.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <system_error>
 
@@ -54,19 +57,25 @@ public:
             ++p;
         }
         const std::size_t mantissa = p;
+        // The digits as an integer as they are read (exact while there are at most 15; wraps harmlessly past).
+        std::uint64_t value = 0;
         int digits = 0;
+        int fraction = 0;
         while (p < text_.size() && isDigit(text_[p])) {
+            value = value * 10 + static_cast<std::uint64_t>(text_[p] - '0');
             ++p, ++digits;
         }
         if (p < text_.size() && text_[p] == '.') {
             ++p;
             while (p < text_.size() && isDigit(text_[p])) {
-                ++p, ++digits;
+                value = value * 10 + static_cast<std::uint64_t>(text_[p] - '0');
+                ++p, ++digits, ++fraction;
             }
         }
         if (digits == 0) {
             return false;
         }
+        const std::size_t digitsEnd = p;
         if (p < text_.size() && (text_[p] == 'e' || text_[p] == 'E')) {
             std::size_t e = p + 1;
             if (e < text_.size() && (text_[e] == '+' || text_[e] == '-')) {
@@ -78,6 +87,17 @@ public:
                 }
                 p = e;
             }
+        }
+        if (p == digitsEnd && digits <= 15) {
+            // Up to 15 digits and no exponent (nearly all map data): the integer and the power of ten are both
+            // exact doubles, so the one division rounds as from_chars would.
+            static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double magnitude = static_cast<double>(value) / kPowers[fraction];
+            out = text_[start] == '-' ? -magnitude : magnitude;
+            pos_ = p;
+            skipCommaSpace();
+            return true;
         }
         // from_chars takes no leading '+'.
         const char* first = text_.data() + (text_[start] == '+' ? mantissa : start);
@@ -108,8 +128,16 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isCommand(char c) {
-    return c != '\0' && std::string_view("MmZzLlHhVvCcSsQqTtAa").find(c) != std::string_view::npos;
+constexpr auto kCommandTable = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("MmZzLlHhVvCcSsQqTtAa")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+inline bool isCommand(char c) {
+    return kCommandTable[static_cast<unsigned char>(c)];
 }
 
 // Endpoint arc to cubic curves (the SVG implementation notes' centre parameterisation), at most a quarter
@@ -193,6 +221,8 @@ std::string failure(const char* what, std::size_t offset) {
 std::optional<BezierPath> bezierPathFromSVGPathData(std::string_view data, std::string* error) {
     Scanner in(data);
     BezierPath path;
+    // Most commands give one element (an arc one to four): room for one each saves regrowing.
+    path.reserveElements(static_cast<std::size_t>(std::count_if(data.begin(), data.end(), isCommand)));
     auto fail = [&](const char* what) -> std::optional<BezierPath> {
         if (error) {
             *error = failure(what, in.offset());
@@ -423,8 +453,34 @@ std::string describe(const std::map<std::string, std::string, std::less<>>& attr
 
 } // namespace
 
-SVGPathDocument parseSVGPathElements(std::string_view svg) {
-    SVGPathDocument document;
+std::optional<std::string_view> SVGPathElementInText::attribute(std::string_view name) const {
+    std::optional<std::string_view> found;
+    for (const auto& [key, value] : attributes) {
+        if (key == name) {
+            found = value; // a repeated name: the last counts
+        }
+    }
+    return found;
+}
+
+namespace {
+
+std::map<std::string, std::string, std::less<>>
+attributeMap(const std::vector<std::pair<std::string_view, std::string_view>>& read, bool withData) {
+    std::map<std::string, std::string, std::less<>> attributes;
+    for (const auto& [name, value] : read) {
+        if (withData || name != "d") {
+            attributes.insert_or_assign(std::string(name), std::string(value));
+        }
+    }
+    return attributes;
+}
+
+} // namespace
+
+void readSVGPathElements(std::string_view svg, const std::function<void(SVGPathElementInText&)>& visit,
+                         std::vector<std::string>& problems) {
+    SVGPathElementInText element;
     std::size_t pos = 0;
     while (pos < svg.size()) {
         const std::size_t open = svg.find('<', pos);
@@ -441,8 +497,9 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             !(isSpace(svg[open + 5]) || svg[open + 5] == '/' || svg[open + 5] == '>')) {
             continue;
         }
-        // Attributes up to "/>" or ">".
-        std::map<std::string, std::string, std::less<>> attributes;
+        // Attributes up to "/>" or ">", as they stand in the text.
+        auto& read = element.attributes;
+        read.clear();
         std::size_t p = open + 5;
         bool complete = false;
         while (p < svg.size()) {
@@ -466,7 +523,7 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
             if (p == nameStart) {
                 break;
             }
-            const std::string name(svg.substr(nameStart, p - nameStart));
+            const std::string_view name = svg.substr(nameStart, p - nameStart);
             while (p < svg.size() && isSpace(svg[p])) {
                 ++p;
             }
@@ -486,40 +543,43 @@ SVGPathDocument parseSVGPathElements(std::string_view svg) {
                 p = svg.size();
                 break;
             }
-            attributes[name] = std::string(svg.substr(p, end - p));
+            read.emplace_back(name, svg.substr(p, end - p));
             p = end + 1;
         }
         pos = p;
         if (!complete) {
-            document.problems.push_back(describe(attributes) + ": the element is not well formed");
+            problems.push_back(describe(attributeMap(read, true)) + ": the element is not well formed");
             continue;
         }
-        SVGPathElement element;
         std::string error;
-        std::string data;
-        if (auto d = attributes.find("d"); d != attributes.end()) {
-            data = std::move(d->second);
-            attributes.erase(d);
-        }
-        auto path = bezierPathFromSVGPathData(data, &error);
+        auto path = bezierPathFromSVGPathData(element.attribute("d").value_or(""), &error);
         if (!path) {
-            document.problems.push_back(describe(attributes) + ": " + error);
+            problems.push_back(describe(attributeMap(read, false)) + ": " + error);
             continue;
         }
         element.path = std::move(*path);
-        if (const auto rule = attributes.find("fill-rule"); rule != attributes.end() && rule->second == "evenodd") {
-            element.path.usesEvenOddFillRule = true;
-        }
-        if (const auto transform = attributes.find("transform"); transform != attributes.end()) {
-            element.transform = affineTransformFromSVGTransform(transform->second, &error);
+        element.path.usesEvenOddFillRule = element.attribute("fill-rule") == "evenodd";
+        element.transform.reset();
+        if (const auto transform = element.attribute("transform")) {
+            element.transform = affineTransformFromSVGTransform(*transform, &error);
             if (!element.transform) {
-                document.problems.push_back(describe(attributes) + ": transform " + error);
+                problems.push_back(describe(attributeMap(read, false)) + ": transform " + error);
                 continue;
             }
         }
-        element.attributes = std::move(attributes);
-        document.paths.push_back(std::move(element));
+        visit(element);
     }
+}
+
+SVGPathDocument parseSVGPathElements(std::string_view svg) {
+    SVGPathDocument document;
+    readSVGPathElements(
+        svg,
+        [&](SVGPathElementInText& read) {
+            document.paths.push_back(
+                {std::move(read.path), attributeMap(read.attributes, false), std::move(read.transform)});
+        },
+        document.problems);
     return document;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -40,5 +41,20 @@ struct SVGPathDocument {
 // Reads every <path> element of `svg` (comments skipped; other elements ignored). An element whose "d" or
 // "transform" is malformed is left out and named in `problems`; the others still load.
 [[nodiscard]] SVGPathDocument parseSVGPathElements(std::string_view svg);
+
+// One good <path> element as the reader below hands it on: its attributes where they stand in the text
+// (valid during the call only), its path, which may be taken, and its transform.
+struct SVGPathElementInText {
+    BezierPath path;                                                       // as in SVGPathElement
+    std::vector<std::pair<std::string_view, std::string_view>> attributes; // in order, "d" included
+    std::optional<AffineTransform> transform;
+    // The value of `name` (a repeated name: the last), or nullopt.
+    [[nodiscard]] std::optional<std::string_view> attribute(std::string_view name) const;
+};
+
+// The same reading without copying the attributes (large maps): `visit` is called with each good element in
+// document order; the bad are named in `problems`.
+void readSVGPathElements(std::string_view svg, const std::function<void(SVGPathElementInText&)>& visit,
+                         std::vector<std::string>& problems);
 
 } // namespace ui

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,48 @@ TEST(SVGPathDataTest, ImplicitRepeatsAndCompactNumbers) {
     EXPECT_EQ(lines.elements().size(), 4u);
     const auto curves = parse("M0 0 C1 1 2 2 3 3 4 4 5 5 6 6");
     EXPECT_EQ(types(curves), (std::vector{Type::MoveTo, Type::CurveTo, Type::CurveTo}));
+}
+
+TEST(SVGPathDataTest, NumbersAreTheNearestDoubles) {
+    // Short numbers take a quicker road than long ones or ones with an exponent: all must give exactly
+    // the double nearest the decimal, as from_chars does.
+    std::vector<std::string> numbers = {"0",
+                                        "-0",
+                                        "+12.5",
+                                        ".5",
+                                        "5.",
+                                        "0.1",
+                                        "2945.7",
+                                        "1e3",
+                                        "-2.5E-2",
+                                        "123456789012345",
+                                        "1234567890123456",
+                                        "0.000000000000001",
+                                        "999999999999999",
+                                        "9007199254740993",
+                                        "0.30000000000000004"};
+    unsigned state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245 + 12345;
+        const unsigned whole = state % 5000;
+        state = state * 1103515245 + 12345;
+        const unsigned places = state % 5;
+        state = state * 1103515245 + 12345;
+        std::string fraction = std::to_string(state % 100000);
+        fraction = std::string(5 - fraction.size(), '0') + fraction;
+        numbers.push_back((i % 3 == 0 ? "-" : "") + std::to_string(whole) +
+                          (places ? "." + fraction.substr(0, places) : ""));
+    }
+    for (const auto& number : numbers) {
+        const auto path = parse("M" + number + " 0");
+        ASSERT_EQ(path.elements().size(), 1u) << number;
+        double expected = 0;
+        const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+        std::from_chars(first, number.data() + number.size(), expected);
+        expected += 0.0; // an absolute move adds the number to the origin: -0 becomes 0
+        const double read = path.elements()[0].points[0].x;
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << number << " read as " << read;
+    }
 }
 
 TEST(SVGPathDataTest, SmoothCurvesReflectTheLastControlPoint) {
@@ -156,6 +200,15 @@ TEST(SVGDocumentTest, ReadsPathElementsInOrderAndLeavesOutBadOnes) {
     ASSERT_EQ(document.problems.size(), 2u);
     EXPECT_NE(document.problems[0].find("section=\"broken\""), std::string::npos);
     EXPECT_NE(document.problems[1].find("section=\"C\""), std::string::npos);
+}
+
+TEST(SVGDocumentTest, ARepeatedAttributeCountsOnceWithTheLastValue) {
+    const auto document =
+        ui::parseSVGPathElements("<svg><path d=\"M0 0 H1 V1 Z\" section=\"E\" d='M0 0 H10 V10 Z' section=\"F\"/>");
+    ASSERT_EQ(document.paths.size(), 1u);
+    EXPECT_TRUE(document.paths[0].path.bounds() == ui::Rect(0, 0, 10, 10));
+    EXPECT_EQ(document.paths[0].attributes.size(), 1u);
+    EXPECT_EQ(document.paths[0].attributes.at("section"), "F");
 }
 
 TEST(SVGHitTest, NonZeroAndEvenOddTreatHolesByTheirDirection) {

@@ -11,16 +11,13 @@
 
 namespace {
 
-const std::string* attribute(const ui::SVGPathElement& element, std::string_view name) {
-    const auto found = element.attributes.find(name);
-    return found == element.attributes.end() ? nullptr : &found->second;
-}
-
-// The outline moved into the layer's own coordinates.
-ui::BezierPath localPath(const ui::BezierPath& path, const ui::Rect& box) {
+// The layer at its outline's box, with the outline moved into the layer's own coordinates.
+void place(VLSeatMapBaseLayer& layer, const ui::BezierPath& path) {
+    const ui::Rect& box = layer.bezierPathBounds();
+    layer.setFrame(box);
     ui::BezierPath moved = path;
     moved.applyTransform(ui::AffineTransform::makeTranslation(-box.origin.x, -box.origin.y));
-    return moved;
+    layer.setPath(std::move(moved));
 }
 
 } // namespace
@@ -36,11 +33,6 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     if (!svg || svg->empty()) {
         return;
     }
-    auto document = ui::parseSVGPathElements(*svg);
-    for (const auto& problem : document.problems) {
-        // One bad outline costs its own shape only; the rest of the map is drawn.
-        VL_LOG_WARNING("Seat map path skipped: %@", problem);
-    }
     for (const auto& layer : sectionLayers_) {
         layer->removeFromSuperlayer();
     }
@@ -50,62 +42,81 @@ void VLSeatMapLayer::setSvgString(const std::optional<std::string>& svg,
     }
     rowsLayer_ = ui::Layer::layer();
     sectionPaths_.clear();
+    sectionBoxes_.clear();
     sectionsContainingRowLayer_.clear();
     sectionDictionary_.clear();
     rowDictionary_.clear();
+    pendingRows_.clear();
+    pendingRowsBySection_.clear();
+    laidOut_ = false;
 
-    // Both passes skip the same paths: look at each once. The rows of a section follow one another, so the
-    // last section found is asked first.
-    std::vector<UsablePath> usable;
-    usable.reserve(document.paths.size());
-    const std::string* lastId = nullptr;
+    // The rows of a section follow one another: what was found for the last section id is asked first.
+    std::optional<std::string_view> lastId;
     const VLSeatMapSectionPtr* lastSection = nullptr;
-    for (auto& element : document.paths) {
-        const std::string* sectionId = attribute(element, "section");
-        if (!sectionId) {
-            continue;
-        }
-        if (!lastId || *lastId != *sectionId) {
-            const auto found = sectionData.find(*sectionId);
-            lastId = sectionId;
-            lastSection = found == sectionData.end() || !found->second ? nullptr : &found->second;
-        }
-        if (!lastSection) {
-            continue;
-        }
-        if (const std::string* display = attribute(element, "display"); display && *display == "none") {
-            continue;
-        }
-        const ui::Rect box = element.path.bounds();
-        if (box.isNull() || (box.size.width == 0 && box.size.height == 0)) {
-            continue;
-        }
-        usable.push_back({&element, lastSection, box, attribute(element, "row")});
-    }
-
+    VLSeatMapSectionRenderConfigurationPtr lastRowConfig;
+    std::vector<std::size_t>* lastRowIndices = nullptr;
+    std::vector<std::string> problems;
     ui::Transaction::begin();
     ui::Transaction::setDisableActions(true);
-    addPaths(usable, PassType::Sections);
+    ui::readSVGPathElements(
+        *svg,
+        [&](ui::SVGPathElementInText& element) {
+            const auto sectionId = element.attribute("section");
+            if (!sectionId) {
+                return;
+            }
+            if (lastId != sectionId) {
+                const auto found = sectionData.find(*sectionId);
+                lastId = sectionId;
+                lastSection = found == sectionData.end() || !found->second ? nullptr : &found->second;
+                lastRowConfig = nullptr;
+                lastRowIndices = nullptr;
+            }
+            if (!lastSection || element.attribute("display") == "none") {
+                return;
+            }
+            const ui::Rect box = element.path.bounds();
+            if (box.isNull() || (box.size.width == 0 && box.size.height == 0)) {
+                return;
+            }
+            const auto rowId = element.attribute("row");
+            if (!rowId || rowId->empty()) {
+                addPathForSection(element, *lastSection);
+                return;
+            }
+            // A row: its layer is made on first need (see the header).
+            const VLSeatMapSectionPtr& section = *lastSection;
+            VLSeatMapRowPtr row;
+            if (section->rows()) {
+                if (const auto found = section->rows()->find(*rowId); found != section->rows()->end()) {
+                    row = found->second;
+                }
+            }
+            if (!row) {
+                return; // a row its section does not have is dropped
+            }
+            if (!lastRowIndices) {
+                static const std::string kNoId;
+                const std::string& id = section->sectionId() ? *section->sectionId() : kNoId;
+                lastRowConfig = renderConfig_->configForSectionId(id);
+                lastRowIndices = &pendingRowsBySection_[id];
+                sectionsContainingRowLayer_.insert(id);
+            }
+            lastRowIndices->push_back(pendingRows_.size());
+            pendingRows_.push_back({std::move(element.path), section, std::move(row), lastRowConfig, {}});
+        },
+        problems);
+    for (const auto& problem : problems) {
+        // One bad outline costs its own shape only; the rest of the map is drawn.
+        VL_LOG_WARNING("Seat map path skipped: %@", problem);
+    }
     insertSublayer(rowsLayer_, 0);
-    addPaths(usable, PassType::Rows);
     setNeedsLayout();
     ui::Transaction::commit();
 }
 
-void VLSeatMapLayer::addPaths(const std::vector<UsablePath>& paths, PassType type) {
-    for (const auto& path : paths) {
-        const bool hasRow = path.rowId && !path.rowId->empty();
-        if (type == PassType::Sections && !hasRow) {
-            addPathForSection(*path.element, *path.section);
-        } else if (type == PassType::Rows && hasRow) {
-            addPathForRow(*path.element, *path.rowId, *path.section);
-        }
-    }
-}
-
-void VLSeatMapLayer::addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section) {
+void VLSeatMapLayer::addPathForSection(ui::SVGPathElementInText& element, const VLSeatMapSectionPtr& section) {
     auto layer = std::make_shared<VLSeatMapSectionLayer>();
-    // Each element reaches one pass only, so its path can be taken.
     ui::BezierPath path = std::move(element.path);
     if (element.transform) {
         path.applyTransform(*element.transform);
@@ -120,61 +131,79 @@ void VLSeatMapLayer::addPathForSection(ui::SVGPathElement& element, const VLSeat
     layer->setSection(section);
     insertSublayer(layer, sectionLayers_.size());
     sectionLayers_.push_back(layer);
+    const ui::Rect& box = layer->bezierPathBounds();
+    sectionBoxes_.push_back({box.minX(), box.minY(), box.maxX(), box.maxY()});
     sectionPaths_.push_back(std::move(path));
     sectionDictionary_.insert_or_assign(section->sectionId().value_or(""), std::move(layer));
 }
 
-void VLSeatMapLayer::addPathForRow(ui::SVGPathElement& element, const std::string& rowId,
-                                   const VLSeatMapSectionPtr& section) {
-    VLSeatMapRowPtr row;
-    if (section->rows()) {
-        if (const auto found = section->rows()->find(rowId); found != section->rows()->end()) {
-            row = found->second;
+void VLSeatMapLayer::makeRowLayers() const {
+    if (pendingRows_.empty()) {
+        return;
+    }
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    const VLSeatMapSection* lastSection = nullptr;
+    std::vector<VLSeatMapRowLayerPtr>* lastRows = nullptr;
+    for (auto& pending : pendingRows_) {
+        auto layer = std::make_shared<VLSeatMapRowLayer>();
+        layer->setBezierPath(std::move(pending.path));
+        if (laidOut_) {
+            placeRowLayer(*layer);
+        } else {
+            layer->setPath(layer->bezierPath());
         }
+        layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
+        layer->setRenderConfig(std::move(pending.renderConfig));
+        layer->setDefaultFillColor(pending.section->sectionColor());
+        // As made at once: unavailable, then each state passed on (the first may repaint everything itself).
+        if (pending.states.empty() ||
+            !VLSeatMapRowLayer::statePaintsFully(layer->renderConfig(), pending.states.front())) {
+            layer->setState(VLSeatMapSectionStateUnavailable);
+        }
+        for (const long state : pending.states) {
+            layer->setState(state);
+        }
+        layer->setSection(pending.section);
+        layer->setRow(std::move(pending.row));
+        // Rows show only in row-level mode, and a row without listings not even then.
+        layer->setHidden(true);
+        rowsLayer_->addSublayer(layer);
+        if (pending.section.get() != lastSection) {
+            lastSection = pending.section.get();
+            lastRows = &rowDictionary_[pending.section->sectionId().value_or("")];
+        }
+        lastRows->push_back(std::move(layer));
     }
-    if (!row) {
-        return; // a row its section does not have is dropped
-    }
-    auto layer = std::make_shared<VLSeatMapRowLayer>();
-    layer->setBezierPath(std::move(element.path));
-    layer->setPath(layer->bezierPath());
-    layer->setFillRule(layer->bezierPath().usesEvenOddFillRule ? ui::kCAFillRuleEvenOdd : ui::kCAFillRuleNonZero);
-    static const std::string kNoId;
-    const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNoId;
-    layer->setRenderConfig(renderConfig_->configForSectionId(sectionId));
-    layer->setDefaultFillColor(section->sectionColor());
-    layer->setState(VLSeatMapSectionStateUnavailable);
-    layer->setSection(section);
-    layer->setRow(std::move(row));
-    // Rows show only in row-level mode, and a row without listings not even then.
-    layer->setHidden(true);
-    rowsLayer_->addSublayer(layer);
-    auto& rows = rowDictionary_[sectionId];
-    if (rows.empty()) {
-        sectionsContainingRowLayer_.insert(sectionId);
-    }
-    rows.push_back(std::move(layer));
+    pendingRows_.clear();
+    pendingRowsBySection_.clear();
+    ui::Transaction::commit();
 }
 
 void VLSeatMapLayer::layoutSublayers() {
     ui::Layer::layoutSublayers();
     VL_ASSERT(sectionLayers_.size() == sectionPaths_.size(), "must be equal");
-    auto place = [](VLSeatMapBaseLayer& layer, const ui::BezierPath& path, const ui::Rect& box) {
-        layer.setFrame(box);
-        layer.setPath(localPath(path, box));
-    };
     for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        place(*sectionLayers_[i], sectionPaths_[i], sectionLayers_[i]->bezierPathBounds());
+        place(*sectionLayers_[i], sectionPaths_[i]);
     }
+    // Rows not made yet are placed when they are.
     for (const auto& [sectionId, rows] : rowDictionary_) {
         for (const auto& row : rows) {
-            place(*row, row->bezierPath(), row->bezierPathBounds());
+            placeRowLayer(*row);
         }
     }
+    laidOut_ = true;
+}
+
+void VLSeatMapLayer::placeRowLayer(VLSeatMapRowLayer& layer) const {
+    place(layer, layer.bezierPath());
 }
 
 void VLSeatMapLayer::setRowLevelMode(bool rowLevelMode) {
     rowLevelMode_ = rowLevelMode;
+    if (rowLevelMode) {
+        makeRowLayers();
+    }
     for (const auto& sectionId : sectionsContainingRowLayer_) {
         if (const auto layer = layerAtSectionId(sectionId)) {
             layer->setRowLevelMode(rowLevelMode);
@@ -204,9 +233,9 @@ void VLSeatMapLayer::showOnlySectionsWithSectionIds(const std::vector<std::strin
 }
 
 VLSeatMapSectionLayerPtr VLSeatMapLayer::layerContainingPoint(ui::Point point) const {
-    for (std::size_t i = 0; i < sectionLayers_.size(); ++i) {
-        const ui::Rect& box = sectionLayers_[i]->bezierPathBounds();
-        if (point.x < box.minX() || point.x > box.maxX() || point.y < box.minY() || point.y > box.maxY()) {
+    for (std::size_t i = 0; i < sectionBoxes_.size(); ++i) {
+        const Box& box = sectionBoxes_[i];
+        if (point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY) {
             continue;
         }
         if (sectionLayers_[i]->bezierPath().containsPoint(point)) {
@@ -222,6 +251,7 @@ VLSeatMapSectionLayerPtr VLSeatMapLayer::layerAtSectionId(std::string_view secti
 }
 
 VLSeatMapRowLayerPtr VLSeatMapLayer::layerAtSectionId(std::string_view sectionId, std::string_view rowId) const {
+    makeRowLayers();
     const auto rows = rowDictionary_.find(sectionId);
     if (rows == rowDictionary_.end()) {
         return nullptr;
@@ -268,16 +298,14 @@ bool VLSeatMapLayer::hasRowLevelDataForSection(const std::optional<std::string>&
     if (!sectionId) {
         return false;
     }
-    const auto rows = rowDictionary_.find(*sectionId);
-    return rows != rowDictionary_.end() && !rows->second.empty();
+    return sectionsContainingRowLayer_.contains(*sectionId);
 }
 
 ui::Size VLSeatMapLayer::preferredFrameSize() const {
     double minX = 0, minY = 0, maxX = 0, maxY = 0; // the map origin is always inside
-    for (const auto& layer : sectionLayers_) {
-        const ui::Rect& box = layer->bezierPathBounds();
-        minX = std::min(minX, box.minX()), minY = std::min(minY, box.minY());
-        maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
+    for (const Box& box : sectionBoxes_) {
+        minX = std::min(minX, box.minX), minY = std::min(minY, box.minY);
+        maxX = std::max(maxX, box.maxX), maxY = std::max(maxY, box.maxY);
     }
     return {maxX - minX, maxY - minY};
 }
@@ -287,19 +315,38 @@ void VLSeatMapLayer::stateDidChangeForSectionLayer(VLSeatMapSectionLayer& sectio
     if (!section) {
         return;
     }
-    const auto rows = rowDictionary_.find(section->sectionId().value_or(""));
-    if (rows == rowDictionary_.end()) {
+    const long state = sectionLayer.state();
+    if (state != VLSeatMapSectionStateUnavailable && state != VLSeatMapSectionStateAvailable &&
+        state != VLSeatMapSectionStateSelected) {
         return;
     }
-    const long state = sectionLayer.state();
-    if (state == VLSeatMapSectionStateUnavailable || state == VLSeatMapSectionStateAvailable) {
-        for (const auto& row : rows->second) {
-            row->setState(state);
+    auto rowState = [&](const VLSeatMapRowPtr& row) {
+        if (state != VLSeatMapSectionStateSelected) {
+            return state;
         }
-    } else if (state == VLSeatMapSectionStateSelected) {
+        const bool hasTicket = rowHasTicketAtSection(section->sectionId(), row->rowId());
+        return hasTicket ? long{VLSeatMapSectionStateSelected} : long{VLSeatMapSectionStateUnavailable};
+    };
+    const std::string_view sectionId = section->sectionId() ? std::string_view(*section->sectionId()) : "";
+    if (const auto rows = rowDictionary_.find(sectionId); rows != rowDictionary_.end()) {
         for (const auto& row : rows->second) {
-            const bool hasTicket = rowHasTicketAtSection(section->sectionId(), row->row()->rowId());
-            row->setState(hasTicket ? VLSeatMapSectionStateSelected : VLSeatMapSectionStateUnavailable);
+            row->setState(rowState(row->row()));
+        }
+        return;
+    }
+    const auto pending = pendingRowsBySection_.find(sectionId);
+    if (pending == pendingRowsBySection_.end()) {
+        return;
+    }
+    for (const std::size_t index : pending->second) {
+        // Kept for the layer to go through when it is made; a state that sets every paint ends the list.
+        PendingRow& row = pendingRows_[index];
+        const long next = rowState(row.row);
+        if (VLSeatMapRowLayer::statePaintsFully(row.renderConfig, next)) {
+            row.states.clear();
+        }
+        if (row.states.empty() || row.states.back() != next) {
+            row.states.push_back(next);
         }
     }
 }

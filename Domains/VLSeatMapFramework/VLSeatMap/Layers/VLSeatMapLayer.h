@@ -2,6 +2,10 @@
 // The interactive seat map: one shape layer per section outline and per row of the model's SVG text, in map
 // units (4096 by 4096), with look-ups by id, section states carried to the rows, the section hit test and
 // the row-level view that screens switch on when zoomed in.
+// Row layers (most of a map's layers, all hidden outside row-level mode) are made when row-level mode first
+// comes on or something asks for rows (rowsLayer, rowDictionary, the row look-up), whichever is first;
+// until then each row keeps its outline and the states its section passed to it, so the layers come out as
+// they would have been made at once.
 
 #include "VLSeatMap/Layers/VLSeatMapLayerDelegate.h"
 #include "VLSeatMap/Layers/VLSeatMapRowLayer.h"
@@ -60,7 +64,11 @@ public:
 
     [[nodiscard]] const VLSeatMapRenderConfigurationPtr& renderConfig() const { return renderConfig_; }
     void setRenderConfig(VLSeatMapRenderConfigurationPtr v) { renderConfig_ = std::move(v); }
-    [[nodiscard]] const std::shared_ptr<ui::Layer>& rowsLayer() const { return rowsLayer_; }
+    // The container of the row layers, beneath the sections.
+    [[nodiscard]] const std::shared_ptr<ui::Layer>& rowsLayer() const {
+        makeRowLayers();
+        return rowsLayer_;
+    }
     [[nodiscard]] std::shared_ptr<VLSeatMapLayerDelegate> mapDelegate() const { return mapDelegate_.lock(); }
     void setMapDelegate(std::weak_ptr<VLSeatMapLayerDelegate> v) { mapDelegate_ = std::move(v); }
     [[nodiscard]] const std::map<std::string, VLSeatMapSectionLayerPtr, std::less<>>& sectionDictionary() const {
@@ -69,24 +77,28 @@ public:
     [[nodiscard]] const std::vector<ui::BezierPath>& sectionPaths() const { return sectionPaths_; }
     [[nodiscard]] const std::vector<VLSeatMapSectionLayerPtr>& sectionLayers() const { return sectionLayers_; }
     [[nodiscard]] const std::map<std::string, std::vector<VLSeatMapRowLayerPtr>, std::less<>>& rowDictionary() const {
+        makeRowLayers();
         return rowDictionary_;
     }
+    // Whether the row layers exist yet.
+    [[nodiscard]] bool rowLayersMade() const { return pendingRows_.empty(); }
     [[nodiscard]] const std::set<std::string, std::less<>>& sectionsContainingRowLayer() const {
         return sectionsContainingRowLayer_;
     }
 
 private:
-    // A path that passed the checks of both passes, with what they look up.
-    struct UsablePath {
-        ui::SVGPathElement* element;
-        const VLSeatMapSectionPtr* section;
-        ui::Rect box;
-        const std::string* rowId; // null or empty: a section outline
+    void addPathForSection(ui::SVGPathElementInText& element, const VLSeatMapSectionPtr& section);
+    // A row whose layer is not made yet: what the layer would hold, and the states its section passed on
+    // since (oldest first; none: still unavailable, as made).
+    struct PendingRow {
+        ui::BezierPath path;
+        VLSeatMapSectionPtr section;
+        VLSeatMapRowPtr row;
+        VLSeatMapSectionRenderConfigurationPtr renderConfig;
+        std::vector<long> states;
     };
-    enum class PassType { Sections = 0, Rows = 1 };
-    void addPaths(const std::vector<UsablePath>& paths, PassType type);
-    void addPathForSection(ui::SVGPathElement& element, const VLSeatMapSectionPtr& section);
-    void addPathForRow(ui::SVGPathElement& element, const std::string& rowId, const VLSeatMapSectionPtr& section);
+    void makeRowLayers() const;
+    void placeRowLayer(VLSeatMapRowLayer& layer) const;
 
     bool rowLevelMode_ = false;
     VLSeatMapRenderConfigurationPtr renderConfig_;
@@ -95,8 +107,17 @@ private:
     std::map<std::string, VLSeatMapSectionLayerPtr, std::less<>> sectionDictionary_;
     std::vector<ui::BezierPath> sectionPaths_;
     std::vector<VLSeatMapSectionLayerPtr> sectionLayers_;
-    std::map<std::string, std::vector<VLSeatMapRowLayerPtr>, std::less<>> rowDictionary_;
+    // The outlines' boxes side by side as edges, so the hit test's walk over them is a few plain compares.
+    struct Box {
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Box> sectionBoxes_;
+    // Made on first need (see the top of this file): filled by makeRowLayers() from the pending rows.
+    mutable std::map<std::string, std::vector<VLSeatMapRowLayerPtr>, std::less<>> rowDictionary_;
+    mutable std::vector<PendingRow> pendingRows_; // in document order
+    mutable std::map<std::string, std::vector<std::size_t>, std::less<>> pendingRowsBySection_;
     std::set<std::string, std::less<>> sectionsContainingRowLayer_;
+    bool laidOut_ = false; // since the last document: new row layers are placed as the layout would
 };
 
 using VLSeatMapLayerPtr = std::shared_ptr<VLSeatMapLayer>;

@@ -1,9 +1,21 @@
 #include "VLSeatMap/Layers/VLSeatMapRowLayer.h"
 
+namespace {
+VLSeatMapSectionStateRenderConfigurationPtr paintFor(const VLSeatMapSectionRenderConfigurationPtr& renderConfig,
+                                                     long state) {
+    const long paintState = state == VLSeatMapSectionStateUnavailable ? VLSeatMapSectionStateSelected : state;
+    return renderConfig ? renderConfig->configForState(paintState) : nullptr;
+}
+} // namespace
+
+bool VLSeatMapRowLayer::statePaintsFully(const VLSeatMapSectionRenderConfigurationPtr& renderConfig, long state) {
+    const auto config = paintFor(renderConfig, state);
+    return config && (state == VLSeatMapSectionStateAvailable || config->strokeColor());
+}
+
 void VLSeatMapRowLayer::setState(long state) {
     state_ = state;
-    const long paintState = state == VLSeatMapSectionStateUnavailable ? VLSeatMapSectionStateSelected : state;
-    const auto config = renderConfig_ ? renderConfig_->configForState(paintState) : nullptr;
+    const auto config = paintFor(renderConfig_, state);
     if (!config) {
         return;
     }

@@ -14,6 +14,8 @@ public:
     [[nodiscard]] std::string className() const override { return "VLSeatMapRowLayer"; }
 
     void setState(long state);
+    // Whether setState(state) with these paints sets every paint, so no earlier state shows through.
+    [[nodiscard]] static bool statePaintsFully(const VLSeatMapSectionRenderConfigurationPtr& renderConfig, long state);
     [[nodiscard]] long state() const { return state_; }
 
     [[nodiscard]] const VLSeatMapRowPtr& row() const { return row_; }

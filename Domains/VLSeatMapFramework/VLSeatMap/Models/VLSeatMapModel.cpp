@@ -26,12 +26,28 @@ std::optional<std::string> VLSeatMapModel::svgRepresentationWithFillColor(std::s
         return std::nullopt;
     }
     // Inserted as they stand: the layer's SVG reader expects exactly these element forms.
-    std::string elements;
+    std::string elements = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n";
+    // The text is large (megabytes for a stadium): its size first, so it is written without regrowing.
+    constexpr std::size_t kElementText = 49; // the fixed text of an element, less the row's
+    constexpr std::size_t kRowText = 8;
+    std::size_t size = elements.size() + 6;
     for (const auto& section : sections_) {
-        const std::string& sectionId = section->sectionId() ? *section->sectionId() : std::string();
+        const std::size_t idSize = section->sectionId() ? section->sectionId()->size() : 0;
+        size += kElementText + fill.size() + idSize + (section->path() ? section->path()->size() : 0);
+        if (section->rows()) {
+            for (const auto& [rowKey, row] : *section->rows()) {
+                size += kElementText + kRowText + fill.size() + idSize + (row->path() ? row->path()->size() : 0) +
+                        (row->rowId() ? row->rowId()->size() : 0);
+            }
+        }
+    }
+    elements.reserve(size);
+    for (const auto& section : sections_) {
+        static const std::string kNone;
+        const std::string& sectionId = section->sectionId() ? *section->sectionId() : kNone;
         if (section->path() && !section->path()->empty()) {
-            elements += "<path d=\"" + *section->path() + "\" fill=\"" + std::string(fill) +
-                        "\" stroke-width=\"0\" section=\"" + sectionId + "\"/>\n";
+            elements.append("<path d=\"").append(*section->path()).append("\" fill=\"").append(fill);
+            elements.append("\" stroke-width=\"0\" section=\"").append(sectionId).append("\"/>\n");
         }
         if (!section->rows()) {
             continue;
@@ -41,11 +57,13 @@ std::optional<std::string> VLSeatMapModel::svgRepresentationWithFillColor(std::s
                 continue;
             }
             // A row without a path is written with empty data, which the layer skips.
-            elements += "<path d=\"" + row->path().value_or("") + "\" fill=\"" + std::string(fill) +
-                        "\" stroke-width=\"0\" section=\"" + sectionId + "\" row=\"" + *row->rowId() + "\" />\n";
+            elements.append("<path d=\"").append(row->path() ? *row->path() : kNone).append("\" fill=\"");
+            elements.append(fill).append("\" stroke-width=\"0\" section=\"").append(sectionId);
+            elements.append("\" row=\"").append(*row->rowId()).append("\" />\n");
         }
     }
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n" + elements + "</svg>";
+    elements += "</svg>";
+    return elements;
 }
 
 std::vector<std::string> VLSeatMapModel::sectionIdsInZone(const std::optional<std::string>& zoneId) const {
