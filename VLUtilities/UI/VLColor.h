@@ -41,7 +41,7 @@
     X(velbrinSuccessGreenColor, 0x2E9E5B)                                                                              \
     X(velbrinWarningYellowColor, 0xF2B705)                                                                             \
     X(velbrinImportantMessageRedColor, 0xC8102E)                                                                       \
-    X(velbrinImportantMessageTextColor, 0xFFFFFF)                                                                      \
+    X(velbrinImportantMessageTextColor, 0x3D4450)                                                                      \
     X(velbrinPDOFilterRegularTextColor, 0x565D6B)                                                                      \
     X(velbrinPDOFilterHeavyTextColor, 0x2B3440)                                                                        \
     X(velbrinCartGreyColor, 0xEEF0F3)                                                                                  \

@@ -133,3 +133,16 @@ void VLEventPageTrackingManager::trackSectionZoneToggleExpandOpen() {
 void VLEventPageTrackingManager::trackSectionZoneToggleClickClose() {
     click("click: close", "Event section zone reset");
 }
+
+void VLEventPageTrackingManager::trackingForQuantity(long quantity, bool isReduce) {
+    const std::string pageName = "Event Details: Toggle Splitscreen: QtyQuestionOverlay";
+    VLTrackingClient::sharedClient()->queueImpressionByKey(
+        pageName,
+        ns::Value::object({{kTrackingPageName, ns::Value(pageName)},
+                           {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
+                           {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
+                           {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(),
+                                                                  isReduce ? "Reduce" : "Add"))},
+                           {kTrackingProp62, ns::Value(pageName)},
+                           {kTrackingProp63, ns::Value("Event Details")}}));
+}

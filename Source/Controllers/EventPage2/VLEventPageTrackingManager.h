@@ -32,6 +32,8 @@ public:
     void trackSectionZoneToggleClickReset();
     void trackSectionZoneToggleExpandOpen();
     void trackSectionZoneToggleClickClose();
+    // A step of the quantity stepper (reduce: the minus button).
+    void trackingForQuantity(long quantity, bool isReduce);
 
     [[nodiscard]] std::string className() const override { return "VLEventPageTrackingManager"; }
 

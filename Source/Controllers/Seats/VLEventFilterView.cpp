@@ -25,11 +25,16 @@ struct SortLook {
 
 SortLook sortLook(long sortType) {
     switch (sortType) {
-    case 0: return {"velbrin_filter_best_value_capital", "sort_high_to_low"};
-    case 1: return {"velbrin_filter_price_capital", "sort_low_to_high"};
-    case 2: return {"velbrin_filter_best_seat_capital", "sort_high_to_low"};
-    case 3: return {"velbrin_filter_row_capital", "sort_low_to_high"};
-    default: return {"velbrin_filter_price_capital", "sort_high_to_low"};
+    case 0:
+        return {"velbrin_filter_best_value_capital", "sort_high_to_low"};
+    case 1:
+        return {"velbrin_filter_price_capital", "sort_low_to_high"};
+    case 2:
+        return {"velbrin_filter_best_seat_capital", "sort_high_to_low"};
+    case 3:
+        return {"velbrin_filter_row_capital", "sort_low_to_high"};
+    default:
+        return {"velbrin_filter_price_capital", "sort_high_to_low"};
     }
 }
 
@@ -113,10 +118,10 @@ void VLEventFilterView::fitFonts() {
     const double filterFit =
         VLFont::maxFontSizeForStrings({filter->titleForState(ui::ControlStateNormal).value_or("")}, buttonFont(),
                                       filterSize, filter->titleLabel()->numberOfLines());
-    const double sortFit = VLFont::maxFontSizeForStrings(
-        {VLString::localized("velbrin_seats_filter_sort"), sortButtonTitleForType(0), sortButtonTitleForType(1),
-         sortButtonTitleForType(2), sortButtonTitleForType(3)},
-        buttonFont(), availableTitleSize(*sort), sort->titleLabel()->numberOfLines());
+    const double sortFit =
+        VLFont::maxFontSizeForStrings({VLString::localized("velbrin_seats_filter_sort"), sortButtonTitleForType(0),
+                                       sortButtonTitleForType(1), sortButtonTitleForType(2), sortButtonTitleForType(3)},
+                                      buttonFont(), availableTitleSize(*sort), sort->titleLabel()->numberOfLines());
     const auto font = buttonFont().fontWithSize(std::min(filterFit, sortFit));
     filter->titleLabel()->setFont(font);
     sort->titleLabel()->setFont(font);

@@ -31,11 +31,17 @@ void VLSeatsController::loadView() {
     title->setFont(VLFont::boldVelbrinFontOfSize(18));
     title->setTextColor(VLColor::velbrinSlateColor());
     title->setNumberOfLines(2);
+    // The filter bar's container sits between the title and the seat map.
+    filterBarContainer_ = std::make_shared<ui::View>();
+    filterBarContainer_->setAccessibilityIdentifier("FilterBarContainer");
     ui::Layout()
-        .add(root, {title, seatMapView_})
+        .add(root, {title, filterBarContainer_, seatMapView_})
         .pin(title, root->safeAreaLayoutGuide(), ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal,
              {.top = 12, .leading = 20, .trailing = 20})
-        .below(seatMapView_, title, 12)
+        .below(filterBarContainer_, title, 8)
+        .pin(filterBarContainer_, root, ui::LayoutEdgesHorizontal)
+        .height(filterBarContainer_, 50)
+        .below(seatMapView_, filterBarContainer_)
         .pin(seatMapView_, root, ui::LayoutEdgesHorizontal | ui::LayoutEdgeBottom)
         .activate();
     setView(root);
@@ -43,6 +49,9 @@ void VLSeatsController::loadView() {
 
 void VLSeatsController::viewDidAppear(bool animated) {
     VLBaseViewController::viewDidAppear(animated);
+    if (noInventoryEventView_ && shouldShowEmptyInventoryPage()) {
+        noInventoryEventView_->updateConstraintsForLabel();
+    }
     // The seat map is on screen from the first appearance on.
     if (!seatMapShown_) {
         seatMapShown_ = true;

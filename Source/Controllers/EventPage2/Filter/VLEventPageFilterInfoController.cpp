@@ -56,8 +56,8 @@ void VLEventPageFilterInfoController::registerCell() {
     registerCellWithClass<VLEventPageFilterInfoCollectionViewCell>();
 }
 
-void VLEventPageFilterInfoController::setupWithFilterParam(const std::shared_ptr<VLSeatFilterParameter>& filterParameter,
-                                                           const std::string& eventCountryCode) {
+void VLEventPageFilterInfoController::setupWithFilterParam(
+    const std::shared_ptr<VLSeatFilterParameter>& filterParameter, const std::string& eventCountryCode) {
     filterParameter_ = filterParameter;
     std::vector<std::string> titles;
     std::vector<Action> actions;
@@ -94,7 +94,9 @@ void VLEventPageFilterInfoController::setupWithFilterParam(const std::shared_ptr
     if (control && param.selectedMaximumPrice() != 0 &&
         (param.selectedMinimumPrice() != originMin || param.selectedMaximumPrice() != originMax)) {
         auto money = [&](long long amount) {
-            return VLMoney::moneyWithAmount(ns::Decimal(amount), param.currency())->integralFormattedString().value_or("");
+            return VLMoney::moneyWithAmount(ns::Decimal(amount), param.currency())
+                ->integralFormattedString()
+                .value_or("");
         };
         titles.push_back(money(param.selectedMinimumPrice()) + " – " + money(param.selectedMaximumPrice()));
         actions.emplace_back([current, source = filterParameter, allIn] {
@@ -106,8 +108,9 @@ void VLEventPageFilterInfoController::setupWithFilterParam(const std::shared_ptr
     }
 
     if (allIn) {
-        const auto key = VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()
-                             ->filterPillWithFeeTitleWithEventCountry(eventCountryCode);
+        const auto key =
+            VLI18nConfigurationManager::sharedInstance()->deviceConfiguration()->filterPillWithFeeTitleWithEventCountry(
+                eventCountryCode);
         // A configuration without the fee pill still gives a chip that switches the fees off.
         titles.push_back(key ? VLString::localized(*key) : std::string());
         actions.emplace_back([current] {

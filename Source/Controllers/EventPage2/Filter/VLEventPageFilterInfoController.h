@@ -51,7 +51,8 @@ public:
     using VLCollectionViewController::sizeForItemAtIndexPath;
     void configureCollectionViewCell(ui::CollectionViewCell& cell, const ui::IndexPath& indexPath) override;
     [[nodiscard]] ui::Size sizeForItemAtIndexPath(const ui::IndexPath& indexPath) override;
-    [[nodiscard]] ui::EdgeInsets insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) override;
+    [[nodiscard]] ui::EdgeInsets
+    insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) override;
     [[nodiscard]] double cellSpace() override { return 10; }
     void didSelectItemAtIndexPath(const ui::IndexPath& indexPath) override;
 

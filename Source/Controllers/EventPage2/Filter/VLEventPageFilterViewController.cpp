@@ -133,8 +133,8 @@ void VLEventPageFilterViewController::showLoadingView() {
     if (auto v = loadingView()) {
         v->setHidden(false);
     }
-    for (const auto& v : {std::static_pointer_cast<ui::View>(sortButton()), std::static_pointer_cast<ui::View>(filterButton()),
-                          filterInfoViewContainer()}) {
+    for (const auto& v : {std::static_pointer_cast<ui::View>(sortButton()),
+                          std::static_pointer_cast<ui::View>(filterButton()), filterInfoViewContainer()}) {
         if (v) {
             v->setHidden(true);
         }
@@ -146,8 +146,8 @@ void VLEventPageFilterViewController::hideLoadingView() {
     if (auto v = loadingView()) {
         v->setHidden(true);
     }
-    for (const auto& v : {std::static_pointer_cast<ui::View>(sortButton()), std::static_pointer_cast<ui::View>(filterButton()),
-                          filterInfoViewContainer()}) {
+    for (const auto& v : {std::static_pointer_cast<ui::View>(sortButton()),
+                          std::static_pointer_cast<ui::View>(filterButton()), filterInfoViewContainer()}) {
         if (v) {
             v->setHidden(false);
         }

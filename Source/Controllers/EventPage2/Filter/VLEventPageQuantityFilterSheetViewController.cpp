@@ -1,7 +1,6 @@
 #include "Source/Controllers/EventPage2/Filter/VLEventPageQuantityFilterSheetViewController.h"
 
-#include "VLTracking/Models/VLTrackingClient.h"
-#include "VLTracking/VLTrackingConstants.h"
+#include "Source/Controllers/EventPage2/VLEventPageTrackingManager.h"
 
 #include "VLCore/Models/VLSeatFilterParameter.h"
 
@@ -21,22 +20,6 @@
 #include "UIKit/Core/LayoutAnchor.h"
 #include "UIKit/Core/LayoutConstraint.h"
 
-namespace VLEventPageQuantityTracking {
-
-void trackingForQuantity(long quantity, bool isReduce) {
-    const std::string pageName = "Event Details: Toggle Splitscreen: QtyQuestionOverlay";
-    VLTrackingClient::sharedClient()->queueImpressionByKey(
-        pageName,
-        ns::Value::object({{kTrackingPageName, ns::Value(pageName)},
-                           {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
-                           {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
-                           {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(),
-                                                                  isReduce ? "Reduce" : "Add"))},
-                           {kTrackingProp62, ns::Value(pageName)},
-                           {kTrackingProp63, ns::Value("Event Details")}}));
-}
-
-} // namespace VLEventPageQuantityTracking
 
 void VLEventPageQuantityFilterSheetViewController::loadView() {
     // The interface file: backdrop over the whole view, the sheet below the bottom edge until presented.
@@ -95,18 +78,15 @@ void VLEventPageQuantityFilterSheetViewController::viewDidLoad() {
     }
     if (auto cancel = cancelButton()) {
         cancel->setImage(VLImage::closeButtonImageLightTheme(), ui::ControlStateNormal);
-        ui::onTap(*cancel, this, [](VLEventPageQuantityFilterSheetViewController& self) {
-            self.cancelButtonDidClick();
-        });
+        ui::onTap(*cancel, this,
+                  [](VLEventPageQuantityFilterSheetViewController& self) { self.cancelButtonDidClick(); });
         cancel->setAccessibilityIdentifier("QuantityFilterCloseButton");
     }
     setupTapVersionQuantitiesContainer();
     if (auto apply = applyButton()) {
         VLButton::setButtonType(*apply, VLButtonTypeCallToAction);
         apply->setTitle(VLString::localized("velbrin_generic_apply"), ui::ControlStateNormal);
-        ui::onTap(*apply, this, [](VLEventPageQuantityFilterSheetViewController& self) {
-            self.applyButtonDidClick();
-        });
+        ui::onTap(*apply, this, [](VLEventPageQuantityFilterSheetViewController& self) { self.applyButtonDidClick(); });
     }
     if (auto backdrop = backdropView()) {
         backdrop->setBackgroundColor(ui::Color::blackColor().colorWithAlphaComponent(0.5));
@@ -151,11 +131,11 @@ void VLEventPageQuantityFilterSheetViewController::cancelButtonDidClick() {
 }
 
 void VLEventPageQuantityFilterSheetViewController::tapLeftThumbWithSelectedNumber(long selectedNumber) {
-    VLEventPageQuantityTracking::trackingForQuantity(selectedNumber, true);
+    VLEventPageTrackingManager::sharedInstance()->trackingForQuantity(selectedNumber, true);
 }
 
 void VLEventPageQuantityFilterSheetViewController::tapRightThumbWithSelectedNumber(long selectedNumber) {
-    VLEventPageQuantityTracking::trackingForQuantity(selectedNumber, false);
+    VLEventPageTrackingManager::sharedInstance()->trackingForQuantity(selectedNumber, false);
 }
 
 std::shared_ptr<ui::ViewControllerAnimatedTransitioning>

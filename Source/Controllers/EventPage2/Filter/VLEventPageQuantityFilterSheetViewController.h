@@ -99,8 +99,3 @@ private:
     std::weak_ptr<ui::LayoutConstraint> actionSheetContainerHeightConstraint_;
     bool isPresenting_ = false;
 };
-
-// The stepper's analytics of the event page (quantity toggled on the sheet).
-namespace VLEventPageQuantityTracking {
-void trackingForQuantity(long quantity, bool isReduce);
-}

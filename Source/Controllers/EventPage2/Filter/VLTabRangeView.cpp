@@ -199,7 +199,8 @@ void VLTabRangeView::longPress(ui::GestureRecognizer& recognizer, long step) {
         }
         timer_ = nullptr;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -48,12 +48,8 @@ void VLEventPageHeaderViewController::loadView() {
         .add(date->leadingAnchor().constraintGreaterThanOrEqualToAnchor(back->trailingAnchor(), 4))
         .add(date->trailingAnchor().constraintLessThanOrEqualToAnchor(info->leadingAnchor(), -4))
         .activate();
-    ui::onTap(*back, this, [](VLEventPageHeaderViewController& self) {
-        self.backButtonPressed(self.backButton());
-    });
-    ui::onTap(*info, this, [](VLEventPageHeaderViewController& self) {
-        self.infoButtonPressed(self.infoButton());
-    });
+    ui::onTap(*back, this, [](VLEventPageHeaderViewController& self) { self.backButtonPressed(self.backButton()); });
+    ui::onTap(*info, this, [](VLEventPageHeaderViewController& self) { self.infoButtonPressed(self.infoButton()); });
     setView(root);
     backButton_ = back;
     infoButton_ = info;

@@ -5,6 +5,8 @@
 
 #include "UIKit/Controllers/NavigationBar.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Core/Layer.h"
+#include "UIKit/Core/ShapeLayer.h"
 
 #include <algorithm>
 
@@ -41,9 +43,8 @@ double VLEventPageOverlayViewController::tooltipWidthForViewWidth(double viewWid
 void VLEventPageOverlayViewController::showTooltip() {
     auto root = view();
     root->setHidden(false);
-    const ui::AttributedString text(
-        message_, ui::TextAttributes{.font = VLFont::mediumVelbrinFontOfSize(15),
-                                     .foregroundColor = VLColor::velbrinSlateColor()});
+    const ui::AttributedString text(message_, ui::TextAttributes{.font = VLFont::mediumVelbrinFontOfSize(15),
+                                                                 .foregroundColor = VLColor::velbrinSlateColor()});
     toolTipView_ = VLToolTip::withAttributedString(text, root, {10, 15, 10, 10}, {0, 0, 0, 0});
     toolTipView_->dismissInTimeInterval(kDismissAfterSeconds, true);
     toolTipView_->setClipsToBounds(true);
@@ -68,6 +69,10 @@ void VLEventPageOverlayViewController::showTooltip() {
         barY = navigation->navigationBar()->frame().origin.y;
     }
     toolTipView_->presentFromPoint({root->bounds().size.width - 0.6 * width, -barY}, root);
+    // The shadow follows the bubble and its arrow rather than the tooltip's clear rectangle.
+    if (const auto& shape = toolTipView_->shapeLayer(); shape && shape->path()) {
+        toolTipView_->layer()->setShadowPath(*shape->path());
+    }
 }
 
 void VLEventPageOverlayViewController::hideTooltip() {

@@ -26,8 +26,7 @@ long VLCollectionViewController::numberOfItemsInSection(ui::CollectionView&, lon
 }
 
 std::shared_ptr<ui::CollectionViewCell>
-VLCollectionViewController::cellForItemAtIndexPath(ui::CollectionView& collectionView,
-                                                   const ui::IndexPath& indexPath) {
+VLCollectionViewController::cellForItemAtIndexPath(ui::CollectionView& collectionView, const ui::IndexPath& indexPath) {
     auto cell = collectionView.dequeueReusableCell(cellIdentifier_, indexPath);
     configureCollectionViewCell(*cell, indexPath);
     return cell;
@@ -45,8 +44,7 @@ std::optional<ui::EdgeInsets> VLCollectionViewController::insetForSectionAtIndex
 }
 
 std::optional<double> VLCollectionViewController::minimumLineSpacingForSectionAtIndex(ui::CollectionView&,
-                                                                                      ui::CollectionViewLayout&,
-                                                                                      long) {
+                                                                                      ui::CollectionViewLayout&, long) {
     return cellSpace();
 }
 

@@ -34,7 +34,8 @@ public:
     // Hooks of subclasses.
     virtual void configureCollectionViewCell(ui::CollectionViewCell& cell, const ui::IndexPath& indexPath) = 0;
     [[nodiscard]] virtual ui::Size sizeForItemAtIndexPath(const ui::IndexPath& indexPath) = 0;
-    [[nodiscard]] virtual ui::EdgeInsets insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) {
+    [[nodiscard]] virtual ui::EdgeInsets
+    insertForHorizontalLayoutForCollectionView(ui::CollectionView& collectionView) {
         (void)collectionView;
         return {};
     }

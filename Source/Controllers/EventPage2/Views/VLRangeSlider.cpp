@@ -113,7 +113,7 @@ void VLRangeSlider::setMax(double value) {
     } else {
         if (const double rate = rateForPrice(); rate > 0) {
             rightThumbTrailingConstraint_->setConstant(rightThumbTrailingConstraint_->constant() +
-                                                      (value - max_) / rate);
+                                                       (value - max_) / rate);
         }
         max_ = value;
     }

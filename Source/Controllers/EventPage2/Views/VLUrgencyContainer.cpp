@@ -7,8 +7,8 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Controls/Button.h"
 #include "UIKit/Controls/ImageView.h"
-#include "UIKit/Core/Image.h"
 #include "UIKit/Controls/Label.h"
+#include "UIKit/Core/Image.h"
 #include "UIKit/Core/Layer.h"
 #include "UIKit/Core/LayoutConstraint.h"
 
@@ -18,6 +18,9 @@ bool VLUrgencyContainer::setupCommon(const std::string& text, const ui::Color& b
     if (textLabel_.lock()) {
         return false;
     }
+    // Sized by its content and its owner's pins, never by its frame: set up before it is placed, a
+    // zero-size frame would fight the formats' minimum sizes.
+    setTranslatesAutoresizingMaskIntoConstraints(false);
     auto background = std::make_shared<ui::View>();
     addSubview(background);
     VLView::pinEdgesToSuperView(*background);
