@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -69,10 +70,14 @@ inline std::string_view internedKey(const char* key) {
 }
 
 inline std::uint64_t keyPrefix(std::string_view key) {
-    std::uint64_t prefix = 0;
-    const std::size_t n = std::min<std::size_t>(key.size(), 8);
-    for (std::size_t i = 0; i < n; ++i) {
-        prefix |= std::uint64_t(static_cast<unsigned char>(key[i])) << (56 - 8 * i);
+    unsigned char bytes[8] = {};
+    if (!key.empty()) {
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+    }
+    std::uint64_t prefix;
+    std::memcpy(&prefix, bytes, sizeof prefix);
+    if constexpr (std::endian::native == std::endian::little) {
+        prefix = __builtin_bswap64(prefix);
     }
     return prefix;
 }
@@ -81,6 +86,14 @@ inline std::uint64_t internedPrefix(const char* key) {
     std::uint64_t prefix;
     std::memcpy(&prefix, key - sizeof(std::uint32_t) - sizeof prefix, sizeof prefix);
     return prefix;
+}
+
+// Whether an interned key is `key`, whose prefix is given: with equal prefixes and lengths only the bytes
+// after the eighth are left to compare.
+inline bool sameKey(const char* interned, std::string_view key, std::uint64_t prefix) {
+    const std::string_view stored = internedKey(interned);
+    return internedPrefix(interned) == prefix && stored.size() == key.size() &&
+           (key.size() <= 8 || std::memcmp(stored.data() + 8, key.data() + 8, key.size() - 8) == 0);
 }
 
 struct Member {
@@ -521,7 +534,7 @@ const Member* findMember(const ValueNode& n, std::string_view key) {
         base = notAfter ? base + half : base;
         count -= half;
     }
-    return detail::internedPrefix(base->key) == prefix && base->keyView() == key ? base : nullptr;
+    return detail::sameKey(base->key, key, prefix) ? base : nullptr;
 }
 
 template <class Members> auto builtMemberBound(Members& members, std::string_view key) {
