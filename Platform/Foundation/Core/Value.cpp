@@ -662,13 +662,19 @@ public:
     }
 
 private:
-    // FNV-1a: keys are short, and the table only needs a spread of its low bits.
+    // From the key's first and last eight bytes and its length, folded so that the low bits the table uses
+    // depend on all of them: cheaper than a byte-wise hash, and keys are short.
     static std::size_t keyHash(std::string_view key) {
-        std::size_t h = 1469598103934665603ULL;
-        for (unsigned char c : key) {
-            h = (h ^ c) * 1099511628211ULL;
+        std::uint64_t h = detail::keyPrefix(key) * 0x9E3779B97F4A7C15ULL;
+        if (key.size() > 8) {
+            std::uint64_t tail;
+            std::memcpy(&tail, key.data() + key.size() - 8, sizeof tail);
+            h ^= tail * 0xC2B2AE3D27D4EB4FULL;
         }
-        return h;
+        h ^= key.size();
+        h ^= h >> 32;
+        h ^= h >> 16;
+        return static_cast<std::size_t>(h);
     }
 
     const char* intern(std::string_view key) {
