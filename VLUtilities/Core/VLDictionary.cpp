@@ -21,6 +21,10 @@ std::optional<ns::Value> member(const ns::Value& dictionary, std::string_view ke
 } // namespace
 
 std::optional<ns::Value> valueForKeyPath(const ns::Value& dictionary, std::string_view keyPath) {
+    // Most paths are one key: no walk, no copy of the dictionary.
+    if (keyPath.find('.') == std::string_view::npos) {
+        return member(dictionary, keyPath);
+    }
     ns::Value current = dictionary;
     std::size_t start = 0;
     while (true) {

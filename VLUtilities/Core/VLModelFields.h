@@ -141,7 +141,9 @@ template <ModelList T> T readValue(Tag<T>, const ns::Value& d, std::string_view 
         return std::nullopt;
     }
     typename T::value_type models;
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    models.reserve(elements.size());
+    for (const auto& element : elements) {
         models.push_back(IsModelList<T>::Element::initWithDictionary(element));
     }
     return models;

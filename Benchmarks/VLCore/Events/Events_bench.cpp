@@ -83,10 +83,13 @@ long long minPriceCents(int i) {
     return 1500 + (i * 7919LL) % 40000 + 1 + i % 97;
 }
 
+// Answers keep the server's writing order of members (not sorted), so the parse sorts them as it must in use.
+using Json = nlohmann::ordered_json;
+
 // One made-up event in the shape of the catalogue search: venue with address and links, price summary,
 // images, catalogue tree, one to three performers. Venues (one per 3 events), time zones, dates, prices and
 // performers vary, so that the models' caches (time zones, dates, venues) see realistic misses.
-nlohmann::json event(int i) {
+Json event(int i) {
     const std::string id = std::to_string(9000000 + i);
     const int venue = i / 3;
     const std::string venueId = std::to_string(400 + venue);
@@ -103,7 +106,7 @@ nlohmann::json event(int i) {
         utcHour += 24;
         --utcDay;
     }
-    nlohmann::json performers = nlohmann::json::array();
+    Json performers = Json::array();
     for (int p = 0; p < 1 + i % 3; ++p) {
         const std::string performerId = std::to_string(5000 + (i * 3 + p) % 20000);
         performers.push_back({{"id", performerId},
@@ -111,12 +114,12 @@ nlohmann::json event(int i) {
                               {"role", p == 1 ? "AWAY_TEAM" : "HOME_TEAM"},
                               {"webURI", "performer-" + performerId + "-tickets/performer/" + performerId}});
     }
-    const nlohmann::json image = {{"url", "https://static.velbrin.localhost/images/events/" + id + ".jpg"},
-                                  {"urlSsl", "https://static.velbrin.localhost/images/events/" + id + ".jpg"},
-                                  {"primaryInd", true},
-                                  {"height", 480},
-                                  {"width", 640},
-                                  {"resizableInd", true}};
+    const Json image = {{"url", "https://static.velbrin.localhost/images/events/" + id + ".jpg"},
+                        {"urlSsl", "https://static.velbrin.localhost/images/events/" + id + ".jpg"},
+                        {"primaryInd", true},
+                        {"height", 480},
+                        {"width", 640},
+                        {"resizableInd", true}};
     const std::string venueName = "Field House " + venueId;
     const std::string street = std::to_string(100 + venue % 900) + " Gull Way";
     const std::string postalCode = std::to_string(10000 + (venue * 97) % 89999);
@@ -157,9 +160,9 @@ nlohmann::json event(int i) {
                  {"anchorText", venueName}}}},
               {"eventCount", 1 + venue % 30}}},
             {"ticketInfo",
-             {{"minPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i)))},
-              {"maxPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i) + 12345))},
-              {"minListPrice", nlohmann::json::parse(vlbench::money(minPriceCents(i) - 250))},
+             {{"minPrice", Json::parse(vlbench::money(minPriceCents(i)))},
+              {"maxPrice", Json::parse(vlbench::money(minPriceCents(i) + 12345))},
+              {"minListPrice", Json::parse(vlbench::money(minPriceCents(i) - 250))},
               {"maxListPrice", 135.0 + i % 70},
               {"totalTickets", 40 + i % 300},
               {"totalListings", 10 + i % 40},
@@ -183,11 +186,11 @@ const std::string& catalogueAnswer(int count = 500) {
     static std::map<int, std::string> answers;
     auto [it, fresh] = answers.try_emplace(count);
     if (fresh) {
-        nlohmann::json events = nlohmann::json::array();
+        Json events = Json::array();
         for (int i = 0; i < count; ++i) {
             events.push_back(event(i));
         }
-        it->second = nlohmann::json{{"numFound", count}, {"events", events}}.dump();
+        it->second = Json{{"numFound", count}, {"events", events}}.dump();
     }
     return it->second;
 }
@@ -287,9 +290,24 @@ void BM_JSONReadThousandEvents(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * events.size()));
 }
 
-BENCHMARK(BM_SimdjsonDOMParse)->Name("BM_ParseEvents/baseline")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueParse)->Name("BM_ParseEvents/ours_parse_only")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndBuildEvents)->Name("BM_ParseEvents/ours")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDOMParse)
+    ->Name("BM_ParseEvents/baseline")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)
+    ->Name("BM_ParseEvents/ours_parse_only")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuildEvents)
+    ->Name("BM_ParseEvents/ours")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveThousandEvents)->Name("BM_ArchiveThousandEvents/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnarchiveThousandEvents)->Name("BM_UnarchiveThousandEvents/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JSONWriteThousandEvents)->Name("BM_ArchiveThousandEvents/baseline")->Unit(benchmark::kMillisecond);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Answers keep the server's writing order of members (not sorted), so the parse sorts them as it must in use.
+using Json = nlohmann::ordered_json;
+
 // The price of row i, in cents; never a whole amount, so the decimal path of every row is exercised.
 long long priceCents(int i) {
     return 2000 + (i * 7919LL) % 90000 + 1 + i % 97;
@@ -27,11 +30,11 @@ long long priceCents(int i) {
 // delivery; sections, rows, sellers and currencies vary so that no cache of the models always hits.
 std::string listingsAnswer(int count) {
     static const char* currencies[] = {"USD", "EUR", "GBP", "CAD", "AUD"};
-    nlohmann::json rows = nlohmann::json::array();
+    Json rows = Json::array();
     for (int i = 0; i < count; ++i) {
         const int listings = 1 + i % 3;
         const int section = (i * 31) % 997;
-        nlohmann::json seats = nlohmann::json::array();
+        Json seats = Json::array();
         for (int s = 0; s < 2 + i % 3; ++s) {
             seats.push_back({{"seat", std::to_string(1 + (i + s) % 60)},
                              {"row", std::to_string(1 + (i * 13) % 80)},
@@ -41,33 +44,32 @@ std::string listingsAnswer(int count) {
         }
         const char* currency = currencies[i % 5];
         // Prices are written as JSON numbers with their cents ("48.07"), as the server does.
-        rows.push_back(
-            {{"listingId", std::to_string(100000 + i * 3)},
-             {"multipleListing", listings > 1},
-             {"price", {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
-             {"displayPricePerTicket",
-              {{"amount", nlohmann::json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
-             {"valuePercentage", i % 101},
-             {"pRankPct", (i * 7) % 100},
-             {"listingAttributeCategoryList", {1 + i % 5, 6}},
-             {"listingAttributeList", {101 + i % 40, std::to_string(2361 + i % 90), 13734}},
-             {"isGA", i % 23 == 0},
-             {"dirtyTicketInd", i % 17 == 0},
-             {"sellerOwnInd", false},
-             {"sectionName", "Section " + std::to_string(100 + section)},
-             {"sectionId", std::to_string(5000 + section)},
-             {"sellerSectionName", std::to_string(100 + section)},
-             {"ticketSplit", 1 + i % 2},
-             {"splitOption", i % 3},
-             {"deliveryTypeList", {1 + i % 4, 2}},
-             {"deliveryMethodList",
-              {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
-               {{"id", 10 + i % 7},
-                {"deliveryTypeId", 2},
-                {"deliveryPrice", {{"amount", nlohmann::json::parse(vlbench::money(150 + i % 400))}}}}}},
-             {"seats", seats}});
+        rows.push_back({{"listingId", std::to_string(100000 + i * 3)},
+                        {"multipleListing", listings > 1},
+                        {"price", {{"amount", Json::parse(vlbench::money(priceCents(i)))}, {"currency", currency}}},
+                        {"displayPricePerTicket",
+                         {{"amount", Json::parse(vlbench::money(priceCents(i) + 731))}, {"currency", currency}}},
+                        {"valuePercentage", i % 101},
+                        {"pRankPct", (i * 7) % 100},
+                        {"listingAttributeCategoryList", {1 + i % 5, 6}},
+                        {"listingAttributeList", {101 + i % 40, std::to_string(2361 + i % 90), 13734}},
+                        {"isGA", i % 23 == 0},
+                        {"dirtyTicketInd", i % 17 == 0},
+                        {"sellerOwnInd", false},
+                        {"sectionName", "Section " + std::to_string(100 + section)},
+                        {"sectionId", std::to_string(5000 + section)},
+                        {"sellerSectionName", std::to_string(100 + section)},
+                        {"ticketSplit", 1 + i % 2},
+                        {"splitOption", i % 3},
+                        {"deliveryTypeList", {1 + i % 4, 2}},
+                        {"deliveryMethodList",
+                         {{{"id", 1 + i % 9}, {"deliveryTypeId", 1}, {"deliveryPrice", {{"amount", 0}}}},
+                          {{"id", 10 + i % 7},
+                           {"deliveryTypeId", 2},
+                           {"deliveryPrice", {{"amount", Json::parse(vlbench::money(150 + i % 400))}}}}}},
+                        {"seats", seats}});
     }
-    return nlohmann::json{{"eventId", "E-1"}, {"totalListings", count}, {"listing", rows}}.dump();
+    return Json{{"eventId", "E-1"}, {"totalListings", count}, {"listing", rows}}.dump();
 }
 
 const std::string& answer(int count) {
@@ -109,8 +111,23 @@ void BM_ParseAndBuildRows(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_SimdjsonDOMParse)->Name("BM_ParseListingRows/baseline")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueParse)->Name("BM_ParseListingRows/ours_parse_only")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndBuildRows)->Name("BM_ParseListingRows/ours")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDOMParse)
+    ->Name("BM_ParseListingRows/baseline")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueParse)
+    ->Name("BM_ParseListingRows/ours_parse_only")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndBuildRows)
+    ->Name("BM_ParseListingRows/ours")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

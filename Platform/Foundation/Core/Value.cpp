@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -60,11 +61,39 @@ struct ValueNode {
     }
 };
 
-// An interned key: its length sits in the four bytes before its characters.
+// An interned key: its length sits in the four bytes before its characters, and before those its first eight
+// bytes as a big-endian number (zero-padded), so that most key comparisons are one integer comparison.
 inline std::string_view internedKey(const char* key) {
     std::uint32_t length;
     std::memcpy(&length, key - sizeof length, sizeof length);
     return {key, length};
+}
+
+inline std::uint64_t keyPrefix(std::string_view key) {
+    unsigned char bytes[8] = {};
+    if (!key.empty()) {
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+    }
+    std::uint64_t prefix;
+    std::memcpy(&prefix, bytes, sizeof prefix);
+    if constexpr (std::endian::native == std::endian::little) {
+        prefix = __builtin_bswap64(prefix);
+    }
+    return prefix;
+}
+
+inline std::uint64_t internedPrefix(const char* key) {
+    std::uint64_t prefix;
+    std::memcpy(&prefix, key - sizeof(std::uint32_t) - sizeof prefix, sizeof prefix);
+    return prefix;
+}
+
+// Whether an interned key is `key`, whose prefix is given: with equal prefixes and lengths only the bytes
+// after the eighth are left to compare.
+inline bool sameKey(const char* interned, std::string_view key, std::uint64_t prefix) {
+    const std::string_view stored = internedKey(interned);
+    return internedPrefix(interned) == prefix && stored.size() == key.size() &&
+           (key.size() <= 8 || std::memcmp(stored.data() + 8, key.data() + 8, key.size() - 8) == 0);
 }
 
 struct Member {
@@ -490,18 +519,22 @@ int compareKeys(std::string_view a, std::string_view b) {
 
 // Binary search of a parsed object's members; nullptr when absent. The halving step is a conditional move,
 // not a branch: which half a key falls in is what a branch predictor cannot learn.
+// Prefixes decide most steps; equal prefixes (zero padding cannot tell "a" from "a\0") fall back to the bytes.
 const Member* findMember(const ValueNode& n, std::string_view key) {
     if (n.count == 0) {
         return nullptr;
     }
+    const std::uint64_t prefix = detail::keyPrefix(key);
     const Member* base = n.members;
     std::size_t count = n.count;
     while (count > 1) {
         const std::size_t half = count / 2;
-        base = compareKeys(base[half].keyView(), key) <= 0 ? base + half : base;
+        const std::uint64_t other = detail::internedPrefix(base[half].key);
+        const bool notAfter = other < prefix || (other == prefix && compareKeys(base[half].keyView(), key) <= 0);
+        base = notAfter ? base + half : base;
         count -= half;
     }
-    return base->keyView() == key ? base : nullptr;
+    return detail::sameKey(base->key, key, prefix) ? base : nullptr;
 }
 
 template <class Members> auto builtMemberBound(Members& members, std::string_view key) {
@@ -580,11 +613,28 @@ public:
         const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(mark);
         const auto end = members_.end();
         const auto less = [](const Member& a, const Member& b) {
-            return a.key != b.key && compareKeys(a.keyView(), b.keyView()) < 0;
+            if (a.key == b.key) {
+                return false;
+            }
+            const std::uint64_t pa = detail::internedPrefix(a.key);
+            const std::uint64_t pb = detail::internedPrefix(b.key);
+            return pa != pb ? pa < pb : compareKeys(a.keyView(), b.keyView()) < 0;
         };
         if (!std::is_sorted(begin, end, less)) {
-            // Stable, so that among repeated keys the last one written stays last.
-            std::stable_sort(begin, end, less);
+            // Stable, so that among repeated keys the last one written stays last. Objects are mostly small,
+            // where an insertion sort beats std::stable_sort and its scratch buffer.
+            if (end - begin <= 32) {
+                for (auto it = begin + 1; it != end; ++it) {
+                    const Member m = *it;
+                    auto hole = it;
+                    for (; hole != begin && less(m, *(hole - 1)); --hole) {
+                        *hole = *(hole - 1);
+                    }
+                    *hole = m;
+                }
+            } else {
+                std::stable_sort(begin, end, less);
+            }
         }
         // A repeated key keeps its last value (interned keys compare by address).
         auto out = begin;
@@ -612,13 +662,19 @@ public:
     }
 
 private:
-    // FNV-1a: keys are short, and the table only needs a spread of its low bits.
+    // From the key's first and last eight bytes and its length, folded so that the low bits the table uses
+    // depend on all of them: cheaper than a byte-wise hash, and keys are short.
     static std::size_t keyHash(std::string_view key) {
-        std::size_t h = 1469598103934665603ULL;
-        for (unsigned char c : key) {
-            h = (h ^ c) * 1099511628211ULL;
+        std::uint64_t h = detail::keyPrefix(key) * 0x9E3779B97F4A7C15ULL;
+        if (key.size() > 8) {
+            std::uint64_t tail;
+            std::memcpy(&tail, key.data() + key.size() - 8, sizeof tail);
+            h ^= tail * 0xC2B2AE3D27D4EB4FULL;
         }
-        return h;
+        h ^= key.size();
+        h ^= h >> 32;
+        h ^= h >> 16;
+        return static_cast<std::size_t>(h);
     }
 
     const char* intern(std::string_view key) {
@@ -634,11 +690,13 @@ private:
             }
         }
         const auto length = static_cast<std::uint32_t>(key.size());
-        auto* record =
-            static_cast<char*>(document_->arena.allocate(sizeof length + key.size(), alignof(std::uint32_t)));
-        std::memcpy(record, &length, sizeof length);
-        std::memcpy(record + sizeof length, key.data(), key.size());
-        const char* stored = record + sizeof length;
+        const std::uint64_t prefix = detail::keyPrefix(key);
+        auto* record = static_cast<char*>(
+            document_->arena.allocate(sizeof prefix + sizeof length + key.size(), alignof(std::uint64_t)));
+        std::memcpy(record, &prefix, sizeof prefix);
+        std::memcpy(record + sizeof prefix, &length, sizeof length);
+        std::memcpy(record + sizeof prefix + sizeof length, key.data(), key.size());
+        const char* stored = record + sizeof prefix + sizeof length;
         if (++keyCount_ * 2 > keySlots_.size()) {
             rehash();
         }

@@ -119,6 +119,9 @@ public:
     }
     [[nodiscard]] std::vector<Value> elements() const;
 
+    // The elements one at a time, as at() gives them, for loops that need no vector of them.
+    [[nodiscard]] class ValueElements elementRange() const;
+
     // Building. set() turns a null value into an object, append() a null value into an array.
     void set(std::string_view key, Value value);
     bool remove(std::string_view key);
@@ -149,6 +152,45 @@ private:
     // Null pointer = null value. Members and elements alias the document or container they came from.
     std::shared_ptr<const detail::ValueNode> node_;
 };
+
+// Value::elementRange(): holds the array itself, so it stays valid whatever happens to the value it came from.
+class ValueElements {
+public:
+    class iterator {
+    public:
+        using value_type = Value;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const Value* array, std::size_t index) : array_(array), index_(index) {}
+        Value operator*() const { return array_->at(index_); }
+        iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        iterator operator++(int) {
+            auto old = *this;
+            ++index_;
+            return old;
+        }
+        bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const Value* array_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    explicit ValueElements(Value array) : array_(std::move(array)), size_(array_.isArray() ? array_.size() : 0) {}
+    [[nodiscard]] iterator begin() const { return {&array_, 0}; }
+    [[nodiscard]] iterator end() const { return {&array_, size_}; }
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+private:
+    Value array_;
+    std::size_t size_;
+};
+
+inline ValueElements Value::elementRange() const {
+    return ValueElements(*this);
+}
 
 } // namespace ns
 

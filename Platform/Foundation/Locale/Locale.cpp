@@ -11,6 +11,7 @@
 #include <unicode/ulocdata.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <mutex>
 
@@ -76,9 +77,26 @@ const icu::Locale& detail::IcuAccess::locale(const Locale& locale) {
 }
 
 Locale::Locale(std::string_view identifier) {
+    // Models build locales per entry they read (the current one, an answer's "locale", each language of the
+    // strings tables), and building the ICU locale cost more than reading the entry. A locale never
+    // changes, so each thread keeps the last few it built and hands them out again.
+    struct Recent {
+        std::string identifier;
+        std::shared_ptr<const Impl> impl;
+    };
+    thread_local std::array<Recent, 8> recent;
+    thread_local std::size_t next = 0;
+    for (const auto& entry : recent) {
+        if (entry.impl && entry.identifier == identifier) {
+            impl_ = entry.impl;
+            return;
+        }
+    }
     auto impl = std::make_shared<Impl>();
     impl->identifier = std::string(identifier);
     impl->icu = makeIcuLocale(identifier);
+    recent[next] = Recent{impl->identifier, impl};
+    next = (next + 1) % recent.size();
     impl_ = std::move(impl);
 }
 

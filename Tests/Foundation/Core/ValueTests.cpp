@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -113,6 +114,66 @@ TEST(Value, ParsedObjectsSortKeysAndKeepTheLastOfARepeatedKey) {
     EXPECT_EQ(built.hash(), v.hash());
     EXPECT_EQ(built.description(), v.description());
     EXPECT_EQ(Value::fromJSON(v.toJSON()), v);
+}
+
+// Keys that agree in their first eight bytes, differ only in length or by a NUL, or carry bytes above 0x7f
+// sort by bytes and are each found, in objects small and large, written in any order.
+TEST(Value, ParsedKeysSortByBytesAndAreFoundWhateverTheyShare) {
+    std::vector<std::string> keys = {"deliveryTypeList",
+                                     "deliveryMethodList",
+                                     "delivery",
+                                     "deliver",
+                                     "deliveryX",
+                                     std::string("a\0b", 3),
+                                     std::string("a", 1),
+                                     std::string("a\0", 2),
+                                     "\xC3\xA9t\xC3\xA9",
+                                     "zzzzzzzzzz",
+                                     "zzzzzzzz",
+                                     "",
+                                     "listingAttributeList",
+                                     "listingAttributeCategoryList",
+                                     "listingId"};
+    for (int i = 0; i < 30; ++i) {
+        keys.push_back("key" + std::to_string((i * 7) % 30));
+    }
+    for (const std::size_t count : {std::size_t{15}, keys.size()}) {
+        std::string text = "{";
+        for (std::size_t i = count; i-- > 0;) {
+            std::string escaped;
+            for (char c : keys[i]) {
+                escaped += c == '\0' ? std::string("\\u0000") : std::string(1, c);
+            }
+            text += "\"" + escaped + "\":" + std::to_string(i) + ",";
+        }
+        text += "\"deliveryX\":-1}";
+        const auto v = *Value::parseJSON(text);
+        std::vector<std::string> sorted(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count));
+        sorted.push_back("deliveryX");
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        EXPECT_EQ(v.keys(), sorted) << count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (keys[i] != "deliveryX") {
+                EXPECT_EQ(v[keys[i]], Value(i)) << count << " " << keys[i];
+            }
+        }
+        EXPECT_EQ(v["deliveryX"], Value(-1)) << "the last of a repeated key";
+        for (const std::string& missing :
+             {std::string("deliveryT"), std::string("a\0\0", 3), std::string("zzzzzzzzz"), std::string("key30")}) {
+            EXPECT_FALSE(v.contains(missing)) << missing;
+        }
+    }
+}
+
+TEST(Value, ElementRangeGivesTheElementsAndHoldsItsArray) {
+    std::vector<Value> seen;
+    for (const auto& element : Value::parseJSON("[1, null, \"x\", [2]]")->elementRange()) {
+        seen.push_back(element);
+    }
+    EXPECT_EQ(seen, Value::parseJSON("[1, null, \"x\", [2]]")->elements());
+    EXPECT_EQ(Value::object().elementRange().size(), 0u);
+    EXPECT_EQ(Value(3).elementRange().begin(), Value(3).elementRange().end());
 }
 
 TEST(Value, NumbersKeepTheirKindAndTheirText) {

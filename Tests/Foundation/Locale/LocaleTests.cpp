@@ -30,17 +30,21 @@ TEST_F(LocaleTest, RegionalDataComesFromTheIdentifier) {
         {"de_DE", "de", "DE", "EUR", "€", ",", "."},   {"fr_FR", "fr", "FR", "EUR", "€", ",", "\u202f"},
         {"de_CH", "de", "CH", "CHF", "CHF", ".", "’"}, {"en_US_POSIX", "en", "US", "USD", "$", ".", ","},
         {"en-GB", "en", "GB", "GBP", "£", ".", ","},   {"en", "en", std::nullopt, std::nullopt, "¤", ".", ","},
+        {"en_IE", "en", "IE", "EUR", "€", ".", ","},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.identifier);
-        const Locale locale(c.identifier);
-        EXPECT_EQ(locale.localeIdentifier(), c.identifier);
-        EXPECT_EQ(locale.languageCode(), c.language);
-        EXPECT_EQ(locale.countryCode(), c.country);
-        EXPECT_EQ(locale.currencyCode(), c.currency);
-        EXPECT_EQ(locale.currencySymbol(), c.symbol);
-        EXPECT_EQ(locale.decimalSeparator(), c.decimal);
-        EXPECT_EQ(locale.groupingSeparator(), c.grouping);
+    // Twice over, more identifiers than a thread keeps built: a locale handed out again is the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.identifier);
+            const Locale locale(c.identifier);
+            EXPECT_EQ(locale.localeIdentifier(), c.identifier);
+            EXPECT_EQ(locale.languageCode(), c.language);
+            EXPECT_EQ(locale.countryCode(), c.country);
+            EXPECT_EQ(locale.currencyCode(), c.currency);
+            EXPECT_EQ(locale.currencySymbol(), c.symbol);
+            EXPECT_EQ(locale.decimalSeparator(), c.decimal);
+            EXPECT_EQ(locale.groupingSeparator(), c.grouping);
+        }
     }
 }
 

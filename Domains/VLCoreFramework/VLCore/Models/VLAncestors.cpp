@@ -11,7 +11,7 @@ template <class Make> std::shared_ptr<VLAncestors> VLAncestors::build(const ns::
     auto ancestors = std::make_shared<VLAncestors>();
     Categories kept;
     if (const auto list = VLDictionary::arrayValueForKey(dictionary, "categories")) {
-        for (const auto& element : list->elements()) {
+        for (const auto& element : list->elementRange()) {
             auto category = make(element);
             // "0" is the catalogue root, not a real category.
             if (category->categoryId() && *category->categoryId() != "0") {

@@ -54,7 +54,9 @@ std::shared_ptr<VLBlendedListing> VLBlendedListing::initWithDictionary(const ns:
     // Every listing of the row reads the same dictionary, so the row is read once and the listing copied.
     std::vector<std::shared_ptr<VLTicket>> tickets;
     std::shared_ptr<VLTicket> fromRow;
-    for (const auto& ticketId : row->ticketIds()) {
+    const auto ticketIds = row->ticketIds();
+    tickets.reserve(ticketIds.size());
+    for (const auto& ticketId : ticketIds) {
         auto ticket = fromRow ? fromRow->copyForAnotherListingOfRow()
                               : (fromRow = VLTicket::initWithDictionaryForMultiTickets(dictionary));
         ticket->setTicketId(ticketId);
@@ -115,7 +117,9 @@ VLBlendedListing::parseSeatsFromArray(const std::optional<ns::Value>& array) {
     if (!array || !array->isArray()) {
         return seats;
     }
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    seats.reserve(elements.size());
+    for (const auto& element : elements) {
         if (element.isObject()) {
             seats.push_back(VLTicketSeat::initWithDictionary(element));
         }
@@ -128,7 +132,9 @@ std::vector<std::string> VLBlendedListing::parseArrayDataToArrayOfString(const s
     if (!array || !array->isArray()) {
         return out;
     }
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    out.reserve(elements.size());
+    for (const auto& element : elements) {
         if (element.isString()) {
             out.push_back(element.stringValue());
         } else if (element.isNumber() && !element.isBool()) {
@@ -142,7 +148,25 @@ void VLBlendedListing::parseSeatsToTickets() {
     if (!tickets_ || !seats_) {
         return;
     }
-    // Seats without a listing id stay in the row's seats but join no listing.
+    // Seats without a listing id stay in the row's seats but join no listing. A row holds a few seats and
+    // listings: matching them pairwise is cheaper than a map, which only pays off for large rows.
+    if (tickets_->size() * seats_->size() <= 64) {
+        for (const auto& ticket : *tickets_) {
+            if (!ticket || !ticket->ticketId()) {
+                continue;
+            }
+            std::vector<std::shared_ptr<VLTicketSeat>> group;
+            for (const auto& seat : *seats_) {
+                if (seat && seat->listingId() == ticket->ticketId()) {
+                    group.push_back(seat);
+                }
+            }
+            if (!group.empty()) {
+                ticket->setTicketSeats(std::move(group));
+            }
+        }
+        return;
+    }
     std::unordered_map<std::string, std::vector<std::shared_ptr<VLTicketSeat>>> groups;
     for (const auto& seat : *seats_) {
         if (seat && seat->listingId()) {

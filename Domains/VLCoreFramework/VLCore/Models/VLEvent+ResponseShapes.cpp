@@ -15,7 +15,7 @@ std::optional<VLEvent::Messages> messages(const ns::Value& dictionary, const cha
         return std::nullopt;
     }
     VLEvent::Messages kept;
-    for (const auto& element : list->elements()) {
+    for (const auto& element : list->elementRange()) {
         if (VLDictionary::stringValueForKeyPath(element, "header") &&
             VLDictionary::stringValueForKeyPath(element, "message")) {
             kept.push_back(element);
@@ -30,7 +30,9 @@ std::optional<std::vector<std::shared_ptr<Model>>> nonEmptyModels(const std::opt
         return std::nullopt;
     }
     std::vector<std::shared_ptr<Model>> models;
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    models.reserve(elements.size());
+    for (const auto& element : elements) {
         models.push_back(make(element));
     }
     return models;

@@ -24,7 +24,9 @@ std::optional<std::vector<std::shared_ptr<Model>>> nonEmptyModels(const std::opt
         return std::nullopt;
     }
     std::vector<std::shared_ptr<Model>> models;
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    models.reserve(elements.size());
+    for (const auto& element : elements) {
         models.push_back(Model::initWithDictionary(element));
     }
     return models;
@@ -147,7 +149,7 @@ void VLEvent::readDefaultShape(const ns::Value& dictionary) {
     externalWebURI_ = stringValueForKey(dictionary, "externalWebURI");
     std::map<std::string, std::string> attributes;
     if (const auto list = arrayValueForKey(dictionary, "dynamicAttributes")) {
-        for (const auto& element : list->elements()) {
+        for (const auto& element : list->elementRange()) {
             if (!element.isObject()) {
                 continue;
             }
@@ -403,7 +405,9 @@ bool VLEvent::liabilityWaiver() const {
     return found != dynamicAttributes_->end() && VLString::isEqualToCaselessString(found->second, "true");
 }
 
-std::shared_ptr<VLImage> VLEvent::primaryImage() const { return VLImage::primaryImageIn(images_); }
+std::shared_ptr<VLImage> VLEvent::primaryImage() const {
+    return VLImage::primaryImageIn(images_);
+}
 
 std::optional<std::string> VLEvent::imageURLString() const {
     const auto image = primaryImage();

@@ -38,7 +38,9 @@ std::vector<std::shared_ptr<T>> objectsFromArray(const std::optional<ns::Value>&
     if (!array) {
         return out;
     }
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    out.reserve(elements.size());
+    for (const auto& element : elements) {
         if (element.isObject()) {
             out.push_back(make(element));
         }
@@ -173,7 +175,9 @@ std::shared_ptr<VLTicket> VLTicket::initWithDictionaryForMultiTickets(const ns::
     ticket->setValuePercentage(static_cast<unsigned long long>(integerValueForKey(dictionary, "valuePercentage")));
     if (const auto categories = arrayValueForKey(dictionary, "listingAttributeCategoryList")) {
         std::vector<std::string> list;
-        for (const auto& element : categories->elements()) {
+        const auto elements = categories->elementRange();
+        list.reserve(elements.size());
+        for (const auto& element : elements) {
             if (auto text = stringFromValue(element)) {
                 list.push_back(std::move(*text));
             }
@@ -229,7 +233,9 @@ std::vector<std::string> VLTicket::listingAttributesFromDictionary(const ns::Val
     if (!array) {
         return out;
     }
-    for (const auto& element : array->elements()) {
+    const auto elements = array->elementRange();
+    out.reserve(elements.size());
+    for (const auto& element : elements) {
         if (element.isString()) {
             out.push_back(element.stringValue());
         } else if (element.isNumber() && !element.isBool()) {

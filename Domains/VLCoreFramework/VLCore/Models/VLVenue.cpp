@@ -57,14 +57,14 @@ std::shared_ptr<VLVenue> VLVenue::initWithDictionary(const ns::Value& dictionary
     }
     if (const auto links = arrayValueForKey(dictionary, "urls"); links && !links->empty()) {
         URLs list;
-        for (const auto& element : links->elements()) {
+        for (const auto& element : links->elementRange()) {
             list.push_back(VLVenueURL::initWithDictionary(element));
         }
         venue->setUrls(list);
     }
     if (const auto images = arrayValueForKey(dictionary, "images"); images && !images->empty()) {
         Images list;
-        for (const auto& element : images->elements()) {
+        for (const auto& element : images->elementRange()) {
             list.push_back(VLImage::initWithDictionary(element));
         }
         venue->images_ = std::move(list);
@@ -149,7 +149,9 @@ std::optional<std::string> VLVenue::webpageURLWithSEO(bool seo) const {
     return configuration->venueURLPath().value_or(std::string()) + *venueId_ + "/";
 }
 
-std::shared_ptr<VLImage> VLVenue::primaryImage() const { return VLImage::primaryImageIn(images_); }
+std::shared_ptr<VLImage> VLVenue::primaryImage() const {
+    return VLImage::primaryImageIn(images_);
+}
 
 bool VLVenue::isEqual(const ns::Object* other) const {
     const auto* venue = dynamic_cast<const VLVenue*>(other);
