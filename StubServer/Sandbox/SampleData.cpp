@@ -274,8 +274,9 @@ void SampleData::addGeneratedListings(const std::string& eventId) {
     const double low = info.value("minPrice", 0.0);
     const double high = info.value("maxPrice", low);
     const std::string configId = (*event)["venue"].value("venueConfigId", "");
-    const json metas =
-        store_->configurations["venueConfigurations"].value(configId, json::object()).value("sectionZoneMetas", json::object());
+    const json metas = store_->configurations["venueConfigurations"]
+                           .value(configId, json::object())
+                           .value("sectionZoneMetas", json::object());
     std::vector<std::pair<std::string, json>> sections;
     for (const auto& [id, meta] : metas.items()) {
         sections.emplace_back(id, meta);
@@ -294,6 +295,7 @@ void SampleData::addGeneratedListings(const std::string& eventId) {
         }
     }
     std::set<long> quantities;
+    json inventory = json::object();
     long left = tickets;
     for (long i = 0; i < count; ++i) {
         const auto& [sectionId, meta] = sections[static_cast<std::size_t>(i) % sections.size()];
@@ -302,41 +304,96 @@ void SampleData::addGeneratedListings(const std::string& eventId) {
         const long quantity = std::clamp(left - (remaining - 1), 1L, std::min(6L, 1 + (i % 4)));
         left -= quantity;
         quantities.insert(quantity);
-        const double price = std::round((low + (high - low) * static_cast<double>((i * 37) % count) / count) * 100) / 100;
+        const double price =
+            std::round((low + (high - low) * static_cast<double>((i * 37) % count) / count) * 100) / 100;
         const std::string listingId = std::to_string(710000000 + std::stol(eventId) % 1000 * 1000 + i);
         const std::string row = std::string(1, static_cast<char>('A' + i % 20));
         json seats = json::array();
         for (long q = 0; q < quantity; ++q) {
-            seats.push_back({{"seatId", listingId + "-" + std::to_string(q + 1)}, {"row", row},
-                             {"seatNumber", std::to_string(q + 1)}, {"listingId", listingId}, {"isGA", false},
-                             {"sectionId", sectionId}, {"sectionName", meta.value("na", sectionId)}});
+            seats.push_back({{"seatId", listingId + "-" + std::to_string(q + 1)},
+                             {"row", row},
+                             {"seatNumber", std::to_string(q + 1)},
+                             {"listingId", listingId},
+                             {"isGA", false},
+                             {"sectionId", sectionId},
+                             {"sectionName", meta.value("na", sectionId)}});
         }
-        rows.push_back({{"multipleListing", false}, {"price", {{"amount", price}, {"currency", currency}}},
-                        {"displayPricePerTicket", {{"amount", price}, {"currency", currency}}},
-                        {"valuePercentage", (i * 53) % 100}, {"pRankPct", 1.0 - static_cast<double>(i) / count},
-                        {"isGA", false}, {"dirtyTicketInd", false}, {"sellerOwnInd", false},
-                        {"listingAttributeCategoryList", json::array()}, {"listingAttributeList", json::array()},
-                        {"sectionId", sectionId}, {"sectionName", meta.value("na", sectionId)},
-                        {"sellerSectionName", meta.value("na", sectionId)}, {"row", row}, {"seats", seats},
-                        {"quantity", quantity}, {"ticketSplit", 1}, {"splitOption", 0}, {"splitVector", "1"},
-                        {"deliveryTypeList", json::array({2})},
-                        {"deliveryMethodList", json::array({{{"id", 22}, {"name", "Instant Download"}, {"deliveryTypeId", 2}}})},
-                        {"eventId", eventId}});
+        rows.push_back(
+            {{"multipleListing", false},
+             {"price", {{"amount", price}, {"currency", currency}}},
+             {"displayPricePerTicket", {{"amount", price}, {"currency", currency}}},
+             {"valuePercentage", (i * 53) % 100},
+             {"pRankPct", 1.0 - static_cast<double>(i) / count},
+             {"isGA", false},
+             {"dirtyTicketInd", false},
+             {"sellerOwnInd", false},
+             {"listingAttributeCategoryList", json::array()},
+             {"listingAttributeList", json::array()},
+             {"sectionId", sectionId},
+             {"sectionName", meta.value("na", sectionId)},
+             {"sellerSectionName", meta.value("na", sectionId)},
+             {"row", row},
+             {"seats", seats},
+             {"quantity", quantity},
+             {"ticketSplit", 1},
+             {"splitOption", 0},
+             {"splitVector", "1"},
+             {"deliveryTypeList", json::array({2})},
+             {"deliveryMethodList", json::array({{{"id", 22}, {"name", "Instant Download"}, {"deliveryTypeId", 2}}})},
+             {"eventId", eventId}});
+        // The listing itself, as the listing route answers it.
+        json products = json::array();
+        for (const auto& seat : seats) {
+            products.push_back({{"productType", "TICKET"},
+                                {"seatId", seat["seatId"]},
+                                {"row", row},
+                                {"seat", seat["seatNumber"]},
+                                {"primarySection", meta.value("na", sectionId)},
+                                {"listingId", listingId},
+                                {"faceValue", {{"amount", price}, {"currency", currency}}}});
+        }
+        inventory[listingId] = {
+            {"id", listingId},
+            {"eventId", eventId},
+            {"section", meta.value("na", sectionId)},
+            {"scrubbedSectionName", meta.value("na", sectionId)},
+            {"venueConfigSectionId", sectionId},
+            {"row", row},
+            {"quantity", quantity},
+            {"splitQuantity", 1},
+            {"splitOption", "NONE"},
+            {"splitVector", "1"},
+            {"hideSeats", false},
+            {"ticketTraits", json::array()},
+            {"quantityRemain", quantity},
+            {"deliveryTypeList", json::array({2})},
+            {"deliveryMethods", json::array({{{"id", 22}, {"name", "Instant Download"}, {"deliveryTypeId", 2}}})},
+            {"buyerSeesPerProduct", {{"amount", price}, {"currency", currency}}},
+            {"pricePerProduct", {{"amount", price}, {"currency", currency}}},
+            {"faceValue", {{"amount", price}, {"currency", currency}}},
+            {"products", products},
+            {"status", "ACTIVE"}};
     }
     json quantitySummary = json::array();
     for (long q : quantities) {
         quantitySummary.push_back({{"quantity", q}});
     }
     all[eventId] = {{"search",
-                     {{"eventId", eventId}, {"minQuantity", *quantities.begin()}, {"maxQuantity", *quantities.rbegin()},
-                      {"totalTickets", tickets}, {"totalListings", count}, {"blendedEvent", true},
-                      {"pRankPctScoreMissing", false}, {"listing", rows},
+                     {{"eventId", eventId},
+                      {"minQuantity", *quantities.begin()},
+                      {"maxQuantity", *quantities.rbegin()},
+                      {"totalTickets", tickets},
+                      {"totalListings", count},
+                      {"blendedEvent", true},
+                      {"pRankPctScoreMissing", false},
+                      {"listing", rows},
                       {"eventLevelStats",
                        {{"deliveryTypeSummary", json::array({{{"deliveryTypeId", 2}, {"totalListings", count}}})},
                         {"listingAttributeCategorySummary", json::array()},
                         {"quantitySummary", quantitySummary}}},
-                      {"sectionStats", sectionStats}, {"zoneStats", zoneStats}}},
-                    {"inventory", json::object()}};
+                      {"sectionStats", sectionStats},
+                      {"zoneStats", zoneStats}}},
+                    {"inventory", inventory}};
 }
 
 json SampleData::publicEvent(const json& event) const {
