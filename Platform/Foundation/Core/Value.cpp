@@ -796,6 +796,11 @@ struct WalkInput {
 #if VL_SIMDJSON_KERNELS
 #pragma push_macro("SIMDJSON_BUILTIN_IMPLEMENTATION")
 #undef SIMDJSON_BUILTIN_IMPLEMENTATION
+// Plain inline: standard templates the walker's types use (std::pair under a field) are built outside the
+// region and may not have the kernel's code forced into them.
+#pragma push_macro("simdjson_inline")
+#undef simdjson_inline
+#define simdjson_inline inline
 
 #if SIMDJSON_IMPLEMENTATION_ICELAKE && !SIMDJSON_CAN_ALWAYS_RUN_ICELAKE
 #define VL_JSON_ICELAKE 1
@@ -833,6 +838,7 @@ SIMDJSON_UNTARGET_REGION
 #undef SIMDJSON_BUILTIN_IMPLEMENTATION
 #endif
 
+#pragma pop_macro("simdjson_inline")
 #pragma pop_macro("SIMDJSON_BUILTIN_IMPLEMENTATION")
 #endif
 // clang-format on
