@@ -1,5 +1,4 @@
 #include "Foundation/Core/Value.h"
-#include "Foundation/Core/JSONKernels.h"
 
 #include "Foundation/Core/Format.h"
 #include "Foundation/Core/Text.h"
@@ -770,133 +769,154 @@ bool isJSONNumber(std::string_view s) {
 // Parsing nests at most this deep, below simdjson's own limit of 1,024 (the text is wrapped in one array).
 constexpr std::size_t kMaxDepth = 1000;
 
+class SimdjsonReader {
+public:
+    explicit SimdjsonReader(DocumentBuilder& builder) : builder_(builder) {}
+
+    simdjson::error_code read(simdjson::ondemand::value value, ValueNode& out, std::size_t depth) {
+        using simdjson::ondemand::json_type;
+        if (depth > kMaxDepth) {
+            return simdjson::DEPTH_ERROR;
+        }
+        json_type type;
+        if (auto e = value.type().get(type)) {
+            return e;
+        }
+        switch (type) {
+        case json_type::array: {
+            simdjson::ondemand::array array;
+            if (auto e = value.get_array().get(array)) {
+                return e;
+            }
+            const std::size_t mark = builder_.elementMark();
+            for (auto item : array) {
+                simdjson::ondemand::value child;
+                if (auto e = item.get(child)) {
+                    return e;
+                }
+                ValueNode node;
+                if (auto e = read(child, node, depth + 1)) {
+                    return e;
+                }
+                builder_.element(node);
+            }
+            out = builder_.array(mark);
+            return simdjson::SUCCESS;
+        }
+        case json_type::object: {
+            simdjson::ondemand::object object;
+            if (auto e = value.get_object().get(object)) {
+                return e;
+            }
+            const std::size_t mark = builder_.memberMark();
+            for (auto field : object) {
+                std::string_view key;
+                if (auto e = field.unescaped_key().get(key)) {
+                    return e;
+                }
+                const char* interned = builder_.key(key);
+                simdjson::ondemand::value child;
+                if (auto e = field.value().get(child)) {
+                    return e;
+                }
+                ValueNode node;
+                if (auto e = read(child, node, depth + 1)) {
+                    return e;
+                }
+                builder_.member(interned, node);
+            }
+            out = builder_.object(mark);
+            return simdjson::SUCCESS;
+        }
+        case json_type::number:
+            return number(value, out);
+        case json_type::string: {
+            std::string_view s;
+            if (auto e = value.get_string().get(s)) {
+                return e;
+            }
+            out = builder_.string(s);
+            return simdjson::SUCCESS;
+        }
+        case json_type::boolean: {
+            bool b;
+            if (auto e = value.get_bool().get(b)) {
+                return e;
+            }
+            out = DocumentBuilder::boolean(b);
+            return simdjson::SUCCESS;
+        }
+        case json_type::null: {
+            bool isNull;
+            if (auto e = value.is_null().get(isNull)) {
+                return e;
+            }
+            if (!isNull) {
+                return simdjson::N_ATOM_ERROR;
+            }
+            out = ValueNode();
+            return simdjson::SUCCESS;
+        }
+        }
+        return simdjson::INCORRECT_TYPE;
+    }
+
+private:
+    simdjson::error_code number(simdjson::ondemand::value value, ValueNode& out) {
+        std::string_view raw = value.raw_json_token();
+        while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' || raw.back() == '\r')) {
+            raw.remove_suffix(1);
+        }
+        simdjson::ondemand::number_type type;
+        if (value.get_number_type().get(type) == simdjson::SUCCESS) {
+            if (type == simdjson::ondemand::number_type::signed_integer) {
+                std::int64_t i;
+                if (value.get_int64().get(i) == simdjson::SUCCESS) {
+                    out = DocumentBuilder::integer(i);
+                    return simdjson::SUCCESS;
+                }
+            } else if (type == simdjson::ondemand::number_type::unsigned_integer) {
+                std::uint64_t u;
+                if (value.get_uint64().get(u) == simdjson::SUCCESS) {
+                    out = DocumentBuilder::unsignedInteger(u);
+                    return simdjson::SUCCESS;
+                }
+            }
+        }
+        // Other numbers are read from their text (simdjson 3.0's double reading gives 0 for some long
+        // mantissas with exponents), as are integers beyond 64 bits, which read as doubles as they always
+        // have. The value is left to the parser to skip.
+        if (!isJSONNumber(raw)) {
+            return simdjson::NUMBER_ERROR;
+        }
+        double d = 0;
+        if (const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d); r.ec != std::errc()) {
+            // Out of range: too small reads as zero (as strtod gives it), too large is refused. The C locale
+            // keeps "." the decimal point whatever the process's locale is.
+            static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+            d = strtod_l(std::string(raw).c_str(), nullptr, cLocale);
+        }
+        if (!std::isfinite(d)) {
+            return simdjson::NUMBER_ERROR;
+        }
+        out = builder_.real(d, raw);
+        return simdjson::SUCCESS;
+    }
+
+    DocumentBuilder& builder_;
+};
+
 // Each thread keeps its parser and padded input buffer for documents up to this size, so that parsing a
 // typical answer allocates only the document itself; larger ones get a parser of their own, freed after.
 constexpr std::size_t kRetainedCapacity = std::size_t{8} << 20;
 
-// The padded text a kernel walks: `length` bytes of JSON in a buffer of `capacity` bytes.
-struct WalkInput {
-    const char* buffer;
-    std::size_t length;
-    std::size_t capacity;
+struct ParserSlot {
+    simdjson::ondemand::parser parser;
+    std::unique_ptr<char[]> buffer;
+    std::size_t bufferSize = 0;
 };
 
-} // namespace
-} // namespace ns
-
-// simdjson finds its structural characters with the best SIMD code the CPU has, but builds its On Demand
-// walker (strings, numbers, the iteration) only for the target the program is compiled for: plain x86-64
-// gets the scalar kernel. The On Demand part of its header is extracted at configure time and built again
-// here for each SIMD kernel, in that kernel's target region; one is chosen at run time.
-// clang-format off
-#define VL_JSON_KERNEL SIMDJSON_BUILTIN_IMPLEMENTATION
-#include "Foundation/Core/JSONWalk.inc"
-#undef VL_JSON_KERNEL
-
-#if VL_SIMDJSON_KERNELS
-#pragma push_macro("SIMDJSON_BUILTIN_IMPLEMENTATION")
-#undef SIMDJSON_BUILTIN_IMPLEMENTATION
-// Plain inline: standard templates the walker's types use (std::pair under a field) are built outside the
-// region and may not have the kernel's code forced into them.
-#pragma push_macro("simdjson_inline")
-#undef simdjson_inline
-#define simdjson_inline inline
-
-#if SIMDJSON_IMPLEMENTATION_ICELAKE && !SIMDJSON_CAN_ALWAYS_RUN_ICELAKE
-#define VL_JSON_ICELAKE 1
-#define SIMDJSON_BUILTIN_IMPLEMENTATION icelake
-#define VL_JSON_KERNEL icelake
-SIMDJSON_TARGET_ICELAKE
-#include "SimdjsonOnDemand.inc"
-#include "Foundation/Core/JSONWalk.inc"
-SIMDJSON_UNTARGET_REGION
-#undef VL_JSON_KERNEL
-#undef SIMDJSON_BUILTIN_IMPLEMENTATION
-#endif
-
-#if SIMDJSON_IMPLEMENTATION_HASWELL && !SIMDJSON_CAN_ALWAYS_RUN_HASWELL
-#define VL_JSON_HASWELL 1
-#define SIMDJSON_BUILTIN_IMPLEMENTATION haswell
-#define VL_JSON_KERNEL haswell
-SIMDJSON_TARGET_HASWELL
-#include "SimdjsonOnDemand.inc"
-#include "Foundation/Core/JSONWalk.inc"
-SIMDJSON_UNTARGET_REGION
-#undef VL_JSON_KERNEL
-#undef SIMDJSON_BUILTIN_IMPLEMENTATION
-#endif
-
-#if SIMDJSON_IMPLEMENTATION_WESTMERE && !SIMDJSON_CAN_ALWAYS_RUN_WESTMERE
-#define VL_JSON_WESTMERE 1
-#define SIMDJSON_BUILTIN_IMPLEMENTATION westmere
-#define VL_JSON_KERNEL westmere
-SIMDJSON_TARGET_WESTMERE
-#include "SimdjsonOnDemand.inc"
-#include "Foundation/Core/JSONWalk.inc"
-SIMDJSON_UNTARGET_REGION
-#undef VL_JSON_KERNEL
-#undef SIMDJSON_BUILTIN_IMPLEMENTATION
-#endif
-
-#pragma pop_macro("simdjson_inline")
-#pragma pop_macro("SIMDJSON_BUILTIN_IMPLEMENTATION")
-#endif
-// clang-format on
-
-namespace ns {
-namespace {
-
-using Walk = simdjson::error_code (*)(const WalkInput&, DocumentBuilder&, ValueNode&);
-
-struct Kernel {
-    std::string_view name;
-    Walk walk;
-};
-
-// Best first; the last is the one built for the compile target, which always runs.
-std::vector<Kernel> runnableKernels() {
-    std::vector<Kernel> kernels;
-    const auto add = [&](std::string_view name, Walk walk) {
-        const simdjson::implementation* implementation = simdjson::get_available_implementations()[name];
-        if (implementation && implementation->supported_by_runtime_system()) {
-            kernels.push_back({name, walk});
-        }
-    };
-#ifdef VL_JSON_ICELAKE
-    add("icelake", &icelake::walk);
-#endif
-#ifdef VL_JSON_HASWELL
-    add("haswell", &haswell::walk);
-#endif
-#ifdef VL_JSON_WESTMERE
-    add("westmere", &westmere::walk);
-#endif
-    kernels.push_back({simdjson::builtin_implementation()->name(), &SIMDJSON_BUILTIN_IMPLEMENTATION::walk});
-    return kernels;
-}
-
-const std::vector<Kernel>& kernels() {
-    static const std::vector<Kernel> runnable = runnableKernels();
-    return runnable;
-}
-
-// The kernel of simdjson's own run-time choice (which also obeys SIMDJSON_FORCE_IMPLEMENTATION), when
-// built here; else the compile target's.
-Walk activeWalk() {
-    static const Walk chosen = [] {
-        const std::string_view active = simdjson::get_active_implementation()->name();
-        for (const Kernel& kernel : kernels()) {
-            if (kernel.name == active) {
-                return kernel.walk;
-            }
-        }
-        return kernels().back().walk;
-    }();
-    return chosen;
-}
-
-std::optional<Value> parseText(std::string_view text, bool allowFragments, std::string* failureReason,
-                               Walk walk = nullptr) {
+std::optional<Value> parseText(std::string_view text, bool allowFragments, std::string* failureReason) {
     const auto fail = [&](std::string reason) -> std::optional<Value> {
         if (failureReason) {
             *failureReason = std::move(reason);
@@ -912,28 +932,57 @@ std::optional<Value> parseText(std::string_view text, bool allowFragments, std::
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) {
         text.remove_prefix(3);
     }
-    // The text goes inside "[...]" so that documents of one scalar read like any other.
+    // The text goes inside "[...]" so that documents of one scalar read like any other; the array must hold
+    // exactly one value and nothing may follow it.
     const std::size_t length = text.size() + 2;
-    struct Buffer {
-        std::unique_ptr<char[]> bytes;
-        std::size_t size = 0;
-    };
-    thread_local Buffer retained;
-    Buffer own;
-    Buffer* slot = length > kRetainedCapacity ? &own : &retained;
-    if (slot->size < length + simdjson::SIMDJSON_PADDING) {
-        slot->size = length + simdjson::SIMDJSON_PADDING;
-        slot->bytes = std::make_unique_for_overwrite<char[]>(slot->size);
+    thread_local ParserSlot retained;
+    std::unique_ptr<ParserSlot> own;
+    ParserSlot* slot = &retained;
+    if (length > kRetainedCapacity) {
+        own = std::make_unique<ParserSlot>();
+        slot = own.get();
     }
-    char* buffer = slot->bytes.get();
+    if (slot->bufferSize < length + simdjson::SIMDJSON_PADDING) {
+        slot->bufferSize = length + simdjson::SIMDJSON_PADDING;
+        slot->buffer = std::make_unique_for_overwrite<char[]>(slot->bufferSize);
+    }
+    char* buffer = slot->buffer.get();
     buffer[0] = '[';
     std::memcpy(buffer + 1, text.data(), text.size());
     buffer[length - 1] = ']';
     std::memset(buffer + length, 0, simdjson::SIMDJSON_PADDING);
 
     DocumentBuilder builder(text.size());
+    SimdjsonReader reader(builder);
+    simdjson::ondemand::document document;
     ValueNode root;
-    const simdjson::error_code error = (walk ? walk : activeWalk())({buffer, length, slot->size}, builder, root);
+    std::size_t count = 0;
+    simdjson::error_code error =
+        slot->parser.iterate(simdjson::padded_string_view(buffer, length, slot->bufferSize)).get(document);
+    if (!error) {
+        simdjson::ondemand::array wrapper;
+        error = document.get_array().get(wrapper);
+        if (!error) {
+            for (auto item : wrapper) {
+                simdjson::ondemand::value value;
+                if ((error = item.get(value)) || (error = reader.read(value, root, 1))) {
+                    break;
+                }
+                if (++count > 1) {
+                    break;
+                }
+            }
+        }
+        if (!error && count == 1) {
+            const char* location = nullptr;
+            if (document.current_location().get(location) == simdjson::SUCCESS) {
+                error = simdjson::TRAILING_CONTENT;
+            }
+        }
+    }
+    if (!error && count != 1) {
+        error = count == 0 ? simdjson::EMPTY : simdjson::TAPE_ERROR;
+    }
     if (error) {
         return fail(std::string("JSON text is not valid: ") + simdjson::error_message(error));
     }
@@ -1039,23 +1088,6 @@ Value Value::fromJSON(const Json& j) {
 
 std::optional<Value> Value::parseJSON(std::string_view text, bool allowFragments, std::string* failureReason) {
     return parseText(text, allowFragments, failureReason);
-}
-
-std::vector<std::string> detail::jsonKernelNames() {
-    std::vector<std::string> names;
-    for (const Kernel& kernel : kernels()) {
-        names.emplace_back(kernel.name);
-    }
-    return names;
-}
-
-std::optional<Value> detail::parseJSONWithKernel(std::string_view text, std::string_view kernel) {
-    for (const Kernel& k : kernels()) {
-        if (k.name == kernel) {
-            return parseText(text, true, nullptr, k.walk);
-        }
-    }
-    return std::nullopt;
 }
 
 std::string Value::jsonString(bool prettyPrinted) const {

@@ -1,14 +1,10 @@
-#include "Foundation/Core/JSONKernels.h"
 #include "Foundation/Core/Value.h"
-#include "Support/TestEnvironment.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <cstdio>
 #include <unordered_set>
 
 namespace {
@@ -297,76 +293,6 @@ TEST(Value, LenientReads) {
     EXPECT_DOUBLE_EQ(Value(3).doubleValue(), 3.0);
     EXPECT_EQ(Value(3).asString(), std::nullopt);
     EXPECT_EQ(Value(3).stringValue(), "");
-}
-
-// Every detail of a value: kinds, keys in order, strings' bytes, doubles' bits and texts.
-std::string anatomy(const Value& v) {
-    switch (v.type()) {
-    case Value::Type::Array: {
-        std::string out = "[";
-        for (const Value& e : v.elementRange()) {
-            out += anatomy(e) + ",";
-        }
-        return out + "]";
-    }
-    case Value::Type::Object: {
-        std::string out = "{";
-        for (const auto& [key, member] : v.members()) {
-            out += key + ":" + anatomy(member) + ",";
-        }
-        return out + "}";
-    }
-    case Value::Type::Double: {
-        char bits[32];
-        std::snprintf(bits, sizeof bits, "%llx",
-                      static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v.doubleValue())));
-        return std::string("d") + bits + "/" + std::string(v.numberText().value_or("-"));
-    }
-    case Value::Type::String:
-        return "s" + std::to_string(v.stringValue().size()) + ":" + v.stringValue();
-    default:
-        return std::to_string(static_cast<int>(v.type())) + v.jsonString();
-    }
-}
-
-TEST(Value, EveryKernelParsesAlike) {
-    const auto kernels = ns::detail::jsonKernelNames();
-    ASSERT_FALSE(kernels.empty());
-    const std::string longText(70, 'x');
-    std::vector<std::string> texts = {
-        R"({"a":1,"b":[true,false,null],"c":{"d":-3,"e":18446744073709551615,"f":-9223372036854775808}})",
-        R"([12.50, 0.1, -0.0, 1E2, 2.5e-3, 144867440737095516160e9, 1e-400, 18446744073709551616, 123456789012345678901234567890.5])",
-        "[\"" + longText + "\\\"" + longText + "\\u00e9\\ud83d\\ude00\\n\\t\\/\\\\" + longText +
-            "\", \"\xC3\xA9\xE2\x82\xAC\"]",
-        "{\"" + longText + "\":{\"" + longText + "a\\u0041\":[1,2,{\"k\":\"v\"}]},\"b\":[],\"c\":{}}",
-        R"({"b":1,"a":2,"b":3})",
-        " \n\t[ 1 , [ [ ] ] , { } ] \n",
-        "\"just a string\"",
-        "3.25",
-        "[1,]",
-        "[\"\xC3\x28\"]",
-        "[\"tab\there\"]",
-        "{\"a\":1} x",
-        "[1e999]",
-        "[" + std::string(70, ' ') + "\"" + longText + "\\q\"]",
-        std::string(1001, '[') + std::string(1001, ']'),
-    };
-    for (const char* fixture : {"VLCore/listing_rows.json", "VLCore/event.json", "VLCore/listing_inventory.json",
-                                "VLCore/fulfillment_windows.json"}) {
-        texts.push_back(vltest::readFixture(fixture));
-    }
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.substr(0, 80));
-        const auto expected = Value::parseJSON(text, true);
-        for (const std::string& kernel : kernels) {
-            SCOPED_TRACE(kernel);
-            const auto parsed = ns::detail::parseJSONWithKernel(text, kernel);
-            ASSERT_EQ(parsed.has_value(), expected.has_value());
-            if (parsed) {
-                EXPECT_EQ(anatomy(*parsed), anatomy(*expected));
-            }
-        }
-    }
 }
 
 } // namespace
