@@ -7,7 +7,7 @@
 #include "EventPageSupport/EventPageSamples.h"
 
 #include "Source/Controllers/EventPage2/Filter/VLEventPageFilterViewController.h"
-#include "Source/Controllers/EventPage2/VLEventInfoPageViewController.h"
+#include "Source/Controllers/EventPage2/InfoPage/VLEventPageInfoViewController.h"
 #include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
 #include "Source/Controllers/EventPage2/VLEventPageCoordinator.h"
 #include "Source/Controllers/EventPage2/VLEventPageFactory.h"
@@ -218,7 +218,8 @@ TEST_F(EventPageTest, HighlightedListingFollowsTheListAndOpensItsDetail) {
     settle();
     ASSERT_NE(listingScreen->highlightedListing(), nullptr);
     EXPECT_EQ(coordinator()->seatMapController()->highlightedListing(), listingScreen->highlightedListing());
-    EXPECT_NE(listingScreen->highlightedListing(), list.front());
+    EXPECT_NE(listingScreen->highlightedListing(), list.front())
+        << table()->contentOffset().y << " " << table()->bounds().size.height << " " << table()->contentSize().height;
 
     // A row opens the listing detail with the first offered quantity.
     const auto chosen = listingScreen->highlightedListing();
@@ -237,9 +238,10 @@ TEST_F(EventPageTest, InfoButtonOpensTheInfoPage) {
     ASSERT_TRUE(waitForRows(10));
     ASSERT_TRUE(uit::tap(coordinator()->headerController()->headerViewController()->infoButton()));
     settle();
-    auto info = std::dynamic_pointer_cast<VLEventInfoPageViewController>(onTop());
-    ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->fromDeepLink());
+    ASSERT_NE(std::dynamic_pointer_cast<VLEventPageInfoViewController>(onTop()), nullptr) << onTopClass();
+    // Its price-alert button reaches the coordinator (a signed-out buyer is asked to sign in).
+    ASSERT_TRUE(uit::runUntil([&] { settle(); return uit::tap("PriceAlertButton"); }));
+    ASSERT_TRUE(uit::runUntil([&] { settle(); return onTopClass() == "VLLoginViewController"; })) << onTopClass();
 }
 
 TEST_F(EventPageTest, FailedListingRequestRetriesFromTheAlertAndCancelLeavesThePageWaiting) {

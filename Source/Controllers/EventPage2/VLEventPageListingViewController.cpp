@@ -12,6 +12,9 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Core/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kFeesLineHeight = 32;
@@ -171,17 +174,24 @@ void VLEventPageListingViewController::updateHighlightedRow() {
     if (!tableView_ || showsPlaceholders()) {
         return;
     }
+    // From the rows' geometry, not the visible cells: a scroll reports before the table lays its cells out.
     const double top = tableView_->contentOffset().y;
+    const double height = VLEventPageSeatCell::kRowHeight;
     std::optional<ui::IndexPath> found;
-    for (const auto& path : tableView_->indexPathsForVisibleRows()) {
-        const auto rect = tableView_->rectForRowAtIndexPath(path);
-        if (rect.origin.y + rect.size.height / 2 >= top) {
-            found = path;
-            break;
+    for (long section = 0; section < 2 && !found; ++section) {
+        const auto count = static_cast<long>(rows(section).size());
+        if (count == 0) {
+            continue;
+        }
+        const double firstTop = tableView_->rectForRowAtIndexPath({section, 0}).origin.y;
+        const long index = std::clamp(static_cast<long>(std::ceil((top - firstTop - height / 2) / height)), 0L, count - 1);
+        const auto rect = tableView_->rectForRowAtIndexPath({section, index});
+        if (rect.origin.y + rect.size.height / 2 >= top || section == 1) {
+            found = ui::IndexPath{section, index};
         }
     }
-    if (!found && (!rows(0).empty() || !rows(1).empty())) {
-        found = ui::IndexPath{rows(0).empty() ? 1L : 0L, 0};
+    if (!found && !rows(0).empty()) {
+        found = ui::IndexPath{0, static_cast<long>(rows(0).size()) - 1};
     }
     if (found == highlightedPath_) {
         return;
