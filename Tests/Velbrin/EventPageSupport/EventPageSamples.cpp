@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace eventpage {
 
@@ -176,39 +177,61 @@ void SampleAPIManager::getInventoryWithEventId(const std::string&,
         answer([failure] { failure(serverError()); });
         return;
     }
-    std::vector<ns::Value> kept;
+    // The rows of the sort, in order, made once per sort (the service's side, not the page's).
+    const long sort = parameter->sortType();
+    auto& order = orders_[sort];
+    if (order.empty() && !rows_.empty()) {
+        order.resize(rows_.size());
+        std::vector<std::tuple<double, long long, std::string>> keys;
+        keys.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            order[i] = i;
+            keys.emplace_back(rows_[i]["price"]["amount"].doubleValue(), rows_[i]["valuePercentage"].integerValue(),
+                              rows_[i]["row"].stringValue());
+        }
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+            if (sort == 0) {
+                return std::get<1>(keys[a]) > std::get<1>(keys[b]);
+            }
+            if (sort == 2 || sort == 3) {
+                return std::get<2>(keys[a]) < std::get<2>(keys[b]);
+            }
+            return std::get<0>(keys[a]) < std::get<0>(keys[b]);
+        });
+    }
     const auto& filter = parameter->filterParameter();
     const auto& sections = parameter->selectedSectionIds();
-    for (const auto& row : rows_) {
-        const double price = row["price"]["amount"].doubleValue();
-        if (filter && filter->selectedQuantity() > 0 && row["quantity"].integerValue() < filter->selectedQuantity()) {
-            continue;
+    const bool unfiltered = (!filter || (filter->selectedQuantity() <= 0 && filter->selectedMaximumPrice() <= 0 &&
+                                         filter->selectedMinimumPrice() <= 0)) &&
+                            (!sections || sections->empty());
+    std::vector<std::size_t> kept;
+    if (unfiltered) {
+        kept = order;
+    } else {
+        for (const std::size_t i : order) {
+            const auto& row = rows_[i];
+            const double price = row["price"]["amount"].doubleValue();
+            if (filter && filter->selectedQuantity() > 0 && row["quantity"].integerValue() < filter->selectedQuantity()) {
+                continue;
+            }
+            if (filter && filter->selectedMaximumPrice() > 0 &&
+                price > static_cast<double>(filter->selectedMaximumPrice())) {
+                continue;
+            }
+            if (filter && filter->selectedMinimumPrice() > 0 &&
+                price < static_cast<double>(filter->selectedMinimumPrice())) {
+                continue;
+            }
+            if (sections && !sections->empty() &&
+                std::ranges::find(*sections, row["sectionId"].stringValue()) == sections->end()) {
+                continue;
+            }
+            kept.push_back(i);
         }
-        if (filter && filter->selectedMaximumPrice() > 0 && price > static_cast<double>(filter->selectedMaximumPrice())) {
-            continue;
-        }
-        if (filter && filter->selectedMinimumPrice() > 0 && price < static_cast<double>(filter->selectedMinimumPrice())) {
-            continue;
-        }
-        if (sections && !sections->empty() &&
-            std::ranges::find(*sections, row["sectionId"].stringValue()) == sections->end()) {
-            continue;
-        }
-        kept.push_back(row);
     }
-    const long sort = parameter->sortType();
-    std::ranges::stable_sort(kept, [sort](const ns::Value& a, const ns::Value& b) {
-        if (sort == 0) {
-            return a["valuePercentage"].integerValue() > b["valuePercentage"].integerValue();
-        }
-        if (sort == 2 || sort == 3) {
-            return a["row"].stringValue() < b["row"].stringValue();
-        }
-        return a["price"]["amount"].doubleValue() < b["price"]["amount"].doubleValue();
-    });
     json page = json::array();
     for (std::size_t i = parameter->start(); i < kept.size() && i < parameter->start() + parameter->numberOfRow(); ++i) {
-        page.push_back(kept[i].toJSON());
+        page.push_back(rows_[kept[i]].toJSON());
     }
     json sectionStats = json::array();
     for (const auto& section : kSections) {
