@@ -52,6 +52,9 @@ std::optional<std::string> iconOf(const VLTicketTrait& trait, const std::vector<
 void VLEventPageSeatCell::registerInterfaceFile() {
     ui::Nib::registerClass<VLEventPageSeatCell>([](VLEventPageSeatCell& cell) {
         auto content = cell.contentView();
+        // The row lays out by fixed insets, never by the safe area: its views need not ask the window for it on
+        // every scroll.
+        content->setSafeAreaInsets(ui::EdgeInsets{});
         cell.sectionLabel_ = makeLabel("SectionLabel");
         cell.rowAndTicketNumberLabel_ = makeLabel("RowAndTicketNumberLabel");
         cell.priceLabel_ = makeLabel("PriceLabel");
