@@ -27,6 +27,9 @@ void VLEventPageListingViewController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
     tableView_ = std::make_shared<ui::TableView>();
     tableView_->setAccessibilityIdentifier("EventPageListingTable");
+    // Opaque, so that a scroll moves the drawn rows instead of drawing them again.
+    tableView_->setBackgroundColor(ui::Color::whiteColor());
+    tableView_->setOpaque(true);
     tableView_->setRowHeight(VLEventPageSeatCell::kRowHeight);
     tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyleNone);
     tableView_->registerNib(VLView::defaultNib<VLEventPageSeatCell>(), VLView::cellIdentifier<VLEventPageSeatCell>());
