@@ -164,6 +164,12 @@ ui::Size VLSocialPresenceView::toolTipContentSize(const ui::AttributedString& te
     return {single.size.width, kToolTipHeight};
 }
 
+VLSocialPresenceView::~VLSocialPresenceView() {
+    if (toolTipView_) {
+        toolTipView_->cancelDismissTimer();
+    }
+}
+
 void VLSocialPresenceView::setupToolTip() {
     const std::string message = ns::localizedFormat(VLString::localized("velbrin_social_presence_tool_tip_message"),
                                                     ns::Value(static_cast<long long>(totalCount_)));
