@@ -93,9 +93,7 @@ struct Page {
         window->layoutWindowIfNeeded();
         ns::RunLoop::main().runPending();
     }
-    [[nodiscard]] long frames() const {
-        return long(std::ceil(scrollRange() / kStep)) + 1;
-    }
+    [[nodiscard]] long frames() const { return long(std::ceil(scrollRange() / kStep)) + 1; }
 };
 
 std::shared_ptr<eventpage::SampleAPIManager> service() {

@@ -91,18 +91,18 @@ void VLEventPageFilterController::showFilterPage() {
 void VLEventPageFilterController::showSortPage() {
     const auto configuration = event_ ? event_->venueConfiguration() : nullptr;
     std::weak_ptr<VLEventPageFilterController> weak = selfAs<VLEventPageFilterController>();
-    auto page = std::make_shared<VLSeatsSortViewController>(
-        configuration && configuration->generalAdmissionOnly(),
-        configuration && configuration->showTicketRecommendation(), sortType_, [weak](long sortType) {
-            auto self = weak.lock();
-            if (!self) {
-                return;
-            }
-            self->setSortType(sortType);
-            if (auto delegate = self->filterDelegate_.lock()) {
-                delegate->sortListingsWithSortType(sortType);
-            }
-        });
+    auto page = std::make_shared<VLSeatsSortViewController>(configuration && configuration->generalAdmissionOnly(),
+                                                            configuration && configuration->showTicketRecommendation(),
+                                                            sortType_, [weak](long sortType) {
+                                                                auto self = weak.lock();
+                                                                if (!self) {
+                                                                    return;
+                                                                }
+                                                                self->setSortType(sortType);
+                                                                if (auto delegate = self->filterDelegate_.lock()) {
+                                                                    delegate->sortListingsWithSortType(sortType);
+                                                                }
+                                                            });
     if (router_) {
         router_->present(std::make_shared<VLNavigationController>(page), true);
     }

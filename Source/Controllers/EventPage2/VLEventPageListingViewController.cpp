@@ -97,10 +97,10 @@ long VLEventPageListingViewController::numberOfRowsInSection(ui::TableView&, lon
     return static_cast<long>(rows(section).size());
 }
 
-std::shared_ptr<ui::TableViewCell> VLEventPageListingViewController::cellForRowAtIndexPath(
-    ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCellAs<VLEventPageSeatCell>(VLView::cellIdentifier<VLEventPageSeatCell>(),
-                                                                     indexPath);
+std::shared_ptr<ui::TableViewCell>
+VLEventPageListingViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    auto cell =
+        tableView.dequeueReusableCellAs<VLEventPageSeatCell>(VLView::cellIdentifier<VLEventPageSeatCell>(), indexPath);
     if (showsPlaceholders()) {
         cell->setupCellWithLoadingState();
         return cell;
@@ -127,7 +127,7 @@ std::optional<double> VLEventPageListingViewController::heightForHeaderInSection
 }
 
 std::shared_ptr<ui::View> VLEventPageListingViewController::viewForHeaderInSection(ui::TableView& tableView,
-                                                                                  long section) {
+                                                                                   long section) {
     if (section != 1 || showsPlaceholders() || rows(1).empty()) {
         return nullptr;
     }
@@ -187,7 +187,8 @@ void VLEventPageListingViewController::updateHighlightedRow() {
             continue;
         }
         const double firstTop = tableView_->rectForRowAtIndexPath({section, 0}).origin.y;
-        const long index = std::clamp(static_cast<long>(std::ceil((top - firstTop - height / 2) / height)), 0L, count - 1);
+        const long index =
+            std::clamp(static_cast<long>(std::ceil((top - firstTop - height / 2) / height)), 0L, count - 1);
         const auto rect = tableView_->rectForRowAtIndexPath({section, index});
         if (rect.origin.y + rect.size.height / 2 >= top || section == 1) {
             found = ui::IndexPath{section, index};
@@ -200,7 +201,8 @@ void VLEventPageListingViewController::updateHighlightedRow() {
         return;
     }
     if (highlightedPath_) {
-        if (auto old = std::dynamic_pointer_cast<VLEventPageSeatCell>(tableView_->cellForRowAtIndexPath(*highlightedPath_))) {
+        if (auto old =
+                std::dynamic_pointer_cast<VLEventPageSeatCell>(tableView_->cellForRowAtIndexPath(*highlightedPath_))) {
             old->highlightCell(false);
         }
     }

@@ -96,8 +96,8 @@ void VLEventPageSeatCell::registerInterfaceFile() {
             .pin(cell.bestValueContainer_, content, ui::LayoutEdgeTrailing, {.trailing = 16})
             .size(cell.bestValueContainer_, {73, 8})
             .centerY(cell.valueBarLabel_, cell.bestValueContainer_)
-            .add(cell.valueBarLabel_->trailingAnchor().constraintEqualToAnchor(cell.bestValueContainer_->leadingAnchor(),
-                                                                               -6))
+            .add(cell.valueBarLabel_->trailingAnchor().constraintEqualToAnchor(
+                cell.bestValueContainer_->leadingAnchor(), -6))
             .pinToSuperview(cell.loadingContainer_);
         // Own listings push the section below the mark; other rows keep it at the top.
         layout.add(cell.sectionLabel_->topAnchor().constraintEqualToAnchor(content->topAnchor(), 12))
@@ -158,7 +158,8 @@ void VLEventPageSeatCell::setupCellWithTicket(const std::shared_ptr<VLBlendedLis
         line.append(VLString::localizedFormat("velbrin_order_details_info_drawer_row", ticket->row().value_or("")),
                     {.font = VLFont::semiboldVelbrinFontOfSize(13), .foregroundColor = VLColor::velbrinSlateColor()});
     }
-    const ui::TextAttributes gray{.font = VLFont::velBrinFontOfSize(13), .foregroundColor = VLColor::velbrinGray70Color()};
+    const ui::TextAttributes gray{.font = VLFont::velBrinFontOfSize(13),
+                                  .foregroundColor = VLColor::velbrinGray70Color()};
     line.append((withRow ? " | " : "") +
                     VLString::pluralLocalized("%@ ticket(s)", static_cast<long long>(ticket->quantity())),
                 gray);

@@ -5,8 +5,11 @@
 #include "Source/Controllers/EventPage2/VLEventPageSeatMapViewController.h"
 #include "Source/Controllers/EventPage2/VLSeatMapInteractiveDisplayable.h"
 
+#include "Source/VLAppSettings.h"
+
 #include "VLSeatMap/Managers/VLSeatMapManager.h"
 #include "VLSeatMap/Models/VLSeatMapUserConfig.h"
+#include "VLSeatMap/VLSeatMapImageUtilities.h"
 
 #include "VLTracking/Models/VLOptimizelyConstants.h"
 #include "VLTracking/Models/VLOptimizelyManager.h"
@@ -33,7 +36,8 @@ std::shared_ptr<VLSeatMapInteractiveDisplayable> interactive(const std::shared_p
 
 std::shared_ptr<ui::ViewController> VLEventPageSeatMapController::createViewController() {
     if (isInteractiveMap()) {
-        const auto variant = VLOptimizelyManager::sharedInstance()->getVariantKey(VLEventPageMapboxSeatMapABTestVariantKey);
+        const auto variant =
+            VLOptimizelyManager::sharedInstance()->getVariantKey(VLEventPageMapboxSeatMapABTestVariantKey);
         if (variant == VLEventPageMapboxSeatMapABTestSeatmapsMapboxVariant) {
             viewController_ = std::make_shared<VLEventPageMBSeatMapViewController>();
         } else {
@@ -78,6 +82,8 @@ void VLEventPageSeatMapController::viewControllerReadyForService(const std::shar
         return;
     }
     screen->showLoader();
+    // The venue images come from the media host of the service domain the app runs against.
+    VLSeatMapImageUtilities::setMediaImageHost("media." + VLAppSettings::current().serviceDomain);
     std::weak_ptr<VLEventPageSeatMapController> weak = selfAs<VLEventPageSeatMapController>();
     std::weak_ptr<ui::ViewController> weakScreen = vc;
     const auto imageArrived = [weak, weakScreen](const std::shared_ptr<ui::Image>& image) {

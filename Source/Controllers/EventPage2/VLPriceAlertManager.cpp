@@ -48,8 +48,8 @@ std::shared_ptr<VLPriceAlertManager> VLPriceAlertManager::sharedInstance() {
     return vl::shared<VLPriceAlertManager>();
 }
 
-void VLPriceAlertManager::getPriceAlertsForEvent(const std::string& eventId,
-                                                 std::function<void(const Alerts&)> success, Failure failure) {
+void VLPriceAlertManager::getPriceAlertsForEvent(const std::string& eventId, std::function<void(const Alerts&)> success,
+                                                 Failure failure) {
     const auto path = alertsPath();
     if (!path) {
         if (failure) {
@@ -108,8 +108,7 @@ void VLPriceAlertManager::postCreatePriceAlert(const std::shared_ptr<VLPriceAler
         std::move(failure));
 }
 
-void VLPriceAlertManager::deletePriceAlert(const std::string& alertId, std::function<void()> success,
-                                           Failure failure) {
+void VLPriceAlertManager::deletePriceAlert(const std::string& alertId, std::function<void()> success, Failure failure) {
     const auto path = alertsPath(alertId);
     if (!path) {
         if (failure) {

@@ -23,14 +23,13 @@ namespace {
 
 using nlohmann::json;
 
-const char* kSections[][2] = {{"40101", "Floor A"}, {"40102", "Floor B"}, {"40111", "Section 111"},
+const char* kSections[][2] = {{"40101", "Floor A"},     {"40102", "Floor B"},     {"40111", "Section 111"},
                               {"40112", "Section 112"}, {"40121", "Section 121"}, {"40122", "Section 122"}};
 
 json listingJSON(const SampleOptions& options, std::size_t i) {
     const auto& section = kSections[i % std::size(kSections)];
-    const long quantity = options.quantities.empty()
-                              ? 2
-                              : options.quantities[(i / std::size(kSections)) % options.quantities.size()];
+    const long quantity =
+        options.quantities.empty() ? 2 : options.quantities[(i / std::size(kSections)) % options.quantities.size()];
     const double price = 40 + static_cast<double>((i * 37) % 260) + 0.5;
     const std::string listingId = std::to_string(700100000 + i);
     const std::string row = std::string(1, static_cast<char>('A' + static_cast<int>(i % 20)));
@@ -142,11 +141,12 @@ void SampleAPIManager::getEventDetailWithEvent(const std::shared_ptr<VLEvent>& e
     for (long q : options_.quantities) {
         quantities.push_back(q);
     }
-    auto filter = VLSeatFilterParameter::initWithDictionary(ns::Value::fromJSON(
-        {{"quantityFilter", {{"availableQuantities", quantities}}},
-         {"deliveryFilter",
-          {{"availableDeliveryMethods", json::array({{{"deliveryTypeId", 2}, {"deliveryMethodDisplayName", "Instant"}}})}}},
-         {"seatFeatureFilter", {{"availableTicketTraitCategories", json::array({1, 2, 4, 6})}}}}));
+    auto filter = VLSeatFilterParameter::initWithDictionary(
+        ns::Value::fromJSON({{"quantityFilter", {{"availableQuantities", quantities}}},
+                             {"deliveryFilter",
+                              {{"availableDeliveryMethods",
+                                json::array({{{"deliveryTypeId", 2}, {"deliveryMethodDisplayName", "Instant"}}})}}},
+                             {"seatFeatureFilter", {{"availableTicketTraitCategories", json::array({1, 2, 4, 6})}}}}));
     filter->setCurrency("USD");
     auto merged = mergedEvent(event, answered);
     if (merged->ticketInfo()) {
@@ -161,8 +161,7 @@ void SampleAPIManager::getEventDetailWithEventFromBFE(const std::shared_ptr<VLEv
     getEventDetailWithEvent(event, std::move(success), std::move(failure));
 }
 
-void SampleAPIManager::getTicketInfoWithEvent(const std::shared_ptr<VLEvent>& event, EventSuccess success,
-                                              Failure) {
+void SampleAPIManager::getTicketInfoWithEvent(const std::shared_ptr<VLEvent>& event, EventSuccess success, Failure) {
     ++ticketInfoRequests;
     answer([event, success] { success(event); });
 }
@@ -211,7 +210,8 @@ void SampleAPIManager::getInventoryWithEventId(const std::string&,
         for (const std::size_t i : order) {
             const auto& row = rows_[i];
             const double price = row["price"]["amount"].doubleValue();
-            if (filter && filter->selectedQuantity() > 0 && row["quantity"].integerValue() < filter->selectedQuantity()) {
+            if (filter && filter->selectedQuantity() > 0 &&
+                row["quantity"].integerValue() < filter->selectedQuantity()) {
                 continue;
             }
             if (filter && filter->selectedMaximumPrice() > 0 &&
@@ -230,7 +230,8 @@ void SampleAPIManager::getInventoryWithEventId(const std::string&,
         }
     }
     json page = json::array();
-    for (std::size_t i = parameter->start(); i < kept.size() && i < parameter->start() + parameter->numberOfRow(); ++i) {
+    for (std::size_t i = parameter->start(); i < kept.size() && i < parameter->start() + parameter->numberOfRow();
+         ++i) {
         page.push_back(rows_[kept[i]].toJSON());
     }
     json sectionStats = json::array();
