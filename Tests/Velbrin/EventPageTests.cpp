@@ -387,36 +387,23 @@ TEST_F(EventPageSandboxTest, TappingASectionOnTheMapNarrowsTheListingsAndTheCall
     ASSERT_TRUE(uit::tap("PrimaryAlertButton"));
     ASSERT_TRUE(uit::runUntil(
         [] { return VLAlertView::currentAlertView() == nullptr || !VLAlertView::currentAlertView()->currentAlert(); }));
-    // An available section whose centre shows inside the map, below the section/zone toggle.
-    const auto mapFrame = map->mapView()->convertRectToView(map->mapView()->bounds(), main.window);
-    const auto& available = map->availableSectionsToHighlight();
+    // A point where an available section is drawn, below the section/zone toggle (a section's centre may fall in
+    // a hole of its shape, such as the floor ring around the stage).
+    const auto mapView = map->mapView();
     std::string section;
     std::optional<ui::Point> centre;
-    for (const auto& [id, tile] : tiles->tiles()) {
-        for (const auto& layer : tile.layers) {
-            for (const auto& f : layer.features) {
-                const auto sectionId = f.attributes.at("sectionId").stringValue();
-                if (centre || std::ranges::find(available, sectionId) == available.end()) {
-                    continue;
-                }
-                const cl::LocationCoordinate2D c{f.attributes.at("sectionCenterY").doubleValue(),
-                                                 f.attributes.at("sectionCenterX").doubleValue()};
-                const auto point = map->mapView()->convertPointToView(
-                    map->mapView()->convertCoordinateToPointToView(c, nullptr), main.window);
-                if (mapFrame.insetBy(20, 20).contains(point) && point.y > mapFrame.origin.y + 90) {
-                    centre = point;
-                    section = sectionId;
-                }
+    for (double y = 100; y < mapView->bounds().size.height - 10 && !centre; y += 6) {
+        for (double x = 20; x < mapView->bounds().size.width - 20 && !centre; x += 6) {
+            const auto found =
+                mapView->visibleFeaturesAtPoint({x, y}, {VLEventPageMBSeatMapViewController::kAvailableLayerId});
+            if (!found.empty()) {
+                section = found.front()->attributeForKey("sectionId")->stringValue();
+                centre = mapView->convertPointToView({x, y}, main.window);
             }
         }
     }
-    ASSERT_TRUE(centre) << "no available section shows inside the map";
-    // The map's answer to a tap on the section (its own tests tap the drawn sections; inside the page the
-    // feature query at the tapped point finds nothing yet, see the report).
-    (void)uit::tapAt(main.window, *centre);
-    if (map->selectedSectionSectionIds().empty()) {
-        map->multiSelectTapped(section);
-    }
+    ASSERT_TRUE(centre) << "no available section is drawn in the map";
+    ASSERT_TRUE(uit::tapAt(main.window, *centre));
     ASSERT_TRUE(uit::runUntil(
         [&] {
             settle();
