@@ -9,8 +9,12 @@
 
 #include "VLUIKit/Categories/VLEvent+VLUIKit.h"
 
+#include "VLCore/Models/VLGrouping.h"
+#include "VLCore/Models/VLPartnerConfig.h"
 #include "VLCore/Models/VLPerformer.h"
 #include "VLCore/Models/VLVenue.h"
+
+#include "VLUtilities/Core/VLLogger.h"
 
 #include "UIKit/Controllers/NavigationController.h"
 
@@ -192,4 +196,39 @@ TEST_F(SocialTest, PerformerRowShowsNameFollowAndKeepsPlaceholderWithoutImages) 
     EXPECT_EQ(row->favoriteButton()->applicationInteractionTypeForTracking(), "performer favorite");
     EXPECT_FALSE(row->teamImageView()->image()); // no images: left as it is
     EXPECT_EQ(row->teamImageView()->layer()->cornerRadius(), 5);
+}
+
+TEST_F(SocialTest, PartnerLogoThatFailsFallsBackToThePerformersImage) {
+    auto performer = VLPerformer::initWithDictionary(*ns::Value::parseJSON(
+        R"({"id": "5009", "name": "Riverton Foxes", "images": [{"url":
+            "https://static.velbrin.localhost/sectionviews/venues/402/config/1402/400x200/101.jpg",
+            "primaryInd": true}]})"));
+    auto grouping = std::make_shared<VLGrouping>();
+    grouping->setGroupingId("121");
+    performer->setGroupings(VLPerformer::Groupings{grouping});
+    // The sandbox has no such logo.
+    performer->setPartnerConfig(VLPartnerConfig::initWithDictionary(*ns::Value::parseJSON(
+        R"({"baseURL": "static.velbrin.localhost", "name": "partners", "alternateLogo": "missing"})")));
+    ASSERT_TRUE(performer->shouldUsePartnerSportsLayout());
+    ASSERT_TRUE(performer->partnerSquareLogoUrl());
+    std::vector<std::string> errors;
+    const auto sink = VLLogger::sharedInstance()->addSink([&errors](unsigned long, const std::string& line) {
+        if (line.find("Error getting partner logo: https://static.velbrin.localhost/partners/missing.png") !=
+            std::string::npos) {
+            errors.push_back(line);
+        }
+    });
+    auto row = VLEventInfoTeamCellInnerCell::nibInstance();
+    row->setupUIWithTeam(performer, std::string("Riverton Foxes vs. Bayside Gulls"));
+    EXPECT_TRUE(uit::runUntil([&] { return !errors.empty(); }, 20));
+    // The performer's own picture replaces the steel placeholder.
+    EXPECT_TRUE(uit::runUntil(
+        [&] {
+            auto image = row->teamImageView()->image();
+            return image && image->size().width > 100;
+        },
+        20));
+    EXPECT_EQ(row->teamImageView()->contentMode(), ui::ViewContentModeScaleAspectFill);
+    EXPECT_EQ(row->favoriteButton()->pageNameForTracking(), "event info: Riverton Foxes vs. Bayside Gulls");
+    VLLogger::sharedInstance()->removeSink(sink);
 }

@@ -13,6 +13,7 @@
 
 #include "VLUtilities/UI/VLFont.h"
 
+#include "UIKit/Controllers/ActivityViewController.h"
 #include "UIKit/Controls/CollectionViewLayoutAttributes.h"
 #include "UIKit/Core/AttributedString.h"
 
@@ -691,4 +692,53 @@ TEST_F(SocialTest, SeatsScreenWithoutFriendsDataStillShowsTheBubble) {
             (void)window;
         });
     }
+}
+
+TEST_F(SocialTest, SheetClosesFromItsSpacerAndWhenFlickedDown) {
+    signIn(true);
+    for (const bool flick : {false, true}) {
+        SheetScreen s({alan()}, {grace()});
+        uit::runScreen(ui::DeviceProfile::phone(), s.screen, [&](const std::shared_ptr<ui::Window>& window) {
+            s.open();
+            (void)reports();
+            if (flick) {
+                // Back at the top of the spacer the list's header leaves the screen.
+                s.sheet->collectionView()->setContentOffset({0, 0});
+                window->layoutWindowIfNeeded();
+            } else {
+                // The clear spacer above the list, inside the collection view.
+                ASSERT_TRUE(uit::tapAt(window, {200, 300}));
+            }
+            (void)uit::waitForAnimations();
+            ns::RunLoop::main().runPending();
+            EXPECT_EQ(s.host->calls, (std::vector<std::string>{"tapViewToCancel"})) << flick;
+            const auto sent = reports();
+            ASSERT_FALSE(sent.empty()) << flick;
+            EXPECT_EQ(sent.back().first, "Click: Collapse List Background Tap") << flick;
+        });
+    }
+}
+
+TEST_F(SocialTest, SeatsScreenSharesTheEventFromTheSharePrompt) {
+    signIn(true);
+    auto shared = event("9000003");
+    shared->setWebURI("quietly-orbiting--live-tickets/event/9000003/");
+    auto seats = std::make_shared<VLSeatsController>(shared);
+    uit::runScreen(ui::DeviceProfile::phone(), seats, [&](const std::shared_ptr<ui::Window>& window) {
+        ASSERT_TRUE(uit::runUntil([&] { return seats->socialPresenceView() != nullptr; }, 20));
+        uit::runUntil([] { return false; }, 0.3);
+        (void)uit::waitForAnimations();
+        ASSERT_TRUE(uit::tap(seats->socialPresenceView()));
+        (void)uit::waitForAnimations();
+        ASSERT_TRUE(uit::tap("SocialPresenceShareButton"));
+        (void)uit::waitForAnimations();
+        ns::RunLoop::main().runPending();
+        auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(seats->presentedViewController());
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->activityItems().size(), 1U);
+        EXPECT_NE(sheet->activityItems()[0].stringValue().find("/quietly-orbiting--live-tickets/event/9000003/"),
+                  std::string::npos);
+        EXPECT_FALSE(seats->socialPresenceFriendsViewController()->view()->superview());
+        (void)window;
+    });
 }

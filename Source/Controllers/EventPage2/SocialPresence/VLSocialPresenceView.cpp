@@ -39,6 +39,13 @@ VLSocialPresenceView::VLSocialPresenceView(const ui::Rect& frame) : ui::View(fra
     setupUI();
 }
 
+// The tooltip's pending dismissal holds the tooltip; it goes with its bubble.
+VLSocialPresenceView::~VLSocialPresenceView() {
+    if (toolTipView_) {
+        toolTipView_->cancelDismissTimer();
+    }
+}
+
 std::shared_ptr<VLSocialPresenceView> VLSocialPresenceView::initWithFrame(const ui::Rect& frame) {
     return std::make_shared<VLSocialPresenceView>(frame);
 }
@@ -162,12 +169,6 @@ ui::Size VLSocialPresenceView::toolTipContentSize(const ui::AttributedString& te
         return {kToolTipMaxWidth, wrapped.size.height};
     }
     return {single.size.width, kToolTipHeight};
-}
-
-VLSocialPresenceView::~VLSocialPresenceView() {
-    if (toolTipView_) {
-        toolTipView_->cancelDismissTimer();
-    }
 }
 
 void VLSocialPresenceView::setupToolTip() {

@@ -26,7 +26,6 @@ inline const std::string VLSocialPresenceToolTipHasShownKey = "VLSocialPresenceT
 class VLSocialPresenceView : public ui::View {
 public:
     explicit VLSocialPresenceView(const ui::Rect& frame);
-    // The tip's pending dismissal holds the tip: cancel it so the tip does not outlive the bubble.
     ~VLSocialPresenceView() override;
     [[nodiscard]] static std::shared_ptr<VLSocialPresenceView> initWithFrame(const ui::Rect& frame);
     [[nodiscard]] std::string className() const override { return "VLSocialPresenceView"; }
