@@ -7,8 +7,27 @@
 namespace av {
 
 namespace {
+
 constexpr double kTickInterval = 1.0 / 30;
+
+// Observers of a player or a layer, by token.
+template <class Block> long addTo(std::map<long, Block>& observers, long& nextToken, Block block) {
+    const long token = nextToken++;
+    observers.emplace(token, std::move(block));
+    return token;
 }
+
+template <class Block> void callAll(const std::map<long, Block>& observers) {
+    // A copy: an observer may remove itself.
+    const auto copy = observers;
+    for (const auto& [token, block] : copy) {
+        if (block) {
+            block();
+        }
+    }
+}
+
+} // namespace
 
 std::shared_ptr<Player> Player::playerWithURL(const ns::URL& url) {
     auto player = std::make_shared<Player>(url);
@@ -135,9 +154,7 @@ std::shared_ptr<ui::Image> Player::currentImage() const {
 }
 
 long Player::addObserver(Observer observer) {
-    const long token = nextToken_++;
-    observers_.emplace(token, std::move(observer));
-    return token;
+    return addTo(observers_, nextToken_, std::move(observer));
 }
 
 void Player::removeObserver(long token) {
@@ -145,13 +162,7 @@ void Player::removeObserver(long token) {
 }
 
 void Player::notify() {
-    // A copy: an observer may remove itself.
-    const auto observers = observers_;
-    for (const auto& [token, observer] : observers) {
-        if (observer) {
-            observer();
-        }
-    }
+    callAll(observers_);
 }
 
 // ---- Layer -----------------------------------------------------------------------------------------
@@ -195,19 +206,12 @@ void PlayerLayer::playerChanged() {
     const bool ready = image != nullptr;
     if (ready != readyForDisplay_) {
         readyForDisplay_ = ready;
-        const auto observers = readyObservers_;
-        for (const auto& [token, observer] : observers) {
-            if (observer) {
-                observer();
-            }
-        }
+        callAll(readyObservers_);
     }
 }
 
 long PlayerLayer::observeReadyForDisplay(ReadyObserver observer) {
-    const long token = nextToken_++;
-    readyObservers_.emplace(token, std::move(observer));
-    return token;
+    return addTo(readyObservers_, nextToken_, std::move(observer));
 }
 
 void PlayerLayer::stopObservingReadyForDisplay(long token) {

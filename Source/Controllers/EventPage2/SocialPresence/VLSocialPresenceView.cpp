@@ -39,6 +39,13 @@ VLSocialPresenceView::VLSocialPresenceView(const ui::Rect& frame) : ui::View(fra
     setupUI();
 }
 
+// The tooltip's pending dismissal holds the tooltip; it goes with its bubble.
+VLSocialPresenceView::~VLSocialPresenceView() {
+    if (toolTipView_) {
+        toolTipView_->cancelDismissTimer();
+    }
+}
+
 std::shared_ptr<VLSocialPresenceView> VLSocialPresenceView::initWithFrame(const ui::Rect& frame) {
     return std::make_shared<VLSocialPresenceView>(frame);
 }

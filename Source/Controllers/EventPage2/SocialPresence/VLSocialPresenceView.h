@@ -26,6 +26,7 @@ inline const std::string VLSocialPresenceToolTipHasShownKey = "VLSocialPresenceT
 class VLSocialPresenceView : public ui::View {
 public:
     explicit VLSocialPresenceView(const ui::Rect& frame);
+    ~VLSocialPresenceView() override;
     [[nodiscard]] static std::shared_ptr<VLSocialPresenceView> initWithFrame(const ui::Rect& frame);
     [[nodiscard]] std::string className() const override { return "VLSocialPresenceView"; }
 
