@@ -5,6 +5,9 @@
 #include "EventPageFiltersSupport.h"
 
 #include "Source/Controllers/EventPage2/Filter/VLEventPageFilterViewController.h"
+#include "Source/Controllers/EventPage2/Filter/VLEventPageQuantityFilterSheetViewController.h"
+#include "Source/Controllers/EventPage2/VLSeatsFilterViewController.h"
+#include "Source/Controllers/EventPage2/Views/VLRangeSlider.h"
 #include "Source/Controllers/Seats/VLEventFilterView.h"
 
 #include "VLCore/Managers/VLI18nConfiguration.h"
@@ -364,6 +367,50 @@ TEST_F(FilterBarTest, FloatingButtonOpensTheFilterPageAndHidesWhileLoading) {
         EXPECT_FALSE(uit::tap("FloatingFilterButton"));
         floating->hideLoadingView();
         EXPECT_TRUE(uit::tap("FloatingFilterButton"));
+    });
+}
+
+class RecordingPriceService : public VLEventPageQuantityFilterSheetViewControllerDelegate {
+public:
+    void filterTicketsWithFilterParam(const std::shared_ptr<VLSeatFilterParameter>& filter) override {
+        applied = filter;
+    }
+    void filterCancelButtonDidClick() override {}
+    std::shared_ptr<VLSeatFilterParameter> applied;
+};
+
+// A buyer narrows the price on the filter page with the slider, sees the price chip under the bar, and
+// removes it again with one tap.
+TEST_F(FilterBarTest, BuyerNarrowsThePriceAndRemovesItWithTheChip) {
+    setFilterForwardVariation(VLFilterForwarABTestControlVariation);
+    auto filter = sampleFilter();
+    auto pricePage = std::make_shared<VLSeatsFilterViewController>(filter);
+    auto pageService = std::make_shared<RecordingPriceService>();
+    pricePage->setDelegate(pageService);
+    show(pricePage, [&] {
+        auto slider = pricePage->slider();
+        EXPECT_DOUBLE_EQ(slider->max(), 400);
+        const auto thumb = slider->rightThumb()->convertPointToView(slider->rightThumb()->bounds().center(), nullptr);
+        uit::drag(uit::keyWindow(), thumb, {thumb.x - 100, thumb.y});
+        const long max = static_cast<long>(slider->max());
+        EXPECT_LT(max, 400);
+        EXPECT_TRUE(uit::isTextVisible(pricePage->view(), "$" + std::to_string(max))) << "the label follows";
+        ASSERT_TRUE(uit::tap("FilterApplyButton"));
+        ASSERT_EQ(pageService->applied, filter);
+        EXPECT_EQ(filter->selectedMaximumPrice(), max);
+    });
+    auto bar = makeBar();
+    show(bar, [&] {
+        bar->updateUIBaseOnInformation(filter, "US");
+        EXPECT_EQ(bar->heightForFilterView(), 105);
+        const auto chips = chipCells(bar);
+        ASSERT_EQ(chips.size(), 1u);
+        EXPECT_EQ(chips[0]->titleLabel()->text(), "$40 – $" + std::to_string(filter->selectedMaximumPrice()));
+        ASSERT_TRUE(uit::tap(chips[0]));
+        EXPECT_EQ(filter->selectedMaximumPrice(), 400);
+        EXPECT_EQ(filter->selectedMinimumPrice(), 40);
+        EXPECT_EQ(service->updated, filter);
+        EXPECT_EQ(bar->heightForFilterView(), 53) << "nothing left to show";
     });
 }
 
