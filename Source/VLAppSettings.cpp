@@ -46,6 +46,7 @@ VLAppSettings load() {
     settings.campaignAPIKey = text("campaignAPIKey");
     settings.messagingShortLink = text("messagingShortLink");
     settings.paymentReturnScheme = text("paymentReturnScheme", "com.velbrin.velbrin.payments");
+    settings.mapTilesetURL = text("mapTilesetURL", "https://maps." + settings.serviceDomain + "/storage/tilesets/");
     return settings;
 }
 

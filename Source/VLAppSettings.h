@@ -23,6 +23,8 @@ struct VLAppSettings {
     // The short link of the deep-link attribution service that opens the messaging extension.
     std::string messagingShortLink;
     std::string paymentReturnScheme = "com.velbrin.velbrin.payments";
+    // Where the vector map reads its tilesets ("mapTilesetURL"; by default the maps host of the service domain).
+    std::string mapTilesetURL;
 
     // The settings of this process (read on first use).
     [[nodiscard]] static const VLAppSettings& current();

@@ -28,6 +28,9 @@ struct SampleData::Store {
 
 namespace {
 
+// The sample event with more listings than one page holds.
+const std::string kLargeInventoryEvent = "9000011";
+
 bool readJSON(const std::filesystem::path& path, json& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -246,7 +249,94 @@ bool SampleData::load(const std::string& dir, std::string& error) {
             }
         }
     }
+    addGeneratedListings(kLargeInventoryEvent);
     return true;
+}
+
+void SampleData::addGeneratedListings(const std::string& eventId) {
+    json& all = store_->listings["events"];
+    if (all.contains(eventId)) {
+        return;
+    }
+    const json* event = nullptr;
+    for (const auto& e : store_->catalog["events"]) {
+        if (e["id"] == eventId) {
+            event = &e;
+        }
+    }
+    if (!event) {
+        return;
+    }
+    const json& info = (*event)["ticketInfo"];
+    const long count = info.value("totalListings", 0L);
+    const long tickets = info.value("totalTickets", 0L);
+    const std::string currency = info.value("currencyCode", "USD");
+    const double low = info.value("minPrice", 0.0);
+    const double high = info.value("maxPrice", low);
+    const std::string configId = (*event)["venue"].value("venueConfigId", "");
+    const json metas =
+        store_->configurations["venueConfigurations"].value(configId, json::object()).value("sectionZoneMetas", json::object());
+    std::vector<std::pair<std::string, json>> sections;
+    for (const auto& [id, meta] : metas.items()) {
+        sections.emplace_back(id, meta);
+    }
+    if (count <= 0 || sections.empty()) {
+        return;
+    }
+    json rows = json::array();
+    json sectionStats = json::array();
+    json zoneStats = json::array();
+    std::set<std::string> zones;
+    for (const auto& [id, meta] : sections) {
+        sectionStats.push_back({{"sectionId", id}, {"sectionName", meta.value("na", id)}});
+        if (zones.insert(meta.value("zi", "")).second) {
+            zoneStats.push_back({{"zoneId", meta.value("zi", "")}, {"zoneName", meta.value("z", "")}});
+        }
+    }
+    std::set<long> quantities;
+    long left = tickets;
+    for (long i = 0; i < count; ++i) {
+        const auto& [sectionId, meta] = sections[static_cast<std::size_t>(i) % sections.size()];
+        // Quantities 1 to 6 that sum to the event's ticket count.
+        const long remaining = count - i;
+        const long quantity = std::clamp(left - (remaining - 1), 1L, std::min(6L, 1 + (i % 4)));
+        left -= quantity;
+        quantities.insert(quantity);
+        const double price = std::round((low + (high - low) * static_cast<double>((i * 37) % count) / count) * 100) / 100;
+        const std::string listingId = std::to_string(710000000 + std::stol(eventId) % 1000 * 1000 + i);
+        const std::string row = std::string(1, static_cast<char>('A' + i % 20));
+        json seats = json::array();
+        for (long q = 0; q < quantity; ++q) {
+            seats.push_back({{"seatId", listingId + "-" + std::to_string(q + 1)}, {"row", row},
+                             {"seatNumber", std::to_string(q + 1)}, {"listingId", listingId}, {"isGA", false},
+                             {"sectionId", sectionId}, {"sectionName", meta.value("na", sectionId)}});
+        }
+        rows.push_back({{"multipleListing", false}, {"price", {{"amount", price}, {"currency", currency}}},
+                        {"displayPricePerTicket", {{"amount", price}, {"currency", currency}}},
+                        {"valuePercentage", (i * 53) % 100}, {"pRankPct", 1.0 - static_cast<double>(i) / count},
+                        {"isGA", false}, {"dirtyTicketInd", false}, {"sellerOwnInd", false},
+                        {"listingAttributeCategoryList", json::array()}, {"listingAttributeList", json::array()},
+                        {"sectionId", sectionId}, {"sectionName", meta.value("na", sectionId)},
+                        {"sellerSectionName", meta.value("na", sectionId)}, {"row", row}, {"seats", seats},
+                        {"quantity", quantity}, {"ticketSplit", 1}, {"splitOption", 0}, {"splitVector", "1"},
+                        {"deliveryTypeList", json::array({2})},
+                        {"deliveryMethodList", json::array({{{"id", 22}, {"name", "Instant Download"}, {"deliveryTypeId", 2}}})},
+                        {"eventId", eventId}});
+    }
+    json quantitySummary = json::array();
+    for (long q : quantities) {
+        quantitySummary.push_back({{"quantity", q}});
+    }
+    all[eventId] = {{"search",
+                     {{"eventId", eventId}, {"minQuantity", *quantities.begin()}, {"maxQuantity", *quantities.rbegin()},
+                      {"totalTickets", tickets}, {"totalListings", count}, {"blendedEvent", true},
+                      {"pRankPctScoreMissing", false}, {"listing", rows},
+                      {"eventLevelStats",
+                       {{"deliveryTypeSummary", json::array({{{"deliveryTypeId", 2}, {"totalListings", count}}})},
+                        {"listingAttributeCategorySummary", json::array()},
+                        {"quantitySummary", quantitySummary}}},
+                      {"sectionStats", sectionStats}, {"zoneStats", zoneStats}}},
+                    {"inventory", json::object()}};
 }
 
 json SampleData::publicEvent(const json& event) const {

@@ -28,6 +28,10 @@ public:
     // Repeats the catalogue's events under new ids (from 10000001, dated a day apart after the last sample
     // event) until it holds `count` more events; for load tests and benchmarks only.
     void addSyntheticEvents(std::size_t count);
+    // Gives a catalogue event without listings as many listings as its ticket information counts (sections of
+    // its configuration, prices within its range, quantities summing to its tickets), so that its event page
+    // pages through more than one page. Done at load for the large sample event.
+    void addGeneratedListings(const std::string& eventId);
 
     // {"numFound","events"} for the event search rules (id, q, categoryId, groupingId, venueId,
     // performerId, status, point with radius and units "km" or "mi", start, rows).

@@ -159,6 +159,7 @@ public:
                 return fallback;
             }
         };
+        const long quantity = number("quantity", 0);
         const long priceMin = number("priceMin", -1);
         const long priceMax = number("priceMax", -1);
         const auto delivery = commaList(param("deliveryTypeList"));
@@ -179,7 +180,8 @@ public:
         for (const auto& row : (*doc)["listing"]) {
             const double price = row["price"].value("amount", 0.0);
             const std::string section = textOf(row["sectionId"]);
-            if ((priceMin >= 0 && price < priceMin) || (priceMax >= 0 && price > priceMax) ||
+            // A listing offers the quantity when it holds at least that many seats.
+            if ((quantity > 0 && row.value("quantity", 0L) < quantity) || (priceMin >= 0 && price < priceMin) || (priceMax >= 0 && price > priceMax) ||
                 (!delivery.empty() && !anyIn(row["deliveryTypeList"], delivery)) ||
                 (!features.empty() && !anyIn(row["listingAttributeCategoryList"], features)) ||
                 (!excluded.empty() && anyIn(row["listingAttributeCategoryList"], excluded)) ||
@@ -195,6 +197,12 @@ public:
         };
         if (sort.rfind("price asc", 0) == 0) {
             std::stable_sort(rows.begin(), rows.end(), byPrice);
+        } else if (sort.rfind("quality desc", 0) == 0) {
+            // Best seat: the lower row first, the cheaper of a row first.
+            std::stable_sort(rows.begin(), rows.end(), [&](const json& a, const json& b) {
+                const auto ra = textOf(a["row"]), rb = textOf(b["row"]);
+                return ra != rb ? ra < rb : byPrice(a, b);
+            });
         } else if (sort.rfind("row asc", 0) == 0) {
             std::stable_sort(rows.begin(), rows.end(),
                              [](const json& a, const json& b) { return textOf(a["row"]) < textOf(b["row"]); });

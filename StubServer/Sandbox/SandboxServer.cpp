@@ -4,7 +4,9 @@
 #include "Sandbox/RouteHelpers.h"
 #include "Sandbox/SampleData.h"
 #include "Sandbox/SandboxAuthRoutes.h"
+#include "Sandbox/SandboxEventPageRoutes.h"
 #include "Sandbox/SandboxImageRoutes.h"
+#include "Sandbox/SandboxMapRoutes.h"
 #include "Sandbox/SandboxSearchRoutes.h"
 #include "Sandbox/SandboxSocialRoutes.h"
 
@@ -230,6 +232,7 @@ void SandboxServer::Impl::installCatalog(httplib::Server& s) {
         }
     });
     // The pictures are made on demand; registered before the storage folder so the placeholder is one of them.
+    installMapRoutes(s, options.storageDir);
     installImageRoutes(s);
     // Cloud storage: the objects of the storage folder by their path ("shared/seatmap/401-1401.json.gz").
     s.Get(R"(/storage/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -544,6 +547,7 @@ void SandboxServer::Impl::install(httplib::Server& s) {
     });
     s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
     installSearchRoutes(s, data, options.dataDir); // before the catalogue's listings and blended routes
+    installEventPageRoutes(s);
     installSocialRoutes(s);
     installCatalog(s);
     installFaults(s);
