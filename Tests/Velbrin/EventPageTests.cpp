@@ -6,6 +6,7 @@
 
 #include "EventPageSupport/EventPageSamples.h"
 
+#include "Source/Controllers/EventPage2/Empty/VLEventPageEmptyViewController.h"
 #include "Source/Controllers/EventPage2/Filter/VLEventPageFilterViewController.h"
 #include "Source/Controllers/EventPage2/InfoPage/VLEventPageInfoViewController.h"
 #include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
@@ -439,6 +440,68 @@ TEST_F(EventPageSandboxTest, SoldOutEventShowsTheZeroInventoryPage) {
     EXPECT_FALSE(coordinator()->dataController()->hasInventory());
     EXPECT_NE(alertMessage(), VLString::localized("velbrin_explore_try_changing_filters"))
         << "no nothing-matches alert for an event without listings";
+}
+
+// The zero-inventory page's get-notified button makes the buyer's price alert, and the remove button deletes
+// it; an event past its sale is refused with the late alert.
+TEST_F(EventPageSandboxTest, SoldOutEventsGetNotifiedSetsAndRemovesThePriceAlert) {
+    signIn();
+    open(eventWithId("9000006"), nullptr);
+    std::shared_ptr<VLEventPageEmptyViewController> empty;
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            if (VLAlertView::currentAlertView() && VLAlertView::currentAlertView()->currentAlert()) {
+                (void)uit::tap("PrimaryAlertButton"); // the event's message to buyers
+            }
+            auto controller = coordinator()->emptyController();
+            empty = controller ? std::dynamic_pointer_cast<VLEventPageEmptyViewController>(controller->viewController())
+                               : nullptr;
+            return empty && empty->isViewLoaded() && uit::tap("NoInventoryGetNotifiedButton");
+        },
+        15));
+    const auto notified = [&] {
+        auto block = uit::findViews(
+            main.window, [](const ui::View& v) { return v.accessibilityIdentifier() == "NotifiedViewContainer"; },
+            true);
+        return !block.empty();
+    };
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return coordinator()->emptyController()->priceAlert() != nullptr;
+        },
+        15));
+    EXPECT_TRUE(notified());
+    ASSERT_NE(coordinator()->dataController()->priceAlert(), nullptr) << "the page hears of the new alert";
+    ASSERT_TRUE(uit::tap("DeleteNotificationButton"));
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return coordinator()->emptyController()->priceAlert() == nullptr;
+        },
+        15));
+    EXPECT_EQ(coordinator()->dataController()->priceAlert(), nullptr);
+    main.root->dismiss(false);
+    settle();
+
+    open(eventWithId("9000036"), nullptr);
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            if (alertMessage().rfind("Doors open", 0) == 0) {
+                (void)uit::tap("PrimaryAlertButton");
+            }
+            return coordinator()->emptyController() && uit::tap("NoInventoryGetNotifiedButton");
+        },
+        15));
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return alertMessage() == VLString::localized("velbrin_explore_late_set_price_alert");
+        },
+        15))
+        << alertMessage();
 }
 
 TEST_F(EventPageSandboxTest, OddAnswersNeverCrashThePage) {

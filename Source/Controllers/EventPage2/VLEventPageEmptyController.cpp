@@ -33,6 +33,24 @@ private:
     std::function<void()> cancelled_;
 };
 
+// A failed price-alert request puts the page back in the state it had and has the delegate show the error.
+std::function<void(const VLNetworkErrorPtr&)> failedKeeping(std::weak_ptr<VLEventPageEmptyController> weak,
+                                                            bool notified) {
+    return [weak = std::move(weak), notified](const VLNetworkErrorPtr& error) {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (auto page = std::dynamic_pointer_cast<VLEventPageEmptyViewController>(self->viewController())) {
+            page->removeLoadingView();
+            page->showNotifiedView(notified);
+        }
+        if (auto d = self->delegate()) {
+            d->showAlertWithError(error);
+        }
+    };
+}
+
 } // namespace
 
 std::shared_ptr<ui::ViewController> VLEventPageEmptyController::createViewController() {
@@ -93,19 +111,7 @@ void VLEventPageEmptyController::lookUpOrCreate() {
                 }
                 alert->postUpdate(VLPriceAlertOperationCreated);
             },
-            [weak](const VLNetworkErrorPtr& error) {
-                auto self = weak.lock();
-                if (!self) {
-                    return;
-                }
-                if (auto page = self->page()) {
-                    page->removeLoadingView();
-                    page->showNotifiedView(false);
-                }
-                if (auto d = self->delegate()) {
-                    d->showAlertWithError(error);
-                }
-            });
+            failedKeeping(weak, false));
     };
     VLPriceAlertManager::sharedInstance()->getPriceAlertsForEvent(
         eventId,
@@ -149,19 +155,7 @@ void VLEventPageEmptyController::deleteNotification() {
             alert->postUpdate(VLPriceAlertOperationDeleted);
             self->priceAlert_ = nullptr;
         },
-        [weak](const VLNetworkErrorPtr& error) {
-            auto self = weak.lock();
-            if (!self) {
-                return;
-            }
-            if (auto page = self->page()) {
-                page->removeLoadingView();
-                page->showNotifiedView(true);
-            }
-            if (auto d = self->delegate()) {
-                d->showAlertWithError(error);
-            }
-        });
+        failedKeeping(weak, true));
 }
 
 void VLEventPageEmptyController::offerTickets() {

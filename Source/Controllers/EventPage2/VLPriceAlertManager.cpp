@@ -60,6 +60,7 @@ void VLPriceAlertManager::getPriceAlertsForEvent(const std::string& eventId, std
     auto request = VLRequest::requestWithURL(VLURL::host(VLHostKindApp, *path));
     request->setParameters(ns::Value::object({{"eventId", eventId}}));
     request->setAuthorization(VLRequestAuthorizationUserToken);
+    request->setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Dictionary});
     VLNetwork::sharedInstance()->makeRequest(
         request,
         [success = std::move(success)](const http::ResponseObject& response) {
@@ -97,6 +98,7 @@ void VLPriceAlertManager::postCreatePriceAlert(const std::shared_ptr<VLPriceAler
                                            {"maxTicketPrice", ns::Value::object({{"amount", alert->maxPrice()}})},
                                            {"allZones", true}})}}));
     request->setAuthorization(VLRequestAuthorizationUserToken);
+    request->setExpectedResponseTypes(std::set<VLResponseClass>{VLResponseClass::Dictionary});
     VLNetwork::sharedInstance()->makeRequest(
         request,
         [alert, success = std::move(success)](const http::ResponseObject& response) {
