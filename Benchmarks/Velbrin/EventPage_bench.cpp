@@ -3,9 +3,10 @@
 // FirstFrame: the factory builds the page, the window shows it, the event detail and the first page of 100
 // listings arrive and the first frame is drawn whole; FirstFrame_DrawOnly draws that same first frame again,
 // whole, to split the drawing from the rest. Scroll: with all 5,000 listings held, the list scrolls from top
-// to bottom one row (84 points) a frame: scroll, layout (cells reused) and the retained renderer's frame;
+// to bottom 37 points a frame (a row is 84): scroll, layout (cells reused) and the retained renderer's frame;
 // Scroll_LayoutOnly does the same frames without drawing. p50/p99/max are frame times within a repetition,
-// rss_growth_mb the resident memory's growth over the scroll.
+// rss_growth_mb the resident memory's growth over the scroll, drawn_px and moved_px the
+// retained renderer's pixels drawn and moved per frame.
 
 #include "../Support/FrameClock.h"
 
@@ -15,6 +16,7 @@
 #include "Source/Controllers/EventPage2/VLEventPageCoordinator.h"
 #include "Source/Controllers/EventPage2/VLEventPageFactory.h"
 #include "Source/Controllers/EventPage2/VLEventPageHooks.h"
+#include "Source/Controllers/EventPage2/VLEventPageOverlayController.h"
 #include "Source/Controllers/EventPage2/VLEventPageSeatCell.h"
 #include "Source/Controllers/EventPage2/VLEventPageiPhoneViewController.h"
 
@@ -27,6 +29,7 @@
 
 #include "Foundation/Core/CurrentLocale.h"
 #include "Foundation/Dispatch/RunLoop.h"
+#include "Foundation/IO/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,8 @@ using bench::timeWholeTable;
 
 constexpr double kScale = 3;
 constexpr std::size_t kListings = 5000;
+// Points a frame, as the other scrolling benchmarks.
+constexpr double kStep = 37;
 
 struct Page {
     std::shared_ptr<eventpage::SampleAPIManager> api;
@@ -84,13 +89,11 @@ struct Page {
         settle();
     }
     void scrollTo(long frame) const {
-        table()->setContentOffset({0, std::min(scrollRange(), double(frame) * VLEventPageSeatCell::kRowHeight)});
+        table()->setContentOffset({0, std::min(scrollRange(), double(frame) * kStep)});
         window->layoutWindowIfNeeded();
         ns::RunLoop::main().runPending();
     }
-    [[nodiscard]] long frames() const {
-        return long(std::ceil(scrollRange() / VLEventPageSeatCell::kRowHeight)) + 1;
-    }
+    [[nodiscard]] long frames() const { return long(std::ceil(scrollRange() / kStep)) + 1; }
 };
 
 std::shared_ptr<eventpage::SampleAPIManager> service() {
@@ -99,6 +102,8 @@ std::shared_ptr<eventpage::SampleAPIManager> service() {
         ui::View::setAnimationsEnabled(false);
         VLUIKit::registerLibraryHooks();
         VLEventPage::registerLibraryHooks();
+        // A returning buyer: the first-time tip has been shown before.
+        ns::UserDefaults::standardUserDefaults()->setBool(true, VLEventPageTooltipFirstTime);
         return true;
     }();
     (void)ready;
@@ -138,10 +143,21 @@ void BM_EventPage_Scroll(benchmark::State& state) {
     render::RetainedRenderer renderer(p.window, kScale);
     renderer.render();
     state.counters["rows"] = double(p.table()->numberOfRowsInSection(0));
+    long long damaged = 0;
+    long long moved = 0;
+    long drawn = 0;
     timeWholeTable(state, p.frames(), [&](long n) {
         p.scrollTo(n);
         benchmark::DoNotOptimize(renderer.render().pixels.data());
+        for (const auto& rect : renderer.lastDamage()) {
+            damaged += rect.area();
+        }
+        moved += renderer.lastMovedPixels();
+        ++drawn;
     });
+    // Pixels drawn and moved per frame: what the retained renderer saved.
+    state.counters["drawn_px"] = double(damaged) / double(std::max(1L, drawn));
+    state.counters["moved_px"] = double(moved) / double(std::max(1L, drawn));
 }
 
 void BM_EventPage_Scroll_LayoutOnly(benchmark::State& state) {

@@ -25,7 +25,8 @@ struct AlertStore {
 json refusal(const std::string& description) {
     return {{"priceAlert",
              {{"errors",
-               {{"error", json::array({{{"code", "PRICE_ALERT_REFUSED"}, {"errorDescription", description},
+               {{"error", json::array({{{"code", "PRICE_ALERT_REFUSED"},
+                                        {"errorDescription", description},
                                         {"message", description}}})}}}}}};
 }
 
@@ -52,8 +53,8 @@ void installEventPageRoutes(httplib::Server& s) {
             sendJSON(res, refusal("INVALID_REQUEST"), 400);
             return;
         }
-        const std::string event = request["eventId"].is_string() ? request["eventId"].get<std::string>()
-                                                                  : request["eventId"].dump();
+        const std::string event =
+            request["eventId"].is_string() ? request["eventId"].get<std::string>() : request["eventId"].dump();
         if (event == kEndedEvent) {
             sendJSON(res, refusal("EXPIRED_OR_INACTIVE_EVENT"), 400);
             return;

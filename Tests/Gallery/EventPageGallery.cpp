@@ -19,8 +19,8 @@ namespace {
 std::shared_ptr<ui::ViewController> makePage(std::size_t listings) {
     VLUIKit::registerLibraryHooks();
     VLEventPage::registerLibraryHooks();
-    VLEventPageAPIManager::setSharedInstanceForTesting(
-        std::make_shared<eventpage::SampleAPIManager>(eventpage::SampleOptions{.listings = listings, .sloppedEvery = 7}));
+    VLEventPageAPIManager::setSharedInstanceForTesting(std::make_shared<eventpage::SampleAPIManager>(
+        eventpage::SampleOptions{.listings = listings, .sloppedEvery = 7}));
     auto configuration = std::make_shared<VLEventPageConfiguration>();
     configuration->setHideQuantityPreselectPage(true);
     return VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(eventpage::sampleEvent(),

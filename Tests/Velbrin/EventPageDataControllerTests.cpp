@@ -105,10 +105,10 @@ TEST_F(DataControllerTest, ConfigurationPresetsQuantityAndMaximumPrice) {
         long long quantity, maxPrice;
     };
     const Case cases[] = {
-        {{1, 2, 4}, 5, 0, 3, 0},       // above the largest quantity: unchanged
-        {{1, 2, 8}, 5, 0, 5, 0},       // within: preselected
-        {{1, 2, 8}, 0, 150, 0, 150},   // no quantity sets 0, a price above the minimum is taken
-        {{}, 0, 10, 0, 0},             // not above the minimum price (34)
+        {{1, 2, 4}, 5, 0, 3, 0},     // above the largest quantity: unchanged
+        {{1, 2, 8}, 5, 0, 5, 0},     // within: preselected
+        {{1, 2, 8}, 0, 150, 0, 150}, // no quantity sets 0, a price above the minimum is taken
+        {{}, 0, 10, 0, 0},           // not above the minimum price (34)
     };
     for (const auto& c : cases) {
         api = use({.quantities = c.quantities});

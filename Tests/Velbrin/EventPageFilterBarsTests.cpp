@@ -5,7 +5,14 @@
 #include "EventPageFiltersSupport.h"
 
 #include "Source/Controllers/EventPage2/Filter/VLEventPageFilterViewController.h"
+#include "Source/Controllers/EventPage2/Filter/VLEventPageQuantityFilterSheetViewController.h"
+#include "Source/Controllers/EventPage2/VLEventPageFilterController.h"
+#include "Source/Controllers/EventPage2/VLSeatsFilterViewController.h"
+#include "Source/Controllers/VLNavigationRouter.h"
+
+#include "Source/Controllers/EventPage2/Views/VLRangeSlider.h"
 #include "Source/Controllers/Seats/VLEventFilterView.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 #include "VLCore/Managers/VLI18nConfiguration.h"
 #include "VLCore/Managers/VLI18nConfigurationManager.h"
@@ -364,6 +371,118 @@ TEST_F(FilterBarTest, FloatingButtonOpensTheFilterPageAndHidesWhileLoading) {
         EXPECT_FALSE(uit::tap("FloatingFilterButton"));
         floating->hideLoadingView();
         EXPECT_TRUE(uit::tap("FloatingFilterButton"));
+    });
+}
+
+class RecordingListings : public VLEventPageFilterControllerDelegate {
+public:
+    void filterListingsWithFilterParameter(const std::shared_ptr<VLSeatFilterParameter>& filter) override {
+        filters.push_back(filter);
+    }
+    void sortListingsWithSortType(long sortType) override { sorts.push_back(sortType); }
+    std::vector<std::shared_ptr<VLSeatFilterParameter>> filters;
+    std::vector<long> sorts;
+};
+
+// A buyer changes the sort from the bar's sort button; the page reloads in that order and the bar says so.
+TEST_F(FilterBarTest, BuyerChangesTheSortFromTheBar) {
+    auto filterService = std::make_shared<VLEventPageFilterController>();
+    auto bar = std::dynamic_pointer_cast<VLEventPageFilterViewController>(filterService->createViewController());
+    ASSERT_TRUE(bar);
+    auto listings = std::make_shared<RecordingListings>();
+    filterService->setFilterDelegate(listings);
+    auto page = std::make_shared<ui::ViewController>();
+    auto navigation = std::make_shared<ui::NavigationController>(page);
+    auto router = std::make_shared<VLNavigationRouter>();
+    router->setNavigationController(navigation);
+    router->setMainViewController(page);
+    filterService->setRouter(router);
+    show(navigation, [&] {
+        page->addChildViewController(bar);
+        page->view()->addSubview(bar->view());
+        bar->view()->setFrame({0, 120, 375, VLEventPageFilterViewController::kHeightWithoutChips});
+        bar->didMoveToParentViewController(page);
+        filterService->setFilterParameter(sampleFilter());
+        filterService->setSortType(0);
+        EXPECT_EQ(title(bar->sortButton()), "Best value");
+
+        ASSERT_TRUE(uit::tap("SortButton"));
+        ASSERT_TRUE(uit::waitForAnimations());
+        ASSERT_TRUE(uit::tap("SortOption1"));
+        ASSERT_TRUE(uit::waitForAnimations());
+        EXPECT_EQ(listings->sorts, std::vector<long>{1});
+        EXPECT_EQ(title(bar->sortButton()), "Lowest price");
+    });
+}
+
+// A buyer opens the quantity sheet from the page, steps to 4 tickets and applies: the page reloads for 4.
+TEST_F(FilterBarTest, BuyerChangesTheQuantityOnTheSheetOfTheFilterService) {
+    auto filterService = std::make_shared<VLEventPageFilterController>();
+    (void)filterService->createViewController();
+    auto listings = std::make_shared<RecordingListings>();
+    filterService->setFilterDelegate(listings);
+    auto page = std::make_shared<ui::ViewController>();
+    auto navigation = std::make_shared<ui::NavigationController>(page);
+    auto router = std::make_shared<VLNavigationRouter>();
+    router->setNavigationController(navigation);
+    router->setMainViewController(page);
+    filterService->setRouter(router);
+    auto filter = sampleFilter();
+    filterService->setFilterParameter(filter);
+    show(navigation, [&] {
+        filterService->showNewQuantityPage();
+        ASSERT_TRUE(uit::waitForAnimations());
+        ASSERT_TRUE(uit::tap("QuantityPlusButton"));
+        ASSERT_TRUE(uit::tap("QuantityPlusButton"));
+        ASSERT_TRUE(uit::tap("QuantityFilterApplyButton"));
+        ASSERT_TRUE(uit::waitForAnimations());
+        ASSERT_EQ(listings->filters.size(), 1u);
+        EXPECT_EQ(listings->filters[0]->selectedQuantity(), 4);
+        EXPECT_EQ(navigation->presentedViewController(), nullptr) << "the sheet is gone";
+    });
+}
+
+class RecordingPriceService : public VLEventPageQuantityFilterSheetViewControllerDelegate {
+public:
+    void filterTicketsWithFilterParam(const std::shared_ptr<VLSeatFilterParameter>& filter) override {
+        applied = filter;
+    }
+    void filterCancelButtonDidClick() override {}
+    std::shared_ptr<VLSeatFilterParameter> applied;
+};
+
+// A buyer narrows the price on the filter page with the slider, sees the price chip under the bar, and
+// removes it again with one tap.
+TEST_F(FilterBarTest, BuyerNarrowsThePriceAndRemovesItWithTheChip) {
+    setFilterForwardVariation(VLFilterForwarABTestControlVariation);
+    auto filter = sampleFilter();
+    auto pricePage = std::make_shared<VLSeatsFilterViewController>(filter);
+    auto pageService = std::make_shared<RecordingPriceService>();
+    pricePage->setDelegate(pageService);
+    show(pricePage, [&] {
+        auto slider = pricePage->slider();
+        EXPECT_DOUBLE_EQ(slider->max(), 400);
+        const auto thumb = slider->rightThumb()->convertPointToView(slider->rightThumb()->bounds().center(), nullptr);
+        uit::drag(uit::keyWindow(), thumb, {thumb.x - 100, thumb.y});
+        const long max = static_cast<long>(slider->max());
+        EXPECT_LT(max, 400);
+        EXPECT_TRUE(uit::isTextVisible(pricePage->view(), "$" + std::to_string(max))) << "the label follows";
+        ASSERT_TRUE(uit::tap("FilterApplyButton"));
+        ASSERT_EQ(pageService->applied, filter);
+        EXPECT_EQ(filter->selectedMaximumPrice(), max);
+    });
+    auto bar = makeBar();
+    show(bar, [&] {
+        bar->updateUIBaseOnInformation(filter, "US");
+        EXPECT_EQ(bar->heightForFilterView(), 105);
+        const auto chips = chipCells(bar);
+        ASSERT_EQ(chips.size(), 1u);
+        EXPECT_EQ(chips[0]->titleLabel()->text(), "$40 – $" + std::to_string(filter->selectedMaximumPrice()));
+        ASSERT_TRUE(uit::tap(chips[0]));
+        EXPECT_EQ(filter->selectedMaximumPrice(), 400);
+        EXPECT_EQ(filter->selectedMinimumPrice(), 40);
+        EXPECT_EQ(service->updated, filter);
+        EXPECT_EQ(bar->heightForFilterView(), 53) << "nothing left to show";
     });
 }
 

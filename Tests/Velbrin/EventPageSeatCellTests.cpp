@@ -67,8 +67,8 @@ protected:
         }
         return names;
     }
-    void setup(const std::shared_ptr<VLBlendedListing>& row, bool ga = false, bool seller = true, bool rowAndSeat = true,
-               bool hideBestValue = false) {
+    void setup(const std::shared_ptr<VLBlendedListing>& row, bool ga = false, bool seller = true,
+               bool rowAndSeat = true, bool hideBestValue = false) {
         cell->setupCellWithTicket(row, false, hideBestValue, ga, seller, rowAndSeat);
     }
     static void dollarVariant(const std::string& variant) {
@@ -83,8 +83,8 @@ protected:
 
 TEST_F(SeatCellTest, IconsEachOnceInOrderAtMostSeven) {
     auto row = listing();
-    row->setTicketTraits(std::vector{trait("101", 6), trait("9", 6), trait("5", 9, 5), trait("6", 9, 5),
-                                     trait("202", 2)});
+    row->setTicketTraits(
+        std::vector{trait("101", 6), trait("9", 6), trait("5", 9, 5), trait("6", 9, 5), trait("202", 2)});
     setup(row);
     EXPECT_EQ(icons(), (std::vector<std::string>{"aisle_seat", "connected_seller", "wheelchair"}));
 
@@ -108,7 +108,8 @@ TEST_F(SeatCellTest, SectionAndRowLine) {
         std::string lineStart;
     };
     const Case cases[] = {
-        {false, true, "Section 101", VLString::localizedFormat("velbrin_order_details_info_drawer_row", "F") + " | 2 tickets"},
+        {false, true, "Section 101",
+         VLString::localizedFormat("velbrin_order_details_info_drawer_row", "F") + " | 2 tickets"},
         {false, false, "Section 101", "2 tickets"},
         {true, true, VLString::localized("velbrin_order_details_general_admission_section"), "2 tickets"},
     };

@@ -6,11 +6,14 @@
 
 #include "EventPageSupport/EventPageSamples.h"
 
+#include "Source/Controllers/EventPage2/Empty/VLEventPageEmptyViewController.h"
 #include "Source/Controllers/EventPage2/Filter/VLEventPageFilterViewController.h"
-#include "Source/Controllers/EventPage2/VLEventInfoPageViewController.h"
+#include "Source/Controllers/EventPage2/InfoPage/VLEventPageInfoViewController.h"
 #include "Source/Controllers/EventPage2/VLEventPageConfiguration.h"
 #include "Source/Controllers/EventPage2/VLEventPageCoordinator.h"
 #include "Source/Controllers/EventPage2/VLEventPageFactory.h"
+#include "Source/Controllers/EventPage2/VLEventPageMBSeatMapViewController.h"
+#include "Source/Controllers/EventPage2/VLEventPageOverlayController.h"
 #include "Source/Controllers/EventPage2/VLEventPageSeatCell.h"
 #include "Source/Controllers/EventPage2/VLEventPageiPhoneViewController.h"
 #include "Source/Controllers/EventPage2/VLSeatsFilterViewController.h"
@@ -28,9 +31,12 @@
 #include "VLCore/Models/VLSeatFilterParameter.h"
 #include "VLCore/Models/VLTicketInfo.h"
 
+#include "MapKit/VectorMapView.h"
+#include "MapKit/VectorStyle.h"
 #include "UIKit/Controls/Label.h"
 
 #include "Foundation/Core/Decimal.h"
+#include "Foundation/IO/UserDefaults.h"
 #include "Foundation/Net/SandboxRouting.h"
 
 #include <cstdlib>
@@ -66,7 +72,8 @@ protected:
 
     // Presents the page for the event as the launch router does.
     void open(const std::shared_ptr<VLEvent>& event, std::shared_ptr<VLEventPageConfiguration> configuration) {
-        auto navigation = VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration);
+        auto navigation =
+            VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(event, configuration);
         ASSERT_NE(navigation, nullptr);
         page = std::dynamic_pointer_cast<VLEventPageiPhoneViewController>(navigation->topViewController());
         main.root->present(navigation, false);
@@ -218,7 +225,8 @@ TEST_F(EventPageTest, HighlightedListingFollowsTheListAndOpensItsDetail) {
     settle();
     ASSERT_NE(listingScreen->highlightedListing(), nullptr);
     EXPECT_EQ(coordinator()->seatMapController()->highlightedListing(), listingScreen->highlightedListing());
-    EXPECT_NE(listingScreen->highlightedListing(), list.front());
+    EXPECT_NE(listingScreen->highlightedListing(), list.front())
+        << table()->contentOffset().y << " " << table()->bounds().size.height << " " << table()->contentSize().height;
 
     // A row opens the listing detail with the first offered quantity.
     const auto chosen = listingScreen->highlightedListing();
@@ -237,9 +245,16 @@ TEST_F(EventPageTest, InfoButtonOpensTheInfoPage) {
     ASSERT_TRUE(waitForRows(10));
     ASSERT_TRUE(uit::tap(coordinator()->headerController()->headerViewController()->infoButton()));
     settle();
-    auto info = std::dynamic_pointer_cast<VLEventInfoPageViewController>(onTop());
-    ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->fromDeepLink());
+    ASSERT_NE(std::dynamic_pointer_cast<VLEventPageInfoViewController>(onTop()), nullptr) << onTopClass();
+    // Its price-alert button reaches the coordinator (a signed-out buyer is asked to sign in).
+    ASSERT_TRUE(uit::runUntil([&] {
+        settle();
+        return uit::tap("PriceAlertButton");
+    }));
+    ASSERT_TRUE(uit::runUntil([&] {
+        settle();
+        return onTopClass() == "VLLoginViewController";
+    })) << onTopClass();
 }
 
 TEST_F(EventPageTest, FailedListingRequestRetriesFromTheAlertAndCancelLeavesThePageWaiting) {
@@ -317,22 +332,176 @@ TEST_F(EventPageSandboxTest, LinkOpensTheSampleEventWithItsListings) {
 
 TEST_F(EventPageSandboxTest, LargeSampleEventPagesThroughItsListings) {
     open(eventWithId("9000011"), withoutPreselect());
-    ASSERT_TRUE(uit::runUntil([&] { settle(); return !coordinator()->listingController()->isLoading() && rows() == 100; }, 15))
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return !coordinator()->listingController()->isLoading() && rows() == 100;
+        },
+        15))
         << rows() << " " << alertMessage();
     scrollToBottom();
-    ASSERT_TRUE(uit::runUntil([&] { settle(); return rows() == 102; }, 15)) << rows();
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return rows() == 102;
+        },
+        15))
+        << rows();
     // Best value first: the sandbox sorts by value.
     const auto& list = coordinator()->listingController()->filteredListings();
     EXPECT_GE(list.front()->valuePercentage(), list.back()->valuePercentage());
 }
 
+// The vector map: a tap on a section narrows the listings to it; the callout follows the highlighted listing.
+TEST_F(EventPageSandboxTest, TappingASectionOnTheMapNarrowsTheListingsAndTheCalloutFollows) {
+    // A returning buyer: no first-time tip over the page.
+    ns::UserDefaults::standardUserDefaults()->setBool(true, VLEventPageTooltipFirstTime);
+    auto navigation = VLEventPageFactory::eventPageViewControllerEmbeddedInNavControllerForEvent(eventWithId("9000003"),
+                                                                                                 withoutPreselect());
+    page = std::dynamic_pointer_cast<VLEventPageiPhoneViewController>(navigation->topViewController());
+    auto experiments = VLOptimizelyManager::sharedInstance();
+    auto variants = experiments->variantKeysDictionary().value_or(std::map<std::string, std::string>{});
+    variants[VLEventPageMapboxSeatMapABTestVariantKey] = VLEventPageMapboxSeatMapABTestSeatmapsMapboxVariant;
+    experiments->setVariantKeysDictionary(variants);
+    main.root->present(navigation, false);
+
+    std::shared_ptr<VLEventPageMBSeatMapViewController> map;
+    std::shared_ptr<vmap::VectorTileSource> tiles;
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            map = std::dynamic_pointer_cast<VLEventPageMBSeatMapViewController>(
+                coordinator()->seatMapController()->viewController());
+            auto style = map && map->mapView() ? map->mapView()->style() : nullptr;
+            tiles = style ? std::dynamic_pointer_cast<vmap::VectorTileSource>(
+                                style->sourceWithIdentifier(VLEventPageMBSeatMapViewController::kVectorTileSourceId))
+                          : nullptr;
+            return tiles && tiles->isLoaded() && rows() > 0 && !map->availableSectionsToHighlight().empty();
+        },
+        20))
+        << onTopClass() << " " << rows();
+    // The event's message to buyers comes first.
+    ASSERT_EQ(alertMessage().rfind("Doors open one hour before the start.\n", 0), 0u) << alertMessage();
+    EXPECT_NE(alertMessage().find(VLString::localized("velbrin_order_details_ticket_info_assurix_text").substr(0, 20)),
+              std::string::npos)
+        << "the buyer guarantee follows the message";
+    ASSERT_TRUE(uit::tap("PrimaryAlertButton"));
+    ASSERT_TRUE(uit::runUntil(
+        [] { return VLAlertView::currentAlertView() == nullptr || !VLAlertView::currentAlertView()->currentAlert(); }));
+    // A point where an available section is drawn, below the section/zone toggle (a section's centre may fall in
+    // a hole of its shape, such as the floor ring around the stage).
+    const auto mapView = map->mapView();
+    std::string section;
+    std::optional<ui::Point> centre;
+    for (double y = 100; y < mapView->bounds().size.height - 10 && !centre; y += 6) {
+        for (double x = 20; x < mapView->bounds().size.width - 20 && !centre; x += 6) {
+            const auto found =
+                mapView->visibleFeaturesAtPoint({x, y}, {VLEventPageMBSeatMapViewController::kAvailableLayerId});
+            if (!found.empty()) {
+                section = found.front()->attributeForKey("sectionId")->stringValue();
+                centre = mapView->convertPointToView({x, y}, main.window);
+            }
+        }
+    }
+    ASSERT_TRUE(centre) << "no available section is drawn in the map";
+    ASSERT_TRUE(uit::tapAt(main.window, *centre));
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            const auto& asked = coordinator()->dataController()->inventoryParameter()->selectedSectionIds();
+            return asked && *asked == std::vector<std::string>{section} &&
+                   !coordinator()->listingController()->isLoading();
+        },
+        15));
+    const auto after = coordinator()->listingController()->filteredListings();
+    ASSERT_FALSE(after.empty());
+    for (const auto& listing : after) {
+        EXPECT_EQ(listing->sectionId(), section);
+    }
+    EXPECT_EQ(map->selectedSectionSectionIds(), std::vector<std::string>{section});
+    // The callout sits over the highlighted listing's section.
+    ASSERT_TRUE(uit::runUntil([&] {
+        settle();
+        return map->oneMarker() != nullptr;
+    }));
+    EXPECT_EQ(coordinator()->seatMapController()->highlightedListing(), after.front());
+    EXPECT_EQ(map->firstOnListSectionId(), section);
+}
+
 TEST_F(EventPageSandboxTest, SoldOutEventShowsTheZeroInventoryPage) {
     open(eventWithId("9000006"), nullptr);
-    ASSERT_TRUE(uit::runUntil([&] { settle(); return coordinator()->emptyController() != nullptr; }, 15))
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return coordinator()->emptyController() != nullptr;
+        },
+        15))
         << alertMessage() << " " << coordinator()->dataController()->hasInventory();
     EXPECT_FALSE(coordinator()->dataController()->hasInventory());
     EXPECT_NE(alertMessage(), VLString::localized("velbrin_explore_try_changing_filters"))
         << "no nothing-matches alert for an event without listings";
+}
+
+// The zero-inventory page's get-notified button makes the buyer's price alert, and the remove button deletes
+// it; an event past its sale is refused with the late alert.
+TEST_F(EventPageSandboxTest, SoldOutEventsGetNotifiedSetsAndRemovesThePriceAlert) {
+    signIn();
+    open(eventWithId("9000006"), nullptr);
+    std::shared_ptr<VLEventPageEmptyViewController> empty;
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            if (VLAlertView::currentAlertView() && VLAlertView::currentAlertView()->currentAlert()) {
+                (void)uit::tap("PrimaryAlertButton"); // the event's message to buyers
+            }
+            auto controller = coordinator()->emptyController();
+            empty = controller ? std::dynamic_pointer_cast<VLEventPageEmptyViewController>(controller->viewController())
+                               : nullptr;
+            return empty && empty->isViewLoaded() && uit::tap("NoInventoryGetNotifiedButton");
+        },
+        15));
+    const auto notified = [&] {
+        auto block = uit::findViews(
+            main.window, [](const ui::View& v) { return v.accessibilityIdentifier() == "NotifiedViewContainer"; },
+            true);
+        return !block.empty();
+    };
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return coordinator()->emptyController()->priceAlert() != nullptr;
+        },
+        15));
+    EXPECT_TRUE(notified());
+    ASSERT_NE(coordinator()->dataController()->priceAlert(), nullptr) << "the page hears of the new alert";
+    ASSERT_TRUE(uit::tap("DeleteNotificationButton"));
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return coordinator()->emptyController()->priceAlert() == nullptr;
+        },
+        15));
+    EXPECT_EQ(coordinator()->dataController()->priceAlert(), nullptr);
+    main.root->dismiss(false);
+    settle();
+
+    open(eventWithId("9000036"), nullptr);
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            if (alertMessage().rfind("Doors open", 0) == 0) {
+                (void)uit::tap("PrimaryAlertButton");
+            }
+            return coordinator()->emptyController() && uit::tap("NoInventoryGetNotifiedButton");
+        },
+        15));
+    ASSERT_TRUE(uit::runUntil(
+        [&] {
+            settle();
+            return alertMessage() == VLString::localized("velbrin_explore_late_set_price_alert");
+        },
+        15))
+        << alertMessage();
 }
 
 TEST_F(EventPageSandboxTest, OddAnswersNeverCrashThePage) {

@@ -99,8 +99,8 @@ void VLEventPageAPIManager::getEventDetailWithEvent(const std::shared_ptr<VLEven
         event ? event->eventId() : std::nullopt, detailSuccess(event, std::move(success)), std::move(failure));
 }
 
-void VLEventPageAPIManager::getEventDetailWithEventFromBFE(const std::shared_ptr<VLEvent>& event,
-                                                           DetailSuccess success, Failure failure) {
+void VLEventPageAPIManager::getEventDetailWithEventFromBFE(const std::shared_ptr<VLEvent>& event, DetailSuccess success,
+                                                           Failure failure) {
     VLEventManager::sharedInstance()->getEventDetailAndFilterParamWithEventIdBFE(
         event && event->eventId() ? *event->eventId() : std::string(), detailSuccess(event, std::move(success)),
         std::move(failure));

@@ -19,8 +19,8 @@
 
 class VLEventPageAPIManager : public ns::Object {
 public:
-    using DetailSuccess =
-        std::function<void(const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLSeatFilterParameter>& filter)>;
+    using DetailSuccess = std::function<void(const std::shared_ptr<VLEvent>& event,
+                                             const std::shared_ptr<VLSeatFilterParameter>& filter)>;
     using EventSuccess = std::function<void(const std::shared_ptr<VLEvent>& event)>;
     using InventorySuccess = std::function<void(const std::shared_ptr<VLMultiTicketItem>& item)>;
     using Failure = std::function<void(const VLNetworkErrorPtr& error)>;
@@ -31,8 +31,7 @@ public:
 
     // The answered event gets both events' groupings, the given event's performers and the given event's ticket
     // information (made empty when it had none) carrying the answered total ticket count.
-    virtual void getEventDetailWithEvent(const std::shared_ptr<VLEvent>& event, DetailSuccess success,
-                                         Failure failure);
+    virtual void getEventDetailWithEvent(const std::shared_ptr<VLEvent>& event, DetailSuccess success, Failure failure);
     virtual void getEventDetailWithEventFromBFE(const std::shared_ptr<VLEvent>& event, DetailSuccess success,
                                                 Failure failure);
     // Sets the found event's ticket information on the given event and answers the given event.

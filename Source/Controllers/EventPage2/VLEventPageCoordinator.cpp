@@ -213,7 +213,8 @@ void VLEventPageCoordinator::setupSeatMapViewController() {
 }
 
 bool VLEventPageCoordinator::preselectPossible() const {
-    return VLEventPagePreselectController::shouldShowWithQuantityVarieties(dataController_->ticketsQuantityVarieties()) &&
+    return VLEventPagePreselectController::shouldShowWithQuantityVarieties(
+               dataController_->ticketsQuantityVarieties()) &&
            !(configuration_ && configuration_->hideQuantityPreselectPage());
 }
 
@@ -504,7 +505,8 @@ void VLEventPageCoordinator::showAlertWithError(const VLNetworkErrorPtr& error) 
         return ns::text::caseInsensitiveKey(description) == ns::text::caseInsensitiveKey(key);
     };
     if (same(VLPriceAlertInvalidMaxAlertsReachedErrorKey)) {
-        showAlertMessageWithTitle(std::nullopt, VLString::localized("velbrin_explore_reached_limit_10_alerts_remove_1"));
+        showAlertMessageWithTitle(std::nullopt,
+                                  VLString::localized("velbrin_explore_reached_limit_10_alerts_remove_1"));
     } else if (same(VLPriceAlertExpiredEventIdErrorKey)) {
         showAlertMessageWithTitle(std::nullopt, VLString::localized("velbrin_explore_late_set_price_alert"));
     } else {

@@ -222,8 +222,9 @@ std::string VLEventPageDataController::feesIncludeLabelText() const {
     }
     const std::string country = event_ ? event_->venueCountryCode().value_or("") : "";
     auto filter = filterParameter();
-    const auto text = filter && filter->isAllInPrice() ? configuration->ribbonFeesIncludedTitleWithEventCountry(country)
-                                                       : configuration->ribbonFeesNotIncludedTitleWithEventCountry(country);
+    const auto text = filter && filter->isAllInPrice()
+                          ? configuration->ribbonFeesIncludedTitleWithEventCountry(country)
+                          : configuration->ribbonFeesNotIncludedTitleWithEventCountry(country);
     return text.value_or("");
 }
 
@@ -387,8 +388,9 @@ ns::Value VLEventPageDataController::pageViewTrackingDictionary() const {
             }
             const auto first = row->firstTicket();
             ids.push_back(first ? first->ticketId().value_or("") : "");
-            prices.push_back(ns::format(
-                "%ld", static_cast<long>(row->price() && row->price()->amount() ? row->price()->amount()->longLongValue() : 0)));
+            prices.push_back(ns::format("%ld", static_cast<long>(row->price() && row->price()->amount()
+                                                                     ? row->price()->amount()->longLongValue()
+                                                                     : 0)));
             valuesText.push_back(ns::format("%ld", static_cast<long>(row->valuePercentage())));
             anyRank = anyRank || row->personalizedRank().has_value();
         }
@@ -399,7 +401,8 @@ ns::Value VLEventPageDataController::pageViewTrackingDictionary() const {
             }
             return text;
         };
-        values.set(kTrackingList3, ns::format("listing=%@,price=%@,value=%@", join(ids), join(prices), join(valuesText)));
+        values.set(kTrackingList3,
+                   ns::format("listing=%@,price=%@,value=%@", join(ids), join(prices), join(valuesText)));
         values.set(kTrackingList1, ns::format("pRankPctScore:%@", anyRank ? "true" : "false"));
     }
     auto filter = filterParameter();
@@ -449,7 +452,8 @@ void VLEventPageDataController::loadMinPriceTicketWithCompletion(
 }
 
 void VLEventPageDataController::fetchListingsWithSectionId(
-    const std::string& sectionId, std::function<void(std::optional<Listings>, const VLNetworkErrorPtr&)> completion) const {
+    const std::string& sectionId,
+    std::function<void(std::optional<Listings>, const VLNetworkErrorPtr&)> completion) const {
     auto parameter = oneOffParameter();
     parameter->setSelectedSectionIds(std::vector<std::string>{sectionId});
     VLEventPageAPIManager::sharedInstance()->getInventoryWithEventId(

@@ -88,8 +88,9 @@ public:
         std::function<void(std::optional<std::vector<std::string>>, const VLNetworkErrorPtr&)> completion) const;
     void loadMinPriceTicketWithCompletion(
         std::function<void(const std::shared_ptr<VLBlendedListing>&, const VLNetworkErrorPtr&)> completion) const;
-    void fetchListingsWithSectionId(const std::string& sectionId,
-                                    std::function<void(std::optional<Listings>, const VLNetworkErrorPtr&)> completion) const;
+    void
+    fetchListingsWithSectionId(const std::string& sectionId,
+                               std::function<void(std::optional<Listings>, const VLNetworkErrorPtr&)> completion) const;
 
     [[nodiscard]] const std::shared_ptr<VLEventPageInventoryParameter>& inventoryParameter() const {
         return inventoryParameter_;

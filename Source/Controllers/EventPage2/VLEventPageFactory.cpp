@@ -8,10 +8,9 @@
 
 #include "VLCore/Models/VLEvent.h"
 
-std::shared_ptr<VLEventPageiPhoneViewController>
-VLEventPageFactory::eventPageViewControllerForEvent(const std::shared_ptr<VLEvent>& event,
-                                                    const std::shared_ptr<ui::NavigationController>& navigationController,
-                                                    const std::shared_ptr<VLEventPageConfiguration>& configuration) {
+std::shared_ptr<VLEventPageiPhoneViewController> VLEventPageFactory::eventPageViewControllerForEvent(
+    const std::shared_ptr<VLEvent>& event, const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::shared_ptr<VLEventPageConfiguration>& configuration) {
     if (!event) {
         return nullptr;
     }

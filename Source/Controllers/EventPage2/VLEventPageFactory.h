@@ -20,6 +20,6 @@ public:
                                     const std::shared_ptr<VLEventPageConfiguration>& configuration);
     // The page alone in a new navigation controller, to present; null without an event.
     [[nodiscard]] static std::shared_ptr<ui::NavigationController>
-    eventPageViewControllerEmbeddedInNavControllerForEvent(const std::shared_ptr<VLEvent>& event,
-                                                           const std::shared_ptr<VLEventPageConfiguration>& configuration);
+    eventPageViewControllerEmbeddedInNavControllerForEvent(
+        const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLEventPageConfiguration>& configuration);
 };

@@ -1,6 +1,6 @@
 #include "Source/Controllers/EventPage2/VLEventPageHeaderController.h"
 
-#include "Source/Controllers/EventPage2/VLEventInfoPageViewController.h"
+#include "Source/Controllers/EventPage2/InfoPage/VLEventPageInfoViewController.h"
 #include "Source/Controllers/VLNavigationRouter.h"
 
 #include "VLUIKit/Categories/VLEvent+VLUIKit.h"
@@ -15,10 +15,10 @@
 namespace {
 
 // The info page's actions reach the coordinator through the header service's delegate.
-class InfoPageForwarder : public VLEventInfoPageDelegate {
+class InfoPageForwarder : public VLEventPageInfoViewControllerDelegate {
 public:
     explicit InfoPageForwarder(std::weak_ptr<VLEventPageHeaderControllerDelegate> d) : delegate_(std::move(d)) {}
-    void showSellPage() override {
+    void showSellFlow() override {
         if (auto d = delegate_.lock()) {
             d->showSellPage();
         }
@@ -76,8 +76,10 @@ void VLEventPageHeaderController::eventPageInfoButtonPressed(const std::shared_p
 }
 
 void VLEventPageHeaderController::showEventInfoPageWithAnimation(bool animated) {
+    // The deep-link form (not animated) differs only in how it is shown.
     infoForwarder_ = std::make_shared<InfoPageForwarder>(delegate_);
-    auto page = std::make_shared<VLEventInfoPageViewController>(event_, !animated, infoForwarder_, router_);
+    auto page = std::make_shared<VLEventPageInfoViewController>(event_);
+    page->setDelegate(infoForwarder_);
     if (auto container = viewDelegate_.lock()) {
         container->showSubViewController(page, animated);
     }

@@ -10,7 +10,7 @@
 #include <memory>
 
 class VLEvent;
-class VLEventInfoPageDelegate;
+class VLEventPageInfoViewControllerDelegate;
 class VLNavigationRouter;
 
 class VLEventPageHeaderControllerDelegate {
@@ -54,5 +54,5 @@ private:
     std::weak_ptr<VLEventPageHeaderControllerDelegate> delegate_;
     bool useCloseButton_ = false;
     bool showInfoButton_ = false;
-    std::shared_ptr<VLEventInfoPageDelegate> infoForwarder_;
+    std::shared_ptr<VLEventPageInfoViewControllerDelegate> infoForwarder_;
 };

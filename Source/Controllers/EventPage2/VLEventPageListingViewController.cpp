@@ -12,6 +12,9 @@
 #include "UIKit/Controls/Bindings.h"
 #include "UIKit/Core/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kFeesLineHeight = 32;
@@ -24,6 +27,9 @@ void VLEventPageListingViewController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
     tableView_ = std::make_shared<ui::TableView>();
     tableView_->setAccessibilityIdentifier("EventPageListingTable");
+    // Opaque, so that a scroll moves the drawn rows instead of drawing them again.
+    tableView_->setBackgroundColor(ui::Color::whiteColor());
+    tableView_->setOpaque(true);
     tableView_->setRowHeight(VLEventPageSeatCell::kRowHeight);
     tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyleNone);
     tableView_->registerNib(VLView::defaultNib<VLEventPageSeatCell>(), VLView::cellIdentifier<VLEventPageSeatCell>());
@@ -91,10 +97,10 @@ long VLEventPageListingViewController::numberOfRowsInSection(ui::TableView&, lon
     return static_cast<long>(rows(section).size());
 }
 
-std::shared_ptr<ui::TableViewCell> VLEventPageListingViewController::cellForRowAtIndexPath(
-    ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCellAs<VLEventPageSeatCell>(VLView::cellIdentifier<VLEventPageSeatCell>(),
-                                                                     indexPath);
+std::shared_ptr<ui::TableViewCell>
+VLEventPageListingViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    auto cell =
+        tableView.dequeueReusableCellAs<VLEventPageSeatCell>(VLView::cellIdentifier<VLEventPageSeatCell>(), indexPath);
     if (showsPlaceholders()) {
         cell->setupCellWithLoadingState();
         return cell;
@@ -121,7 +127,7 @@ std::optional<double> VLEventPageListingViewController::heightForHeaderInSection
 }
 
 std::shared_ptr<ui::View> VLEventPageListingViewController::viewForHeaderInSection(ui::TableView& tableView,
-                                                                                  long section) {
+                                                                                   long section) {
     if (section != 1 || showsPlaceholders() || rows(1).empty()) {
         return nullptr;
     }
@@ -171,23 +177,32 @@ void VLEventPageListingViewController::updateHighlightedRow() {
     if (!tableView_ || showsPlaceholders()) {
         return;
     }
+    // From the rows' geometry, not the visible cells: a scroll reports before the table lays its cells out.
     const double top = tableView_->contentOffset().y;
+    const double height = VLEventPageSeatCell::kRowHeight;
     std::optional<ui::IndexPath> found;
-    for (const auto& path : tableView_->indexPathsForVisibleRows()) {
-        const auto rect = tableView_->rectForRowAtIndexPath(path);
-        if (rect.origin.y + rect.size.height / 2 >= top) {
-            found = path;
-            break;
+    for (long section = 0; section < 2 && !found; ++section) {
+        const auto count = static_cast<long>(rows(section).size());
+        if (count == 0) {
+            continue;
+        }
+        const double firstTop = tableView_->rectForRowAtIndexPath({section, 0}).origin.y;
+        const long index =
+            std::clamp(static_cast<long>(std::ceil((top - firstTop - height / 2) / height)), 0L, count - 1);
+        const auto rect = tableView_->rectForRowAtIndexPath({section, index});
+        if (rect.origin.y + rect.size.height / 2 >= top || section == 1) {
+            found = ui::IndexPath{section, index};
         }
     }
-    if (!found && (!rows(0).empty() || !rows(1).empty())) {
-        found = ui::IndexPath{rows(0).empty() ? 1L : 0L, 0};
+    if (!found && !rows(0).empty()) {
+        found = ui::IndexPath{0, static_cast<long>(rows(0).size()) - 1};
     }
     if (found == highlightedPath_) {
         return;
     }
     if (highlightedPath_) {
-        if (auto old = std::dynamic_pointer_cast<VLEventPageSeatCell>(tableView_->cellForRowAtIndexPath(*highlightedPath_))) {
+        if (auto old =
+                std::dynamic_pointer_cast<VLEventPageSeatCell>(tableView_->cellForRowAtIndexPath(*highlightedPath_))) {
             old->highlightCell(false);
         }
     }

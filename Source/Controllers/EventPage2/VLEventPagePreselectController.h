@@ -2,7 +2,7 @@
 // The quantity preselect sheet's service: shown when the event offers more than one quantity; passes the
 // buyer's choice on to the coordinator.
 
-#include "Source/Controllers/EventPage2/VLServiceProvider.h"
+#include "Source/Controllers/EventPage2/Preselect/VLEventPagePreselectViewController.h"
 
 #include "Foundation/Core/Object.h"
 
@@ -18,7 +18,7 @@ public:
     virtual void show3DView() = 0;
 };
 
-class VLEventPagePreselectController : public ns::Object, public virtual VLServiceProvider {
+class VLEventPagePreselectController : public ns::Object, public VLEventPagePreselectServiceProvider {
 public:
     [[nodiscard]] static bool shouldShowWithQuantityVarieties(unsigned long long count) { return count > 1; }
 
@@ -33,9 +33,10 @@ public:
     [[nodiscard]] const std::shared_ptr<VLSeatFilterParameter>& filterParameter() const { return filterParameter_; }
     void setFilterParameter(const std::shared_ptr<VLSeatFilterParameter>& filter);
 
-    void filterTicketWithFilterParameter(const std::shared_ptr<VLSeatFilterParameter>& filter);
-    void viewFilteredTickets();
-    void show3DView();
+    bool getLiabilityWaiver() override { return liabilityWaiver_; }
+    void filterTicketWithFilterParameter(const std::shared_ptr<VLSeatFilterParameter>& filter) override;
+    void viewFilteredTickets() override;
+    void show3DView() override;
 
     [[nodiscard]] std::string className() const override { return "VLEventPagePreselectController"; }
 

@@ -52,6 +52,9 @@ std::optional<std::string> iconOf(const VLTicketTrait& trait, const std::vector<
 void VLEventPageSeatCell::registerInterfaceFile() {
     ui::Nib::registerClass<VLEventPageSeatCell>([](VLEventPageSeatCell& cell) {
         auto content = cell.contentView();
+        // The row lays out by fixed insets, never by the safe area: its views need not ask the window for it on
+        // every scroll.
+        content->setSafeAreaInsets(ui::EdgeInsets{});
         cell.sectionLabel_ = makeLabel("SectionLabel");
         cell.rowAndTicketNumberLabel_ = makeLabel("RowAndTicketNumberLabel");
         cell.priceLabel_ = makeLabel("PriceLabel");
@@ -93,8 +96,8 @@ void VLEventPageSeatCell::registerInterfaceFile() {
             .pin(cell.bestValueContainer_, content, ui::LayoutEdgeTrailing, {.trailing = 16})
             .size(cell.bestValueContainer_, {73, 8})
             .centerY(cell.valueBarLabel_, cell.bestValueContainer_)
-            .add(cell.valueBarLabel_->trailingAnchor().constraintEqualToAnchor(cell.bestValueContainer_->leadingAnchor(),
-                                                                               -6))
+            .add(cell.valueBarLabel_->trailingAnchor().constraintEqualToAnchor(
+                cell.bestValueContainer_->leadingAnchor(), -6))
             .pinToSuperview(cell.loadingContainer_);
         // Own listings push the section below the mark; other rows keep it at the top.
         layout.add(cell.sectionLabel_->topAnchor().constraintEqualToAnchor(content->topAnchor(), 12))
@@ -155,7 +158,8 @@ void VLEventPageSeatCell::setupCellWithTicket(const std::shared_ptr<VLBlendedLis
         line.append(VLString::localizedFormat("velbrin_order_details_info_drawer_row", ticket->row().value_or("")),
                     {.font = VLFont::semiboldVelbrinFontOfSize(13), .foregroundColor = VLColor::velbrinSlateColor()});
     }
-    const ui::TextAttributes gray{.font = VLFont::velBrinFontOfSize(13), .foregroundColor = VLColor::velbrinGray70Color()};
+    const ui::TextAttributes gray{.font = VLFont::velBrinFontOfSize(13),
+                                  .foregroundColor = VLColor::velbrinGray70Color()};
     line.append((withRow ? " | " : "") +
                     VLString::pluralLocalized("%@ ticket(s)", static_cast<long long>(ticket->quantity())),
                 gray);

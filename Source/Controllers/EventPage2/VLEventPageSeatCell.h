@@ -46,7 +46,9 @@ public:
     }
     [[nodiscard]] const std::shared_ptr<ui::View>& bestValueContainer() const { return bestValueContainer_; }
     [[nodiscard]] const std::shared_ptr<ui::Label>& yourListingLabel() const { return yourListingLabel_; }
-    [[nodiscard]] const ui::LayoutConstraintPtr& ownListingLabelZeroHeight() const { return ownListingLabelZeroHeight_; }
+    [[nodiscard]] const ui::LayoutConstraintPtr& ownListingLabelZeroHeight() const {
+        return ownListingLabelZeroHeight_;
+    }
     [[nodiscard]] const ui::LayoutConstraintPtr& ownListingToSectionConstraint() const {
         return ownListingToSectionConstraint_;
     }

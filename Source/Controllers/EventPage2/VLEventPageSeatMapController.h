@@ -3,7 +3,7 @@
 // sections, the highlighted listing and the selection mode, and reports its selected sections to the
 // coordinator.
 
-#include "Source/Controllers/EventPage2/VLServiceProvider.h"
+#include "Source/Controllers/EventPage2/VLEventPageSeatMapServiceProvider.h"
 
 #include "VLSearch/Search/Models/VLMultiTicketItem.h"
 
@@ -19,6 +19,10 @@ class VLEvent;
 class VLNavigationRouter;
 class VLSeatFilterParameter;
 class VLSeatMapUserConfig;
+class VLSeatMapModel;
+namespace ui {
+class Image;
+}
 
 class VLEventPageSeatMapControllerDelegate {
 public:
@@ -29,7 +33,7 @@ public:
     [[nodiscard]] virtual std::shared_ptr<VLSeatMapUserConfig> seatMapUserConfig() const = 0;
 };
 
-class VLEventPageSeatMapController : public ns::Object, public virtual VLServiceProvider {
+class VLEventPageSeatMapController : public ns::Object, public VLEventPageSeatMapServiceProvider {
 public:
     using Sections = std::optional<std::vector<std::string>>;
 
@@ -38,19 +42,25 @@ public:
     void viewControllerReadyForService(const std::shared_ptr<ui::ViewController>& viewController) override;
 
     void setupWithEvent(const std::shared_ptr<VLEvent>& event) { event_ = event; }
-    [[nodiscard]] const std::shared_ptr<VLEvent>& event() const { return event_; }
+    [[nodiscard]] std::shared_ptr<VLEvent> event() const override { return event_; }
+    [[nodiscard]] std::shared_ptr<VLSeatMapModel> seatMapData() const override;
+    void didLoadSeatmap(const std::shared_ptr<ui::ViewController>& seatMap, bool success) override;
+    [[nodiscard]] bool isInteractiveMap() const override;
+    [[nodiscard]] bool mapLoaded() const { return mapLoaded_; }
+    // The image arrived: an interactive screen builds its map over it, the static one shows it.
+    void mapImageDidLoad(const std::shared_ptr<ui::Image>& image);
     [[nodiscard]] bool shouldShow3DView() const { return shouldShow3DView_; }
     void setShouldShow3DView(bool v) { shouldShow3DView_ = v; }
     void setDelegate(const std::shared_ptr<VLEventPageSeatMapControllerDelegate>& d) { delegate_ = d; }
     [[nodiscard]] std::shared_ptr<VLEventPageSeatMapControllerDelegate> delegate() const { return delegate_.lock(); }
     void setCoordinator(const std::shared_ptr<ns::Object>& coordinator) { coordinator_ = coordinator; }
     void setRouter(std::shared_ptr<VLNavigationRouter> router) { router_ = std::move(router); }
-    [[nodiscard]] std::shared_ptr<VLSeatMapUserConfig> seatMapUserConfig() const;
+    [[nodiscard]] std::shared_ptr<VLSeatMapUserConfig> seatMapUserConfig() const override;
 
     void updateWithAvailableSections(const std::vector<std::string>& sectionIds, const VLMultiTicketItem::Rows& rows);
     void updateWithFilterChanges();
     void updateWithHighlightedListing(const std::shared_ptr<VLBlendedListing>& listing, bool isAllInPrice);
-    void didChangeSelectedSections(const Sections& sectionIds);
+    void didChangeSelectedSections(const Sections& sectionIds) override;
 
     [[nodiscard]] const std::vector<std::string>& availableSections() const { return availableSections_; }
     [[nodiscard]] const VLMultiTicketItem::Rows& availableRows() const { return availableRows_; }
@@ -70,4 +80,5 @@ private:
     VLMultiTicketItem::Rows availableRows_;
     std::shared_ptr<VLBlendedListing> highlightedListing_;
     Sections selectedSections_;
+    bool mapLoaded_ = false;
 };

@@ -107,9 +107,8 @@ void VLEventPageTrackingManager::trackingForSectionMapWithSectionIDs(const std::
                                                                      bool didSelectSection,
                                                                      bool isSelectSectionsByZone) {
     const std::string kind = isSelectSectionsByZone ? "Zone" : "Section";
-    const std::string venueId = event_ && event_->venueConfiguration()
-                                    ? event_->venueConfiguration()->venueId().value_or("")
-                                    : std::string();
+    const std::string venueId =
+        event_ && event_->venueConfiguration() ? event_->venueConfiguration()->venueId().value_or("") : std::string();
     click(ns::format(didSelectSection ? "click: Select %@: %@" : "click: Deselect %@: %@", kind, sectionId),
           ns::format("Event Map %@", kind), ns::Value::object({{kTrackingEVar8, venueId}}));
 }
@@ -138,11 +137,11 @@ void VLEventPageTrackingManager::trackingForQuantity(long quantity, bool isReduc
     const std::string pageName = "Event Details: Toggle Splitscreen: QtyQuestionOverlay";
     VLTrackingClient::sharedClient()->queueImpressionByKey(
         pageName,
-        ns::Value::object({{kTrackingPageName, ns::Value(pageName)},
-                           {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
-                           {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
-                           {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(),
-                                                                  isReduce ? "Reduce" : "Add"))},
-                           {kTrackingProp62, ns::Value(pageName)},
-                           {kTrackingProp63, ns::Value("Event Details")}}));
+        ns::Value::object(
+            {{kTrackingPageName, ns::Value(pageName)},
+             {kTrackingProp11, ns::Value("Event Details: Toggle Splitscreen")},
+             {"prop36", ns::Value(ns::format("Selected Quantity: %ld", quantity))},
+             {kTrackingProp61, ns::Value(ns::format("%s: %s Quantity", pageName.c_str(), isReduce ? "Reduce" : "Add"))},
+             {kTrackingProp62, ns::Value(pageName)},
+             {kTrackingProp63, ns::Value("Event Details")}}));
 }

@@ -3,8 +3,8 @@
 #include "Source/Controllers/EventPage2/VLEventPageCoordinator.h"
 #include "Source/Controllers/EventPage2/VLEventPageTrackingManager.h"
 
-#include "VLUIKit/Controllers/WebViewController/VLWebViewController.h"
 #include "VLUIKit/Controllers/NavigationController/VLNavigationController.h"
+#include "VLUIKit/Controllers/WebViewController/VLWebViewController.h"
 
 #include "VLUtilities/Core/VLString.h"
 
@@ -31,14 +31,15 @@ void VLEventPageViewController::viewDidLoad() {
         const auto address = coordinator_->redirectionURL().value_or("");
         if (!redirectToWeb(address)) {
             std::weak_ptr<VLEventPageViewController> weak = selfAs<VLEventPageViewController>();
-            showAlertViewWithTitle("", VLString::localized("velbrin_error_message_problem_loading_data_retry_later"),
-                                   VLString::okButtonString(),
-                                   [weak] {
-                                       if (auto self = weak.lock()) {
-                                           self->closePage();
-                                       }
-                                   },
-                                   "", nullptr);
+            showAlertViewWithTitle(
+                "", VLString::localized("velbrin_error_message_problem_loading_data_retry_later"),
+                VLString::okButtonString(),
+                [weak] {
+                    if (auto self = weak.lock()) {
+                        self->closePage();
+                    }
+                },
+                "", nullptr);
         }
     }
     VLEventPageTrackingManager::sharedInstance()->trackingForViewDidload();

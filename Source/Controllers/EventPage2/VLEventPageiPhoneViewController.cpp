@@ -35,8 +35,9 @@ void VLEventPageiPhoneViewController::viewDidLoad() {
     slots_[SlotAR]->setHidden(true);
     auto safe = root->safeAreaLayoutGuide();
     ui::Layout layout;
-    layout.add(root, {slots_[SlotHeader], slots_[SlotFilter], slots_[SlotMap], slots_[SlotListing], slots_[SlotPage],
-                      slots_[SlotAR]})
+    layout
+        .add(root, {slots_[SlotHeader], slots_[SlotFilter], slots_[SlotMap], slots_[SlotListing], slots_[SlotPage],
+                    slots_[SlotAR]})
         .pin(slots_[SlotHeader], safe, ui::LayoutEdgeTop | ui::LayoutEdgesHorizontal)
         .height(slots_[SlotHeader], VLEventPageHeaderViewController::kHeaderHeight)
         .below(slots_[SlotFilter], slots_[SlotHeader])
@@ -170,8 +171,8 @@ bool VLEventPageiPhoneViewController::hideSubViewController(const std::shared_pt
             const Slot slot = it->first;
             shown_.erase(it);
             VLViewController::removeViewFromParentViewController(*vc);
-            if (auto container = slotView(slot); container && slot != SlotHeader && slot != SlotFilter &&
-                                                 slot != SlotListing) {
+            if (auto container = slotView(slot);
+                container && slot != SlotHeader && slot != SlotFilter && slot != SlotListing) {
                 container->setHidden(true);
             }
             if (slot == SlotMap) {

@@ -28,8 +28,9 @@ void VLEventPriceAlertManager::showPriceAlertPageWithAlert(
         return;
     }
     const std::string subject = event ? event->title().value_or("") : "";
-    const std::string detail = alert ? ns::format("Alert for %@ tickets up to %@.", alert->quantity(), alert->maxPrice())
-                                     : ns::format("New alert for %@ tickets.", selectedQuantity);
+    const std::string detail = alert
+                                   ? ns::format("Alert for %@ tickets up to %@.", alert->quantity(), alert->maxPrice())
+                                   : ns::format("New alert for %@ tickets.", selectedQuantity);
     auto editor = std::make_shared<VLRoutedPage>("VLPriceAlertViewController", subject, detail);
     editor->setHidesBottomBarWhenPushed(true);
     if (auto nav = from->navigationController()) {

@@ -13,8 +13,8 @@ std::shared_ptr<VLEventSellManager> VLEventSellManager::sharedInstance() {
     return vl::shared<VLEventSellManager>();
 }
 
-void VLEventSellManager::showSellFlowForEvent(const std::shared_ptr<VLEvent>& event,
-                                              const std::shared_ptr<VLEventPageRoutingViewControllerProtocol>& container) {
+void VLEventSellManager::showSellFlowForEvent(
+    const std::shared_ptr<VLEvent>& event, const std::shared_ptr<VLEventPageRoutingViewControllerProtocol>& container) {
     auto from = container ? container->routingViewController() : nullptr;
     if (!from) {
         return;

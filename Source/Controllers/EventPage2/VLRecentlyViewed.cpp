@@ -6,8 +6,9 @@
 #include <algorithm>
 
 std::vector<std::string> VLRecentlyViewed::recentlyViewedEventIds() {
-    return ns::UserDefaults::standardUserDefaults()->stringArrayForKey(VLRecentlyViewedUserDefaults).value_or(
-        std::vector<std::string>{});
+    return ns::UserDefaults::standardUserDefaults()
+        ->stringArrayForKey(VLRecentlyViewedUserDefaults)
+        .value_or(std::vector<std::string>{});
 }
 
 void VLRecentlyViewed::addToRecentlyViewed(const std::optional<std::string>& eventId) {

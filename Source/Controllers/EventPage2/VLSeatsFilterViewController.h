@@ -17,7 +17,9 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    void setDelegate(std::weak_ptr<VLEventPageQuantityFilterSheetViewControllerDelegate> d) { delegate_ = std::move(d); }
+    void setDelegate(std::weak_ptr<VLEventPageQuantityFilterSheetViewControllerDelegate> d) {
+        delegate_ = std::move(d);
+    }
     void changeQuantity(long step);
     void apply();
     void close();

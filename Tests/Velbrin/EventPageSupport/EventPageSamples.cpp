@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace eventpage {
 
@@ -22,14 +23,13 @@ namespace {
 
 using nlohmann::json;
 
-const char* kSections[][2] = {{"40101", "Floor A"}, {"40102", "Floor B"}, {"40111", "Section 111"},
+const char* kSections[][2] = {{"40101", "Floor A"},     {"40102", "Floor B"},     {"40111", "Section 111"},
                               {"40112", "Section 112"}, {"40121", "Section 121"}, {"40122", "Section 122"}};
 
 json listingJSON(const SampleOptions& options, std::size_t i) {
     const auto& section = kSections[i % std::size(kSections)];
-    const long quantity = options.quantities.empty()
-                              ? 2
-                              : options.quantities[(i / std::size(kSections)) % options.quantities.size()];
+    const long quantity =
+        options.quantities.empty() ? 2 : options.quantities[(i / std::size(kSections)) % options.quantities.size()];
     const double price = 40 + static_cast<double>((i * 37) % 260) + 0.5;
     const std::string listingId = std::to_string(700100000 + i);
     const std::string row = std::string(1, static_cast<char>('A' + static_cast<int>(i % 20)));
@@ -141,11 +141,12 @@ void SampleAPIManager::getEventDetailWithEvent(const std::shared_ptr<VLEvent>& e
     for (long q : options_.quantities) {
         quantities.push_back(q);
     }
-    auto filter = VLSeatFilterParameter::initWithDictionary(ns::Value::fromJSON(
-        {{"quantityFilter", {{"availableQuantities", quantities}}},
-         {"deliveryFilter",
-          {{"availableDeliveryMethods", json::array({{{"deliveryTypeId", 2}, {"deliveryMethodDisplayName", "Instant"}}})}}},
-         {"seatFeatureFilter", {{"availableTicketTraitCategories", json::array({1, 2, 4, 6})}}}}));
+    auto filter = VLSeatFilterParameter::initWithDictionary(
+        ns::Value::fromJSON({{"quantityFilter", {{"availableQuantities", quantities}}},
+                             {"deliveryFilter",
+                              {{"availableDeliveryMethods",
+                                json::array({{{"deliveryTypeId", 2}, {"deliveryMethodDisplayName", "Instant"}}})}}},
+                             {"seatFeatureFilter", {{"availableTicketTraitCategories", json::array({1, 2, 4, 6})}}}}));
     filter->setCurrency("USD");
     auto merged = mergedEvent(event, answered);
     if (merged->ticketInfo()) {
@@ -160,8 +161,7 @@ void SampleAPIManager::getEventDetailWithEventFromBFE(const std::shared_ptr<VLEv
     getEventDetailWithEvent(event, std::move(success), std::move(failure));
 }
 
-void SampleAPIManager::getTicketInfoWithEvent(const std::shared_ptr<VLEvent>& event, EventSuccess success,
-                                              Failure) {
+void SampleAPIManager::getTicketInfoWithEvent(const std::shared_ptr<VLEvent>& event, EventSuccess success, Failure) {
     ++ticketInfoRequests;
     answer([event, success] { success(event); });
 }
@@ -176,39 +176,63 @@ void SampleAPIManager::getInventoryWithEventId(const std::string&,
         answer([failure] { failure(serverError()); });
         return;
     }
-    std::vector<ns::Value> kept;
+    // The rows of the sort, in order, made once per sort (the service's side, not the page's).
+    const long sort = parameter->sortType();
+    auto& order = orders_[sort];
+    if (order.empty() && !rows_.empty()) {
+        order.resize(rows_.size());
+        std::vector<std::tuple<double, long long, std::string>> keys;
+        keys.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            order[i] = i;
+            keys.emplace_back(rows_[i]["price"]["amount"].doubleValue(), rows_[i]["valuePercentage"].integerValue(),
+                              rows_[i]["row"].stringValue());
+        }
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+            if (sort == 0) {
+                return std::get<1>(keys[a]) > std::get<1>(keys[b]);
+            }
+            if (sort == 2 || sort == 3) {
+                return std::get<2>(keys[a]) < std::get<2>(keys[b]);
+            }
+            return std::get<0>(keys[a]) < std::get<0>(keys[b]);
+        });
+    }
     const auto& filter = parameter->filterParameter();
     const auto& sections = parameter->selectedSectionIds();
-    for (const auto& row : rows_) {
-        const double price = row["price"]["amount"].doubleValue();
-        if (filter && filter->selectedQuantity() > 0 && row["quantity"].integerValue() < filter->selectedQuantity()) {
-            continue;
+    const bool unfiltered = (!filter || (filter->selectedQuantity() <= 0 && filter->selectedMaximumPrice() <= 0 &&
+                                         filter->selectedMinimumPrice() <= 0)) &&
+                            (!sections || sections->empty());
+    std::vector<std::size_t> kept;
+    if (unfiltered) {
+        kept = order;
+    } else {
+        for (const std::size_t i : order) {
+            const auto& row = rows_[i];
+            const double price = row["price"]["amount"].doubleValue();
+            if (filter && filter->selectedQuantity() > 0 &&
+                row["quantity"].integerValue() < filter->selectedQuantity()) {
+                continue;
+            }
+            if (filter && filter->selectedMaximumPrice() > 0 &&
+                price > static_cast<double>(filter->selectedMaximumPrice())) {
+                continue;
+            }
+            if (filter && filter->selectedMinimumPrice() > 0 &&
+                price < static_cast<double>(filter->selectedMinimumPrice())) {
+                continue;
+            }
+            if (sections && !sections->empty() &&
+                std::ranges::find(*sections, row["sectionId"].stringValue()) == sections->end()) {
+                continue;
+            }
+            kept.push_back(i);
         }
-        if (filter && filter->selectedMaximumPrice() > 0 && price > static_cast<double>(filter->selectedMaximumPrice())) {
-            continue;
-        }
-        if (filter && filter->selectedMinimumPrice() > 0 && price < static_cast<double>(filter->selectedMinimumPrice())) {
-            continue;
-        }
-        if (sections && !sections->empty() &&
-            std::ranges::find(*sections, row["sectionId"].stringValue()) == sections->end()) {
-            continue;
-        }
-        kept.push_back(row);
     }
-    const long sort = parameter->sortType();
-    std::ranges::stable_sort(kept, [sort](const ns::Value& a, const ns::Value& b) {
-        if (sort == 0) {
-            return a["valuePercentage"].integerValue() > b["valuePercentage"].integerValue();
-        }
-        if (sort == 2 || sort == 3) {
-            return a["row"].stringValue() < b["row"].stringValue();
-        }
-        return a["price"]["amount"].doubleValue() < b["price"]["amount"].doubleValue();
-    });
     json page = json::array();
-    for (std::size_t i = parameter->start(); i < kept.size() && i < parameter->start() + parameter->numberOfRow(); ++i) {
-        page.push_back(kept[i].toJSON());
+    for (std::size_t i = parameter->start(); i < kept.size() && i < parameter->start() + parameter->numberOfRow();
+         ++i) {
+        page.push_back(rows_[kept[i]].toJSON());
     }
     json sectionStats = json::array();
     for (const auto& section : kSections) {

@@ -8,6 +8,7 @@
 #include "Foundation/Core/Value.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ private:
     void answer(std::function<void()> block) const;
     SampleOptions options_;
     std::vector<ns::Value> rows_;
+    std::map<long, std::vector<std::size_t>> orders_;
 };
 
 } // namespace eventpage
