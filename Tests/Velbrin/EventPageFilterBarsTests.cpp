@@ -408,7 +408,7 @@ TEST_F(FilterBarTest, BuyerChangesTheSortFromTheBar) {
 
         ASSERT_TRUE(uit::tap("SortButton"));
         ASSERT_TRUE(uit::waitForAnimations());
-        ASSERT_TRUE(uit::tap("SortOption1"));
+        ASSERT_TRUE(uit::tap("LowestPriceCell"));
         ASSERT_TRUE(uit::waitForAnimations());
         EXPECT_EQ(listings->sorts, std::vector<long>{1});
         EXPECT_EQ(title(bar->sortButton()), "Lowest price");
