@@ -118,7 +118,10 @@ void NavigationController::viewDidLayoutSubviews() {
     const Rect b = v->bounds();
     const EdgeInsets safe = v->safeAreaInsets();
     navigationBar_->setHidden(navigationBarHidden_);
-    navigationBar_->setFrame({0, safe.top, b.size.width, NavigationBar::kHeight});
+    // A hidden bar moves up out of sight, as the phone's does: screens that measure from its origin (a tip
+    // under a header that stands in the bar's place) count on that.
+    navigationBar_->setFrame(
+        {0, navigationBarHidden_ ? -NavigationBar::kHeight : safe.top, b.size.width, NavigationBar::kHeight});
     toolbar_->setFrame({0, b.size.height - safe.bottom - kToolbarHeight, b.size.width, kToolbarHeight + safe.bottom});
     if (auto top = topViewController(); top && top->isViewLoaded() && top->view()->superview() == v) {
         placeContent(top);
