@@ -28,7 +28,8 @@ void VLDiskUtilities::resetSharedInstanceForTesting() {
 std::string VLDiskUtilities::pathForKey(std::string_view key) const {
     // Letters, digits, "-", "_" and "." stay; everything else (a "/" above all) is encoded, and a leading
     // "." too, so a key can never leave the folder.
-    static const auto allowed = ns::CharacterSet::fromPattern("[A-Za-z0-9._\\-]");
+    static const auto& allowed =
+        *new ns::CharacterSet(ns::CharacterSet::fromPattern("[A-Za-z0-9._\\-]")); // outlives exit
     std::string name = ns::text::addingPercentEncoding(key, allowed);
     if (name.empty() || name.front() == '.') {
         name = "%2E" + name.substr(name.empty() ? 0 : 1);

@@ -30,7 +30,8 @@ bool isPlainName(std::string_view name) {
 }
 
 std::string encodedName(std::string_view text) {
-    static const auto allowed = ns::CharacterSet::fromPattern("[A-Za-z0-9_\\-]");
+    // Never destroyed: the expired-file sweep may still run on a worker while the process exits.
+    static const auto& allowed = *new ns::CharacterSet(ns::CharacterSet::fromPattern("[A-Za-z0-9_\\-]"));
     return ns::text::addingPercentEncoding(text, allowed);
 }
 

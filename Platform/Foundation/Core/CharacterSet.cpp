@@ -42,7 +42,8 @@ CharacterSet::CharacterSet() : impl_(implOf(icu::UnicodeSet())) {}
 
 #define VL_CHARACTER_SET(name, expression)                                                                             \
     CharacterSet CharacterSet::name() {                                                                                \
-        static const CharacterSet set(implOf(expression));                                                             \
+        /* never destroyed: background work may still read it while the process exits */                               \
+        static const CharacterSet& set = *new CharacterSet(implOf(expression));                                        \
         return set;                                                                                                    \
     }
 

@@ -23,8 +23,9 @@ std::optional<std::string> encoded(const std::optional<std::string>& text, const
 
 const CharacterSet& queryItemAllowed() {
     // The query set without '&' and '=', which separate the items.
-    static const CharacterSet set = CharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$'()*+,;:@/?");
+    // Never destroyed: requests built on workers may still use it while the process exits.
+    static const CharacterSet& set = *new CharacterSet(CharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$'()*+,;:@/?"));
     return set;
 }
 
@@ -116,10 +117,10 @@ std::optional<std::string> URLComponents::host() const {
 void URLComponents::setHost(const std::optional<std::string>& host) {
     // Brackets are syntax, not part of a host: a host with a colon can only be an IP literal and goes in
     // brackets; any other host has its brackets and colons encoded (URL refuses such a name, as it should).
-    static const CharacterSet literal = CharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=:");
-    static const CharacterSet name = CharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=");
+    static const CharacterSet& literal = *new CharacterSet(CharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=:"));
+    static const CharacterSet& name = *new CharacterSet(CharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;="));
     if (host && host->find(':') != std::string::npos) {
         setPercentEncodedHost("[" + text::addingPercentEncoding(*host, literal) + "]");
     } else {
