@@ -8,8 +8,8 @@
 #include "Source/Screens/VLPageScreens.h"
 #include "Source/Screens/VLTabScreens.h"
 
-#include "VLUIKit/Controllers/BaseViewController/VLBaseViewController.h"
 #include "VLUIKit/Categories/UIViewController+VLUIKit.h"
+#include "VLUIKit/Controllers/BaseViewController/VLBaseViewController.h"
 
 #include "VLTracking/Analytics/VLAnalyticsConstants.h"
 #include "VLTracking/Analytics/VLAnalyticsEvent.h"
@@ -43,14 +43,14 @@ std::string& imageNameOf(const ui::TabBarItem& item) {
     return names[&item];
 }
 
-struct TabSpec {
+struct SignedInTab {
     const char* titleKey;
     const char* unselected;
     const char* selected;
     const char* flow;
 };
 
-constexpr TabSpec kSignedInTabs[] = {
+constexpr SignedInTab kSignedInTabs[] = {
     {"velbrin_spotlight_my_tickets", "tab-tickets-unselected", "tab-tickets-selected", "My tickets"},
     {"velbrin_explore_sell", "tab-sell-unselected", "tab-sell-selected", "Sell"},
     {"velbrin_profile", "tab-account-unselected", "tab-account-selected", "Profile"},
@@ -89,8 +89,8 @@ namespace {
 
 std::shared_ptr<ui::NavigationController>
 signedInTab(VLAppDelegate& delegate, long index, const std::function<std::shared_ptr<ui::ViewController>()>& make) {
-    const TabSpec& spec = kSignedInTabs[index - VLAppDelegateTabIndexMyTickets];
-    const std::string title = VLString::localized(spec.titleKey);
+    const SignedInTab& tab = kSignedInTabs[index - VLAppDelegateTabIndexMyTickets];
+    const std::string title = VLString::localized(tab.titleKey);
     std::shared_ptr<ui::ViewController> root;
     if (VLUser::currentUser()->isLoggedIn()) {
         root = make();
@@ -103,11 +103,11 @@ signedInTab(VLAppDelegate& delegate, long index, const std::function<std::shared
         if (index == VLAppDelegateTabIndexMyTickets) {
             login->setDisplayGuestCheckoutFooter(true);
         }
-        login->setTrackingFlow(spec.flow);
+        login->setTrackingFlow(tab.flow);
         root = login;
     }
     root->setTitle(title);
-    return VLAppDelegate::navigationControllerWithViewController(root, title, spec.unselected, spec.selected, index);
+    return VLAppDelegate::navigationControllerWithViewController(root, title, tab.unselected, tab.selected, index);
 }
 
 } // namespace
